@@ -1,0 +1,8 @@
+#include "UnitGraph.h"
+
+TFormGraph *FormGraph = nullptr;
+
+TFormGraph::TFormGraph()
+{
+    setObjectName(QStringLiteral("FormGraph"));
+}

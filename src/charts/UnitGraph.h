@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormGraph : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormGraph();
+};
+
+extern TFormGraph *FormGraph;

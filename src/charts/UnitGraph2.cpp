@@ -1,0 +1,8 @@
+#include "UnitGraph2.h"
+
+TFormGraph2 *FormGraph2 = nullptr;
+
+TFormGraph2::TFormGraph2()
+{
+    setObjectName(QStringLiteral("FormGraph2"));
+}

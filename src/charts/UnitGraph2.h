@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormGraph2 : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormGraph2();
+};
+
+extern TFormGraph2 *FormGraph2;

@@ -1,0 +1,8 @@
+#include "UnitGraph3.h"
+
+TFormGraph3 *FormGraph3 = nullptr;
+
+TFormGraph3::TFormGraph3()
+{
+    setObjectName(QStringLiteral("FormGraph3"));
+}

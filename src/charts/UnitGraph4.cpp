@@ -1,0 +1,8 @@
+#include "UnitGraph4.h"
+
+TFormGraph4 *FormGraph4 = nullptr;
+
+TFormGraph4::TFormGraph4()
+{
+    setObjectName(QStringLiteral("FormGraph4"));
+}

@@ -1,0 +1,8 @@
+#include "UnitScheView.h"
+
+TFormScheView *FormScheView = nullptr;
+
+TFormScheView::TFormScheView()
+{
+    setObjectName(QStringLiteral("FormScheView"));
+}

@@ -1,0 +1,8 @@
+#include "UnitTTSet.h"
+
+TFormTTSet *FormTTSet = nullptr;
+
+TFormTTSet::TFormTTSet()
+{
+    setObjectName(QStringLiteral("FormTTSet"));
+}

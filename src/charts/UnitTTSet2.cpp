@@ -1,0 +1,8 @@
+#include "UnitTTSet2.h"
+
+TFormTTSet2 *FormTTSet2 = nullptr;
+
+TFormTTSet2::TFormTTSet2()
+{
+    setObjectName(QStringLiteral("FormTTSet2"));
+}

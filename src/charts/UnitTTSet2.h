@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormTTSet2 : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormTTSet2();
+};
+
+extern TFormTTSet2 *FormTTSet2;

@@ -1,0 +1,8 @@
+#include "UnitTermDay.h"
+
+TFormTermDay *FormTermDay = nullptr;
+
+TFormTermDay::TFormTermDay()
+{
+    setObjectName(QStringLiteral("FormTermDay"));
+}

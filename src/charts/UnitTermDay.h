@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormTermDay : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormTermDay();
+};
+
+extern TFormTermDay *FormTermDay;

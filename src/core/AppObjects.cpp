@@ -1,0 +1,313 @@
+#include "AppObjects.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include "UnitMain.h"
+#include "UnitMmasta.h"
+#include "UnitDataModule.h"
+#include "UnitTarget.h"
+#include "UnitSupport.h"
+#include "UnitFullName.h"
+#include "UnitName.h"
+#include "UnitTel.h"
+#include "UnitHandy.h"
+#include "UnitAboutBox.h"
+#include "UnitZip.h"
+#include "UnitZip2.h"
+#include "UnitView01.h"
+#include "UnitTarget2.h"
+#include "UnitBar.h"
+#include "UnitSchedule.h"
+#include "UnitTimeSet.h"
+#include "UnitData.h"
+#include "UnitSchedule2.h"
+#include "UnitSchedule3.h"
+#include "UnitDataDB.h"
+#include "UnitEndList.h"
+#include "UnitSearch1.h"
+#include "UnitSearch2.h"
+#include "UnitSection.h"
+#include "UnitSetDay.h"
+#include "UnitScheView.h"
+#include "UnitPrint.h"
+#include "UnitPrint2.h"
+#include "UnitPrintTarget.h"
+#include "UnitBackUp.h"
+#include "UnitEditor.h"
+#include "UnitPasswd.h"
+#include "UnitPwdBreak.h"
+#include "UnitUser.h"
+#include "UnitLog.h"
+#include "UnitHelp.h"
+#include "UnitGraph.h"
+#include "UnitGraph2.h"
+#include "UnitTerm.h"
+#include "UnitTTSet.h"
+#include "UnitTTSet2.h"
+#include "UnitTermDay.h"
+#include "UnitGraph3.h"
+#include "UnitGraph4.h"
+#include "UnitTimeChg.h"
+
+namespace {
+QList<QPointer<QObject>> created;
+}
+
+QStringList ApplicationObjectNames()
+{
+    return {
+        "FormMain",
+        "FormMmasta",
+        "DataModule1",
+        "FormTarget",
+        "FormSupport",
+        "FormFullName",
+        "FormName",
+        "FormTel",
+        "FormHandy",
+        "AboutBox",
+        "FormZip",
+        "FormZip2",
+        "FormView01",
+        "FormTarget2",
+        "FormBar",
+        "FormSchedule",
+        "FormTimeSet",
+        "FormData",
+        "FormSchedule2",
+        "FormSchedule3",
+        "FormDataDB",
+        "FormEndList",
+        "FormSearch1",
+        "FormSearch2",
+        "FormSection",
+        "FormSetDay",
+        "FormScheView",
+        "FormPrint",
+        "FormPrint2",
+        "FormPrintTarget",
+        "FormBackUp",
+        "FormEditor",
+        "FormPasswd",
+        "FormPwdBreak",
+        "FormUser",
+        "FormLog",
+        "FormHelp",
+        "FormGraph",
+        "FormGraph2",
+        "FormTerm",
+        "FormTTSet",
+        "FormTTSet2",
+        "FormTermDay",
+        "FormGraph3",
+        "FormGraph4",
+        "FormTimeChg"};
+}
+
+void CreateApplicationObjects()
+{
+    // The pictures and help texts live in the app library's resources.
+    Q_INIT_RESOURCE(resources);
+    created.clear();
+    FormMain = new TFormMain();
+    FormMain->FormCreate();
+    created.append(FormMain);
+    FormMmasta = new TFormMmasta();
+    FormMmasta->FormCreate();
+    created.append(FormMmasta);
+    DataModule1 = new TDataModule1();
+    created.append(DataModule1);
+    FormTarget = new TFormTarget();
+    FormTarget->FormCreate();
+    created.append(FormTarget);
+    FormSupport = new TFormSupport();
+    FormSupport->FormCreate();
+    created.append(FormSupport);
+    FormFullName = new TFormFullName();
+    FormFullName->FormCreate();
+    created.append(FormFullName);
+    FormName = new TFormName();
+    FormName->FormCreate();
+    created.append(FormName);
+    FormTel = new TFormTel();
+    FormTel->FormCreate();
+    created.append(FormTel);
+    FormHandy = new TFormHandy();
+    FormHandy->FormCreate();
+    created.append(FormHandy);
+    AboutBox = new TAboutBox();
+    AboutBox->FormCreate();
+    created.append(AboutBox);
+    FormZip = new TFormZip();
+    FormZip->FormCreate();
+    created.append(FormZip);
+    FormZip2 = new TFormZip2();
+    FormZip2->FormCreate();
+    created.append(FormZip2);
+    FormView01 = new TFormView01();
+    FormView01->FormCreate();
+    created.append(FormView01);
+    FormTarget2 = new TFormTarget2();
+    FormTarget2->FormCreate();
+    created.append(FormTarget2);
+    FormBar = new TFormBar();
+    FormBar->FormCreate();
+    created.append(FormBar);
+    FormSchedule = new TFormSchedule();
+    FormSchedule->FormCreate();
+    created.append(FormSchedule);
+    FormTimeSet = new TFormTimeSet();
+    FormTimeSet->FormCreate();
+    created.append(FormTimeSet);
+    FormData = new TFormData();
+    FormData->FormCreate();
+    created.append(FormData);
+    FormSchedule2 = new TFormSchedule2();
+    FormSchedule2->FormCreate();
+    created.append(FormSchedule2);
+    FormSchedule3 = new TFormSchedule3();
+    FormSchedule3->FormCreate();
+    created.append(FormSchedule3);
+    FormDataDB = new TFormDataDB();
+    FormDataDB->FormCreate();
+    created.append(FormDataDB);
+    FormEndList = new TFormEndList();
+    FormEndList->FormCreate();
+    created.append(FormEndList);
+    FormSearch1 = new TFormSearch1();
+    FormSearch1->FormCreate();
+    created.append(FormSearch1);
+    FormSearch2 = new TFormSearch2();
+    FormSearch2->FormCreate();
+    created.append(FormSearch2);
+    FormSection = new TFormSection();
+    FormSection->FormCreate();
+    created.append(FormSection);
+    FormSetDay = new TFormSetDay();
+    FormSetDay->FormCreate();
+    created.append(FormSetDay);
+    FormScheView = new TFormScheView();
+    FormScheView->FormCreate();
+    created.append(FormScheView);
+    FormPrint = new TFormPrint();
+    FormPrint->FormCreate();
+    created.append(FormPrint);
+    FormPrint2 = new TFormPrint2();
+    FormPrint2->FormCreate();
+    created.append(FormPrint2);
+    FormPrintTarget = new TFormPrintTarget();
+    FormPrintTarget->FormCreate();
+    created.append(FormPrintTarget);
+    FormBackUp = new TFormBackUp();
+    FormBackUp->FormCreate();
+    created.append(FormBackUp);
+    FormEditor = new TFormEditor();
+    FormEditor->FormCreate();
+    created.append(FormEditor);
+    FormPasswd = new TFormPasswd();
+    FormPasswd->FormCreate();
+    created.append(FormPasswd);
+    FormPwdBreak = new TFormPwdBreak();
+    FormPwdBreak->FormCreate();
+    created.append(FormPwdBreak);
+    FormUser = new TFormUser();
+    FormUser->FormCreate();
+    created.append(FormUser);
+    FormLog = new TFormLog();
+    FormLog->FormCreate();
+    created.append(FormLog);
+    FormHelp = new TFormHelp();
+    FormHelp->FormCreate();
+    created.append(FormHelp);
+    FormGraph = new TFormGraph();
+    FormGraph->FormCreate();
+    created.append(FormGraph);
+    FormGraph2 = new TFormGraph2();
+    FormGraph2->FormCreate();
+    created.append(FormGraph2);
+    FormTerm = new TFormTerm();
+    FormTerm->FormCreate();
+    created.append(FormTerm);
+    FormTTSet = new TFormTTSet();
+    FormTTSet->FormCreate();
+    created.append(FormTTSet);
+    FormTTSet2 = new TFormTTSet2();
+    FormTTSet2->FormCreate();
+    created.append(FormTTSet2);
+    FormTermDay = new TFormTermDay();
+    FormTermDay->FormCreate();
+    created.append(FormTermDay);
+    FormGraph3 = new TFormGraph3();
+    FormGraph3->FormCreate();
+    created.append(FormGraph3);
+    FormGraph4 = new TFormGraph4();
+    FormGraph4->FormCreate();
+    created.append(FormGraph4);
+    FormTimeChg = new TFormTimeChg();
+    FormTimeChg->FormCreate();
+    created.append(FormTimeChg);
+}
+
+QList<QObject *> ApplicationObjects()
+{
+    QList<QObject *> out;
+    for (const auto &p : created)
+        out << p.data();
+    return out;
+}
+
+void DestroyApplicationObjects()
+{
+    // Last created first: later windows may refer to earlier ones while they go.
+    for (int i = created.size() - 1; i >= 0; --i)
+        delete created[i].data();
+    created.clear();
+    FormMain = nullptr;
+    FormMmasta = nullptr;
+    DataModule1 = nullptr;
+    FormTarget = nullptr;
+    FormSupport = nullptr;
+    FormFullName = nullptr;
+    FormName = nullptr;
+    FormTel = nullptr;
+    FormHandy = nullptr;
+    AboutBox = nullptr;
+    FormZip = nullptr;
+    FormZip2 = nullptr;
+    FormView01 = nullptr;
+    FormTarget2 = nullptr;
+    FormBar = nullptr;
+    FormSchedule = nullptr;
+    FormTimeSet = nullptr;
+    FormData = nullptr;
+    FormSchedule2 = nullptr;
+    FormSchedule3 = nullptr;
+    FormDataDB = nullptr;
+    FormEndList = nullptr;
+    FormSearch1 = nullptr;
+    FormSearch2 = nullptr;
+    FormSection = nullptr;
+    FormSetDay = nullptr;
+    FormScheView = nullptr;
+    FormPrint = nullptr;
+    FormPrint2 = nullptr;
+    FormPrintTarget = nullptr;
+    FormBackUp = nullptr;
+    FormEditor = nullptr;
+    FormPasswd = nullptr;
+    FormPwdBreak = nullptr;
+    FormUser = nullptr;
+    FormLog = nullptr;
+    FormHelp = nullptr;
+    FormGraph = nullptr;
+    FormGraph2 = nullptr;
+    FormTerm = nullptr;
+    FormTTSet = nullptr;
+    FormTTSet2 = nullptr;
+    FormTermDay = nullptr;
+    FormGraph3 = nullptr;
+    FormGraph4 = nullptr;
+    FormTimeChg = nullptr;
+}

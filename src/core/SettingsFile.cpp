@@ -1,0 +1,192 @@
+#include "SettingsFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "UnitMain.h"
+#include "ui/Cp932.h"
+#include "ui/Dialogs.h"
+
+namespace settings {
+
+namespace {
+
+std::function<void(int)> &exitHandler()
+{
+    static std::function<void(int)> handler = [](int code) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(code);
+    };
+    return handler;
+}
+
+void reportToStderr(const QString &text, const QString &systemError)
+{
+    const QByteArray line = (text + QStringLiteral(": ") + systemError + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+}
+
+QString startDir()
+{
+    return FormMain ? FormMain->StartDir : QDir::currentPath();
+}
+
+QString pathOf(const FileSpec &spec) { return QDir(startDir()).filePath(spec.fileName); }
+
+enum class WriteResult { Ok, CannotCreate, WriteFailed };
+
+// Writes the content through a temporary file that replaces the target only
+// when every write and the close succeeded.
+WriteResult writeAtomically(const QString &path, const QByteArray &content, QString *error)
+{
+    // A file without any write permission is read-only, whoever runs the program.
+    QFileInfo existing(path);
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (existing.exists() && !(existing.permissions() & writeBits)) {
+        *error = QStringLiteral("file is read-only");
+        return WriteResult::WriteFailed;
+    }
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = file.errorString();
+        return WriteResult::CannotCreate;
+    }
+    if (FormMain)
+        FormMain->SettingsFileHandle = file.handle();
+    const bool written = file.write(content) == content.size();
+    const bool committed = written && file.commit();
+    if (FormMain)
+        FormMain->SettingsFileHandle = 0;
+    if (!committed) {
+        *error = file.errorString();
+        if (!written)
+            file.cancelWriting();
+        return WriteResult::WriteFailed;
+    }
+    return WriteResult::Ok;
+}
+
+bool lastValueTooLong(const FileSpec &spec, const QStringList &values)
+{
+    const QString last = values.isEmpty() ? QString() : values.last();
+    return ui::Cp932Length(last + QLatin1Char(',')) >= spec.limit;
+}
+
+QStringList readValues(const FileSpec &spec)
+{
+    QFile file(pathOf(spec));
+    if (!file.open(QIODevice::ReadOnly)) {
+        const QString text = QStringLiteral("既存KOV環境設定OPEN失敗・・・");
+        ui::ShowMessage(text);
+        reportToStderr(text, file.errorString());
+        ExitProcess(1);
+        return {};
+    }
+    const QByteArray bytes = file.readAll();
+    file.close();
+    return SplitValues(ui::FromCp932(bytes));
+}
+
+}  // namespace
+
+FileSpec DepartmentFile() { return {QStringLiteral("kovsystem01.kov"), 4096, false}; }
+FileSpec WorkPeriodFile() { return {QStringLiteral("kovsystem02.kov"), 20, false}; }
+FileSpec PasswordFile() { return {QStringLiteral("kovsystem03.kov"), 2048, true}; }
+
+void ExitProcess(int code) { exitHandler()(code); }
+
+void SetExitHandler(std::function<void(int)> handler) { exitHandler() = std::move(handler); }
+
+QString NotSavedMessage(const QString &fileName)
+{
+    return QStringLiteral("▼ 設定ファイル〔%1〕を保存できませんでした．．．\r\n\r\n変更した設定は保存されていません．").arg(fileName);
+}
+
+QStringList SplitValues(const QString &text)
+{
+    QStringList out;
+    for (const QString &piece : text.split(QLatin1Char(',')))
+        if (!piece.isEmpty())
+            out << piece;
+    return out;
+}
+
+QByteArray Compose(const QStringList &values)
+{
+    QByteArray out;
+    for (const QString &v : values)
+        out += ui::ToCp932(v + QLatin1Char(','));
+    return out;
+}
+
+QStringList Load(const FileSpec &spec, const std::function<QStringList()> &currentValues, bool atStart)
+{
+    QDir::setCurrent(startDir());
+    const QString path = pathOf(spec);
+    if (!QFileInfo::exists(path)) {
+        QStringList values;
+        QByteArray content;
+        try {
+            values = currentValues();
+            content = Compose(values);
+        } catch (...) {
+            ui::MessageDlg(QStringLiteral("環境設定時エラー\n\n連絡先：Marlune"), ui::MsgType::Error, ui::mbOK);
+            ExitProcess(1);
+            return {};
+        }
+        QString error;
+        switch (writeAtomically(path, content, &error)) {
+        case WriteResult::CannotCreate: {
+            const QString text = QStringLiteral("KOV環境設定ファイル作成失敗・・・");
+            ui::ShowMessage(text);
+            reportToStderr(text, error);
+            ExitProcess(1);
+            return {};
+        }
+        case WriteResult::WriteFailed:
+            QFile::remove(path);
+            ui::MessageDlg(QStringLiteral("環境設定時エラー\n\n連絡先：Marlune"), ui::MsgType::Error, ui::mbOK);
+            ExitProcess(1);
+            return {};
+        case WriteResult::Ok:
+            break;
+        }
+        if (lastValueTooLong(spec, values)) {
+            ui::ShowMessage(atStart && spec.shortStackMessage ? QStringLiteral("STACK ERROR!!\r\nCALL KOV_HEAD,Please！")
+                                                              : QStringLiteral("ARRAYSZ STACK ERROR!!\r\nCALL KOV_HEAD,Please！"));
+            ExitProcess(1);
+            return {};
+        }
+    }
+    return readValues(spec);
+}
+
+QStringList Store(const FileSpec &spec, const QStringList &values)
+{
+    QDir::setCurrent(startDir());
+    const QString path = pathOf(spec);
+    QString error;
+    if (writeAtomically(path, Compose(values), &error) != WriteResult::Ok) {
+        ui::ShowMessage(NotSavedMessage(spec.fileName));
+        reportToStderr(NotSavedMessage(spec.fileName), error);
+        if (!QFileInfo::exists(path))
+            return {};
+        return readValues(spec);
+    }
+    if (lastValueTooLong(spec, values)) {
+        ui::ShowMessage(QStringLiteral("ARRAYSZ STACK ERROR!!\r\nCALL KOV_HEAD,Please！"));
+        ExitProcess(1);
+        return {};
+    }
+    return readValues(spec);
+}
+
+}  // namespace settings

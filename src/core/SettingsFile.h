@@ -1,0 +1,44 @@
+#pragma once
+// The three one-line settings files in the start folder: values, each followed
+// by ",", in code page 932. Each owner window loads its file while it is created
+// and stores it when it is closed.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace settings {
+
+struct FileSpec {
+    QString fileName;
+    int limit;  // bytes; a last value (with its comma) this long or longer is refused
+    bool shortStackMessage;  // the password file's creation at start says "STACK ERROR!!" only
+};
+
+FileSpec DepartmentFile();  // kovsystem01.kov
+FileSpec WorkPeriodFile();  // kovsystem02.kov
+FileSpec PasswordFile();    // kovsystem03.kov
+
+// Splits file text at every ","; empty pieces are skipped; text after the last comma counts.
+QStringList SplitValues(const QString &text);
+// The file content for the values: each value followed by ",".
+QByteArray Compose(const QStringList &values);
+
+// Load: creates the file from currentValues when it is missing, then reads it
+// whole and returns its values. Any failure ends the process (exit code 1)
+// after its message; an existing file is never deleted.
+QStringList Load(const FileSpec &spec, const std::function<QStringList()> &currentValues, bool atStart);
+
+// Store: writes the values to a temporary file beside the old one and replaces
+// it only when everything was written. When that fails the old file stays and
+// the user is told the setting was not saved. Returns the values read back
+// from the file (which are the old ones after a failure).
+QStringList Store(const FileSpec &spec, const QStringList &values);
+
+// Ends the process with the exit code. Tests replace the handler.
+void ExitProcess(int code);
+void SetExitHandler(std::function<void(int)> handler);
+
+// Message shown when a store fails.
+QString NotSavedMessage(const QString &fileName);
+
+}  // namespace settings

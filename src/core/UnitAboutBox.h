@@ -1,0 +1,22 @@
+#pragma once
+// The start-up splash: shown modally for three seconds while the windows are created.
+#include <QLabel>
+
+#include "ui/Form.h"
+#include "ui/Timer.h"
+
+class TAboutBox : public ui::TForm {
+    Q_OBJECT
+public:
+    TAboutBox();
+    void FormCreate() override;
+    void Timer1Timer();
+
+    QLabel *Image1;
+    ui::TTimer *Timer1;
+
+    // Off in tests: the splash is then shown without waiting for its timer.
+    static bool ModalSplash;
+};
+
+extern TAboutBox *AboutBox;

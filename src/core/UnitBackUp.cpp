@@ -1,0 +1,9 @@
+#include "UnitBackUp.h"
+
+TFormBackUp *FormBackUp = nullptr;
+
+TFormBackUp::TFormBackUp()
+{
+    setObjectName(QStringLiteral("FormBackUp"));
+    SetCaption(QStringLiteral("Dienvo System Data File Back Up Tool  - Tavrin TypeⅡ- "));
+}

@@ -1,0 +1,54 @@
+#include "UnitBar.h"
+
+TFormBar *FormBar = nullptr;
+
+TFormBar::TFormBar()
+{
+    setObjectName(QStringLiteral("FormBar"));
+    SetCaption(QStringLiteral("Marlune"));
+    SetBorderless();
+    SetStayOnTop(true);
+    SetClientSize(268, 19);
+    SetColor(ui::BgrColor(0x00EAEAEA));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setGeometry(0, 0, 268, 19);
+    Timer1 = new ui::TTimer(this, 1000, false);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &TFormBar::Timer1Timer);
+    CenterOnDesktop();
+}
+
+void TFormBar::StepIt()
+{
+    int v = ProgressBar1->value() + Step;
+    if (v > ProgressBar1->maximum())
+        v = ProgressBar1->maximum();
+    ProgressBar1->setValue(v);
+}
+
+void TFormBar::FormShow()
+{
+    Timer1->SetEnabled(true);
+    ProgressBar1->setValue(0);
+    StepIt();
+    // Long work follows without returning to the event loop: draw the bar now.
+    repaint();
+}
+
+void TFormBar::Timer1Timer()
+{
+    if (ProgressBar1->value() == 100) {
+        ProgressBar1->setValue(0);
+        StepIt();
+    }
+}
+
+void TFormBar::FormHide()
+{
+    ProgressBar1->setValue(100);
+    Timer1->SetEnabled(false);
+}

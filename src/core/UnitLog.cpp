@@ -1,0 +1,67 @@
+#include "UnitLog.h"
+
+#include <QVBoxLayout>
+
+#include "UnitMain.h"
+
+TFormLog *FormLog = nullptr;
+
+TFormLog::TFormLog()
+{
+    setObjectName(QStringLiteral("FormLog"));
+    SetCaption(QStringLiteral("【操作履歴ログ】  - Marlune -"));
+    SetClientSize(751, 308);
+    RichEdit1 = new QTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setAcceptRichText(false);
+    RichEdit1->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(RichEdit1);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](const char *name, const char *caption, const QKeySequence &key, void (TFormLog::*handler)()) {
+        QAction *a = PopupMenu1->addAction(QString::fromUtf8(caption));
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        // The shortcuts belong to the log text, like its pop-up menu.
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        RichEdit1->addAction(a);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    NallSelect = item("NallSelect", "全て選択", QKeySequence(Qt::CTRL | Qt::Key_A), &TFormLog::NallSelectClick);
+    Ncopy = item("Ncopy", "コピー", QKeySequence(Qt::CTRL | Qt::Key_C), &TFormLog::NcopyClick);
+    Ncut = item("Ncut", "切り取り", QKeySequence(Qt::CTRL | Qt::Key_X), &TFormLog::NcutClick);
+    N3 = PopupMenu1->addSeparator();
+    N3->setObjectName(QStringLiteral("N3"));
+    Exit = item("Exit", "閉じる", QKeySequence(Qt::Key_F9), &TFormLog::ExitClick);
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu1->popup(RichEdit1->mapToGlobal(p)); });
+    CenterOnDesktop();
+}
+
+void TFormLog::AddLine(const QString &line) { RichEdit1->append(line); }
+
+QStringList TFormLog::Lines() const
+{
+    const QString text = RichEdit1->toPlainText();
+    if (text.isEmpty())
+        return {};
+    return text.split(QLatin1Char('\n'));
+}
+
+void TFormLog::NallSelectClick() { RichEdit1->selectAll(); }
+void TFormLog::NcopyClick() { RichEdit1->copy(); }
+// The log is read-only, so the cut command leaves its text as it is.
+void TFormLog::NcutClick() { RichEdit1->cut(); }
+void TFormLog::ExitClick() { Close(); }
+
+void TFormLog::FormClose()
+{
+    Hide();
+    FormMain->Show();
+}

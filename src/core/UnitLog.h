@@ -1,0 +1,34 @@
+#pragma once
+// The operation log: the lines written by this run's operations, kept in memory only.
+#include <QMenu>
+#include <QStringList>
+#include <QTextEdit>
+
+#include "ui/Form.h"
+
+class TFormLog : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormLog();
+    QTextEdit *RichEdit1;
+    QMenu *PopupMenu1;
+    QAction *NallSelect;
+    QAction *Ncopy;
+    QAction *Ncut;
+    QAction *N3;
+    QAction *Exit;
+
+    // Appends one line to the log.
+    void AddLine(const QString &line);
+    QStringList Lines() const;
+
+    void NallSelectClick();
+    void NcopyClick();
+    void NcutClick();
+    void ExitClick();
+
+protected:
+    void FormClose() override;
+};
+
+extern TFormLog *FormLog;

@@ -1,0 +1,8 @@
+#include "UnitUser.h"
+
+TFormUser *FormUser = nullptr;
+
+TFormUser::TFormUser()
+{
+    setObjectName(QStringLiteral("FormUser"));
+}

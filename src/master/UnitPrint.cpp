@@ -1,0 +1,8 @@
+#include "UnitPrint.h"
+
+TFormPrint *FormPrint = nullptr;
+
+TFormPrint::TFormPrint()
+{
+    setObjectName(QStringLiteral("FormPrint"));
+}

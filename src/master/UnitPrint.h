@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormPrint : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormPrint();
+};
+
+extern TFormPrint *FormPrint;

@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormSupport : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormSupport();
+};
+
+extern TFormSupport *FormSupport;

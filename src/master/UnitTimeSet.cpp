@@ -1,0 +1,8 @@
+#include "UnitTimeSet.h"
+
+TFormTimeSet *FormTimeSet = nullptr;
+
+TFormTimeSet::TFormTimeSet()
+{
+    setObjectName(QStringLiteral("FormTimeSet"));
+}

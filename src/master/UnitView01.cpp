@@ -1,0 +1,9 @@
+#include "UnitView01.h"
+
+TFormView01 *FormView01 = nullptr;
+
+TFormView01::TFormView01()
+{
+    setObjectName(QStringLiteral("FormView01"));
+    SetCaption(QStringLiteral("従業員マスタ 一覧表示"));
+}

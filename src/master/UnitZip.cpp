@@ -1,0 +1,8 @@
+#include "UnitZip.h"
+
+TFormZip *FormZip = nullptr;
+
+TFormZip::TFormZip()
+{
+    setObjectName(QStringLiteral("FormZip"));
+}

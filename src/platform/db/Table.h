@@ -1,0 +1,237 @@
+#pragma once
+// The table layer: one SQLite file per table, read into memory on open, with the
+// navigation, filter, edit and cached-update operations the forms use.
+//
+// Posted changes of a table with cached updates stay in memory (and are visible
+// to the table's own walks, counts and filters) until they are committed; only a
+// commit writes the file. Several tables can be committed in one SQLite
+// transaction over the attached files, so that either all of them are stored or
+// none is. Filters compare field values in memory: no value, typed or stored,
+// ever becomes part of SQL text.
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <stdexcept>
+
+namespace db {
+
+enum class FieldType { Text, Integer, Float, Money, Date };
+
+struct FieldDef {
+    QString name;
+    FieldType type;
+};
+
+struct TableDef {
+    QString name;      // table and component name, e.g. "kovsystemdb01"
+    QString fileName;  // file in the database folder, e.g. "kovsystemdb01.db"
+    QList<FieldDef> fields;
+    QString keyField;  // empty: rows keep insertion order and have no key
+    bool cachedUpdates = true;
+};
+
+// The one exception type of the table layer.
+class EDatabaseError : public std::runtime_error {
+public:
+    explicit EDatabaseError(const QString &message);
+    QString message() const { return message_; }
+
+private:
+    QString message_;
+};
+
+class TTable;
+
+// The database connection: a folder that holds the table files.
+class TDatabase : public QObject {
+    Q_OBJECT
+public:
+    explicit TDatabase(QObject *parent = nullptr);
+
+    // Folder of the table files; empty means the process's current folder.
+    QString Directory() const { return directory_; }
+    void SetDirectory(const QString &dir) { directory_ = dir; }
+    QString FilePath(const QString &fileName) const;
+
+    bool Connected() const { return connected_; }
+    void Open();
+    void Close();
+
+    // Writes the pending changes of all the given tables in one transaction.
+    // On failure nothing is written, every table keeps its pending changes and
+    // EDatabaseError is thrown.
+    void CommitTogether(const QList<TTable *> &tables);
+
+    // Creates an empty table file; refuses to replace an existing file.
+    static void CreateTableFile(const QString &path, const TableDef &def);
+
+private:
+    QString directory_;
+    bool connected_ = false;
+};
+
+class TField {
+public:
+    TField(TTable *table, int index) : table_(table), index_(index) {}
+
+    QString FieldName() const;
+    FieldType DataType() const;
+    bool IsNull() const;
+
+    QString AsString() const;
+    int AsInteger() const;
+    double AsFloat() const;
+    double AsCurrency() const { return AsFloat(); }
+    QDate AsDate() const;
+    QVariant Value() const;
+
+    void SetAsString(const QString &v);
+    void SetAsInteger(int v);
+    void SetAsFloat(double v);
+    void SetAsCurrency(double v) { SetAsFloat(v); }
+    void SetAsDate(const QDate &v);
+    void Clear();
+
+private:
+    TTable *table_;
+    int index_;
+};
+
+class TTable : public QObject {
+    Q_OBJECT
+public:
+    enum class State { Inactive, Browse, Edit, Insert };
+
+    TTable(TDatabase *database, const TableDef &def, QObject *parent = nullptr);
+
+    const TableDef &Definition() const { return def_; }
+    QString TableName() const { return def_.name; }
+    TDatabase *Database() const { return database_; }
+    int FieldCount() const { return def_.fields.size(); }
+    int FieldIndex(const QString &name) const;  // -1 when unknown
+
+    // Open reads the file; opening an open table changes nothing.
+    void Open();
+    void Close();
+    bool Active() const { return state_ != State::Inactive; }
+    void SetActive(bool on);
+    State GetState() const { return state_; }
+
+    // Walking the rows visible under the current filter.
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    int RecNo() const { return cursor_; }  // 0-based position in the visible rows, -1 when none
+    void MoveTo(int recNo);
+    int RecordCount() const;
+
+    // Filters: field = value (one or more fields, all must match).
+    void SetFilter(const QString &field, const QString &value);
+    void SetFilter(const QList<QPair<QString, QString>> &conditions);
+    QList<QPair<QString, QString>> Filter() const { return filter_; }
+    bool Filtered() const { return filtered_; }
+    void SetFiltered(bool on);
+    // Positions on the first row that matches the filter; false when none.
+    bool FindFirst();
+
+    TField FieldByName(const QString &name);
+    TField Fields(int index);
+    // Reads a visible row without moving the cursor (for grids).
+    QVariant CellValue(int recNo, int fieldIndex) const;
+    QString CellText(int recNo, int fieldIndex) const;
+
+    void Edit();
+    void Append();
+    void Insert() { Append(); }
+    void Post();
+    void Cancel();
+    void Delete();
+
+    bool UpdatesPending() const;
+    // Writes this table's pending changes (one transaction).
+    void CommitUpdates();
+    void ApplyUpdates() { CommitUpdates(); }
+
+signals:
+    void activeChanged(bool active);
+    void dataChanged();   // rows or filter changed
+    void scrolled();      // the current row moved
+    void stateChanged();  // edit/insert/browse
+
+private:
+    friend class TField;
+    friend class TDatabase;
+
+    struct Row {
+        qint64 uid = 0;    // identity inside this table object
+        qint64 rowid = 0;  // row id in the file, 0 while only in memory
+        bool dirty = false;
+        QVector<QVariant> values;
+    };
+
+    void RequireActive(const char *op) const;
+    void RequireBrowse(const char *op) const;
+    int FieldIndexOrThrow(const QString &name) const;
+    const QVector<QVariant> *CurrentValues() const;
+    QVariant GetValue(int index) const;
+    void SetValue(int index, const QVariant &v);
+    bool Matches(const Row &row) const;
+    void RebuildView(qint64 keepUid);
+    int SortedPosition(const QVector<QVariant> &values) const;
+    bool KeyLess(const QVector<QVariant> &a, const QVector<QVariant> &b) const;
+    void LoadFromFile();
+    void CheckKey(const QVector<QVariant> &values, qint64 exceptUid) const;
+    void WriteNow();  // for tables without cached updates
+
+    // Called by TDatabase::CommitTogether once the transaction is stored.
+    void AcceptCommitted(const QHash<qint64, qint64> &newRowids);
+
+    TDatabase *database_;
+    TableDef def_;
+    State state_ = State::Inactive;
+    QVector<Row> rows_;
+    QVector<int> view_;  // indexes into rows_ visible under the filter
+    QList<qint64> deletedRowids_;
+    qint64 nextUid_ = 1;
+    int cursor_ = -1;
+    bool eof_ = true;
+    bool bof_ = true;
+    QList<QPair<QString, QString>> filter_;
+    bool filtered_ = false;
+    QVector<QVariant> buffer_;  // edit/insert buffer
+    qint64 editUid_ = 0;        // row being edited
+};
+
+// A data source: the link between a table and its data-aware controls.
+class TDataSource : public QObject {
+    Q_OBJECT
+public:
+    explicit TDataSource(TTable *dataSet = nullptr, QObject *parent = nullptr)
+        : QObject(parent), dataSet_(dataSet) {}
+    TTable *DataSet() const { return dataSet_; }
+    void SetDataSet(TTable *t) { dataSet_ = t; emit dataSetChanged(); }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool on) { enabled_ = on; emit enabledChanged(on); }
+
+signals:
+    void dataSetChanged();
+    void enabledChanged(bool on);
+
+private:
+    TTable *dataSet_;
+    bool enabled_ = false;
+};
+
+QString FieldTypeSql(FieldType t);
+
+}  // namespace db

@@ -1,0 +1,14 @@
+#pragma once
+// Code page 932 (Shift-JIS) helpers: the byte lengths that name and settings
+// limits count, and the text conversion of the settings files.
+#include <QByteArray>
+#include <QString>
+
+namespace ui {
+
+// Number of bytes the text takes in code page 932 (a full-width character counts 2).
+int Cp932Length(const QString &text);
+QByteArray ToCp932(const QString &text);
+QString FromCp932(const QByteArray &bytes);
+
+}  // namespace ui

@@ -1,0 +1,140 @@
+#include "Dialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+
+Dialogs &Dialogs::Instance()
+{
+    static Dialogs instance;
+    return instance;
+}
+
+QString DisplayText(const QString &text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return t;
+}
+
+void Dialogs::SetTestMode(bool on)
+{
+    testMode_ = on;
+    answers_.clear();
+    inputs_.clear();
+    shown_.clear();
+}
+
+void Dialogs::QueueAnswer(int modalResult) { answers_.append(modalResult); }
+
+void Dialogs::QueueInput(const QString &text, bool accepted) { inputs_.append({text, accepted}); }
+
+QStringList Dialogs::ShownTexts() const
+{
+    QStringList out;
+    for (const ShownDialog &d : shown_)
+        out << d.text;
+    return out;
+}
+
+void Dialogs::ClearShown() { shown_.clear(); }
+
+int Dialogs::NextAnswer(int buttons)
+{
+    if (!answers_.isEmpty())
+        return answers_.takeFirst();
+    // Unanswered: the default button, as Enter would choose it.
+    if (buttons & mbOK)
+        return mrOk;
+    if (buttons & mbYes)
+        return mrYes;
+    if (buttons & mbNo)
+        return mrNo;
+    return mrCancel;
+}
+
+void Dialogs::ShowMessage(const QString &text)
+{
+    shown_.append({ShownDialog::Kind::Message, MsgType::Custom, mbOK, appTitle_, text});
+    if (testMode_) {
+        if (!answers_.isEmpty())
+            answers_.removeFirst();
+        return;
+    }
+    QMessageBox box(QMessageBox::NoIcon, appTitle_, DisplayText(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+int Dialogs::MessageDlg(const QString &text, MsgType type, int buttons)
+{
+    static const char *const captions[] = {"警告", "エラー", "情報", "確認", ""};
+    const QString caption = type == MsgType::Custom ? appTitle_ : QString::fromUtf8(captions[int(type)]);
+    shown_.append({ShownDialog::Kind::Dialog, type, buttons, caption, text});
+    if (testMode_)
+        return NextAnswer(buttons);
+
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    switch (type) {
+    case MsgType::Warning:
+        icon = QMessageBox::Warning;
+        break;
+    case MsgType::Error:
+        icon = QMessageBox::Critical;
+        break;
+    case MsgType::Information:
+        icon = QMessageBox::Information;
+        break;
+    case MsgType::Confirmation:
+        icon = QMessageBox::Question;
+        break;
+    case MsgType::Custom:
+        break;
+    }
+    QMessageBox box(icon, caption, DisplayText(text), QMessageBox::NoButton, QApplication::activeWindow());
+    struct Map {
+        int flag;
+        QMessageBox::StandardButton std;
+        int result;
+        const char *label;
+    };
+    static const Map maps[] = {{mbYes, QMessageBox::Yes, mrYes, "はい(&Y)"},
+                               {mbNo, QMessageBox::No, mrNo, "いいえ(&N)"},
+                               {mbOK, QMessageBox::Ok, mrOk, "OK"},
+                               {mbCancel, QMessageBox::Cancel, mrCancel, "キャンセル"}};
+    for (const Map &m : maps)
+        if (buttons & m.flag)
+            box.addButton(m.std)->setText(QString::fromUtf8(m.label));
+    if (buttons == 0)
+        box.addButton(QMessageBox::Ok);
+    box.exec();
+    const auto *clicked = box.clickedButton();
+    for (const Map &m : maps)
+        if (clicked && clicked == box.button(m.std))
+            return m.result;
+    return (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : mrOk;
+}
+
+bool Dialogs::InputQuery(const QString &caption, const QString &prompt, QString &value)
+{
+    shown_.append({ShownDialog::Kind::Input, MsgType::Custom, mbOK | mbCancel, caption, prompt});
+    if (testMode_) {
+        if (inputs_.isEmpty())
+            return false;
+        const auto in = inputs_.takeFirst();
+        if (in.second)
+            value = in.first;
+        return in.second;
+    }
+    bool ok = false;
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, DisplayText(prompt),
+                                               QLineEdit::Normal, value, &ok);
+    if (ok)
+        value = text;
+    return ok;
+}
+
+}  // namespace ui

@@ -1,0 +1,70 @@
+#pragma once
+// Every message box, typed dialog and input query of the program goes through
+// this service. The program shows real Qt dialogs; a test switches the service
+// to test mode, queues answers, and reads back what was shown, in order.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace ui {
+
+enum class MsgType { Warning, Error, Information, Confirmation, Custom };
+
+// Button sets and results, as the windows ask for them.
+enum Buttons { mbOK = 0x1, mbCancel = 0x2, mbYes = 0x4, mbNo = 0x8 };
+enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
+
+struct ShownDialog {
+    enum class Kind { Message, Dialog, Input };
+    Kind kind;
+    MsgType type;
+    int buttons;
+    QString caption;
+    QString text;  // exactly as the caller passed it ("\r\n" kept)
+};
+
+class Dialogs {
+public:
+    static Dialogs &Instance();
+
+    // Plain message box with the application's title and an OK button.
+    void ShowMessage(const QString &text);
+    // Typed dialog: icon by type, the given buttons; returns the button pressed.
+    int MessageDlg(const QString &text, MsgType type, int buttons);
+    // Asks for one line of text; false when cancelled (value unchanged then).
+    bool InputQuery(const QString &caption, const QString &prompt, QString &value);
+
+    // Test seam.
+    void SetTestMode(bool on);
+    bool TestMode() const { return testMode_; }
+    void QueueAnswer(int modalResult);
+    void QueueInput(const QString &text, bool accepted = true);
+    const QList<ShownDialog> &Shown() const { return shown_; }
+    QStringList ShownTexts() const;
+    void ClearShown();
+
+    // Application title used as the caption of plain messages.
+    void SetApplicationTitle(const QString &title) { appTitle_ = title; }
+    QString ApplicationTitle() const { return appTitle_; }
+
+private:
+    Dialogs() = default;
+    int NextAnswer(int buttons);
+    bool testMode_ = false;
+    QList<int> answers_;
+    QList<QPair<QString, bool>> inputs_;
+    QList<ShownDialog> shown_;
+    QString appTitle_;
+};
+
+// Short forms used throughout the windows.
+inline void ShowMessage(const QString &text) { Dialogs::Instance().ShowMessage(text); }
+inline int MessageDlg(const QString &text, MsgType type, int buttons)
+{
+    return Dialogs::Instance().MessageDlg(text, type, buttons);
+}
+
+// "\r\n" and "\n" as written in the program's texts, shown as line breaks.
+QString DisplayText(const QString &text);
+
+}  // namespace ui

@@ -1,0 +1,78 @@
+#include "Fonts.h"
+
+#include <QCoreApplication>
+#include <QFont>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QStringList>
+
+namespace ui {
+
+namespace {
+
+const QStringList &GothicFonts()
+{
+    static const QStringList fonts{QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                                   QStringLiteral("Noto Sans CJK JP")};
+    return fonts;
+}
+
+const QStringList &MinchoFonts()
+{
+    static const QStringList fonts{QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho"),
+                                   QStringLiteral("Noto Serif CJK JP")};
+    return fonts;
+}
+
+// The installed ones first, in the order given, so the font matcher does not
+// stop at a name it cannot find; the rest stay as later choices.
+QStringList InstalledFirst(const QStringList &wanted, bool canQuery)
+{
+    if (!canQuery)
+        return wanted;
+    const QStringList families = QFontDatabase::families();
+    QStringList present;
+    QStringList absent;
+    for (const QString &name : wanted)
+        (families.contains(name, Qt::CaseInsensitive) ? present : absent).append(name);
+    return present + absent;
+}
+
+}  // namespace
+
+void InstallFontSubstitutions()
+{
+    // The font database needs a GUI application; without one (command line
+    // tools) the names are still mapped, just not checked.
+    const bool canQuery = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    const QStringList gothic = InstalledFirst(GothicFonts(), canQuery);
+    const QStringList mincho = InstalledFirst(MinchoFonts(), canQuery);
+
+    // The windows name the Windows fonts, both in their Japanese (full-width)
+    // spelling and in the English one.
+    static const char16_t *const gothicNames[] = {
+        u"ＭＳ Ｐゴシック", u"MS PGothic", u"ＭＳ ゴシック", u"MS Gothic",
+        u"MS UI Gothic", u"メイリオ", u"Meiryo",
+    };
+    static const char16_t *const minchoNames[] = {
+        u"ＭＳ Ｐ明朝", u"MS PMincho", u"ＭＳ 明朝", u"MS Mincho",
+    };
+    for (const char16_t *name : gothicNames)
+        QFont::insertSubstitutions(QString::fromUtf16(name), gothic);
+    for (const char16_t *name : minchoNames)
+        QFont::insertSubstitutions(QString::fromUtf16(name), mincho);
+
+    if (!canQuery)
+        return;
+    // The desktop's default font may have no Japanese glyphs; send it on to a
+    // Japanese font rather than relying on per-glyph fallback, which can mix
+    // Chinese glyph shapes into the text.
+    const QString defaultFamily = QGuiApplication::font().family();
+    if (!defaultFamily.isEmpty() &&
+        !QFontDatabase::writingSystems(defaultFamily).contains(QFontDatabase::Japanese)) {
+        QStringList fallback = InstalledFirst({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")}, true);
+        QFont::insertSubstitutions(defaultFamily, fallback);
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+#include "Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+
+namespace ui {
+
+QColor BgrColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
+}
+
+TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {}
+
+void TForm::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+int TForm::ShowModal()
+{
+    modalResult_ = 0;
+    setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    connect(this, &TForm::hidden, &loop, &QEventLoop::quit);
+    Show();
+    if (isVisible())
+        loop.exec();
+    setWindowModality(Qt::NonModal);
+    return modalResult_;
+}
+
+void TForm::SetClientSize(int w, int h)
+{
+    resize(w, h);
+}
+
+void TForm::CenterOnDesktop()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+}
+
+void TForm::SetStayOnTop(bool on)
+{
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+void TForm::SetToolWindow()
+{
+    setWindowFlag(Qt::Tool, true);
+}
+
+void TForm::SetBorderless()
+{
+    setWindowFlag(Qt::FramelessWindowHint, true);
+}
+
+void TForm::SetColor(const QColor &c)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, c);
+    setPalette(p);
+    setAutoFillBackground(true);
+}
+
+void TForm::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    FormShow();
+    emit shown();
+}
+
+void TForm::hideEvent(QHideEvent *e)
+{
+    QWidget::hideEvent(e);
+    if (e->spontaneous())
+        return;
+    FormHide();
+    emit hidden();
+}
+
+void TForm::closeEvent(QCloseEvent *e)
+{
+    if (inClose_) {
+        e->accept();
+        return;
+    }
+    inClose_ = true;
+    FormClose();
+    inClose_ = false;
+    e->accept();
+    emit closed();
+}
+
+}  // namespace ui

@@ -1,0 +1,47 @@
+#include "ListBox.h"
+
+namespace ui {
+
+TListBox::TListBox(QWidget *parent, const QString &name, bool sorted) : QListWidget(parent), sorted_(sorted)
+{
+    setObjectName(name);
+}
+
+int TListBox::Add(const QString &text)
+{
+    int pos = count();
+    if (sorted_) {
+        // Case-insensitive order, equal texts keep the order they came in.
+        pos = 0;
+        while (pos < count() && QString::compare(item(pos)->text(), text, Qt::CaseInsensitive) <= 0)
+            ++pos;
+    }
+    insertItem(pos, text);
+    return pos;
+}
+
+void TListBox::Insert(int index, const QString &text)
+{
+    insertItem(std::clamp(index, 0, count()), text);
+}
+
+void TListBox::Delete(int index)
+{
+    delete takeItem(index);
+}
+
+QString TListBox::ItemText(int index) const
+{
+    const QListWidgetItem *i = item(index);
+    return i ? i->text() : QString();
+}
+
+QStringList TListBox::Items() const
+{
+    QStringList out;
+    for (int i = 0; i < count(); ++i)
+        out << item(i)->text();
+    return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#pragma once
+// A panel: a raised box with a centred caption that other windows read and set.
+#include <QColor>
+#include <QLabel>
+
+namespace ui {
+
+class TPanel : public QLabel {
+    Q_OBJECT
+public:
+    explicit TPanel(QWidget *parent = nullptr, const QString &name = QString(), const QString &caption = QString());
+    QString Caption() const { return text(); }
+    void SetCaption(const QString &c) { setText(c); }
+    QColor Color() const { return color_; }
+    void SetColor(const QColor &c);
+    void SetColor(quint32 bgr);
+    void SetFontColor(const QColor &c);
+    enum class Bevel { None, Raised, Lowered };
+    void SetBevel(Bevel b);
+
+private:
+    void ApplyStyle();
+    QColor color_;
+    QColor fontColor_;
+};
+
+}  // namespace ui

@@ -1,0 +1,8 @@
+#include "UnitPrint2.h"
+
+TFormPrint2 *FormPrint2 = nullptr;
+
+TFormPrint2::TFormPrint2()
+{
+    setObjectName(QStringLiteral("FormPrint2"));
+}

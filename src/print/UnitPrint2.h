@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormPrint2 : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormPrint2();
+};
+
+extern TFormPrint2 *FormPrint2;

@@ -1,0 +1,8 @@
+#include "UnitPrintTarget.h"
+
+TFormPrintTarget *FormPrintTarget = nullptr;
+
+TFormPrintTarget::TFormPrintTarget()
+{
+    setObjectName(QStringLiteral("FormPrintTarget"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormPrintTarget : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormPrintTarget();
+};
+
+extern TFormPrintTarget *FormPrintTarget;

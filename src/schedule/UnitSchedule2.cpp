@@ -1,0 +1,9 @@
+#include "UnitSchedule2.h"
+
+TFormSchedule2 *FormSchedule2 = nullptr;
+
+TFormSchedule2::TFormSchedule2()
+{
+    setObjectName(QStringLiteral("FormSchedule2"));
+    SetCaption(QStringLiteral("会社 【公休日・定休日】 設定"));
+}

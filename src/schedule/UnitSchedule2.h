@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormSchedule2 : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormSchedule2();
+};
+
+extern TFormSchedule2 *FormSchedule2;

@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormSchedule3 : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormSchedule3();
+};
+
+extern TFormSchedule3 *FormSchedule3;

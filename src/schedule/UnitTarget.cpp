@@ -1,0 +1,9 @@
+#include "UnitTarget.h"
+
+TFormTarget *FormTarget = nullptr;
+
+TFormTarget::TFormTarget()
+{
+    setObjectName(QStringLiteral("FormTarget"));
+    SetCaption(QStringLiteral("従業員個別勤務スケジュール作成"));
+}

@@ -1,0 +1,8 @@
+#include "UnitTarget2.h"
+
+TFormTarget2 *FormTarget2 = nullptr;
+
+TFormTarget2::TFormTarget2()
+{
+    setObjectName(QStringLiteral("FormTarget2"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormTarget2 : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormTarget2();
+};
+
+extern TFormTarget2 *FormTarget2;

@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormTimeChg : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormTimeChg();
+};
+
+extern TFormTimeChg *FormTimeChg;

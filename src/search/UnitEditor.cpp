@@ -1,0 +1,9 @@
+#include "UnitEditor.h"
+
+TFormEditor *FormEditor = nullptr;
+
+TFormEditor::TFormEditor()
+{
+    setObjectName(QStringLiteral("FormEditor"));
+    SetCaption(QStringLiteral("KOV Simple Editor for View Limited"));
+}

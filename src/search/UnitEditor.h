@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormEditor : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormEditor();
+};
+
+extern TFormEditor *FormEditor;

@@ -1,0 +1,8 @@
+#include "UnitFullName.h"
+
+TFormFullName *FormFullName = nullptr;
+
+TFormFullName::TFormFullName()
+{
+    setObjectName(QStringLiteral("FormFullName"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormFullName : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormFullName();
+};
+
+extern TFormFullName *FormFullName;

@@ -1,0 +1,8 @@
+#include "UnitHandy.h"
+
+TFormHandy *FormHandy = nullptr;
+
+TFormHandy::TFormHandy()
+{
+    setObjectName(QStringLiteral("FormHandy"));
+}

@@ -1,0 +1,8 @@
+#include "UnitName.h"
+
+TFormName *FormName = nullptr;
+
+TFormName::TFormName()
+{
+    setObjectName(QStringLiteral("FormName"));
+}

@@ -1,0 +1,9 @@
+#include "UnitSearch1.h"
+
+TFormSearch1 *FormSearch1 = nullptr;
+
+TFormSearch1::TFormSearch1()
+{
+    setObjectName(QStringLiteral("FormSearch1"));
+    SetCaption(QStringLiteral("Work Schedule Search TypeⅠ"));
+}

@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormSearch1 : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormSearch1();
+};
+
+extern TFormSearch1 *FormSearch1;

@@ -1,0 +1,9 @@
+#include "UnitSearch2.h"
+
+TFormSearch2 *FormSearch2 = nullptr;
+
+TFormSearch2::TFormSearch2()
+{
+    setObjectName(QStringLiteral("FormSearch2"));
+    SetCaption(QStringLiteral("Work Schedule Search TypeⅡ"));
+}

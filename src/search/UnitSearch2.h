@@ -1,0 +1,10 @@
+#pragma once
+#include "ui/Form.h"
+
+class TFormSearch2 : public ui::TForm {
+    Q_OBJECT
+public:
+    TFormSearch2();
+};
+
+extern TFormSearch2 *FormSearch2;

@@ -1,0 +1,8 @@
+#include "UnitTel.h"
+
+TFormTel *FormTel = nullptr;
+
+TFormTel::TFormTel()
+{
+    setObjectName(QStringLiteral("FormTel"));
+}

@@ -1,0 +1,257 @@
+// The small UI helpers: code page 932 text, JPEG pictures, and the helper that
+// scales a window's controls with the window.
+#include "ui/Cp932.h"
+#include "ui/Fonts.h"
+#include "ui/Jpeg.h"
+#include "ui/ResizeKit.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QtTest>
+
+static void InitPictures()
+{
+    // The pictures are built into a static library; make sure they are registered.
+    Q_INIT_RESOURCE(resources);
+}
+
+class TestUiHelpers : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { InitPictures(); }
+
+    void cp932Length_data();
+    void cp932Length();
+    void cp932Bytes_data();
+    void cp932Bytes();
+    void cp932RoundTrip();
+
+    void fontSubstitutions_data();
+    void fontSubstitutions();
+
+    void jpegRoundTrip_data();
+    void jpegRoundTrip();
+    void jpegRejectsGarbage_data();
+    void jpegRejectsGarbage();
+    void jpegTruncated();
+    void jpegPictures_data();
+    void jpegPictures();
+
+    void resizeScalesAndRestores();
+    void resizeLeavesLayoutsAlone();
+};
+
+void TestUiHelpers::cp932Length_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("length");
+    QTest::newRow("empty") << QString() << 0;
+    QTest::newRow("ascii") << QStringLiteral("ABC") << 3;
+    QTest::newRow("hiragana") << QStringLiteral("あいう") << 6;
+    QTest::newRow("half-width kana") << QStringLiteral("ｱｲｳ") << 3;
+    QTest::newRow("half-width voiced kana") << QStringLiteral("ｶﾞ") << 2;
+    QTest::newRow("mixed") << QStringLiteral("A子ｱ1") << 5;
+    QTest::newRow("full-width limit text") << QStringLiteral("１０文字以内厳守！！") << 20;
+    QTest::newRow("windows rows") << QStringLiteral("①髙～－") << 8;
+    QTest::newRow("input method wave dash") << QStringLiteral("9時〜17時") << 9;
+    // Written as "?", so it takes one byte of a limit.
+    QTest::newRow("not in the code page") << QStringLiteral("A\U0001F600") << 2;
+}
+
+void TestUiHelpers::cp932Length()
+{
+    QFETCH(QString, text);
+    QFETCH(int, length);
+    QCOMPARE(ui::Cp932Length(text), length);
+    QCOMPARE(ui::ToCp932(text).size(), length);
+}
+
+void TestUiHelpers::cp932Bytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("hiragana") << QStringLiteral("あ") << QByteArray::fromHex("82a0") << QStringLiteral("あ");
+    QTest::newRow("half-width kana") << QStringLiteral("ｱ") << QByteArray::fromHex("b1") << QStringLiteral("ｱ");
+    QTest::newRow("full-width tilde") << QStringLiteral("～") << QByteArray::fromHex("8160") << QStringLiteral("～");
+    QTest::newRow("full-width minus") << QStringLiteral("－") << QByteArray::fromHex("817c") << QStringLiteral("－");
+    QTest::newRow("circled one") << QStringLiteral("①") << QByteArray::fromHex("8740") << QStringLiteral("①");
+    QTest::newRow("IBM kanji") << QStringLiteral("髙") << QByteArray::fromHex("fbfc") << QStringLiteral("髙");
+    // JIS-flavoured code points from the input method land on the Windows bytes.
+    QTest::newRow("wave dash") << QStringLiteral("〜") << QByteArray::fromHex("8160") << QStringLiteral("～");
+    QTest::newRow("minus sign") << QStringLiteral("\u2212") << QByteArray::fromHex("817c") << QStringLiteral("－");
+    QTest::newRow("unmappable") << QStringLiteral("a\U0001F600b") << QByteArray("a?b") << QStringLiteral("a?b");
+}
+
+void TestUiHelpers::cp932Bytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, readBack);
+    QCOMPARE(ui::ToCp932(text), bytes);
+    QCOMPARE(ui::FromCp932(bytes), readBack);
+}
+
+void TestUiHelpers::cp932RoundTrip()
+{
+    const QString text = QStringLiteral("勤務表 ABC ｱｲｳ １２３ ①② 髙橋 ～ (備考)\\");
+    QCOMPARE(ui::FromCp932(ui::ToCp932(text)), text);
+    // A stray lead byte at the end must not swallow the text before it.
+    QVERIFY(ui::FromCp932(ui::ToCp932(QStringLiteral("あい")) + '\x82').startsWith(QStringLiteral("あい")));
+}
+
+void TestUiHelpers::fontSubstitutions_data()
+{
+    QTest::addColumn<QString>("asked");
+    QTest::addColumn<QString>("used");
+    QTest::newRow("full-width gothic") << QStringLiteral("ＭＳ Ｐゴシック") << QStringLiteral("IPAPGothic");
+    QTest::newRow("english gothic") << QStringLiteral("MS Gothic") << QStringLiteral("IPAPGothic");
+    QTest::newRow("full-width mincho") << QStringLiteral("ＭＳ 明朝") << QStringLiteral("IPAPMincho");
+    QTest::newRow("english mincho") << QStringLiteral("MS PMincho") << QStringLiteral("IPAPMincho");
+}
+
+void TestUiHelpers::fontSubstitutions()
+{
+    QFETCH(QString, asked);
+    QFETCH(QString, used);
+    if (!QFontDatabase::families().contains(used))
+        QSKIP("the IPA fonts are not installed");
+    ui::InstallFontSubstitutions();
+    QCOMPARE(QFontInfo(QFont(asked)).family(), used);
+}
+
+void TestUiHelpers::jpegRoundTrip_data()
+{
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("rgb") << QImage::Format_RGB32 << QColor(200, 40, 90);
+    QTest::newRow("argb") << QImage::Format_ARGB32 << QColor(30, 140, 220);
+    QTest::newRow("grayscale") << QImage::Format_Grayscale8 << QColor(128, 128, 128);
+}
+
+void TestUiHelpers::jpegRoundTrip()
+{
+    QFETCH(QImage::Format, format);
+    QFETCH(QColor, colour);
+    QImage image(37, 21, format);  // sizes that are not whole 8x8 blocks
+    image.fill(colour);
+    const QByteArray data = ui::EncodeJpeg(image, 90);
+    QVERIFY(data.startsWith("\xFF\xD8"));
+    const QImage decoded = ui::DecodeJpeg(data);
+    QCOMPARE(decoded.size(), image.size());
+    const QColor middle = decoded.pixelColor(18, 10);
+    QVERIFY2(qAbs(middle.red() - colour.red()) <= 4 && qAbs(middle.green() - colour.green()) <= 4 &&
+                 qAbs(middle.blue() - colour.blue()) <= 4,
+             qPrintable(middle.name()));
+}
+
+void TestUiHelpers::jpegRejectsGarbage_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("text") << QByteArray("this is not a picture at all");
+    QTest::newRow("marker then junk") << (QByteArray("\xFF\xD8\xFF\xE0", 4) + QByteArray(200, '\x5A'));
+    QTest::newRow("marker only") << QByteArray("\xFF\xD8\xFF\xD9", 4);
+}
+
+void TestUiHelpers::jpegRejectsGarbage()
+{
+    QFETCH(QByteArray, data);
+    QVERIFY(ui::DecodeJpeg(data).isNull());
+}
+
+void TestUiHelpers::jpegTruncated()
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 4, y * 5, (x * y) & 0xff));
+    const QByteArray data = ui::EncodeJpeg(image);
+    const qsizetype scan = data.indexOf("\xFF\xDA");
+    QVERIFY(scan > 0);
+    // Cut inside the header: nothing to show.
+    QVERIFY(ui::DecodeJpeg(data.left(scan / 2)).isNull());
+    // Cut inside the picture data: what arrived is shown at full size.
+    QCOMPARE(ui::DecodeJpeg(data.left(scan + (data.size() - scan) / 2)).size(), image.size());
+}
+
+void TestUiHelpers::jpegPictures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("splash") << QStringLiteral(":/pictures/splash.jpg") << QSize(449, 305);
+    QTest::newRow("main") << QStringLiteral(":/pictures/main.jpg") << QSize(688, 465);
+}
+
+void TestUiHelpers::jpegPictures()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QCOMPARE(ui::LoadJpeg(path).size(), size);
+}
+
+void TestUiHelpers::resizeScalesAndRestores()
+{
+    QWidget form;
+    form.resize(200, 100);
+    auto *panel = new QWidget(&form);
+    panel->setGeometry(100, 50, 80, 40);
+    auto *label = new QLabel(QStringLiteral("氏名"), &form);
+    label->setGeometry(10, 10, 50, 20);
+    QFont font = label->font();
+    font.setPixelSize(12);
+    label->setFont(font);
+    auto *nested = new QLabel(panel);  // a control inside a panel
+    nested->setGeometry(5, 5, 30, 10);
+    QFont points = nested->font();
+    points.setPointSizeF(9);
+    nested->setFont(points);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ui::TResizeKit::Attach(&form);
+
+    form.resize(400, 200);
+    QTRY_COMPARE(label->geometry(), QRect(20, 20, 100, 40));
+    QCOMPARE(label->font().pixelSize(), 24);
+    QCOMPARE(panel->geometry(), QRect(200, 100, 160, 80));
+    QCOMPARE(nested->geometry(), QRect(10, 10, 60, 20));
+    QCOMPARE(nested->font().pointSizeF(), 18.0);
+
+    // Uneven factors and a few steps in between must still find the way back.
+    for (const QSize &step : {QSize(333, 77), QSize(151, 263), QSize(200, 100)}) {
+        form.resize(step);
+        QTRY_COMPARE(form.size(), step);
+    }
+    QTRY_COMPARE(label->geometry(), QRect(10, 10, 50, 20));
+    QCOMPARE(label->font().pixelSize(), 12);
+    QCOMPARE(panel->geometry(), QRect(100, 50, 80, 40));
+    QCOMPARE(nested->geometry(), QRect(5, 5, 30, 10));
+    QCOMPARE(nested->font().pointSizeF(), 9.0);
+}
+
+void TestUiHelpers::resizeLeavesLayoutsAlone()
+{
+    QWidget form;
+    form.resize(200, 100);
+    auto *box = new QWidget(&form);
+    box->setGeometry(0, 0, 100, 50);
+    auto *layout = new QVBoxLayout(box);
+    auto *inLayout = new QLabel(QStringLiteral("a"));
+    layout->addWidget(inLayout);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    ui::TResizeKit::Attach(&form);
+
+    // Only wider, so no font changes and the layout is not asked to redo its work.
+    form.resize(400, 100);
+    QTRY_COMPARE(box->geometry(), QRect(0, 0, 200, 50));
+    // Placed by the layout (fixed margins), not scaled from its design geometry.
+    QTRY_COMPARE(inLayout->geometry(), layout->contentsRect());
+}
+
+QTEST_MAIN(TestUiHelpers)
+#include "tst_ui_helpers.moc"

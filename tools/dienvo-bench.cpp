@@ -1,0 +1,188 @@
+// dienvo-bench: times the program's table work on a data folder of realistic
+// size, next to plain SQLite doing the same reads or writes.
+// Output: one line per operation,
+//   bench <operation>: <ms> ms median, plain SQLite <ms> ms, ratio <x.xx>
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+#include "AppObjects.h"
+#include "UnitAboutBox.h"
+#include "UnitDataModule.h"
+#include "UnitMain.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+constexpr int kRuns = 9;
+
+double medianMs(const std::function<void()> &work, const std::function<void()> &reset = {})
+{
+    std::vector<double> times;
+    for (int i = 0; i < kRuns; ++i) {
+        if (reset)
+            reset();
+        QElapsedTimer t;
+        t.start();
+        work();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void report(const char *name, double ours, double plain)
+{
+    std::printf("bench %s: %.2f ms median, plain SQLite %.2f ms, ratio %.2f\n", name, ours, plain,
+                plain > 0 ? ours / plain : 0.0);
+    std::fflush(stdout);
+}
+
+QString pad6(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
+
+// Fills the folder: 300 employees with full schedule rows, 300 history rows,
+// 5,000 postal rows, a few municipalities and time patterns.
+void buildFolder(const QString &dir)
+{
+    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+        db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
+    TDataModule1 *dm = DataModule1;
+    dm->Database1->SetDirectory(dir);
+    for (db::TTable *t : dm->OpenOrder())
+        t->Open();
+    const QString key = QStringLiteral("管理ID");
+    for (int i = 1; i <= 300; ++i) {
+        const QString id = QStringLiteral("A") + pad6(i);
+        db::TTable *m = dm->kovsystemdb01;
+        m->Append();
+        for (int f = 0; f < m->FieldCount(); ++f) {
+            db::TField field = m->Fields(f);
+            switch (field.DataType()) {
+            case db::FieldType::Text:
+                field.SetAsString(QStringLiteral("値%1").arg(i));
+                break;
+            case db::FieldType::Date:
+                field.SetAsDate(QDate(2026, 4, 1));
+                break;
+            default:
+                field.SetAsInteger(i % 28 + 1);
+            }
+        }
+        m->FieldByName(key).SetAsString(id);
+        m->FieldByName(QStringLiteral("就業状態")).SetAsString(QStringLiteral("就業中"));
+        m->Post();
+        dm->AppendScheduleRowSet(id);
+        db::TTable *h = dm->vuvadovudor20b;
+        h->Append();
+        h->FieldByName(QStringLiteral("Number")).SetAsInteger(i);
+        h->FieldByName(key).SetAsString(id);
+        h->FieldByName(QStringLiteral("開始年")).SetAsInteger(2026);
+        h->Post();
+    }
+    QList<db::TTable *> keyed{dm->kovsystemdb01, dm->vuvadovudor20b};
+    keyed << dm->ScheduleRowSetTables();
+    dm->Database1->CommitTogether(keyed);
+
+    // The look-up tables write each row directly; fill them in one transaction instead.
+    sqlite3 *h = nullptr;
+    sqlite3_open(QDir(dir).filePath(QStringLiteral("kovsystemini1.db")).toUtf8().constData(), &h);
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(h, "INSERT INTO kovsystemini1 VALUES (?,?,?,?,?)", -1, &st, nullptr);
+    for (int i = 0; i < 5000; ++i) {
+        const QByteArray pref = QStringLiteral("東京都").toUtf8();
+        const QByteArray city = QStringLiteral("市区町村%1").arg(i % 60).toUtf8();
+        const QByteArray loc = QStringLiteral("所在地%1").arg(i).toUtf8();
+        const QByteArray z1 = QByteArray::number(100 + i % 900);
+        const QByteArray z2 = QByteArray::number(1000 + i % 9000);
+        sqlite3_bind_text(st, 1, pref.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, city.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 3, loc.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 4, z1.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 5, z2.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+
+    sqlite3_open(QDir(dir).filePath(QStringLiteral("kovsystemini2.db")).toUtf8().constData(), &h);
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    for (int i = 0; i < 60; ++i) {
+        const QByteArray sql = QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','市区町村%1')").arg(i).toUtf8();
+        sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+
+    sqlite3_open(QDir(dir).filePath(QStringLiteral("kovsystemini3.db")).toUtf8().constData(), &h);
+    sqlite3_exec(h, "INSERT INTO kovsystemini3 VALUES (9,0,18,0),(8,30,17,30),(22,0,6,0)", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+
+    for (db::TTable *t : dm->OpenOrder())
+        t->Close();
+}
+
+// Plain SQLite: open each table file and read every row and column.
+void plainReadAll(const QString &dir)
+{
+    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+        sqlite3 *h = nullptr;
+        sqlite3_open_v2(QDir(dir).filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(def.name).toUtf8();
+        sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+        const int cols = sqlite3_column_count(st);
+        volatile size_t sink = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < cols; ++c) {
+                const unsigned char *txt = sqlite3_column_text(st, c);
+                sink = sink + (txt ? txt[0] : 0);
+            }
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::Dialogs::Instance().SetTestMode(true);
+
+    QTemporaryDir tmp;
+    const QString dir = QDir(tmp.path()).filePath(QStringLiteral("data"));
+    QDir().mkpath(dir);
+    QDir::setCurrent(dir);
+    TAboutBox::ModalSplash = false;
+    CreateApplicationObjects();
+    buildFolder(dir);
+
+    auto resetConnection = [] {
+        for (db::TTable *t : DataModule1->OpenOrder())
+            t->Close();
+        FormMain->DbConnected = 0;
+    };
+    const double ours = medianMs([] { FormMain->TimerDBconTimer(); }, resetConnection);
+    const double plain = medianMs([&] { plainReadAll(dir); });
+    if (FormMain->DbConnected != 1) {
+        std::fprintf(stderr, "dienvo-bench: the connection step failed\n");
+        return 1;
+    }
+    report("connection", ours, plain);
+
+    DestroyApplicationObjects();
+    return 0;
+}
