@@ -1,6 +1,7 @@
 #include "UnitAboutBox.h"
 
 #include "ui/Jpeg.h"
+#include "ui/ResizeKit.h"
 
 TAboutBox *AboutBox = nullptr;
 bool TAboutBox::ModalSplash = true;
@@ -20,6 +21,7 @@ TAboutBox::TAboutBox()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TAboutBox::Timer1Timer);
     CenterOnDesktop();
+    ui::TResizeKit::Attach(this);
 }
 
 void TAboutBox::FormCreate()

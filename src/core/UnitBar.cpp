@@ -1,5 +1,7 @@
 #include "UnitBar.h"
 
+#include "ui/ResizeKit.h"
+
 TFormBar *FormBar = nullptr;
 
 TFormBar::TFormBar()
@@ -20,6 +22,7 @@ TFormBar::TFormBar()
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TFormBar::Timer1Timer);
     CenterOnDesktop();
+    ui::TResizeKit::Attach(this);
 }
 
 void TFormBar::StepIt()

@@ -20,6 +20,7 @@
 #include "ui/Combo.h"
 #include "ui/Dialogs.h"
 #include "ui/Jpeg.h"
+#include "ui/ResizeKit.h"
 
 TFormMain *FormMain = nullptr;
 
@@ -191,6 +192,9 @@ TFormMain::TFormMain()
     Timer4 = timer("Timer4", 1000);
     Timer5 = timer("Timer5", 1000);
     Timer6 = timer("Timer6", 4000);
+
+    CenterOnDesktop();
+    ui::TResizeKit::Attach(this);
 }
 
 void TFormMain::BuildMenus()

@@ -18,8 +18,11 @@ TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {}
 void TForm::Show()
 {
     show();
-    raise();
-    activateWindow();
+    // The offscreen platform used by the tests has no window stacking.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        raise();
+        activateWindow();
+    }
 }
 
 int TForm::ShowModal()

@@ -1,0 +1,431 @@
+// The three settings files (kovsystem01/02/03.kov) as their owner windows
+// load them at start and store them when they are closed.
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include "AppObjects.h"
+#include "SettingsFile.h"
+#include "TestSupport.h"
+#include "UnitMmasta.h"
+#include "UnitPasswd.h"
+#include "UnitSection.h"
+#include "UnitSetDay.h"
+#include "ui/Cp932.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+const QString kDepartments = QStringLiteral("kovsystem01.kov");
+const QString kWorkPeriod = QStringLiteral("kovsystem02.kov");
+const QString kPassword = QStringLiteral("kovsystem03.kov");
+
+// Department names below are picked so that reading, Shift-JIS and Unicode
+// order agree (営業 < 経理 < 総務 < 販売).
+
+enum Owner { Section, SetDay, Passwd };
+
+QByteArray sjis(const QString &text) { return ui::ToCp932(text); }
+
+QString fileOf(int owner)
+{
+    switch (owner) {
+    case Section: return kDepartments;
+    case SetDay: return kWorkPeriod;
+    default: return kPassword;
+    }
+}
+
+ui::TForm *ownerForm(int owner)
+{
+    switch (owner) {
+    case Section: return FormSection;
+    case SetDay: return FormSetDay;
+    default: return FormPasswd;
+    }
+}
+
+// What the owner shows of its values.
+QStringList shownValues(int owner)
+{
+    switch (owner) {
+    case Section:
+        return FormSection->ListBox1->Items();
+    case SetDay:
+        return FormSetDay->CellValues()
+            << FormSetDay->PanelSday->Caption() << FormSetDay->PanelEday->Caption();
+    default:
+        return {FormPasswd->SavePassword->Caption()};
+    }
+}
+
+// A change the user could make in the owner window.
+void edit(int owner)
+{
+    switch (owner) {
+    case Section: FormSection->ListBox1->Add(QStringLiteral("新規")); break;
+    case SetDay: FormSetDay->StringGrid1->SetCell(0, 0, QStringLiteral("7")); break;
+    default: FormPasswd->SavePassword->SetCaption(QString()); break;
+    }
+}
+
+QStringList comboItems()
+{
+    QStringList out;
+    for (int i = 0; i < FormMmasta->ComBoxSection->count(); ++i)
+        out << FormMmasta->ComBoxSection->itemText(i);
+    return out;
+}
+
+QStringList startFolderEntries(const TestApp &app)
+{
+    return QDir(app.StartDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+class TestSettings : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ui::Dialogs::Instance().ClearShown(); }
+
+    void splitValues_data();
+    void splitValues();
+
+    void firstStartCreatesFiles();
+    void readDepartments_data();
+    void readDepartments();
+    void readDepartmentsBeyondLimit();
+    void readWorkPeriod_data();
+    void readWorkPeriod();
+    void readPassword_data();
+    void readPassword();
+
+    void closeRewritesFile_data();
+    void closeRewritesFile();
+    void closeStoresChangedDepartments();
+    void closeStoresWorkPeriod();
+    void storeFailureKeepsOldFile_data();
+    void storeFailureKeepsOldFile();
+
+    void unreadableFileEndsStart_data();
+    void unreadableFileEndsStart();
+    void passwordSurvivesRestart_data();
+    void passwordSurvivesRestart();
+};
+
+void TestSettings::splitValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("empty") << QString() << QStringList();
+    QTest::newRow("only commas") << QStringLiteral(",,,") << QStringList();
+    QTest::newRow("leading comma") << QStringLiteral(",a,b,") << QStringList{"a", "b"};
+    QTest::newRow("doubled commas") << QStringLiteral("a,,b,,,c,") << QStringList{"a", "b", "c"};
+    QTest::newRow("no trailing comma") << QStringLiteral("a,b") << QStringList{"a", "b"};
+    QTest::newRow("single value no comma") << QStringLiteral("総務") << QStringList{"総務"};
+}
+
+void TestSettings::splitValues()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, values);
+    QCOMPARE(settings::SplitValues(text), values);
+}
+
+void TestSettings::firstStartCreatesFiles()
+{
+    TestApp app;
+    app.Start();
+
+    QVERIFY(QFileInfo(app.FilePath(kDepartments)).isFile());
+    QCOMPARE(app.ReadFile(kDepartments), QByteArray());
+    QCOMPARE(app.ReadFile(kWorkPeriod), QByteArray("0,0,0,"));
+    QCOMPARE(app.ReadFile(kPassword), QByteArray(","));
+
+    QCOMPARE(FormSection->ListBox1->Count(), 0);
+    QCOMPARE(FormMmasta->ComBoxSection->count(), 0);
+    QCOMPARE(FormSetDay->CellValues(), (QStringList{"0", "0", "0"}));
+    QCOMPARE(FormSetDay->PanelSday->Caption(), QStringLiteral("0"));
+    QCOMPARE(FormSetDay->PanelEday->Caption(), QStringLiteral("0"));
+    QVERIFY(!FormSetDay->CheckBox1->isChecked());
+    QCOMPARE(FormPasswd->SavePassword->Caption(), QString());
+}
+
+void TestSettings::readDepartments_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("list");   // sorted
+    QTest::addColumn<QStringList>("combo");  // file order
+    QTest::newRow("shift-jis names")
+        << sjis(QStringLiteral("総務,経理,営業,")) << QStringList{"営業", "経理", "総務"}
+        << QStringList{"総務", "経理", "営業"};
+    // A full-width name of 10 characters is 20 bytes, the longest a name may be.
+    QTest::newRow("stray commas and no trailing comma")
+        << sjis(QStringLiteral(",,総務,,営業推進第一グループ,経理")) << QStringList{"営業推進第一グループ", "経理", "総務"}
+        << QStringList{"総務", "営業推進第一グループ", "経理"};
+}
+
+void TestSettings::readDepartments()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, list);
+    QFETCH(QStringList, combo);
+    TestApp app;
+    app.WriteFile(kDepartments, content);
+    app.Start();
+
+    QCOMPARE(FormSection->ListBox1->Items(), list);
+    QCOMPARE(comboItems(), combo);
+    QCOMPARE(app.ReadFile(kDepartments), content);  // loading never rewrites
+}
+
+void TestSettings::readDepartmentsBeyondLimit()
+{
+    // 300 names of 20 bytes: 6300 bytes, well past the 4096-byte buffer.
+    QStringList names;
+    for (int i = 0; i < 300; ++i)
+        names << QStringLiteral("Dept%1").arg(i, 16, 10, QLatin1Char('0'));
+    const QByteArray content = settings::Compose(names);
+    QVERIFY(content.size() > 4096);
+    TestApp app;
+    app.WriteFile(kDepartments, content);
+    app.Start();
+
+    QCOMPARE(comboItems(), names);
+    QCOMPARE(FormSection->ListBox1->Items(), names);  // already in sorted order
+
+    // And it goes back whole.
+    FormSection->Close();
+    QCOMPARE(app.ReadFile(kDepartments), content);
+}
+
+void TestSettings::readWorkPeriod_data()
+{
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QStringList>("cells");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("next month flag") << QStringLiteral("5,20,オン,") << QStringList{"5", "20", "オン"} << true;
+    QTest::newRow("fourth value ignored") << QStringLiteral("25,24,0,9,") << QStringList{"25", "24", "0"} << false;
+    QTest::newRow("flag without trailing comma") << QStringLiteral("1,1,オン") << QStringList{"1", "1", "オン"} << true;
+}
+
+void TestSettings::readWorkPeriod()
+{
+    QFETCH(QString, content);
+    QFETCH(QStringList, cells);
+    QFETCH(bool, ticked);
+    TestApp app;
+    app.WriteFile(kWorkPeriod, sjis(content));
+    app.Start();
+
+    QCOMPARE(FormSetDay->CellValues(), cells);
+    QCOMPARE(FormSetDay->PanelSday->Caption(), cells[0]);
+    QCOMPARE(FormSetDay->PanelEday->Caption(), cells[1]);
+    QCOMPARE(FormSetDay->CheckBox1->isChecked(), ticked);
+}
+
+void TestSettings::readPassword_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("first value only") << QByteArray("abc,def,") << QStringLiteral("abc");
+    QTest::newRow("leading comma") << QByteArray(",abc") << QStringLiteral("abc");
+    QTest::newRow("none registered") << QByteArray(",") << QString();
+    QTest::newRow("empty file") << QByteArray() << QString();
+}
+
+void TestSettings::readPassword()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, password);
+    TestApp app;
+    app.WriteFile(kPassword, content);
+    app.Start();
+
+    QCOMPARE(FormPasswd->SavePassword->Caption(), password);
+}
+
+void TestSettings::closeRewritesFile_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("departments unchanged") << int(Section) << QStringLiteral("営業,総務,") << QStringLiteral("営業,総務,");
+    // The names go out in the list's order, which the load sorted.
+    QTest::newRow("departments in list order") << int(Section) << QStringLiteral("総務,営業,") << QStringLiteral("営業,総務,");
+    QTest::newRow("departments none") << int(Section) << QString() << QString();
+    QTest::newRow("work period unchanged") << int(SetDay) << QStringLiteral("5,20,オン,") << QStringLiteral("5,20,オン,");
+    QTest::newRow("work period extra value dropped") << int(SetDay) << QStringLiteral("5,20,0,9,") << QStringLiteral("5,20,0,");
+    QTest::newRow("password unchanged") << int(Passwd) << QStringLiteral("abc,") << QStringLiteral("abc,");
+    QTest::newRow("password leading comma") << int(Passwd) << QStringLiteral(",abc") << QStringLiteral("abc,");
+    QTest::newRow("password none") << int(Passwd) << QStringLiteral(",") << QStringLiteral(",");
+}
+
+void TestSettings::closeRewritesFile()
+{
+    QFETCH(int, owner);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    TestApp app;
+    app.WriteFile(fileOf(owner), sjis(before));
+    app.Start();
+    const QStringList values = shownValues(owner);
+    const QStringList entries = startFolderEntries(app);
+
+    ownerForm(owner)->Close();
+
+    QCOMPARE(app.ReadFile(fileOf(owner)), sjis(after));
+    QCOMPARE(shownValues(owner), values);
+    QCOMPARE(startFolderEntries(app), entries);  // no temporary file left behind
+    QVERIFY(app.ShownTexts().isEmpty());
+}
+
+void TestSettings::closeStoresChangedDepartments()
+{
+    TestApp app;
+    app.WriteFile(kDepartments, sjis(QStringLiteral("総務,営業,")));
+    app.Start();
+    const QStringList entries = startFolderEntries(app);
+
+    // Inserted at the top the name stays there until the list is refilled.
+    FormSection->ListBox1->Insert(0, QStringLiteral("経理"));
+    FormSection->ListBox1->Add(QStringLiteral("販売"));
+    const QStringList listOrder = FormSection->ListBox1->Items();
+    QCOMPARE(listOrder, (QStringList{"経理", "営業", "総務", "販売"}));
+
+    FormSection->Close();
+
+    QCOMPARE(app.ReadFile(kDepartments), sjis(QStringLiteral("経理,営業,総務,販売,")));
+    QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"営業", "経理", "総務", "販売"}));
+    QCOMPARE(comboItems(), listOrder);
+    QCOMPARE(startFolderEntries(app), entries);
+}
+
+void TestSettings::closeStoresWorkPeriod()
+{
+    TestApp app;
+    app.Start();
+    // A registration leaves the cells set and the tick box disabled.
+    FormSetDay->StringGrid1->SetCell(0, 0, QStringLiteral("10"));
+    FormSetDay->StringGrid1->SetCell(1, 0, QStringLiteral("9"));
+    FormSetDay->StringGrid1->SetCell(2, 0, QStringLiteral("オン"));
+    FormSetDay->CheckBox1->setEnabled(false);
+
+    FormSetDay->Close();
+
+    QCOMPARE(app.ReadFile(kWorkPeriod), sjis(QStringLiteral("10,9,オン,")));
+    QCOMPARE(FormSetDay->PanelSday->Caption(), QStringLiteral("10"));
+    QCOMPARE(FormSetDay->PanelEday->Caption(), QStringLiteral("9"));
+    QVERIFY(FormSetDay->CheckBox1->isEnabled());
+    QVERIFY(FormSetDay->CheckBox1->isChecked());
+}
+
+void TestSettings::storeFailureKeepsOldFile_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QString>("content");
+    QTest::newRow("departments") << int(Section) << QStringLiteral("営業,総務,");
+    QTest::newRow("work period") << int(SetDay) << QStringLiteral("5,20,オン,");
+    // A password deleted in the window comes back.
+    QTest::newRow("password") << int(Passwd) << QStringLiteral("abc,");
+}
+
+void TestSettings::storeFailureKeepsOldFile()
+{
+    QFETCH(int, owner);
+    QFETCH(QString, content);
+    TestApp app;
+    const QString name = fileOf(owner);
+    app.WriteFile(name, sjis(content));
+    // No write bit at all, so the file stays read-only even for root.
+    QVERIFY(QFile::setPermissions(app.FilePath(name), QFileDevice::ReadOwner | QFileDevice::ReadUser
+                                                          | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    app.Start();
+    const QStringList old = shownValues(owner);
+    const QStringList entries = startFolderEntries(app);
+    edit(owner);
+    QVERIFY(shownValues(owner) != old);
+    app.ClearShown();
+
+    ownerForm(owner)->Close();
+
+    QCOMPARE(app.ShownTexts(), QStringList{settings::NotSavedMessage(name)});
+    QCOMPARE(app.ReadFile(name), sjis(content));
+    QCOMPARE(shownValues(owner), old);
+    QCOMPARE(startFolderEntries(app), entries);
+}
+
+void TestSettings::unreadableFileEndsStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("notCreated");  // owners created later never get to their files
+    QTest::newRow("departments") << kDepartments << QStringList{kWorkPeriod, kPassword};
+    QTest::newRow("work period") << kWorkPeriod << QStringList{kPassword};
+    QTest::newRow("password") << kPassword << QStringList();
+}
+
+void TestSettings::unreadableFileEndsStart()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, notCreated);
+    TestApp app;
+    // Permission bits do not stop root from reading; a folder cannot be read as a file by anyone.
+    QVERIFY(QDir(app.StartDir()).mkdir(name));
+
+    int code = -1;
+    try {
+        app.Start();
+    } catch (const ProcessExit &e) {
+        code = e.code;
+    }
+    // The window whose load ended the start was never registered; free it, then the rest.
+    for (QObject *w : {static_cast<QObject *>(FormSection), static_cast<QObject *>(FormSetDay),
+                       static_cast<QObject *>(FormPasswd)})
+        if (w && !ApplicationObjects().contains(w))
+            delete w;
+    DestroyApplicationObjects();
+
+    QCOMPARE(code, 1);
+    QVERIFY(!app.ShownTexts().isEmpty());
+    QCOMPARE(app.ShownTexts().last(), QStringLiteral("既存KOV環境設定OPEN失敗・・・"));
+    QVERIFY(QFileInfo(app.FilePath(name)).isDir());  // not deleted
+    for (const QString &later : notCreated)
+        QVERIFY2(!QFileInfo::exists(app.FilePath(later)), qPrintable(later));
+}
+
+void TestSettings::passwordSurvivesRestart_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("password");
+    QTest::newRow("registered") << QByteArray(",") << QStringLiteral("secret") << QByteArray("secret,") << QStringLiteral("secret");
+    QTest::newRow("deleted") << QByteArray("old,") << QString() << QByteArray(",") << QString();
+    // A comma typed into the password cuts it when it is read back.
+    QTest::newRow("with comma") << QByteArray(",") << QStringLiteral("ab,cd") << QByteArray("ab,cd,") << QStringLiteral("ab");
+}
+
+void TestSettings::passwordSurvivesRestart()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, caption);
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, password);
+    TestApp app;
+    app.WriteFile(kPassword, before);
+    app.Start();
+    FormPasswd->SavePassword->SetCaption(caption);
+    FormPasswd->Close();
+    QCOMPARE(app.ReadFile(kPassword), stored);
+    QCOMPARE(FormPasswd->SavePassword->Caption(), password);
+
+    app.Stop();
+    app.Start();
+    QCOMPARE(FormPasswd->SavePassword->Caption(), password);
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"

@@ -1,0 +1,311 @@
+// Start-up, the connection step, recovery and shut-down of the main window,
+// and the shared progress, log and help windows.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QMenu>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include "AppObjects.h"
+#include "TestSupport.h"
+#include "UnitBar.h"
+#include "UnitData.h"
+#include "UnitDataModule.h"
+#include "UnitHelp.h"
+#include "UnitLog.h"
+#include "UnitMain.h"
+#include "UnitMmasta.h"
+#include "UnitPasswd.h"
+#include "UnitPwdBreak.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+void execSql(const QString &path, const QString &sql)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &h);
+    char *err = nullptr;
+    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    const QString msg = err ? QString::fromUtf8(err) : QString();
+    sqlite3_free(err);
+    sqlite3_close(h);
+    if (rc != SQLITE_OK)
+        QFAIL(qPrintable(msg));
+}
+
+bool anyTableOpen()
+{
+    for (db::TTable *t : DataModule1->OpenOrder())
+        if (t->Active())
+            return true;
+    return false;
+}
+
+bool headingsEnabled(bool expected)
+{
+    for (QAction *a : FormMain->Headings())
+        if (a->isEnabled() != expected)
+            return false;
+    for (QAction *a : FormMain->SearchPopupItems())
+        if (a->isEnabled() != expected)
+            return false;
+    return true;
+}
+
+const QString kTail = QStringLiteral("\r\n\r\nアプリケーション実行時エラー，開発元にご連絡ください．．．");
+
+}  // namespace
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void createsTheObjectsInOrder()
+    {
+        TestApp app;
+        app.Start();
+        const QList<QObject *> objects = ApplicationObjects();
+        QCOMPARE(objects.size(), 46);
+        QStringList names;
+        for (QObject *o : objects)
+            names << o->objectName();
+        QCOMPARE(names, ApplicationObjectNames());
+        QCOMPARE(names.at(0), QStringLiteral("FormMain"));
+        QCOMPARE(names.at(2), QStringLiteral("DataModule1"));
+        QCOMPARE(names.at(9), QStringLiteral("AboutBox"));
+        QCOMPARE(FormMain->Caption(), TFormMain::StartCaption());
+        QVERIFY(headingsEnabled(false));
+        QCOMPARE(FormMain->DbConnected, 0);
+        QVERIFY(QDir(app.StartDir() + QStringLiteral("/../BackUp_KOVｽｹｼﾞｭｰﾙ")).exists());
+        QCOMPARE(FormMain->StartDir, app.StartDir());
+        QVERIFY(app.ShownTexts().isEmpty());
+    }
+
+    void missingTableFileStopsTheStep_data()
+    {
+        QTest::addColumn<QStringList>("missing");
+        QTest::addColumn<QString>("message");
+        const QList<QPair<QString, QString>> checks{
+            {"kovsystemdb01.db", "【E-KOF01DB】"},     {"vuvadovudor20.db", "【E-KOF20DB】"},
+            {"vuvadovudor20b.db", "【E-KOF20bDB】"},   {"kovsystemdb21.db", "【E-KOF21DB】"},
+            {"kovsystemdb22.db", "【E-KOF22DB】"},     {"kovsystemdb23.db", "【E-KOF23DB】"},
+            {"kovsystemdb24.db", "▼ E-KOF24DB】"},    {"kovsystemdb25.db", "▼ E-KOF25DB】"},
+            {"kovsystemini1.db", "▼ E-KOFini1DB】"},  {"kovsystemini2.db", "▼ E-KOFini2DB】"},
+            {"kovsystemini3.db", "▼ E-KOFini3DB】"}};
+        for (const auto &c : checks)
+            QTest::newRow(qPrintable(c.first)) << QStringList{c.first} << c.second + kTail;
+        QTest::newRow("two missing: first in order") << QStringList{"kovsystemini2.db", "kovsystemdb22.db"}
+                                                     << QStringLiteral("【E-KOF22DB】") + kTail;
+        QTest::newRow("history and master") << QStringList{"vuvadovudor20b.db", "kovsystemdb01.db"}
+                                            << QStringLiteral("【E-KOF01DB】") + kTail;
+    }
+    void missingTableFileStopsTheStep()
+    {
+        QFETCH(QStringList, missing);
+        QFETCH(QString, message);
+        TestApp app(false);
+        app.CreateTables(missing);
+        app.Start();
+        FormMain->Show();
+        QVERIFY(FormMain->TimerDBcon->Enabled());
+        FormMain->TimerDBconTimer();
+        QCOMPARE(app.ShownTexts(), QStringList{message});
+        QCOMPARE(ui::Dialogs::Instance().Shown().first().type, ui::MsgType::Error);
+        QVERIFY(!FormMain->TimerDBcon->Enabled());
+        QVERIFY(!anyTableOpen());
+        QVERIFY(headingsEnabled(false));
+        QCOMPARE(FormMain->Caption(), TFormMain::StartCaption());
+        QCOMPARE(FormMain->DbConnected, 0);
+    }
+
+    void connectionOpensTablesAndEnablesMenus()
+    {
+        TestApp app;
+        app.Start();
+        FormMain->Show();
+        QTRY_COMPARE_WITH_TIMEOUT(FormMain->DbConnected, 1, 3000);  // the real one-second timer
+        QVERIFY(app.ShownTexts().isEmpty());
+        QCOMPARE(FormMain->Caption(), QStringLiteral("【勤務スケジュール支援ソフトウェア】  Dienvo Ver.1.0  - Marlune -"));
+        QVERIFY(headingsEnabled(true));
+        for (db::TTable *t : DataModule1->OpenOrder())
+            QVERIFY2(t->Active(), qPrintable(t->TableName()));
+        for (db::TDataSource *s : DataModule1->DataSourceOrder())
+            QVERIFY(s->Enabled());
+        QCOMPARE(FormMain->Image1->toolTip(), QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
+        QCOMPARE(FormMain->TimePatternCount, 0);
+        for (int r = 0; r < FormData->StringGrid1->RowCount(); ++r)
+            for (int c = 0; c < 4; ++c)
+                QVERIFY(FormData->StringGrid1->Cells(c, r).isEmpty());
+
+        // Shown again while connected: no second connection step.
+        FormMain->Hide();
+        FormMain->Show();
+        QVERIFY(!FormMain->TimerDBcon->Enabled());
+    }
+
+    void timePatternsAreTwoDigit()
+    {
+        TestApp app;
+        execSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
+                QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,30),(22,5,6,0),(10,45,19,15)"));
+        app.Start();
+        FormData->StringGrid1->SetCell(3, 50, QStringLiteral("leftover"));
+        app.Connect();
+        QCOMPARE(FormMain->TimePatternCount, 3);
+        const QStringList expected[] = {{"09", "00", "18", "30"}, {"22", "05", "06", "00"}, {"10", "45", "19", "15"}};
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(FormData->StringGrid1->Row(r), expected[r]);
+        QVERIFY(FormData->StringGrid1->Cells(3, 50).isEmpty());
+    }
+
+    void lookupChoicesFollowTableOrder()
+    {
+        TestApp app;
+        execSql(app.FilePath(QStringLiteral("kovsystemini1.db")),
+                QStringLiteral("INSERT INTO kovsystemini1 VALUES ('東京都','中央区','銀座','104','0061'),"
+                               "('東京都','中央区','',NULL,NULL),('大阪府','北区','梅田','530','0001'),"
+                               "('東京都','中央区','銀座','104','0061')"));
+        execSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
+                QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','港区'),('東京都','中央区')"));
+        app.Start();
+        FormMmasta->ComboBoxZip3->addItem(QStringLiteral("stale"));
+        app.Connect();
+        QStringList zip3, zip2;
+        for (int i = 0; i < FormMmasta->ComboBoxZip3->count(); ++i)
+            zip3 << FormMmasta->ComboBoxZip3->itemText(i);
+        for (int i = 0; i < FormMmasta->ComboBoxZip2->count(); ++i)
+            zip2 << FormMmasta->ComboBoxZip2->itemText(i);
+        QCOMPARE(zip3, (QStringList{"銀座", "", "梅田", "銀座"}));
+        QCOMPARE(zip2, (QStringList{"港区", "中央区"}));
+    }
+
+    void connectionArmsThePasswordLock_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("locked");
+        QTest::newRow("registered") << QStringLiteral("secret") << 1;
+        QTest::newRow("none") << QString() << 0;
+    }
+    void connectionArmsThePasswordLock()
+    {
+        QFETCH(QString, password);
+        QFETCH(int, locked);
+        TestApp app;
+        app.Start();
+        FormPasswd->SavePassword->SetCaption(password);
+        FormPwdBreak->Locked = 1 - locked;
+        app.Connect();
+        QCOMPARE(int(FormPwdBreak->Locked), locked);
+    }
+
+    void recoveryReconnectsThroughTheMainWindow()
+    {
+        TestApp app;
+        app.Start();
+        FormPasswd->SavePassword->SetCaption(QStringLiteral("secret"));
+        FormMain->Show();
+        app.Connect();
+        FormPwdBreak->Locked = 0;  // unlocked by the user
+        FormMain->Hide();
+        FormMmasta->Show();
+
+        DatabaseProtectionRecovery(FormMmasta, {DataModule1->kovsystemdb01, DataModule1->kovsystemini1});
+        QCOMPARE(app.ShownTexts(), QStringList{QStringLiteral(
+            "データベース保護のため，一旦当該ソフトウェアを終了することを推奨します．．．\r\n\r\nメインフォームに戻ります．")});
+        QVERIFY(!DataModule1->kovsystemdb01->Active());
+        QVERIFY(DataModule1->vuvadovudor20->Active());
+        QVERIFY(!FormMmasta->isVisible());
+        QVERIFY(FormMain->isVisible());
+        QCOMPARE(FormMain->DbConnected, 0);
+        QVERIFY(FormMain->TimerDBcon->Enabled());
+
+        FormMain->TimerDBconTimer();
+        QCOMPARE(FormMain->DbConnected, 1);
+        QVERIFY(DataModule1->kovsystemdb01->Active());
+        QVERIFY(DataModule1->kovsystemini1->Active());
+        QCOMPARE(int(FormPwdBreak->Locked), 1);
+    }
+
+    void shutDownClosesEverything()
+    {
+        TestApp app;
+        app.Start();
+        app.Connect();
+        FormLog->AddLine(QStringLiteral("【従業員マスタ新規追加】 A000001"));
+        FormMain->Memo1->show();
+        FormMain->Timer3->SetEnabled(true);
+        FormMain->NexitClick();
+        QVERIFY(!FormMain->isVisible());
+        QVERIFY(!anyTableOpen());
+        QVERIFY(!DataModule1->Database1->Connected());
+        for (db::TDataSource *s : DataModule1->DataSourceOrder())
+            QVERIFY(!s->Enabled());
+        QVERIFY(FormLog->Lines().isEmpty());
+        QVERIFY(!FormMain->Memo1->isVisible());
+        QVERIFY(!FormMain->Timer3->Enabled());
+    }
+
+    void progressWindow()
+    {
+        TestApp app;
+        app.Start();
+        FormBar->Show();
+        QCOMPARE(FormBar->ProgressBar1->value(), 4);
+        QVERIFY(FormBar->Timer1->Enabled());
+        FormBar->Show();
+        QCOMPARE(FormBar->ProgressBar1->value(), 4);
+        FormBar->ProgressBar1->setValue(100);
+        FormBar->Timer1Timer();
+        QCOMPARE(FormBar->ProgressBar1->value(), 4);
+        FormBar->Hide();
+        QCOMPARE(FormBar->ProgressBar1->value(), 100);
+        QVERIFY(!FormBar->Timer1->Enabled());
+        QCOMPARE(FormBar->size(), QSize(268, 19));
+    }
+
+    void logKeepsEntriesAndCopiesSelection()
+    {
+        TestApp app;
+        app.Start();
+        FormLog->AddLine(QStringLiteral("【所属部門（部署）登録】 総務"));
+        FormLog->Show();
+        FormLog->Close();  // closing hides it and brings the main window back
+        QVERIFY(FormMain->isVisible());
+        FormLog->AddLine(QStringLiteral("【所属部門（部署）削除】 総務"));
+        QCOMPARE(FormLog->Lines(), (QStringList{"【所属部門（部署）登録】 総務", "【所属部門（部署）削除】 総務"}));
+
+        QTextCursor cursor = FormLog->RichEdit1->textCursor();
+        cursor.setPosition(0);
+        cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 12);
+        FormLog->RichEdit1->setTextCursor(cursor);
+        FormLog->Ncopy->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("【所属部門（部署）登録】"));
+        FormLog->Ncut->trigger();  // read-only: nothing is removed
+        QCOMPARE(FormLog->Lines().size(), 2);
+    }
+
+    void helpOpensOnTheFirstTab()
+    {
+        TestApp app;
+        app.Start();
+        QCOMPARE(FormHelp->PageControl1->count(), 10);
+        QCOMPARE(FormHelp->PageControl1->tabText(7), QStringLiteral("機能"));
+        QCOMPARE(FormHelp->TabSheet(8)->findChild<QTextEdit *>()->objectName(), QStringLiteral("RichEdit9"));
+        for (int t = 1; t <= 10; ++t)
+            QVERIFY2(!FormHelp->RichEdit(t)->toPlainText().trimmed().isEmpty(), qPrintable(QString::number(t)));
+        FormHelp->PageControl1->setCurrentIndex(4);
+        FormHelp->Show();
+        QCOMPARE(FormHelp->PageControl1->currentIndex(), 0);
+        FormHelp->Close();
+        QVERIFY(!FormHelp->isVisible());
+        QVERIFY(FormMain->isVisible());
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
