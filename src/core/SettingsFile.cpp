@@ -47,8 +47,9 @@ enum class WriteResult { Ok, CannotCreate, WriteFailed };
 WriteResult writeAtomically(const QString &path, const QByteArray &content, QString *error)
 {
     // A file without any write permission is read-only, whoever runs the program.
+    // WriteUser is left out: Qt fills it from access(), which always allows root.
     QFileInfo existing(path);
-    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const auto writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (existing.exists() && !(existing.permissions() & writeBits)) {
         *error = QStringLiteral("file is read-only");
         return WriteResult::WriteFailed;

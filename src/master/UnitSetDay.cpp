@@ -29,7 +29,7 @@ void TFormSetDay::TakeValues(const QStringList &values)
 {
     for (int c = 0; c < 3 && c < values.size(); ++c)
         StringGrid1->SetCell(c, 0, values[c]);
-    if (StringGrid1->Cells(2, 0) == QLatin1String("オン"))
+    if (StringGrid1->Cells(2, 0) == QStringLiteral("オン"))
         CheckBox1->setChecked(true);
     PanelSday->SetCaption(StringGrid1->Cells(0, 0));
     PanelEday->SetCaption(StringGrid1->Cells(1, 0));

@@ -1,5 +1,7 @@
 #include "ListBox.h"
 
+#include "Cp932.h"
+
 namespace ui {
 
 TListBox::TListBox(QWidget *parent, const QString &name, bool sorted) : QListWidget(parent), sorted_(sorted)
@@ -11,9 +13,11 @@ int TListBox::Add(const QString &text)
 {
     int pos = count();
     if (sorted_) {
-        // Case-insensitive order, equal texts keep the order they came in.
+        // Japanese order as the code page has it (kanji of the first level by
+        // reading), letters without case; equal texts keep the order they came in.
+        const QByteArray key = ToCp932(text.toLower());
         pos = 0;
-        while (pos < count() && QString::compare(item(pos)->text(), text, Qt::CaseInsensitive) <= 0)
+        while (pos < count() && ToCp932(item(pos)->text().toLower()) <= key)
             ++pos;
     }
     insertItem(pos, text);
