@@ -5,6 +5,9 @@ class TFormGraph : public ui::TForm {
     Q_OBJECT
 public:
     TFormGraph();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormGraph *FormGraph;

@@ -1,8 +1,16 @@
 #include "UnitGraph2.h"
 
+#include "UnitMain.h"
+
 TFormGraph2 *FormGraph2 = nullptr;
 
 TFormGraph2::TFormGraph2()
 {
     setObjectName(QStringLiteral("FormGraph2"));
+}
+
+void TFormGraph2::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

@@ -1,8 +1,16 @@
 #include "UnitGraph3.h"
 
+#include "UnitMain.h"
+
 TFormGraph3 *FormGraph3 = nullptr;
 
 TFormGraph3::TFormGraph3()
 {
     setObjectName(QStringLiteral("FormGraph3"));
+}
+
+void TFormGraph3::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

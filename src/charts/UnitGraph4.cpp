@@ -1,8 +1,16 @@
 #include "UnitGraph4.h"
 
+#include "UnitMain.h"
+
 TFormGraph4 *FormGraph4 = nullptr;
 
 TFormGraph4::TFormGraph4()
 {
     setObjectName(QStringLiteral("FormGraph4"));
+}
+
+void TFormGraph4::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

@@ -5,6 +5,9 @@ class TFormGraph4 : public ui::TForm {
     Q_OBJECT
 public:
     TFormGraph4();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormGraph4 *FormGraph4;

@@ -5,6 +5,9 @@ class TFormScheView : public ui::TForm {
     Q_OBJECT
 public:
     TFormScheView();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormScheView *FormScheView;

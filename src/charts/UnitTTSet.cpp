@@ -1,8 +1,16 @@
 #include "UnitTTSet.h"
 
+#include "UnitMain.h"
+
 TFormTTSet *FormTTSet = nullptr;
 
 TFormTTSet::TFormTTSet()
 {
     setObjectName(QStringLiteral("FormTTSet"));
+}
+
+void TFormTTSet::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

@@ -5,6 +5,9 @@ class TFormTTSet : public ui::TForm {
     Q_OBJECT
 public:
     TFormTTSet();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormTTSet *FormTTSet;

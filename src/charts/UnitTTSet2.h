@@ -5,6 +5,9 @@ class TFormTTSet2 : public ui::TForm {
     Q_OBJECT
 public:
     TFormTTSet2();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormTTSet2 *FormTTSet2;

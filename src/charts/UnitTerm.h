@@ -5,6 +5,9 @@ class TFormTerm : public ui::TForm {
     Q_OBJECT
 public:
     TFormTerm();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormTerm *FormTerm;

@@ -1,8 +1,16 @@
 #include "UnitTermDay.h"
 
+#include "UnitMain.h"
+
 TFormTermDay *FormTermDay = nullptr;
 
 TFormTermDay::TFormTermDay()
 {
     setObjectName(QStringLiteral("FormTermDay"));
+}
+
+void TFormTermDay::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

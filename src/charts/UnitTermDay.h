@@ -5,6 +5,9 @@ class TFormTermDay : public ui::TForm {
     Q_OBJECT
 public:
     TFormTermDay();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormTermDay *FormTermDay;

@@ -1,9 +1,17 @@
 #include "UnitBackUp.h"
 
+#include "UnitMain.h"
+
 TFormBackUp *FormBackUp = nullptr;
 
 TFormBackUp::TFormBackUp()
 {
     setObjectName(QStringLiteral("FormBackUp"));
     SetCaption(QStringLiteral("Dienvo System Data File Back Up Tool  - Tavrin TypeⅡ- "));
+}
+
+void TFormBackUp::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

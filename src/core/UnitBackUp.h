@@ -5,6 +5,9 @@ class TFormBackUp : public ui::TForm {
     Q_OBJECT
 public:
     TFormBackUp();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormBackUp *FormBackUp;

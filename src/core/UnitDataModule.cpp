@@ -165,3 +165,24 @@ void TDataModule1::AppendScheduleRowSet(const QString &id)
     for (db::TTable *t : ScheduleRowSetTables())
         t->Post();
 }
+
+void TDataModule1::CommitNewEmployee(const QString &id)
+{
+    QList<db::TTable *> tables{kovsystemdb01};
+    tables << ScheduleRowSetTables();
+    try {
+        kovsystemdb01->Post();
+        AppendScheduleRowSet(id);
+        Database1->CommitTogether(tables);
+    } catch (...) {
+        for (db::TTable *t : tables) {
+            try {
+                if (t->Active())
+                    t->CancelUpdates();
+            } catch (...) {
+                // The table is closed by the caller's recovery in any case.
+            }
+        }
+        throw;
+    }
+}

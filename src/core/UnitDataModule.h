@@ -51,6 +51,11 @@ public:
     // Appends and posts one row to each of the six tables for a new employee,
     // with their initial values. The caller commits them (with the master row).
     void AppendScheduleRowSet(const QString &id);
+    // Stores a new employee as one unit: the master row being inserted in
+    // kovsystemdb01 (its fields set by the caller) and the six rows of the
+    // schedule row set. When any write fails none is stored, the pending
+    // changes of the seven tables are dropped and EDatabaseError is thrown.
+    void CommitNewEmployee(const QString &id);
 };
 
 extern TDataModule1 *DataModule1;

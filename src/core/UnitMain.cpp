@@ -8,9 +8,39 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 
+#include "UnitBackUp.h"
 #include "UnitBar.h"
+#include "UnitEditor.h"
+#include "UnitEndList.h"
+#include "UnitGraph.h"
+#include "UnitGraph2.h"
+#include "UnitGraph3.h"
+#include "UnitGraph4.h"
+#include "UnitHelp.h"
+#include "UnitPrint.h"
+#include "UnitPrint2.h"
+#include "UnitPrintTarget.h"
+#include "UnitScheView.h"
+#include "UnitSchedule.h"
+#include "UnitSection.h"
+#include "UnitSetDay.h"
+#include "UnitTarget.h"
+#include "UnitTerm.h"
+#include "UnitTermDay.h"
+#include "UnitTimeSet.h"
+#include "UnitUser.h"
+#include "UnitView01.h"
+#include "UnitZip.h"
+#include "UnitZip2.h"
 #include "UnitData.h"
 #include "UnitDataModule.h"
 #include "UnitLog.h"
@@ -18,7 +48,11 @@
 #include "UnitPasswd.h"
 #include "UnitPwdBreak.h"
 #include "ui/Combo.h"
+#include "ui/Cp932.h"
+#include "report/Printer.h"
 #include "ui/Dialogs.h"
+#include "ui/Gauge.h"
+#include "ui/Panel.h"
 #include "ui/Jpeg.h"
 #include "ui/ResizeKit.h"
 
@@ -193,6 +227,8 @@ TFormMain::TFormMain()
     Timer5 = timer("Timer5", 1000);
     Timer6 = timer("Timer6", 4000);
 
+    BuildQuickControls();
+    ConnectHandlers();
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);
 }
@@ -355,6 +391,8 @@ void TFormMain::RunConnectionStep()
     QStringList municipalities;
     for (dm->kovsystemini2->First(); !dm->kovsystemini2->Eof(); dm->kovsystemini2->Next())
         municipalities << dm->kovsystemini2->FieldByName(QStringLiteral("市区町村")).AsString();
+    // The municipality choice is a sorted list.
+    std::stable_sort(municipalities.begin(), municipalities.end(), ui::Cp932Less);
     ui::SetComboItems(FormMmasta->ComboBoxZip2, municipalities);
 
     // Standard time patterns, two-digit.
@@ -443,3 +481,580 @@ void ShowApplicationError(const QString &text)
 {
     ui::MessageDlg(text, ui::MsgType::Error, ui::mbOK);
 }
+
+// ---------------------------------------------------------------------------
+// Quick controls and menu handlers
+
+void TFormMain::BuildQuickControls()
+{
+    auto panel = [this](QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
+        auto *p = new ui::TPanel(parent, QString::fromLatin1(name), caption);
+        p->setGeometry(geometry);
+        return p;
+    };
+    auto button = [](QWidget *parent, const char *name, const QString &caption, const QString &hint,
+                     const QRect &geometry) {
+        auto *b = new QPushButton(caption, parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(hint);
+        b->setFlat(true);
+        b->setGeometry(geometry);
+        return b;
+    };
+
+    // Direct ID search.
+    PnlSetTargetID = panel(Client, "PnlSetTargetID", QString(), QRect(31, 79, 140, 47));
+    panel(PnlSetTargetID, "Panel3", QStringLiteral("Set Target ID ↓"), QRect(2, 2, 136, 19));
+    EditGetID = new QLineEdit(PnlSetTargetID);
+    EditGetID->setObjectName(QStringLiteral("EditGetID"));
+    EditGetID->setToolTip(QStringLiteral("紹介者IDｺｰﾄﾞ入力"));
+    EditGetID->setGeometry(2, 23, 136, 22);
+    CmbBoxIdHead = new QComboBox(Client);
+    CmbBoxIdHead->setObjectName(QStringLiteral("CmbBoxIdHead"));
+    CmbBoxIdHead->setEditable(true);
+    CmbBoxIdHead->setToolTip(QStringLiteral("管理ID入力補助"));
+    CmbBoxIdHead->addItems({QStringLiteral("A000000"), QStringLiteral("KA000000"), QStringLiteral("SA000000"),
+                            QStringLiteral("TA000000"), QStringLiteral("NA000000"), QStringLiteral("HA000000"),
+                            QStringLiteral("MA000000"), QStringLiteral("YA000000"), QStringLiteral("RA000000"),
+                            QStringLiteral("WA000000"), QStringLiteral("NN000000")});
+    CmbBoxIdHead->setCurrentIndex(-1);
+    CmbBoxIdHead->setEditText(QStringLiteral("ID Auto"));
+    CmbBoxIdHead->setGeometry(176, 102, 100, 24);
+    PnlSearch = panel(Client, "PnlSearch", QString(), QRect(282, 79, 140, 47));
+    panel(PnlSearch, "Panel5", QStringLiteral("Direct Search"), QRect(2, 2, 136, 19))->setToolTip(QStringLiteral("ID検索実行ボタン"));
+    SpedBtnStart = button(PnlSearch, "SpedBtnStart", QStringLiteral("Start"), QStringLiteral("検索開始"), QRect(2, 23, 66, 22));
+    SpedBtnReset = button(PnlSearch, "SpedBtnReset", QStringLiteral("Reset"), QStringLiteral("検索リセット"), QRect(72, 23, 66, 22));
+    SpedBtnReset->setEnabled(false);
+
+    // Simple search and schedule search launchers.
+    PnlScSearch = panel(Client, "PnlScSearch", QString(), QRect(433, 79, 226, 47));
+    panel(PnlScSearch, "Panel4", QStringLiteral("-Simple Condition- Direct Search"), QRect(2, 2, 222, 19));
+    SpedBtnName = button(PnlScSearch, "SpedBtnName", QStringLiteral("姓名"), QStringLiteral("姓名検索"), QRect(2, 23, 72, 22));
+    SpedBtnTel = button(PnlScSearch, "SpedBtnTel", QStringLiteral("固定TEL番号"), QStringLiteral("固定電話番号検索"), QRect(76, 23, 74, 22));
+    SpedBtnHandy = button(PnlScSearch, "SpedBtnHandy", QStringLiteral("携帯番号"), QStringLiteral("携帯電話番号検索"), QRect(152, 23, 72, 22));
+    PnlSchedule = panel(Client, "PnlSchedule", QString(), QRect(273, 79, 153, 47));
+    panel(PnlSchedule, "Panel2", QStringLiteral("Work Schedule Search"), QRect(2, 2, 149, 19));
+    SpeedBtnNe = button(PnlSchedule, "SpeedBtnNe", QStringLiteral("氏名検索"), QStringLiteral("氏名検索"), QRect(2, 23, 73, 22));
+    SpeedBtnId = button(PnlSchedule, "SpeedBtnId", QStringLiteral("管理ID検索"), QStringLiteral("管理ID検索"), QRect(78, 23, 73, 22));
+
+    // Registration status view.
+    const QColor heading = QColor(143, 166, 214);
+    const QColor plain = QColor(234, 234, 234);
+    const QColor count = QColor(0, 128, 192);
+    auto statusPanel = [&](const char *name, const QString &caption, int x, int y, int w, bool isHeading, bool isCount) {
+        ui::TPanel *p = panel(Client, name, caption, QRect(x, y, w, 17));
+        p->SetBevel(ui::TPanel::Bevel::None);
+        QFont f = p->font();
+        f.setFamily(QStringLiteral("ＭＳ Ｐゴシック"));
+        f.setPixelSize(12);
+        f.setBold(true);
+        p->setFont(f);
+        p->SetColor(isHeading ? palette().color(QPalette::HighlightedText) : plain);
+        p->SetFontColor(isCount ? count : heading);
+        return p;
+    };
+    PnlT1 = statusPanel("PnlT1", QStringLiteral("Data Base Save"), 160, 189, 113, true, false);
+    PnlT2 = statusPanel("PnlT2", QStringLiteral("Record Count"), 280, 189, 145, true, false);
+    PnlT3 = statusPanel("PnlT3", QStringLiteral("Data Base Use"), 432, 189, 209, true, false);
+    PnlA1 = statusPanel("PnlA1", QStringLiteral("就業中件数"), 160, 208, 113, false, false);
+    PnlA2 = statusPanel("PnlA2", QString(), 280, 208, 145, false, true);
+    PnlB1 = statusPanel("PnlB1", QStringLiteral("退社済件数"), 160, 232, 113, false, false);
+    PnlB2 = statusPanel("PnlB2", QString(), 280, 232, 145, false, true);
+    PnlC1 = statusPanel("PnlC1", QStringLiteral("全登録件数"), 160, 256, 113, false, false);
+    PnlC2 = statusPanel("PnlC2", QString(), 280, 256, 145, false, true);
+    auto gauge = [&](const char *name, int y, int maxValue, const QColor &bar) {
+        auto *g = new ui::TGauge(Client, QString::fromLatin1(name), maxValue);
+        g->setGeometry(432, y, 209, 17);
+        g->SetForeColor(bar);
+        g->SetBackColor(QColor(222, 230, 243));
+        return g;
+    };
+    CGaugeA = gauge("CGaugeA", 208, 120, Qt::yellow);
+    CGaugeB = gauge("CGaugeB", 232, 360, QColor(0, 128, 128));
+    CGaugeC = gauge("CGaugeC", 256, 1000, Qt::red);
+
+    RichEditSearch = new QTextEdit(Client);
+    RichEditSearch->setObjectName(QStringLiteral("RichEditSearch"));
+    RichEditSearch->setReadOnly(true);
+    RichEditSearch->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
+    RichEditSearch->setLineWrapMode(QTextEdit::NoWrap);
+    RichEditSearch->setGeometry(31, 131, 625, 17);
+    RichEditSearch->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RichEditSearch, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &p) { PopupMenu2->popup(RichEditSearch->mapToGlobal(p)); });
+
+    ProgressBar1 = new QProgressBar(Client);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setGeometry((688 - 257) / 2, 440, 257, 11);
+
+    for (QWidget *w : QuickControls())
+        w->hide();
+    ProgressBar1->hide();
+}
+
+QList<QWidget *> TFormMain::QuickControls() const
+{
+    return {PnlSetTargetID, PnlSearch, CmbBoxIdHead, PnlScSearch, PnlSchedule, PnlT1, PnlT2, PnlT3, PnlA1,
+            PnlA2, CGaugeA, PnlB1, PnlB2, CGaugeB, PnlC1, PnlC2, CGaugeC, RichEditSearch};
+}
+
+void TFormMain::ConnectHandlers()
+{
+    auto onOpen = [this](const char *menu, void (TFormMain::*handler)()) {
+        connect(menus_.value(QString::fromLatin1(menu)), &QMenu::aboutToShow, this, handler);
+    };
+    onOpen("Naction", &TFormMain::NactionClick);
+    onOpen("Ninit", &TFormMain::NinitClick);
+    onOpen("Nmasta", &TFormMain::NmastaClick);
+    onOpen("Nschedu", &TFormMain::NscheduClick);
+    onOpen("Nsearch", &TFormMain::NsearchClick);
+    onOpen("Nprint", &TFormMain::NprintClick);
+    onOpen("Nfunc", &TFormMain::NfuncClick);
+    onOpen("Nkovinfo", &TFormMain::NkovinfoClick);
+    onOpen("N30", &TFormMain::N30Click);
+    onOpen("N19", &TFormMain::N19Click);
+
+    const QList<QPair<const char *, void (TFormMain::*)()>> items = {
+        {"Ndraw", &TFormMain::NdrawClick},         {"Nexit", &TFormMain::NexitClick},
+        {"Nsche1", &TFormMain::Nsche1Click},       {"Nsche2", &TFormMain::Nsche2Click},
+        {"N17", &TFormMain::N17Click},             {"Nzip1", &TFormMain::Nzip1Click},
+        {"Nzip2", &TFormMain::Nzip2Click},         {"NpassSet", &TFormMain::NpassSetClick},
+        {"Nmasta1", &TFormMain::Nmasta1Click},     {"NmastaView", &TFormMain::NmastaViewClick},
+        {"Nkind", &TFormMain::NkindClick},         {"Nsection", &TFormMain::NsectionClick},
+        {"Nage", &TFormMain::NageClick},           {"N5", &TFormMain::N5Click},
+        {"NscheList", &TFormMain::NscheListClick}, {"NscheGraph", &TFormMain::NscheGraphClick},
+        {"N28", &TFormMain::N28Click},             {"Ngraph", &TFormMain::NgraphClick},
+        {"Ngraph2", &TFormMain::Ngraph2Click},     {"N20", &TFormMain::NScheduleClick},
+        {"ID1", &TFormMain::NIDSearchClick},       {"N23", &TFormMain::NSCSearchClick},
+        {"NMprintCrl", &TFormMain::NMprintCrlClick}, {"N24", &TFormMain::N24Click},
+        {"N27", &TFormMain::N27Click},             {"N44", &TFormMain::N44Click},
+        {"N42", &TFormMain::N42Click},             {"Nhelp", &TFormMain::NhelpClick},
+        {"NReset", &TFormMain::NResetClick},       {"NSchedule", &TFormMain::NScheduleClick},
+        {"NIDSearch", &TFormMain::NIDSearchClick}, {"NSCSearch", &TFormMain::NSCSearchClick},
+        {"NDBStatus", &TFormMain::NDBStatusClick}, {"N53", &TFormMain::N53Click},
+        {"NselectAll", &TFormMain::NselectAllClick}, {"NpopCopy", &TFormMain::NpopCopyClick},
+        {"NprinterSet", &TFormMain::NprinterSetClick}, {"NprintOut", &TFormMain::NprintOutClick},
+        {"N55", &TFormMain::N55Click},
+    };
+    for (const auto &item : items)
+        connect(items_.value(QString::fromLatin1(item.first)), &QAction::triggered, this, item.second);
+    for (const char *name : {"Nsche1", "Nsche2", "Nzip1", "Nzip2", "Nkov01", "Nkov02", "Nkov03", "Nkov04", "N_KOV"})
+        items_.value(QString::fromLatin1(name))->setCheckable(true);
+    for (QAction *a : SearchPopupItems())
+        a->setCheckable(true);
+}
+
+QString TFormMain::EmptyMasterRefusal()
+{
+    return QStringLiteral("■ 従業員マスタ登録が１件もされてません．．．当該機能実行拒否！");
+}
+
+QString TFormMain::EmptyScheduleRefusal()
+{
+    return QStringLiteral("■ スケジュール作成登録が１件もされてません．．．当該機能実行拒否！");
+}
+
+QString TFormMain::PrinterNotReadyMessage()
+{
+    return QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -");
+}
+
+QString TFormMain::BackupPasswordNotice()
+{
+    return QStringLiteral(
+        "【バックアップ実行時のパスワードに関する注意】\r\n\r\n■ バックアップ後のデータでリストア（バックアップ後パスワード変更した場合）を実行する場合，当該バックアップした時点でのパスワードが有効になります．\r\n\r\n■ バックアップ時のパスワードは記憶しておいてください．\r\n\r\n□ なおパスワードを変更しない場合（上述の前後で）は，このケースには当てはまりません．\r\n\r\n■ バックアップ前には，パスワードを一旦解除する方が安全です．\r\n\r\n★ 現在，パスワード保護設定中です．．．\r\n");
+}
+
+bool TFormMain::Guarded(const QList<db::TTable *> &tables, const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception &) {
+        DatabaseProtectionRecovery(this, tables);
+        return false;
+    }
+}
+
+int TFormMain::MasterCount()
+{
+    db::TTable *master = DataModule1->kovsystemdb01;
+    master->Open();
+    master->SetActive(true);
+    return master->RecordCount();
+}
+
+void TFormMain::HideAndShow(QWidget *window)
+{
+    Hide();
+    window->show();
+}
+
+void TFormMain::ResetMainView()
+{
+    ResetCredits();
+    for (QAction *a : SearchPopupItems()) {
+        a->setEnabled(true);
+        a->setChecked(false);
+    }
+    PnlSchedule->hide();
+    PnlSchedule->move(273, 79);
+    RichEditSearch->resize(RichEditSearch->width(), 17);
+    RichEditSearch->hide();
+    for (QWidget *w : {static_cast<QWidget *>(PnlSetTargetID), static_cast<QWidget *>(PnlSearch),
+                       static_cast<QWidget *>(CmbBoxIdHead), static_cast<QWidget *>(PnlScSearch),
+                       static_cast<QWidget *>(PnlT1), static_cast<QWidget *>(PnlT2), static_cast<QWidget *>(PnlT3),
+                       static_cast<QWidget *>(PnlA1), static_cast<QWidget *>(PnlA2), static_cast<QWidget *>(CGaugeA),
+                       static_cast<QWidget *>(PnlB1), static_cast<QWidget *>(PnlB2), static_cast<QWidget *>(CGaugeB),
+                       static_cast<QWidget *>(PnlC1), static_cast<QWidget *>(PnlC2), static_cast<QWidget *>(CGaugeC)})
+        w->hide();
+    RichEditSearch->clear();
+    EditGetID->clear();
+}
+
+bool TFormMain::PasswordGateOpen()
+{
+    if (!FormPasswd->SavePassword->Caption().isEmpty() && FormPwdBreak->Locked == 1) {
+        FormPwdBreak->Show();
+        return false;
+    }
+    return true;
+}
+
+// Heading checks -------------------------------------------------------------
+
+void TFormMain::NactionClick() { ResetMainView(); }
+void TFormMain::NinitClick() { ResetMainView(); }
+void TFormMain::NkovinfoClick() { ResetMainView(); }
+
+void TFormMain::NmastaClick()
+{
+    if (Item(QStringLiteral("NmastaView"))->isEnabled())
+        ResetMainView();
+}
+
+void TFormMain::NResetClick()
+{
+    if (Item(QStringLiteral("NmastaView"))->isEnabled())
+        ResetMainView();
+}
+
+void TFormMain::NsearchClick()
+{
+    int count = 0;
+    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+        return;
+    if (count > 0)
+        ResetMainView();
+    else
+        ui::ShowMessage(EmptyMasterRefusal());
+}
+
+void TFormMain::NprintClick() { NsearchClick(); }
+void TFormMain::NfuncClick() { NsearchClick(); }
+
+void TFormMain::NscheduClick()
+{
+    int masters = 0, summaries = 0;
+    if (!Guarded({DataModule1->kovsystemdb01, DataModule1->vuvadovudor20}, [&] {
+            masters = MasterCount();
+            DataModule1->vuvadovudor20->Open();
+            DataModule1->vuvadovudor20->SetActive(true);
+            summaries = DataModule1->vuvadovudor20->RecordCount();
+        }))
+        return;
+    if (masters == 0)
+        ui::ShowMessage(EmptyMasterRefusal());
+    else if (summaries == 0)
+        ui::ShowMessage(EmptyScheduleRefusal());
+    else
+        ResetMainView();
+}
+
+void TFormMain::N30Click() { PasswordGateOpen(); }
+
+void TFormMain::N19Click()
+{
+    int count = 0;
+    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+        return;
+    if (count == 0) {
+        ui::ShowMessage(EmptyMasterRefusal());
+        return;
+    }
+    PasswordGateOpen();
+}
+
+// Items ----------------------------------------------------------------------
+
+void TFormMain::NdrawClick() { FormLog->Show(); }
+
+void TFormMain::Nsche1Click()
+{
+    if (!PasswordGateOpen())
+        return;
+    Item(QStringLiteral("Nsche1"))->setChecked(true);
+    HideAndShow(FormSetDay);
+}
+
+void TFormMain::Nsche2Click()
+{
+    if (!PasswordGateOpen())
+        return;
+    Item(QStringLiteral("Nsche2"))->setChecked(true);
+    HideAndShow(FormTimeSet);
+}
+
+void TFormMain::N17Click()
+{
+    if (!PasswordGateOpen())
+        return;
+    HideAndShow(FormSection);
+}
+
+void TFormMain::Nzip1Click()
+{
+    Item(QStringLiteral("Nzip1"))->setChecked(true);
+    HideAndShow(FormZip);
+}
+
+void TFormMain::Nzip2Click()
+{
+    Item(QStringLiteral("Nzip2"))->setChecked(true);
+    HideAndShow(FormZip2);
+}
+
+void TFormMain::NpassSetClick() { HideAndShow(FormPasswd); }
+
+void TFormMain::Nmasta1Click()
+{
+    if (!PasswordGateOpen())
+        return;
+    FormLog->Hide();
+    HideAndShow(FormMmasta);
+}
+
+void TFormMain::NmastaViewClick()
+{
+    int count = 0;
+    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+        return;
+    if (count == 0) {
+        ui::ShowMessage(EmptyMasterRefusal());
+        return;
+    }
+    if (!PasswordGateOpen())
+        return;
+    HideAndShow(FormView01);
+}
+
+void TFormMain::NkindClick()
+{
+    if (PasswordGateOpen())
+        HideAndShow(FormGraph2);
+}
+
+void TFormMain::NsectionClick()
+{
+    if (PasswordGateOpen())
+        HideAndShow(FormGraph4);
+}
+
+void TFormMain::NageClick()
+{
+    if (PasswordGateOpen())
+        HideAndShow(FormGraph3);
+}
+
+void TFormMain::N5Click()
+{
+    ProgressBar1->show();
+    ProgressBar1->setValue(std::min(100, ProgressBar1->value() + 10));
+    FormLog->Hide();
+    FormEndList->Memo1->clear();
+    for (ui::TPanel *p : {FormTarget->PnlCnt, FormTarget->PnlEndCnt}) {
+        p->SetColor(0x0000FF00u);
+        p->SetCaption(QString());
+    }
+    for (int d = 1; d <= 31; ++d) {
+        FormSchedule->Pnl(d)->SetColor(TFormSchedule::PlainDayColor);
+        FormSchedule->Pl(d)->SetColor(TFormSchedule::PlainDayColor);
+    }
+    ProgressBar1->setValue(0);
+    ProgressBar1->hide();
+    HideAndShow(FormTarget);
+}
+
+void TFormMain::NscheListClick() { HideAndShow(FormScheView); }
+void TFormMain::NscheGraphClick() { HideAndShow(FormTermDay); }
+void TFormMain::NgraphClick() { HideAndShow(FormGraph); }
+void TFormMain::Ngraph2Click() { HideAndShow(FormTerm); }
+
+void TFormMain::N28Click()
+{
+    Hide();
+    FormUser->Maintenance = 0;
+    FormUser->RadioGroup1->SetItemIndex(-1);
+    FormUser->RadioGroup1->update();
+    FormUser->GroupBoxLook->show();
+    FormUser->GroupBoxMsg->setTitle(QStringLiteral("指定条件登録状況　【過去データ参照用】"));
+    FormUser->SetCaption(QStringLiteral("過去〔履歴〕スケジュール作成登録済，スケジュール・ミニマム（必要最小限）情報 【一覧】"));
+    FormUser->GroupBoxDelete->hide();
+    FormUser->Show();
+}
+
+void TFormMain::N42Click()
+{
+    int count = 0;
+    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+        return;
+    if (count == 0) {
+        ui::ShowMessage(EmptyMasterRefusal());
+        return;
+    }
+    if (!PasswordGateOpen())
+        return;
+    Hide();
+    FormUser->Maintenance = 1;
+    FormUser->RadioGroup1->SetItemIndex(-1);
+    FormUser->RadioGroup1->update();
+    FormUser->GroupBoxLook->hide();
+    FormUser->Memo1->appendPlainText(QStringLiteral("【★注意．．．メンテナンス実行（履歴データ削除）は，☆全件指定☆時のみ可能】"));
+    FormUser->GroupBoxMsg->setTitle(QStringLiteral("削除対象履歴〔過去〕データ登録状況　【不要と判断された場合，任意で削除してください．．．】"));
+    FormUser->SetCaption(QStringLiteral("【ユーザ・メンテナンス】 履歴（過去）必要最小限スケジュール情報全件削除"));
+    FormUser->GroupBoxDelete->hide();
+    FormUser->Show();
+}
+
+void TFormMain::NMprintCrlClick()
+{
+    if (PasswordGateOpen())
+        HideAndShow(FormPrint);
+}
+
+void TFormMain::N24Click() { HideAndShow(FormPrint2); }
+
+void TFormMain::N27Click()
+{
+    FormLog->Hide();
+    HideAndShow(FormPrintTarget);
+}
+
+void TFormMain::N44Click()
+{
+    if (!PasswordGateOpen())
+        return;
+    if (!FormPasswd->SavePassword->Caption().isEmpty())
+        ui::MessageDlg(BackupPasswordNotice(), ui::MsgType::Information, ui::mbOK);
+    HideAndShow(FormBackUp);
+}
+
+void TFormMain::NhelpClick() { FormHelp->Show(); }
+
+// Quick panels on the picture ------------------------------------------------
+
+void TFormMain::ShowSearchPanel(const QString &tickItem, const std::function<void()> &show)
+{
+    int count = 0;
+    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+        return;
+    if (count == 0) {
+        ui::ShowMessage(QStringLiteral("従業員マスタ登録が１件もされていません．．．機能実行拒否！"));
+        return;
+    }
+    for (QAction *a : SearchPopupItems())
+        a->setEnabled(false);
+    Item(tickItem)->setChecked(true);
+    show();
+    if (tickItem != QLatin1String("NDBStatus")) {
+        RichEditSearch->resize(RichEditSearch->width(), 297);
+        RichEditSearch->show();
+    }
+}
+
+void TFormMain::NIDSearchClick()
+{
+    ShowSearchPanel(QStringLiteral("NIDSearch"), [this] {
+        PnlSetTargetID->show();
+        PnlSearch->show();
+        CmbBoxIdHead->show();
+    });
+}
+
+void TFormMain::NSCSearchClick()
+{
+    ShowSearchPanel(QStringLiteral("NSCSearch"), [this] { PnlScSearch->show(); });
+}
+
+void TFormMain::NScheduleClick()
+{
+    ShowSearchPanel(QStringLiteral("NSchedule"), [this] {
+        PnlSchedule->move(505, 79);
+        PnlSchedule->show();
+    });
+}
+
+void TFormMain::NDBStatusClick()
+{
+    int employed = 0, left = 0, all = 0;
+    if (!Guarded({DataModule1->kovsystemdb01}, [&] {
+            db::TTable *m = DataModule1->kovsystemdb01;
+            m->Open();
+            const QString status = QStringLiteral("就業状態");
+            for (m->First(); !m->Eof(); m->Next()) {
+                const QString s = m->FieldByName(status).AsString();
+                if (s == QStringLiteral("退社済"))
+                    ++left;
+                else if (s == QStringLiteral("就業中"))
+                    ++employed;
+                ++all;
+            }
+        }))
+        return;
+    for (QAction *a : SearchPopupItems())
+        a->setEnabled(false);
+    Item(QStringLiteral("NDBStatus"))->setChecked(true);
+    PnlA2->SetCaption(QString::number(employed));
+    PnlB2->SetCaption(QString::number(left));
+    PnlC2->SetCaption(QString::number(all));
+    CGaugeA->SetProgress(employed);
+    CGaugeB->SetProgress(left);
+    CGaugeC->SetProgress(all);
+    for (QWidget *w : {static_cast<QWidget *>(PnlT1), static_cast<QWidget *>(PnlT2), static_cast<QWidget *>(PnlT3),
+                       static_cast<QWidget *>(PnlA1), static_cast<QWidget *>(PnlA2), static_cast<QWidget *>(CGaugeA),
+                       static_cast<QWidget *>(PnlB1), static_cast<QWidget *>(PnlB2), static_cast<QWidget *>(CGaugeB),
+                       static_cast<QWidget *>(PnlC1), static_cast<QWidget *>(PnlC2), static_cast<QWidget *>(CGaugeC)})
+        w->show();
+}
+
+void TFormMain::N53Click() { FormEditor->Show(); }
+void TFormMain::NselectAllClick() { RichEditSearch->selectAll(); }
+void TFormMain::NpopCopyClick() { RichEditSearch->copy(); }
+
+void TFormMain::NprinterSetClick()
+{
+    if (ui::Dialogs::Instance().PrinterSetup())
+        PrinterReady = 1;
+    else if (PrinterReady == 0)
+        ui::MessageDlg(PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+}
+
+void TFormMain::NprintOutClick()
+{
+    QAction *item = Item(QStringLiteral("NprintOut"));
+    item->setEnabled(false);
+    if (PrinterReady == 1) {
+        LinePrnCreated = 1;
+        QTextDocument doc;
+        doc.setPlainText(RichEditSearch->toPlainText());
+        doc.print(report::AppPrinter());
+    } else {
+        ui::MessageDlg(PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+    }
+    item->setEnabled(true);
+}
+
+void TFormMain::N55Click() { ResetMainView(); }

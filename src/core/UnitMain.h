@@ -4,17 +4,26 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 #include "ui/Calendar.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
 class QAction;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QMenuBar;
+class QProgressBar;
+class QPushButton;
 class QTextEdit;
 class QWidget;
+namespace ui {
+class TGauge;
+class TPanel;
+}
 namespace db {
 class TTable;
 }
@@ -43,6 +52,26 @@ public:
     QWidget *Client;  // the 688 x 465 client area under the menu bar
     QLabel *Image1;
 
+    // Quick search and status controls on the picture, hidden until used.
+    ui::TPanel *PnlSetTargetID;
+    QLineEdit *EditGetID;
+    QComboBox *CmbBoxIdHead;
+    ui::TPanel *PnlSearch;
+    QPushButton *SpedBtnStart;
+    QPushButton *SpedBtnReset;
+    ui::TPanel *PnlScSearch;
+    QPushButton *SpedBtnName;
+    QPushButton *SpedBtnTel;
+    QPushButton *SpedBtnHandy;
+    ui::TPanel *PnlSchedule;
+    QPushButton *SpeedBtnNe;
+    QPushButton *SpeedBtnId;
+    ui::TPanel *PnlT1, *PnlT2, *PnlT3, *PnlA1, *PnlA2, *PnlB1, *PnlB2, *PnlC1, *PnlC2;
+    ui::TGauge *CGaugeA, *CGaugeB, *CGaugeC;
+    QTextEdit *RichEditSearch;
+    QProgressBar *ProgressBar1;
+    QList<QWidget *> QuickControls() const;
+
     // Credits display (reset by the shut-down and by ResetMainView).
     QTextEdit *Memo1;
     QTextEdit *Memo2;
@@ -62,7 +91,68 @@ public:
 
     // One-second connection step.
     void TimerDBconTimer();
+
+    // Undoes the quick displays: credits, search panels, gauges, search text.
+    void ResetMainView();
+    // The password gate: false (and the prompt shown) while the lock is on.
+    bool PasswordGateOpen();
+
+    // Heading checks, run when a heading's menu opens.
+    void NactionClick();
+    void NinitClick();
+    void NmastaClick();
+    void NscheduClick();
+    void NsearchClick();
+    void NprintClick();
+    void NfuncClick();
+    void NkovinfoClick();
+    void N30Click();
+    void N19Click();
+
+    // Menu items.
+    void NdrawClick();
     void NexitClick();
+    void Nsche1Click();
+    void Nsche2Click();
+    void N17Click();
+    void Nzip1Click();
+    void Nzip2Click();
+    void NpassSetClick();
+    void Nmasta1Click();
+    void NmastaViewClick();
+    void NkindClick();
+    void NsectionClick();
+    void NageClick();
+    void N5Click();
+    void NscheListClick();
+    void NscheGraphClick();
+    void N28Click();
+    void NgraphClick();
+    void Ngraph2Click();
+    void NMprintCrlClick();
+    void N24Click();
+    void N27Click();
+    void N44Click();
+    void N42Click();
+    void NhelpClick();
+
+    // Picture menu and search text menu.
+    void NResetClick();
+    void NIDSearchClick();
+    void NSCSearchClick();
+    void NScheduleClick();
+    void NDBStatusClick();
+    void N53Click();
+    void NselectAllClick();
+    void NpopCopyClick();
+    void NprinterSetClick();
+    void NprintOutClick();
+    void N55Click();
+
+    static QString EmptyMasterRefusal();
+    static QString EmptyScheduleRefusal();
+    static QString BackupPasswordNotice();
+    static QString PrinterNotReadyMessage();
     // Clears the credit memos and stops their timers.
     void ResetCredits();
 
@@ -76,6 +166,13 @@ protected:
 
 private:
     void BuildMenus();
+    void BuildQuickControls();
+    void ConnectHandlers();
+    // Runs table work of a main window handler; a failure ends in the recovery.
+    bool Guarded(const QList<db::TTable *> &tables, const std::function<void()> &work);
+    int MasterCount();
+    void HideAndShow(QWidget *window);
+    void ShowSearchPanel(const QString &tickItem, const std::function<void()> &show);
     void RunConnectionStep();
     QHash<QString, QAction *> items_;
     QHash<QString, QMenu *> menus_;

@@ -1,5 +1,11 @@
 #pragma once
-// Password registration; the registered password lives in kovsystem03.kov.
+// Password registration, deletion and verification. The registered password
+// lives in the caption of SavePassword while the program runs and in
+// kovsystem03.kov between runs; the lock itself is FormPwdBreak's flag.
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QToolButton>
+
 #include "ui/Form.h"
 #include "ui/Panel.h"
 
@@ -9,12 +15,57 @@ public:
     TFormPasswd();
     void FormCreate() override;
 
-    ui::TPanel *SavePassword;  // the registered password; empty when none
+    // Longest password, in code page 932 bytes (20 half-width characters).
+    static constexpr int PasswordMaxBytes = 20;
+
+    QGroupBox *GrpBoxSeachString;
+    ui::TPanel *Panel17;
+    QLineEdit *MaskEditPwdSet;
+    QToolButton *SpedBtnPwd;
+    QToolButton *SpedBtnPwdDele;
+    ui::TPanel *PnlPwdResult;
+
+    QGroupBox *GroupBox1;
+    ui::TPanel *Panel2;
+    QLineEdit *MaskEditPwdTry;
+    QToolButton *SpeedBtnTry;
+    QToolButton *SpeedBtnCls;
+    ui::TPanel *PnlTryResult;
+
+    ui::TPanel *SavePassword;  // the stored form of the registered password; empty when none
 
     void TakeValues(const QStringList &values);
+    bool PasswordRegistered() const { return !SavePassword->Caption().isEmpty(); }
+
+    void SpedBtnPwdClick();
+    void SpedBtnPwdDeleClick();
+    void SpeedBtnTryClick();
+    void SpeedBtnClsClick();
+    void MaskEditPwdSetClick();
+    void MaskEditPwdTryClick();
+
+    // The settings file separates values with ",".
+    static bool StorablePassword(const QString &password) { return !password.contains(QLatin1Char(',')); }
+    // The operation log can be opened without the password, so its entries
+    // never show the password itself.
+    static QString LogMask() { return QStringLiteral("＊＊＊＊"); }
 
 protected:
+    void FormShow() override;
+    void FormHide() override;
     void FormClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 extern TFormPasswd *FormPasswd;
+
+namespace passwd {
+// The font of both password windows (9 points at 96 dpi).
+QFont WindowFont();
+// A password entry field: shows "*" for each character, takes at most
+// maxBytes code page 932 bytes, and asks for half-width alphanumeric input.
+QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes);
+// A flat button in the style of the password windows; it never takes the focus.
+QToolButton *MakeFlatButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint);
+void SetButtonFontColor(QToolButton *button, const QColor &color);
+}  // namespace passwd

@@ -5,6 +5,9 @@ class TFormPrint : public ui::TForm {
     Q_OBJECT
 public:
     TFormPrint();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormPrint *FormPrint;

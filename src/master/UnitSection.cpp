@@ -1,8 +1,16 @@
 #include "UnitSection.h"
 
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
 #include "SettingsFile.h"
+#include "UnitLog.h"
 #include "UnitMain.h"
 #include "UnitMmasta.h"
+#include "ui/Cp932.h"
+#include "ui/Dialogs.h"
+#include "ui/ResizeKit.h"
 
 TFormSection *FormSection = nullptr;
 
@@ -11,10 +19,66 @@ TFormSection::TFormSection()
     setObjectName(QStringLiteral("FormSection"));
     SetCaption(QStringLiteral("【所属部門・部署】　ユーザ初期設定登録"));
     SetStayOnTop(true);
-    Edit1 = new QLineEdit(this);
+    SetClientSize(360, 400);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("所属部門・部署名称初期設定登録　（10文字以内厳守）"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(8, 8, 344, 112);
+
+    Panel13 = new ui::TPanel(GroupBox1, QStringLiteral("Panel13"), QStringLiteral("名称入力"));
+    Panel13->setGeometry(12, 28, 72, 26);
+
+    Edit1 = new QLineEdit(GroupBox1);
     Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setToolTip(QStringLiteral("入力ボックス"));
+    Edit1->setGeometry(90, 28, 242, 26);
+    // The limit counts bytes, so QLineEdit's character limit is not used
+    // (it would also cut a longer name shown from the list).
+    connect(Edit1, &QLineEdit::textEdited, this, &TFormSection::Edit1TextEdited);
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { edit1Kept_ = Edit1->text(); });
+
+    BitBtn01 = new QPushButton(QStringLiteral("登録"), GroupBox1);
+    BitBtn01->setObjectName(QStringLiteral("BitBtn01"));
+    BitBtn01->setToolTip(QStringLiteral("登録実行"));
+    BitBtn01->setGeometry(90, 66, 115, 34);
+    connect(BitBtn01, &QPushButton::clicked, this, &TFormSection::BitBtn01Click);
+
+    BitBtn1 = new QPushButton(QStringLiteral("削除"), GroupBox1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setToolTip(QStringLiteral("選択削除実行"));
+    BitBtn1->setGeometry(217, 66, 115, 34);
+    BitBtn1->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #d00000; color: white; font-weight: bold;"
+        " border: 1px solid #700000; border-radius: 3px; }"
+        "QPushButton:focus { border: 2px solid #300000; }"
+        "QPushButton:pressed { background-color: #a00000; }"));
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormSection::BitBtn1Click);
+
     ListBox1 = new ui::TListBox(this, QStringLiteral("ListBox1"), true);
     ListBox1->setToolTip(QStringLiteral("登録完了ビュー"));
+    ListBox1->setGeometry(8, 128, 344, 264);
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(ListBox1, &QListWidget::itemClicked, this, &TFormSection::ListBox1Click);
+    // Arrow keys choose an entry too; changes made by the program do not.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+        if (ListBox1->hasFocus())
+            ListBox1Click();
+    });
+
+    setTabOrder(Edit1, BitBtn01);
+    setTabOrder(BitBtn01, BitBtn1);
+    setTabOrder(BitBtn1, ListBox1);
+
+    Edit1->installEventFilter(this);
+    for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(BitBtn01),
+                       static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(ListBox1), ListBox1->viewport()}) {
+        w->setMouseTracking(true);
+        if (w != Edit1)
+            w->installEventFilter(this);
+    }
+
+    CenterOnDesktop();
+    ui::TResizeKit::Attach(this);
 }
 
 void TFormSection::TakeValues(const QStringList &names)
@@ -32,9 +96,131 @@ void TFormSection::FormCreate()
     TakeValues(settings::Load(settings::DepartmentFile(), [this] { return ListBox1->Items(); }, true));
 }
 
+void TFormSection::FormShow() { Edit1->setFocus(); }
+
+void TFormSection::FormHide() { Edit1->clear(); }
+
 void TFormSection::FormClose()
 {
     TakeValues(settings::Store(settings::DepartmentFile(), ListBox1->Items()));
     Hide();
     FormMain->Show();
+}
+
+int TFormSection::SelectedIndex() const
+{
+    const QList<QListWidgetItem *> items = ListBox1->selectedItems();
+    return items.isEmpty() ? -1 : ListBox1->row(items.first());
+}
+
+void TFormSection::ListBox1Click()
+{
+    Edit1->clear();
+    const int index = SelectedIndex();
+    if (index >= 0)
+        Edit1->setText(ListBox1->ItemText(index));
+}
+
+bool TFormSection::Edit1KeyPress(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    focusNextPrevChild(true);
+    return true;
+}
+
+void TFormSection::Edit1Exit()
+{
+    if (ui::Cp932Length(Edit1->text()) > NameLimit) {
+        ui::ShowMessage(QStringLiteral("１０文字以内厳守！！"));
+        return;
+    }
+    BitBtn01->setFocus();
+}
+
+// Typing stops at 20 bytes. A longer name shown from the list may still be
+// shortened, so only an edit that makes the text longer is taken back.
+void TFormSection::Edit1TextEdited(const QString &text)
+{
+    const int length = ui::Cp932Length(text);
+    if (length <= NameLimit || length <= ui::Cp932Length(edit1Kept_))
+        return;
+    const int cursor = Edit1->cursorPosition() - int(text.size() - edit1Kept_.size());
+    Edit1->setText(edit1Kept_);
+    Edit1->setCursorPosition(cursor);
+}
+
+void TFormSection::BitBtn01Click()
+{
+    const QString name = Edit1->text();
+    if (name.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("所属部門・部署．．．未設定！"));
+        Edit1->setFocus();
+        return;
+    }
+    // The settings file separates names with commas: a comma would split the name.
+    if (name.contains(QLatin1Char(','))) {
+        ui::ShowMessage(QStringLiteral("▼ 所属部門・部署名称に「,」（カンマ）は使用できません．．．登録拒否！"));
+        Edit1->setFocus();
+        return;
+    }
+    FormLog->AddLine(QStringLiteral("【所属部門（部署）登録】 ") + name);
+    // Before the selected entry, else at the end; the list is sorted again at the next close.
+    const int selected = SelectedIndex();
+    ListBox1->Insert(selected >= 0 ? selected : ListBox1->Count(), name);
+    Edit1->clear();
+    Edit1->setFocus();
+}
+
+void TFormSection::BitBtn1Click()
+{
+    const int selected = SelectedIndex();
+    if (selected < 0) {
+        ui::ShowMessage(QStringLiteral("所属部門・部署リストに，削除する項目がありません．．．"));
+        return;
+    }
+    // The log names the entry removed, whatever was typed into the box since.
+    FormLog->AddLine(QStringLiteral("【所属部門（部署）削除】 ") + ListBox1->ItemText(selected));
+    ListBox1->Delete(selected);
+    // Nothing stays selected, so a second delete asks for a new choice.
+    ListBox1->clearSelection();
+    ListBox1->SetItemIndex(-1);
+    Edit1->clear();
+}
+
+void TFormSection::Edit1MouseMove() { Edit1->setFocus(); }
+void TFormSection::BitBtn01MouseMove() { BitBtn01->setFocus(); }
+void TFormSection::BitBtn1MouseMove() { BitBtn1->setFocus(); }
+void TFormSection::ListBox1MouseMove() { ListBox1->setFocus(); }
+
+bool TFormSection::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseMove:
+    case QEvent::Enter:
+        if (watched == Edit1)
+            Edit1MouseMove();
+        else if (watched == BitBtn01)
+            BitBtn01MouseMove();
+        else if (watched == BitBtn1)
+            BitBtn1MouseMove();
+        else if (watched == ListBox1 || watched == ListBox1->viewport())
+            ListBox1MouseMove();
+        break;
+    case QEvent::KeyPress:
+        if (watched == Edit1 && Edit1KeyPress(static_cast<QKeyEvent *>(event)->key()))
+            return true;
+        break;
+    case QEvent::FocusOut:
+        if (watched == Edit1) {
+            // Switching to another window or opening a menu is no leaving of the box.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
+                Edit1Exit();
+        }
+        break;
+    default:
+        break;
+    }
+    return ui::TForm::eventFilter(watched, event);
 }

@@ -1,23 +1,138 @@
 #include "UnitSetDay.h"
 
 #include "SettingsFile.h"
+#include "UnitLog.h"
 #include "UnitMain.h"
+#include "ui/Dialogs.h"
+#include "ui/ResizeKit.h"
 
 TFormSetDay *FormSetDay = nullptr;
+
+namespace {
+
+const QString kOn = QStringLiteral("オン");
+const QString kNone = QStringLiteral("0");
+const QString kDayPrompt = QStringLiteral("日");
+
+ui::TPanel *makePanel(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
+{
+    auto *p = new ui::TPanel(parent, QString::fromLatin1(name), caption);
+    p->setGeometry(geometry);
+    return p;
+}
+
+}  // namespace
 
 TFormSetDay::TFormSetDay()
 {
     setObjectName(QStringLiteral("FormSetDay"));
     SetCaption(QStringLiteral("勤務期間，開始・終了日初期設定"));
     SetStayOnTop(true);
+    SetClientSize(400, 280);
+
     StringGrid1 = new ui::TStringGrid(this, QStringLiteral("StringGrid1"), 3, 1);
     StringGrid1->hide();
     for (int c = 0; c < 3; ++c)
-        StringGrid1->SetCell(c, 0, QStringLiteral("0"));
-    PanelSday = new ui::TPanel(this, QStringLiteral("PanelSday"));
-    PanelEday = new ui::TPanel(this, QStringLiteral("PanelEday"));
-    CheckBox1 = new QCheckBox(QStringLiteral("常に来月開始で表示する．（次月開始設定）"), this);
+        StringGrid1->SetCell(c, 0, kNone);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("勤務スケジュール期間，開始・終了日初期設定 【日付限定】"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(8, 8, 384, 264);
+
+    Panel00 = makePanel(GroupBox1, "Panel00", QString(), QRect(10, 26, 364, 228));
+    Panel00->SetBevel(ui::TPanel::Bevel::Lowered);
+
+    Panel13 = makePanel(Panel00, "Panel13", QStringLiteral("勤務開始月の日付設定"), QRect(8, 8, 196, 26));
+    Panel13->setToolTip(QStringLiteral("開始日付限定初期設定"));
+    ComBoxSday = MakeDayChoice(QStringLiteral("ComBoxSday"), QStringLiteral("勤務開始日付選択入力"),
+                               &TFormSetDay::ComBoxSdayChange);
+    ComBoxSday->setGeometry(212, 8, 70, 26);
+    EditSday = new QLineEdit(Panel00);
+    EditSday->setObjectName(QStringLiteral("EditSday"));
+    EditSday->setReadOnly(true);
+    EditSday->setAlignment(Qt::AlignCenter);
+    EditSday->setGeometry(290, 8, 64, 26);
+
+    Panel1 = makePanel(Panel00, "Panel1", QStringLiteral("勤務終了月の日付設定"), QRect(8, 40, 196, 26));
+    Panel1->setToolTip(QStringLiteral("終了日付限定初期設定"));
+    ComBoxEday = MakeDayChoice(QStringLiteral("ComBoxEday"), QStringLiteral("勤務終了日付選択入力"),
+                               &TFormSetDay::ComBoxEdayChange);
+    ComBoxEday->setGeometry(212, 40, 70, 26);
+    EditEday = new QLineEdit(Panel00);
+    EditEday->setObjectName(QStringLiteral("EditEday"));
+    EditEday->setReadOnly(true);
+    EditEday->setAlignment(Qt::AlignCenter);
+    EditEday->setGeometry(290, 40, 64, 26);
+
+    PanelS = makePanel(Panel00, "PanelS", QStringLiteral("▼ 毎月"), QRect(8, 80, 140, 26));
+    PanelSday = makePanel(Panel00, "PanelSday", kNone, QRect(154, 80, 60, 26));
+    Panel5 = makePanel(Panel00, "Panel5", QStringLiteral("日から"), QRect(220, 80, 134, 26));
+    PanelE = makePanel(Panel00, "PanelE", QStringLiteral("▲ 次月"), QRect(8, 110, 140, 26));
+    PanelEday = makePanel(Panel00, "PanelEday", kNone, QRect(154, 110, 60, 26));
+    PanelE2 = makePanel(Panel00, "PanelE2", QStringLiteral("日まで"), QRect(220, 110, 134, 26));
+    for (ui::TPanel *p : {PanelSday, PanelEday}) {
+        p->SetBevel(ui::TPanel::Bevel::Lowered);
+        p->SetColor(QColor(Qt::white));
+        QFont f = p->font();
+        f.setBold(true);
+        p->setFont(f);
+    }
+
+    CheckBox1 = new QCheckBox(QStringLiteral("常に来月開始で表示する．（次月開始設定）"), Panel00);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    CheckBox1->setToolTip(QStringLiteral("次月の「月」を常に表示する設定"));
+    CheckBox1->setGeometry(8, 146, 346, 22);
+
+    BitBtnAdd = new QPushButton(QStringLiteral("登録"), Panel00);
+    BitBtnAdd->setObjectName(QStringLiteral("BitBtnAdd"));
+    BitBtnAdd->setToolTip(QStringLiteral("登録実行ボタン"));
+    BitBtnAdd->setGeometry(8, 178, 169, 40);
+    connect(BitBtnAdd, &QPushButton::clicked, this, &TFormSetDay::BitBtnAddClick);
+
+    BitBtnDele = new QPushButton(QStringLiteral("解除"), Panel00);
+    BitBtnDele->setObjectName(QStringLiteral("BitBtnDele"));
+    BitBtnDele->setToolTip(QStringLiteral("解除実行ボタン"));
+    BitBtnDele->setGeometry(185, 178, 169, 40);
+    BitBtnDele->setStyleSheet(QStringLiteral(
+        "QPushButton { background-color: #d00000; color: white; font-weight: bold;"
+        " border: 1px solid #700000; border-radius: 3px; }"
+        "QPushButton:focus { border: 2px solid #300000; }"
+        "QPushButton:pressed { background-color: #a00000; }"
+        "QPushButton:disabled { background-color: #e8a0a0; color: #f4f4f4; border-color: #c08080; }"));
+    connect(BitBtnDele, &QPushButton::clicked, this, &TFormSetDay::BitBtnDeleClick);
+
+    setTabOrder(ComBoxSday, ComBoxEday);
+    setTabOrder(ComBoxEday, CheckBox1);
+    setTabOrder(CheckBox1, BitBtnAdd);
+    setTabOrder(BitBtnAdd, BitBtnDele);
+
+    CenterOnDesktop();
+    ui::TResizeKit::Attach(this);
+}
+
+QComboBox *TFormSetDay::MakeDayChoice(const QString &name, const QString &hint, void (TFormSetDay::*handler)(int))
+{
+    auto *combo = new QComboBox(Panel00);
+    combo->setObjectName(name);
+    combo->setToolTip(hint);
+    // Editable so that it can show its prompt and an emptied text, as a picker does.
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->lineEdit()->setMaxLength(2);
+    for (int day = 1; day <= 31; ++day)
+        combo->addItem(QString::number(day));
+    ResetChoice(combo, kDayPrompt);
+    connect(combo, &QComboBox::activated, this, handler);
+    // Typed text is no choice: the handler runs without an item and empties it.
+    connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, handler] { (this->*handler)(-1); });
+    return combo;
+}
+
+void TFormSetDay::ResetChoice(QComboBox *combo, const QString &text)
+{
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
 }
 
 QStringList TFormSetDay::CellValues() const
@@ -29,7 +144,7 @@ void TFormSetDay::TakeValues(const QStringList &values)
 {
     for (int c = 0; c < 3 && c < values.size(); ++c)
         StringGrid1->SetCell(c, 0, values[c]);
-    if (StringGrid1->Cells(2, 0) == QStringLiteral("オン"))
+    if (StringGrid1->Cells(2, 0) == kOn)
         CheckBox1->setChecked(true);
     PanelSday->SetCaption(StringGrid1->Cells(0, 0));
     PanelEday->SetCaption(StringGrid1->Cells(1, 0));
@@ -37,9 +152,28 @@ void TFormSetDay::TakeValues(const QStringList &values)
 
 void TFormSetDay::FormCreate()
 {
-    PanelSday->SetCaption(QStringLiteral("0"));
-    PanelEday->SetCaption(QStringLiteral("0"));
+    PanelSday->SetCaption(kNone);
+    PanelEday->SetCaption(kNone);
     TakeValues(settings::Load(settings::WorkPeriodFile(), [this] { return CellValues(); }, true));
+}
+
+void TFormSetDay::FormShow()
+{
+    if (PanelSday->Caption() == kNone && PanelEday->Caption() == kNone) {
+        BitBtnAdd->setEnabled(true);
+        BitBtnDele->setEnabled(false);
+        CheckBox1->setEnabled(true);
+        ui::ShowMessage(QStringLiteral("▼ 現在，勤務期間における開始・終了日の初期設定が未設定です．．．"));
+    } else {
+        BitBtnAdd->setEnabled(false);
+        BitBtnDele->setEnabled(true);
+        CheckBox1->setEnabled(false);
+        if (StringGrid1->Cells(2, 0) == kOn)
+            CheckBox1->setChecked(true);
+        if (PanelSday->Caption() == QStringLiteral("1") && PanelEday->Caption() == QStringLiteral("1"))
+            SetWholeMonthDisplay(true);
+    }
+    Panel00->setFocus();
 }
 
 void TFormSetDay::FormClose()
@@ -48,4 +182,129 @@ void TFormSetDay::FormClose()
     CheckBox1->setEnabled(true);
     Hide();
     FormMain->Show();
+}
+
+void TFormSetDay::SetWholeMonthDisplay(bool on)
+{
+    PanelS->SetCaption(on ? QStringLiteral("▼ 当該月") : QStringLiteral("▼ 毎月"));
+    PanelE->SetCaption(on ? QStringLiteral("▲ 当該月") : QStringLiteral("▲ 次月"));
+    PanelE2->SetCaption(on ? QStringLiteral("末日まで") : QStringLiteral("日まで"));
+    ComBoxEday->setHidden(on);
+    PanelEday->setHidden(on);
+}
+
+// The end-day choice is hidden in the whole-month display; the focus cannot
+// rest on a hidden control, so it goes to the panel that holds the choices.
+void TFormSetDay::FocusEndChoice()
+{
+    if (ComBoxEday->isHidden())
+        Panel00->setFocus();
+    else
+        ComBoxEday->setFocus();
+}
+
+void TFormSetDay::RefuseWhileRegistered()
+{
+    ui::ShowMessage(QStringLiteral("登録を削除してから，再度初期設定してください．．．"));
+}
+
+void TFormSetDay::ComBoxSdayChange(int index)
+{
+    if (Registered()) {
+        // A typed text is no choice, so it does not stay either.
+        if (index < 0)
+            ResetChoice(ComBoxSday, QString());
+        RefuseWhileRegistered();
+        return;
+    }
+    EditSday->setText(index >= 0 ? ComBoxSday->itemText(index) : QString());
+    ResetChoice(ComBoxSday, QString());
+    if (EditSday->text() != QStringLiteral("1")) {
+        FocusEndChoice();
+        return;
+    }
+    if (ui::MessageDlg(QStringLiteral("★ 毎月１日開始で，月末が終了日なら，終了日を１日に設定してください．\r\n\r\n"
+                                      "☆ 一旦，強制設定しますがよろしいですか？"),
+                       ui::MsgType::Information, ui::mbOK | ui::mbCancel)
+        != ui::mrOk) {
+        ui::ShowMessage(QStringLiteral("▼ 毎月のスケジューリングは，３１日間以内が厳守です．．．"));
+        return;
+    }
+    EditEday->setText(ComBoxSday->itemText(0));
+    SetWholeMonthDisplay(true);
+    PanelSday->SetCaption(QStringLiteral("1"));
+    PanelEday->SetCaption(QStringLiteral("1"));
+    BitBtnAdd->setFocus();
+}
+
+void TFormSetDay::ComBoxEdayChange(int index)
+{
+    if (Registered()) {
+        if (index < 0)
+            ResetChoice(ComBoxEday, QString());
+        RefuseWhileRegistered();
+        return;
+    }
+    EditEday->setText(index >= 0 ? ComBoxEday->itemText(index) : QString());
+    ResetChoice(ComBoxEday, QString());
+    if (EditSday->text() == QStringLiteral("1") && EditEday->text() == QStringLiteral("1")) {
+        SetWholeMonthDisplay(true);
+        PanelSday->SetCaption(QStringLiteral("1"));
+        PanelEday->SetCaption(QStringLiteral("1"));
+    }
+    BitBtnAdd->setFocus();
+}
+
+void TFormSetDay::BitBtnAddClick()
+{
+    if (EditSday->text().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("開始月の日付が未設定です．．．設定時必須！"));
+        ComBoxSday->setFocus();
+        return;
+    }
+    if (EditEday->text().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("終了月の日付が未設定です．．．設定時必須！"));
+        FocusEndChoice();
+        return;
+    }
+    PanelSday->SetCaption(kNone);
+    PanelEday->SetCaption(kNone);
+    for (int c = 0; c < 3; ++c)
+        StringGrid1->SetCell(c, 0, kNone);
+    PanelSday->SetCaption(EditSday->text());
+    StringGrid1->SetCell(0, 0, EditSday->text());
+    PanelEday->SetCaption(EditEday->text());
+    StringGrid1->SetCell(1, 0, EditEday->text());
+    if (CheckBox1->isChecked())
+        StringGrid1->SetCell(2, 0, kOn);
+    CheckBox1->setEnabled(false);
+    FormLog->AddLine(QStringLiteral("【勤務開始・終了日付設定】 開始日付〔") + PanelSday->Caption()
+                     + QStringLiteral("日〕，次月（又は当月）の終了日付〔") + PanelEday->Caption()
+                     + QStringLiteral("日〕で，スケジュール期間の日付を設定．"));
+    BitBtnDele->setEnabled(true);
+    BitBtnAdd->setEnabled(false);
+    ui::ShowMessage(QStringLiteral("■ 勤務期間，開始・終了日付初期設定登録完了．\r\n\r\n□ スケジューリング時，データ反映されます．"));
+    Panel00->setFocus();
+}
+
+void TFormSetDay::BitBtnDeleClick()
+{
+    SetWholeMonthDisplay(false);
+    FormLog->AddLine(QStringLiteral("【勤務開始・終了日付解除】 開始日付〔") + PanelSday->Caption()
+                     + QStringLiteral("日〕，次月（又は当月）の終了日付〔") + PanelEday->Caption()
+                     + QStringLiteral("日〕で，スケジュール期間の日付を解除．（以後手動設定）"));
+    EditSday->clear();
+    EditEday->clear();
+    PanelSday->SetCaption(kNone);
+    PanelEday->SetCaption(kNone);
+    for (int c = 0; c < 3; ++c)
+        StringGrid1->SetCell(c, 0, kNone);
+    CheckBox1->setChecked(false);
+    ResetChoice(ComBoxSday, kDayPrompt);
+    ResetChoice(ComBoxEday, kDayPrompt);
+    BitBtnDele->setEnabled(false);
+    BitBtnAdd->setEnabled(true);
+    CheckBox1->setEnabled(true);
+    ui::ShowMessage(QStringLiteral("▼ 勤務期間，開始・終了日付初期設定登録解除．．．\r\n\r\n▽ 初期設定解除！"));
+    Panel00->setFocus();
 }

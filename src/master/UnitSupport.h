@@ -5,6 +5,9 @@ class TFormSupport : public ui::TForm {
     Q_OBJECT
 public:
     TFormSupport();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormSupport *FormSupport;

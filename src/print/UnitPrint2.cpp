@@ -1,8 +1,16 @@
 #include "UnitPrint2.h"
 
+#include "UnitMain.h"
+
 TFormPrint2 *FormPrint2 = nullptr;
 
 TFormPrint2::TFormPrint2()
 {
     setObjectName(QStringLiteral("FormPrint2"));
+}
+
+void TFormPrint2::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

@@ -1,8 +1,16 @@
 #include "UnitPrintTarget.h"
 
+#include "UnitMain.h"
+
 TFormPrintTarget *FormPrintTarget = nullptr;
 
 TFormPrintTarget::TFormPrintTarget()
 {
     setObjectName(QStringLiteral("FormPrintTarget"));
+}
+
+void TFormPrintTarget::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

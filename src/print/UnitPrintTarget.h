@@ -5,6 +5,9 @@ class TFormPrintTarget : public ui::TForm {
     Q_OBJECT
 public:
     TFormPrintTarget();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormPrintTarget *FormPrintTarget;

@@ -5,6 +5,9 @@ class TFormSchedule2 : public ui::TForm {
     Q_OBJECT
 public:
     TFormSchedule2();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormSchedule2 *FormSchedule2;

@@ -1,9 +1,19 @@
 #include "UnitTarget.h"
 
+#include "UnitMain.h"
+
 TFormTarget *FormTarget = nullptr;
 
 TFormTarget::TFormTarget()
 {
     setObjectName(QStringLiteral("FormTarget"));
     SetCaption(QStringLiteral("従業員個別勤務スケジュール作成"));
+    PnlCnt = new ui::TPanel(this, QStringLiteral("PnlCnt"));
+    PnlEndCnt = new ui::TPanel(this, QStringLiteral("PnlEndCnt"));
+}
+
+void TFormTarget::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

@@ -1,8 +1,16 @@
 #include "UnitTarget2.h"
 
+#include "UnitMain.h"
+
 TFormTarget2 *FormTarget2 = nullptr;
 
 TFormTarget2::TFormTarget2()
 {
     setObjectName(QStringLiteral("FormTarget2"));
+}
+
+void TFormTarget2::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

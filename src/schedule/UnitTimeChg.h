@@ -5,6 +5,9 @@ class TFormTimeChg : public ui::TForm {
     Q_OBJECT
 public:
     TFormTimeChg();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormTimeChg *FormTimeChg;

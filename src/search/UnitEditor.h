@@ -5,6 +5,9 @@ class TFormEditor : public ui::TForm {
     Q_OBJECT
 public:
     TFormEditor();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormEditor *FormEditor;

@@ -5,6 +5,9 @@ class TFormFullName : public ui::TForm {
     Q_OBJECT
 public:
     TFormFullName();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormFullName *FormFullName;

@@ -1,8 +1,16 @@
 #include "UnitHandy.h"
 
+#include "UnitMain.h"
+
 TFormHandy *FormHandy = nullptr;
 
 TFormHandy::TFormHandy()
 {
     setObjectName(QStringLiteral("FormHandy"));
+}
+
+void TFormHandy::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

@@ -5,6 +5,9 @@ class TFormHandy : public ui::TForm {
     Q_OBJECT
 public:
     TFormHandy();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormHandy *FormHandy;

@@ -5,6 +5,9 @@ class TFormName : public ui::TForm {
     Q_OBJECT
 public:
     TFormName();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormName *FormName;

@@ -1,9 +1,17 @@
 #include "UnitSearch1.h"
 
+#include "UnitMain.h"
+
 TFormSearch1 *FormSearch1 = nullptr;
 
 TFormSearch1::TFormSearch1()
 {
     setObjectName(QStringLiteral("FormSearch1"));
     SetCaption(QStringLiteral("Work Schedule Search TypeⅠ"));
+}
+
+void TFormSearch1::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

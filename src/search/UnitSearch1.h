@@ -5,6 +5,9 @@ class TFormSearch1 : public ui::TForm {
     Q_OBJECT
 public:
     TFormSearch1();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormSearch1 *FormSearch1;

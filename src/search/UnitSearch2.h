@@ -5,6 +5,9 @@ class TFormSearch2 : public ui::TForm {
     Q_OBJECT
 public:
     TFormSearch2();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormSearch2 *FormSearch2;

@@ -1,8 +1,16 @@
 #include "UnitTel.h"
 
+#include "UnitMain.h"
+
 TFormTel *FormTel = nullptr;
 
 TFormTel::TFormTel()
 {
     setObjectName(QStringLiteral("FormTel"));
+}
+
+void TFormTel::FormClose()
+{
+    Hide();
+    FormMain->Show();
 }

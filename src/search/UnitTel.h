@@ -5,6 +5,9 @@ class TFormTel : public ui::TForm {
     Q_OBJECT
 public:
     TFormTel();
+
+protected:
+    void FormClose() override;
 };
 
 extern TFormTel *FormTel;

@@ -8,6 +8,7 @@
 
 #include "AppObjects.h"
 #include "SettingsFile.h"
+#include "PasswordHash.h"
 #include "TestSupport.h"
 #include "UnitMmasta.h"
 #include "UnitPasswd.h"
@@ -259,8 +260,9 @@ void TestSettings::closeRewritesFile_data()
     QTest::newRow("departments none") << int(Section) << QString() << QString();
     QTest::newRow("work period unchanged") << int(SetDay) << QStringLiteral("5,20,オン,") << QStringLiteral("5,20,オン,");
     QTest::newRow("work period extra value dropped") << int(SetDay) << QStringLiteral("5,20,0,9,") << QStringLiteral("5,20,0,");
-    QTest::newRow("password unchanged") << int(Passwd) << QStringLiteral("abc,") << QStringLiteral("abc,");
-    QTest::newRow("password leading comma") << int(Passwd) << QStringLiteral(",abc") << QStringLiteral("abc,");
+    const QString hash = passwd::HashPassword(QStringLiteral("abc"), QByteArrayLiteral("salt"), 1);
+    QTest::newRow("password unchanged") << int(Passwd) << hash + QStringLiteral(",") << hash + QStringLiteral(",");
+    QTest::newRow("password leading comma") << int(Passwd) << QStringLiteral(",") + hash << hash + QStringLiteral(",");
     QTest::newRow("password none") << int(Passwd) << QStringLiteral(",") << QStringLiteral(",");
 }
 
@@ -400,31 +402,39 @@ void TestSettings::passwordSurvivesRestart_data()
 {
     QTest::addColumn<QByteArray>("before");
     QTest::addColumn<QString>("caption");
-    QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("password");
-    QTest::newRow("registered") << QByteArray(",") << QStringLiteral("secret") << QByteArray("secret,") << QStringLiteral("secret");
-    QTest::newRow("deleted") << QByteArray("old,") << QString() << QByteArray(",") << QString();
-    // A comma typed into the password cuts it when it is read back.
-    QTest::newRow("with comma") << QByteArray(",") << QStringLiteral("ab,cd") << QByteArray("ab,cd,") << QStringLiteral("ab");
+    // A password held in clear text is stored as its hash.
+    QTest::newRow("registered") << QByteArray(",") << QStringLiteral("secret") << QStringLiteral("secret");
+    QTest::newRow("deleted") << QByteArray("old,") << QString() << QString();
+    QTest::newRow("kept hash") << QByteArray(",")
+                               << passwd::HashPassword(QStringLiteral("kept"), QByteArrayLiteral("salt"), 1)
+                               << QStringLiteral("kept");
 }
 
 void TestSettings::passwordSurvivesRestart()
 {
     QFETCH(QByteArray, before);
     QFETCH(QString, caption);
-    QFETCH(QByteArray, stored);
     QFETCH(QString, password);
     TestApp app;
     app.WriteFile(kPassword, before);
     app.Start();
     FormPasswd->SavePassword->SetCaption(caption);
     FormPasswd->Close();
-    QCOMPARE(app.ReadFile(kPassword), stored);
-    QCOMPARE(FormPasswd->SavePassword->Caption(), password);
+    const QByteArray stored = app.ReadFile(kPassword);
+    if (password.isEmpty()) {
+        QCOMPARE(stored, QByteArray(","));
+    } else {
+        QVERIFY(stored.startsWith("pbkdf2-sha256$") && stored.endsWith(","));
+        QVERIFY(!stored.contains(password.toLatin1()));
+    }
+    const QString afterClose = FormPasswd->SavePassword->Caption();
+    QCOMPARE(afterClose, QString::fromLatin1(stored.chopped(1)));
 
     app.Stop();
     app.Start();
-    QCOMPARE(FormPasswd->SavePassword->Caption(), password);
+    QCOMPARE(FormPasswd->SavePassword->Caption(), afterClose);
+    QCOMPARE(passwd::Matches(password, afterClose), !password.isEmpty());
 }
 
 QTEST_MAIN(TestSettings)

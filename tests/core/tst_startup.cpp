@@ -171,7 +171,7 @@ private slots:
                                "('東京都','中央区','',NULL,NULL),('大阪府','北区','梅田','530','0001'),"
                                "('東京都','中央区','銀座','104','0061')"));
         execSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
-                QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','港区'),('東京都','中央区')"));
+                QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','中央区'),('東京都','港区')"));
         app.Start();
         FormMmasta->ComboBoxZip3->addItem(QStringLiteral("stale"));
         app.Connect();
@@ -181,7 +181,7 @@ private slots:
         for (int i = 0; i < FormMmasta->ComboBoxZip2->count(); ++i)
             zip2 << FormMmasta->ComboBoxZip2->itemText(i);
         QCOMPARE(zip3, (QStringList{"銀座", "", "梅田", "銀座"}));
-        QCOMPARE(zip2, (QStringList{"港区", "中央区"}));
+        QCOMPARE(zip2, (QStringList{"港区", "中央区"}));  // sorted by reading: こうく before ちゅうおうく
     }
 
     void connectionArmsThePasswordLock_data()

@@ -567,6 +567,7 @@ void TTable::Close()
     deletedRowids_.clear();
     buffer_.clear();
     editUid_ = 0;
+    modified_ = false;
     cursor_ = -1;
     eof_ = bof_ = true;
     state_ = State::Inactive;
@@ -788,6 +789,7 @@ void TTable::SetValue(int index, const QVariant &v)
     if (state_ != State::Edit && state_ != State::Insert)
         throw EDatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(def_.name));
     buffer_[index] = v;
+    modified_ = true;
 }
 
 TField TTable::FieldByName(const QString &name) { return TField(this, FieldIndexOrThrow(name)); }
@@ -825,6 +827,7 @@ void TTable::Edit()
     const Row &r = rows_[view_[cursor_]];
     buffer_ = r.values;
     editUid_ = r.uid;
+    modified_ = false;
     state_ = State::Edit;
     emit stateChanged();
 }
@@ -836,6 +839,7 @@ void TTable::Append()
         Post();
     buffer_ = QVector<QVariant>(def_.fields.size());
     editUid_ = 0;
+    modified_ = false;
     state_ = State::Insert;
     emit stateChanged();
 }
@@ -895,6 +899,7 @@ void TTable::Post()
     }
     buffer_.clear();
     editUid_ = 0;
+    modified_ = false;
     state_ = State::Browse;
     RebuildView(uid);
     emit stateChanged();
@@ -909,6 +914,7 @@ void TTable::Cancel()
         return;
     buffer_.clear();
     editUid_ = 0;
+    modified_ = false;
     state_ = State::Browse;
     emit stateChanged();
     emit dataChanged();
@@ -944,6 +950,36 @@ void TTable::Delete()
         WriteNow();
 }
 
+void TTable::Refresh()
+{
+    RequireActive("Refresh");
+    if (state_ != State::Browse)
+        Post();
+    if (UpdatesPending())
+        throw EDatabaseError(QStringLiteral("%1: Cannot refresh: cached changes are pending").arg(def_.name));
+    const qint64 keepRowid = (cursor_ >= 0 && cursor_ < view_.size()) ? rows_[view_[cursor_]].rowid : 0;
+    const int keepPos = cursor_;
+    QVector<Row> old = rows_;
+    try {
+        LoadFromFile();
+    } catch (...) {
+        rows_ = std::move(old);  // a failed read leaves the table as it was
+        throw;
+    }
+    RebuildView(0);
+    cursor_ = -1;
+    for (int i = 0; i < view_.size(); ++i)
+        if (keepRowid != 0 && rows_[view_[i]].rowid == keepRowid) {
+            cursor_ = i;
+            break;
+        }
+    if (cursor_ < 0 && !view_.isEmpty())
+        cursor_ = std::clamp(keepPos, 0, int(view_.size()) - 1);
+    eof_ = bof_ = view_.isEmpty();
+    emit dataChanged();
+    emit scrolled();
+}
+
 bool TTable::UpdatesPending() const
 {
     if (!deletedRowids_.isEmpty())
@@ -952,6 +988,20 @@ bool TTable::UpdatesPending() const
         if (r.dirty)
             return true;
     return false;
+}
+
+void TTable::CancelUpdates()
+{
+    RequireActive("CancelUpdates");
+    buffer_.clear();
+    editUid_ = 0;
+    state_ = State::Browse;
+    LoadFromFile();
+    deletedRowids_.clear();
+    RebuildView(0);
+    First();
+    emit stateChanged();
+    emit dataChanged();
 }
 
 void TTable::CommitUpdates()

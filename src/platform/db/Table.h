@@ -156,8 +156,16 @@ public:
     void Post();
     void Cancel();
     void Delete();
+    // True once a field was set since Edit or Append (data-aware controls post
+    // a changed row when it is left and drop an untouched one).
+    bool Modified() const { return modified_; }
+    // Reads the file again, keeping the filter and, where it still exists, the
+    // current row. Refused while cached changes are pending (they would be lost).
+    void Refresh();
 
     bool UpdatesPending() const;
+    // Drops every change not yet committed: the table shows the file's rows again.
+    void CancelUpdates();
     // Writes this table's pending changes (one transaction).
     void CommitUpdates();
     void ApplyUpdates() { CommitUpdates(); }
@@ -210,6 +218,7 @@ private:
     bool filtered_ = false;
     QVector<QVariant> buffer_;  // edit/insert buffer
     qint64 editUid_ = 0;        // row being edited
+    bool modified_ = false;
 };
 
 // A data source: the link between a table and its data-aware controls.

@@ -250,3 +250,12 @@ QString FromCp932(const QByteArray &bytes)
 }
 
 }  // namespace ui
+
+namespace ui {
+
+bool Cp932Less(const QString &a, const QString &b)
+{
+    return ToCp932(a.toLower()) < ToCp932(b.toLower());
+}
+
+}  // namespace ui

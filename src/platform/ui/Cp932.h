@@ -11,4 +11,8 @@ int Cp932Length(const QString &text);
 QByteArray ToCp932(const QString &text);
 QString FromCp932(const QByteArray &bytes);
 
+// Japanese order as the code page has it (first-level kanji by reading),
+// letters without case: the order of sorted lists and combos.
+bool Cp932Less(const QString &a, const QString &b);
+
 }  // namespace ui

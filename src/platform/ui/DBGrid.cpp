@@ -1,52 +1,221 @@
 #include "DBGrid.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+
+#include <algorithm>
+
+#include "Dialogs.h"
 
 namespace ui {
+
+// ---------------------------------------------------------------------------
+// The link between the controls of one data source
+
+namespace {
+
+struct FlushEntry {
+    QPointer<QObject> control;
+    RecordFlush flush;
+};
+
+QList<FlushEntry> &flushes()
+{
+    static QList<FlushEntry> list;
+    return list;
+}
+
+bool editing(const db::TTable *t)
+{
+    return t && (t->GetState() == db::TTable::State::Edit || t->GetState() == db::TTable::State::Insert);
+}
+
+}  // namespace
+
+void RegisterRecordFlush(QObject *control, RecordFlush flush)
+{
+    flushes().append({control, std::move(flush)});
+}
+
+bool UpdateRecord(db::TDataSource *source)
+{
+    auto &list = flushes();
+    list.erase(std::remove_if(list.begin(), list.end(), [](const FlushEntry &e) { return !e.control; }), list.end());
+    // A flush may show a message; work on a copy in case controls come or go.
+    const QList<FlushEntry> copy = list;
+    for (const FlushEntry &e : copy)
+        if (e.control && !e.flush(source))
+            return false;
+    return true;
+}
+
+bool CheckBrowseMode(db::TDataSource *source)
+{
+    db::TTable *t = source ? source->DataSet() : nullptr;
+    if (!t || !t->Active())
+        return true;
+    if (!UpdateRecord(source))
+        return false;
+    if (!editing(t))
+        return true;
+    if (!t->Modified()) {
+        t->Cancel();
+        return true;
+    }
+    try {
+        t->Post();
+    } catch (const db::EDatabaseError &e) {
+        ShowDataError(e.message());
+        return false;
+    }
+    return true;
+}
+
+bool PostRecord(db::TDataSource *source)
+{
+    db::TTable *t = source ? source->DataSet() : nullptr;
+    if (!t || !t->Active())
+        return true;
+    if (!UpdateRecord(source))
+        return false;
+    try {
+        t->Post();
+    } catch (const db::EDatabaseError &e) {
+        ShowDataError(e.message());
+        return false;
+    }
+    return true;
+}
+
+void ShowDataError(const QString &message)
+{
+    MessageDlg(message, MsgType::Error, mbOK);
+}
+
+// ---------------------------------------------------------------------------
+// TDBGridModel
 
 void TDBGridModel::SetDataSource(db::TDataSource *source)
 {
     if (connectedTable_)
         disconnect(connectedTable_, nullptr, this, nullptr);
+    if (source_ && source_ != source)
+        disconnect(source_, nullptr, this, nullptr);
     source_ = source;
     connectedTable_ = Table();
     if (connectedTable_) {
-        connect(connectedTable_, &db::TTable::dataChanged, this, &TDBGridModel::Refresh);
-        connect(connectedTable_, &db::TTable::activeChanged, this, &TDBGridModel::Refresh);
-        connect(connectedTable_, &db::TTable::stateChanged, this, &TDBGridModel::Refresh);
+        connect(connectedTable_, &db::TTable::dataChanged, this, &TDBGridModel::Sync);
+        connect(connectedTable_, &db::TTable::activeChanged, this, &TDBGridModel::Sync);
+        connect(connectedTable_, &db::TTable::stateChanged, this, &TDBGridModel::Sync);
     }
-    if (source_)
-        connect(source_, &db::TDataSource::enabledChanged, this, &TDBGridModel::Refresh, Qt::UniqueConnection);
+    if (source_) {
+        connect(source_, &db::TDataSource::enabledChanged, this, &TDBGridModel::Sync, Qt::UniqueConnection);
+        connect(source_, &db::TDataSource::dataSetChanged, this, &TDBGridModel::Rebind, Qt::UniqueConnection);
+    }
     Refresh();
 }
 
+void TDBGridModel::Rebind() { SetDataSource(source_); }
+
 db::TTable *TDBGridModel::Table() const { return source_ ? source_->DataSet() : nullptr; }
+
+void TDBGridModel::SetReadOnly(bool on)
+{
+    readOnly_ = on;
+    if (rows_ > 0 && cols_ > 0)
+        emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+}
+
+bool TDBGridModel::Usable() const
+{
+    db::TTable *t = Table();
+    return t && t->Active() && source_->Enabled();
+}
+
+int TDBGridModel::TableLines() const
+{
+    if (!Usable())
+        return 0;
+    return Table()->RecordCount() + (Table()->GetState() == db::TTable::State::Insert ? 1 : 0);
+}
+
+int TDBGridModel::InsertLine() const
+{
+    if (!Usable() || Table()->GetState() != db::TTable::State::Insert)
+        return -1;
+    return Table()->RecordCount();
+}
+
+int TDBGridModel::CurrentLine() const
+{
+    const int insert = InsertLine();
+    if (insert >= 0)
+        return insert;
+    return Usable() ? Table()->RecNo() : -1;
+}
 
 void TDBGridModel::Refresh()
 {
     beginResetModel();
+    rows_ = TableLines();
+    cols_ = Table() ? Table()->FieldCount() : 0;
     endResetModel();
+    emit synced();
+}
+
+void TDBGridModel::Sync()
+{
+    const int cols = Table() ? Table()->FieldCount() : 0;
+    if (cols != cols_) {
+        Refresh();
+        return;
+    }
+    // Rows come and go at the end: the data of every line is read again below,
+    // so a row deleted in the middle shows correctly too.
+    const int rows = TableLines();
+    if (rows > rows_) {
+        beginInsertRows(QModelIndex(), rows_, rows - 1);
+        rows_ = rows;
+        endInsertRows();
+    } else if (rows < rows_) {
+        beginRemoveRows(QModelIndex(), rows, rows_ - 1);
+        rows_ = rows;
+        endRemoveRows();
+    }
+    if (rows_ > 0 && cols_ > 0) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
+        emit headerDataChanged(Qt::Vertical, 0, rows_ - 1);
+    }
+    emit synced();
 }
 
 int TDBGridModel::rowCount(const QModelIndex &parent) const
 {
-    db::TTable *t = Table();
-    if (parent.isValid() || !t || !t->Active() || !source_->Enabled())
-        return 0;
-    return t->RecordCount();
+    return parent.isValid() ? 0 : rows_;
 }
 
 int TDBGridModel::columnCount(const QModelIndex &parent) const
 {
-    db::TTable *t = Table();
-    return (parent.isValid() || !t) ? 0 : t->FieldCount();
+    return parent.isValid() ? 0 : cols_;
 }
 
 QVariant TDBGridModel::data(const QModelIndex &index, int role) const
 {
     db::TTable *t = Table();
-    if (!t || !index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!t || !index.isValid() || !Usable() || index.column() >= t->FieldCount())
         return QVariant();
+    if (role == Qt::TextAlignmentRole) {
+        // Numbers line up on the right, as the old grids showed them.
+        const db::FieldType type = t->Definition().fields[index.column()].type;
+        const bool number = type == db::FieldType::Integer || type == db::FieldType::Float || type == db::FieldType::Money;
+        return QVariant::fromValue(Qt::AlignVCenter | (number ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QVariant();
+    if (index.row() == InsertLine())
+        return t->Fields(index.column()).AsString();
     return t->CellText(index.row(), index.column());
 }
 
@@ -55,53 +224,328 @@ QVariant TDBGridModel::headerData(int section, Qt::Orientation orientation, int 
     db::TTable *t = Table();
     if (role != Qt::DisplayRole || !t)
         return QVariant();
-    if (orientation == Qt::Horizontal && section < t->FieldCount())
-        return t->Definition().fields[section].name;
-    return QVariant();
+    if (orientation == Qt::Horizontal)
+        return section < t->FieldCount() ? QVariant(t->Definition().fields[section].name) : QVariant();
+    // The row indicator: browse, edit or insert on the current line.
+    if (section != CurrentLine())
+        return QString();
+    switch (t->GetState()) {
+    case db::TTable::State::Edit:
+        return QStringLiteral("I");
+    case db::TTable::State::Insert:
+        return QStringLiteral("*");
+    default:
+        return QStringLiteral("▶");
+    }
 }
+
+Qt::ItemFlags TDBGridModel::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && !readOnly_)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TDBGridModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    db::TTable *t = Table();
+    if (role != Qt::EditRole || !index.isValid() || readOnly_ || !Usable())
+        return false;
+    // A message box takes the focus from the editor, whose delegate then
+    // commits once more: the text was already refused.
+    if (inSetData_) {
+        refused_ = true;
+        return false;
+    }
+    const int line = index.row();
+    if (line != CurrentLine())
+        return false;
+    const QString text = value.toString();
+    if (text == data(index, Qt::EditRole).toString())
+        return true;  // nothing typed: the row is not touched
+    inSetData_ = true;
+    try {
+        if (t->GetState() == db::TTable::State::Browse)
+            t->Edit();
+        t->Fields(index.column()).SetAsString(text);
+    } catch (const db::EDatabaseError &e) {
+        refused_ = true;
+        ShowDataError(e.message());
+        inSetData_ = false;
+        return false;
+    }
+    inSetData_ = false;
+    emit dataChanged(index, index);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The in-place editor
+
+class TDBGridDelegate : public QStyledItemDelegate {
+public:
+    explicit TDBGridDelegate(TDBGrid *grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        // Opening the editor puts the row into edit; a row that cannot be
+        // edited gets no editor.
+        if (!grid_->BeginRowEdit(index))
+            return nullptr;
+        QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto *line = qobject_cast<QLineEdit *>(editor))
+            line->setFrame(false);
+        grid_->editor_ = editor;
+        grid_->refused_ = false;
+        return editor;
+    }
+
+private:
+    TDBGrid *grid_;
+};
+
+// ---------------------------------------------------------------------------
+// TDBGrid
 
 TDBGrid::TDBGrid(QWidget *parent, const QString &name, db::TDataSource *source)
     : QTableView(parent), model_(new TDBGridModel(this))
 {
     setObjectName(name);
     setModel(model_);
+    setItemDelegate(new TDBGridDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     verticalHeader()->setDefaultSectionSize(22);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex &cur) {
-        db::TTable *t = model_->Table();
-        if (syncing_ || !t || !t->Active() || !cur.isValid() || cur.row() == t->RecNo())
-            return;
-        syncing_ = true;
-        t->MoveTo(cur.row());
-        syncing_ = false;
-    });
+    verticalHeader()->setMinimumWidth(16);
+    verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    connect(model_, &TDBGridModel::synced, this, &TDBGrid::SyncCursor);
+    RegisterRecordFlush(this, [this](db::TDataSource *s) { return s != source_ || UpdateData(); });
     SetDataSource(source);
 }
 
 void TDBGrid::SetDataSource(db::TDataSource *source)
 {
-    if (model_->Table())
+    if (model_->Table()) {
         disconnect(model_->Table(), &db::TTable::scrolled, this, nullptr);
+        disconnect(model_->Table(), &db::TTable::stateChanged, this, nullptr);
+    }
+    DropEditor();
     source_ = source;
     model_->SetDataSource(source);
-    if (model_->Table())
+    if (model_->Table()) {
         connect(model_->Table(), &db::TTable::scrolled, this, &TDBGrid::SyncCursor);
-    connect(model_, &QAbstractItemModel::modelReset, this, &TDBGrid::SyncCursor, Qt::UniqueConnection);
+        // After the model, which is connected first, has followed the change.
+        connect(model_->Table(), &db::TTable::stateChanged, this, &TDBGrid::StateChanged);
+    }
+}
+
+void TDBGrid::SetReadOnly(bool on)
+{
+    if (on)
+        DropEditor();
+    model_->SetReadOnly(on);
+    setEditTriggers(on ? QAbstractItemView::NoEditTriggers
+                       : QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                             | QAbstractItemView::AnyKeyPressed);
+}
+
+bool TDBGrid::BeginRowEdit(const QModelIndex &index)
+{
+    db::TTable *t = model_->Table();
+    if (model_->ReadOnly() || !model_->Usable() || !index.isValid() || index.row() != model_->CurrentLine())
+        return false;
+    if (t->GetState() != db::TTable::State::Browse)
+        return true;
+    try {
+        t->Edit();
+    } catch (const db::EDatabaseError &e) {
+        ShowDataError(e.message());
+        return false;
+    }
+    return true;
+}
+
+bool TDBGrid::UpdateData()
+{
+    if (!editor_)
+        return true;
+    commitData(editor_);
+    if (refused_) {
+        editor_->setFocus();
+        return false;
+    }
+    DropEditor();
+    return true;
+}
+
+void TDBGrid::DropEditor()
+{
+    QWidget *e = editor_;
+    editor_ = nullptr;
+    refused_ = false;
+    if (e)
+        QTableView::closeEditor(e, QAbstractItemDelegate::NoHint);
+}
+
+void TDBGrid::commitData(QWidget *editor)
+{
+    // The refusal's message box takes the focus from the editor, and the
+    // delegate commits again: the first commit decides.
+    if (committing_)
+        return;
+    committing_ = true;
+    focusOutRefusal_ = false;
+    model_->ClearRefused();
+    QTableView::commitData(editor);
+    if (editor == editor_)
+        refused_ = model_->Refused();
+    committing_ = false;
+}
+
+void TDBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
+{
+    const bool revert = hint == QAbstractItemDelegate::RevertModelCache;
+    if (committing_ && editor == editor_)
+        return;  // the commit in progress decides what becomes of the editor
+    // A refused text stays in its editor until it is mended or Esc drops it.
+    if (editor == editor_ && refused_ && !revert) {
+        // Without a hint the editor lost the focus (to a click, say): that
+        // click has had its message.
+        focusOutRefusal_ = hint == QAbstractItemDelegate::NoHint;
+        editor->setFocus();
+        return;
+    }
+    if (editor == editor_) {
+        editor_ = nullptr;
+        refused_ = false;
+    }
+    QTableView::closeEditor(editor, hint);
+    if (moving_)
+        return;  // leaving the row: currentChanged finishes it
+    if (revert) {
+        if (db::TTable *t = model_->Table(); editing(t))
+            t->Cancel();
+    } else if (hint == QAbstractItemDelegate::SubmitModelCache) {
+        CheckBrowseMode(source_);  // Enter
+    }
+}
+
+void TDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    moving_ = true;
+    QTableView::currentChanged(current, previous);  // commits and closes the editor
+    moving_ = false;
+    if (syncing_ || handling_ || !current.isValid() || !model_->Usable())
+        return;
+    db::TTable *t = model_->Table();
+    const int from = model_->CurrentLine();
+    const int to = current.row();
+    if (to == from)
+        return;
+    handling_ = true;
+    // The row is left only when what was typed into it could be stored.
+    const bool left = !refused_ && CheckBrowseMode(source_);
+    if (left && to < t->RecordCount()) {
+        try {
+            t->MoveTo(to);
+        } catch (const db::EDatabaseError &e) {
+            ShowDataError(e.message());
+        }
+    }
+    handling_ = false;
+    SetCurrentLine(model_->CurrentLine(), current.column());
+    if (editor_)
+        editor_->setFocus();
+}
+
+void TDBGrid::SetCurrentLine(int line, int column)
+{
+    if (line < 0 || line >= model_->rowCount()) {
+        return;
+    }
+    const QModelIndex i = model_->index(line, std::clamp(column, 0, std::max(0, model_->columnCount() - 1)));
+    if (!i.isValid())
+        return;
+    const bool wasSyncing = syncing_;
+    syncing_ = true;
+    if (currentIndex() != i)
+        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    else if (!selectionModel()->isRowSelected(line, QModelIndex()))
+        selectionModel()->select(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    syncing_ = wasSyncing;
 }
 
 void TDBGrid::SyncCursor()
 {
-    db::TTable *t = model_->Table();
     // A hidden grid catches up when it is shown; walks stay cheap meanwhile.
-    if (syncing_ || !isVisible() || !t || !t->Active() || t->RecNo() < 0)
+    if (syncing_ || handling_ || moving_ || !isVisible() || !model_->Usable())
         return;
-    syncing_ = true;
-    const QModelIndex i = model_->index(t->RecNo(), std::max(0, currentIndex().column()));
-    if (i.isValid())
-        selectionModel()->setCurrentIndex(i, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    syncing_ = false;
+    const int line = model_->CurrentLine();
+    if (line < 0)
+        return;
+    SetCurrentLine(line, currentIndex().column());
+    scrollTo(currentIndex());
+}
+
+void TDBGrid::StateChanged()
+{
+    db::TTable *t = model_->Table();
+    if (!t)
+        return;
+    // A cancel or post made elsewhere ends the editing here too.
+    if (!editing(t) && editor_ && !moving_)
+        DropEditor();
+    if (t->GetState() == db::TTable::State::Insert) {
+        SyncCursor();
+        // A new row is typed in at once, from its first field.
+        if (!model_->ReadOnly() && isVisible() && !editor_ && !handling_) {
+            const QModelIndex i = model_->index(model_->InsertLine(), 0);
+            SetCurrentLine(i.row(), 0);
+            setFocus();
+            edit(i);
+        }
+    }
+}
+
+void TDBGrid::keyPressEvent(QKeyEvent *e)
+{
+    db::TTable *t = model_->Table();
+    if (!model_->ReadOnly() && editing(t) && !editor_) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            CheckBrowseMode(source_);
+            e->accept();
+            return;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            t->Cancel();
+            e->accept();
+            return;
+        }
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void TDBGrid::mousePressEvent(QMouseEvent *e)
+{
+    // While the editor's text is refused, a click stays on the row being
+    // edited, with one message per click.
+    if (editor_ && refused_) {
+        // A refusal from before this click is checked once more, so that the
+        // click gets its answer.
+        if (!focusOutRefusal_)
+            commitData(editor_);
+        focusOutRefusal_ = false;
+        if (refused_) {
+            editor_->setFocus();
+            e->accept();
+            return;
+        }
+    }
+    QTableView::mousePressEvent(e);
+    // A click that could not leave the row must not leave the clicked row selected.
+    SyncCursor();
 }
 
 void TDBGrid::showEvent(QShowEvent *e)

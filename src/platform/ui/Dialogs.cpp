@@ -1,8 +1,11 @@
 #include "Dialogs.h"
 
+#include "report/Printer.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPushButton>
 
 namespace ui {
@@ -12,6 +15,26 @@ Dialogs &Dialogs::Instance()
     static Dialogs instance;
     return instance;
 }
+
+namespace {
+// The window a dialog belongs to: the active one, or else a visible
+// stay-on-top window (a dialog shown from its show must not open behind it).
+QWidget *dialogParent()
+{
+    if (QWidget *w = QApplication::activeWindow())
+        return w;
+    QWidget *fallback = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible() || w->windowType() == Qt::Popup)
+            continue;
+        if (w->windowFlags() & Qt::WindowStaysOnTopHint)
+            return w;
+        if (!fallback)
+            fallback = w;
+    }
+    return fallback;
+}
+}  // namespace
 
 QString DisplayText(const QString &text)
 {
@@ -37,7 +60,8 @@ QStringList Dialogs::ShownTexts() const
 {
     QStringList out;
     for (const ShownDialog &d : shown_)
-        out << d.text;
+        if (d.kind != ShownDialog::Kind::PrinterSetup)
+            out << d.text;
     return out;
 }
 
@@ -65,7 +89,7 @@ void Dialogs::ShowMessage(const QString &text)
             answers_.removeFirst();
         return;
     }
-    QMessageBox box(QMessageBox::NoIcon, appTitle_, DisplayText(text), QMessageBox::Ok, QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, appTitle_, DisplayText(text), QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
@@ -94,7 +118,7 @@ int Dialogs::MessageDlg(const QString &text, MsgType type, int buttons)
     case MsgType::Custom:
         break;
     }
-    QMessageBox box(icon, caption, DisplayText(text), QMessageBox::NoButton, QApplication::activeWindow());
+    QMessageBox box(icon, caption, DisplayText(text), QMessageBox::NoButton, dialogParent());
     struct Map {
         int flag;
         QMessageBox::StandardButton std;
@@ -118,6 +142,16 @@ int Dialogs::MessageDlg(const QString &text, MsgType type, int buttons)
     return (buttons & mbCancel) ? mrCancel : (buttons & mbNo) ? mrNo : mrOk;
 }
 
+bool Dialogs::PrinterSetup()
+{
+    shown_.append({ShownDialog::Kind::PrinterSetup, MsgType::Custom, mbOK | mbCancel, QString(), QString()});
+    if (testMode_)
+        return NextAnswer(mbOK | mbCancel) == mrOk;
+    QPrintDialog dialog(report::AppPrinter(), dialogParent());
+    dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
+    return dialog.exec() == QDialog::Accepted;
+}
+
 bool Dialogs::InputQuery(const QString &caption, const QString &prompt, QString &value)
 {
     shown_.append({ShownDialog::Kind::Input, MsgType::Custom, mbOK | mbCancel, caption, prompt});
@@ -130,7 +164,7 @@ bool Dialogs::InputQuery(const QString &caption, const QString &prompt, QString 
         return in.second;
     }
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), caption, DisplayText(prompt),
+    const QString text = QInputDialog::getText(dialogParent(), caption, DisplayText(prompt),
                                                QLineEdit::Normal, value, &ok);
     if (ok)
         value = text;

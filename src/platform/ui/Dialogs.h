@@ -15,7 +15,7 @@ enum Buttons { mbOK = 0x1, mbCancel = 0x2, mbYes = 0x4, mbNo = 0x8 };
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 struct ShownDialog {
-    enum class Kind { Message, Dialog, Input };
+    enum class Kind { Message, Dialog, Input, PrinterSetup };
     Kind kind;
     MsgType type;
     int buttons;
@@ -31,6 +31,8 @@ public:
     void ShowMessage(const QString &text);
     // Typed dialog: icon by type, the given buttons; returns the button pressed.
     int MessageDlg(const QString &text, MsgType type, int buttons);
+    // The printer setup dialog for the program's printer; true when confirmed.
+    bool PrinterSetup();
     // Asks for one line of text; false when cancelled (value unchanged then).
     bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 

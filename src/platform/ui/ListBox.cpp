@@ -13,11 +13,9 @@ int TListBox::Add(const QString &text)
 {
     int pos = count();
     if (sorted_) {
-        // Japanese order as the code page has it (kanji of the first level by
-        // reading), letters without case; equal texts keep the order they came in.
-        const QByteArray key = ToCp932(text.toLower());
+        // Equal texts keep the order they came in.
         pos = 0;
-        while (pos < count() && ToCp932(item(pos)->text().toLower()) <= key)
+        while (pos < count() && !Cp932Less(text, item(pos)->text()))
             ++pos;
     }
     insertItem(pos, text);

@@ -1,0 +1,54 @@
+#include "RadioGroup.h"
+
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace ui {
+
+TRadioGroup::TRadioGroup(QWidget *parent, const QString &name, const QString &caption, const QStringList &items)
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this))
+{
+    setObjectName(name);
+    new QVBoxLayout(this);
+    connect(group_, &QButtonGroup::idClicked, this, &TRadioGroup::clicked);
+    SetItems(items);
+}
+
+void TRadioGroup::SetItems(const QStringList &items)
+{
+    for (QAbstractButton *b : group_->buttons()) {
+        group_->removeButton(b);
+        delete b;
+    }
+    for (int i = 0; i < items.size(); ++i) {
+        auto *b = new QRadioButton(items[i], this);
+        group_->addButton(b, i);
+        layout()->addWidget(b);
+    }
+}
+
+QStringList TRadioGroup::Items() const
+{
+    QStringList out;
+    for (QAbstractButton *b : group_->buttons())
+        out << b->text();
+    return out;
+}
+
+int TRadioGroup::ItemIndex() const { return group_->checkedId(); }
+
+void TRadioGroup::SetItemIndex(int index)
+{
+    if (index < 0) {
+        // An exclusive group keeps one button on; let go of it to show none.
+        group_->setExclusive(false);
+        for (QAbstractButton *b : group_->buttons())
+            b->setChecked(false);
+        group_->setExclusive(true);
+        return;
+    }
+    if (QAbstractButton *b = group_->button(index))
+        b->setChecked(true);
+}
+
+}  // namespace ui

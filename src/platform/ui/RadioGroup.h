@@ -1,0 +1,26 @@
+#pragma once
+// A captioned group of radio buttons with one selected index (-1: none).
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QStringList>
+
+namespace ui {
+
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    TRadioGroup(QWidget *parent, const QString &name, const QString &caption = QString(),
+                const QStringList &items = {});
+    void SetItems(const QStringList &items);
+    QStringList Items() const;
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+signals:
+    void clicked(int index);
+
+private:
+    QButtonGroup *group_;
+};
+
+}  // namespace ui

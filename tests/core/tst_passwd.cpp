@@ -1,0 +1,600 @@
+// The user password lock: registering, deleting and verifying the password in
+// FormPasswd, the lock it arms, and the prompt FormPwdBreak that unlocks it.
+#include <QGuiApplication>
+#include <QScreen>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "UnitLog.h"
+#include "UnitMain.h"
+#include "PasswordHash.h"
+#include "UnitPasswd.h"
+#include "UnitPwdBreak.h"
+#include "ui/Cp932.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+const QString kPasswordFile = QStringLiteral("kovsystem03.kov");
+
+// The password file holding one password (as its hash), or none.
+QByteArray settingsBytes(const QString &password)
+{
+    return (password.isEmpty() ? QByteArray() : passwd::HashPassword(password, 1000).toLatin1()) + ',';
+}
+
+// Whether the stored form stands for the password (empty for none).
+bool storedIs(const QString &password)
+{
+    const QString stored = FormPasswd->SavePassword->Caption();
+    return password.isEmpty() ? stored.isEmpty() : passwd::Matches(password, stored);
+}
+
+// A started, connected program whose password file holds `content`.
+struct Running {
+    explicit Running(const QByteArray &content = QByteArrayLiteral(","))
+    {
+        app.WriteFile(kPasswordFile, content);
+        app.Start();
+        app.Connect();
+        app.ClearShown();
+    }
+    TestApp app;
+};
+
+// Opens the password window as the menu item does.
+void openPasswd()
+{
+    FormMain->Hide();
+    FormPasswd->Show();
+}
+
+// Types the text key by key, as the keyboard would (full-width too).
+void typeInto(QWidget *w, const QString &text)
+{
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
+// The main menu's password gate, as a guarded function meets it.
+bool gateClosed() { return !FormMain->PasswordGateOpen(); }
+
+QColor buttonColor(QToolButton *b) { return b->palette().color(QPalette::ButtonText); }
+
+}  // namespace
+
+class TestPasswd : public QObject {
+    Q_OBJECT
+private slots:
+    void controlsAsDesigned();
+    void showTellsWhetherRegistered_data();
+    void showTellsWhetherRegistered();
+    void registerPassword_data();
+    void registerPassword();
+    void deletePassword_data();
+    void deletePassword();
+    void verifyPassword_data();
+    void verifyPassword();
+    void verifyWithoutPasswordShowsMessage();
+    void storablePassword_data();
+    void storablePassword();
+    void fieldsTakeTwentyBytes_data();
+    void fieldsTakeTwentyBytes();
+    void clickIntoFieldEmptiesMessages();
+    void clearButtonEmptiesVerifyField();
+    void hideClearsFieldsAndMessages();
+    void lockFollowsOnlyWhenWindowCloses();
+    void reopeningPasswdLocksAgain();
+    void deletingUnlocksAfterClose();
+    void connectionArmsLock_data();
+    void connectionArmsLock();
+    void promptUnlocks_data();
+    void promptUnlocks();
+    void wrongThenRightUnlocks();
+    void hidingPromptRestoresBreak();
+    void promptPlacedAboveCentre();
+    void clearTextFileIsRewrittenAsHash();
+    void hashIsPbkdf2();
+};
+
+void TestPasswd::controlsAsDesigned()
+{
+    Running r;
+    QCOMPARE(FormPasswd->Caption(), QStringLiteral("パスワード登録・解除"));
+    QVERIFY(FormPasswd->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(FormPasswd->GrpBoxSeachString->title(),
+             QStringLiteral("パスワード [ 半角20文字以内 【英数字】 ]  ＜登録・解除＞"));
+    QCOMPARE(FormPasswd->GroupBox1->title(), QStringLiteral("登録設定パスワードﾞ確認"));
+    QCOMPARE(FormPasswd->Panel17->Caption(), QStringLiteral("PASSWORD SET IN"));
+    QCOMPARE(FormPasswd->Panel2->Caption(), QStringLiteral("YOUR PASSWORD VERIFY"));
+    const QList<QPair<QToolButton *, QStringList>> buttons{
+        {FormPasswd->SpedBtnPwd, {"Entry", "パスワード登録"}},
+        {FormPasswd->SpedBtnPwdDele, {"Delete", "設定パスワード削除"}},
+        {FormPasswd->SpeedBtnTry, {"Try", "認証確認実行"}},
+        {FormPasswd->SpeedBtnCls, {"Clear", "フィールド・クリア"}},
+        {FormPwdBreak->SpedBtnBreak, {"Break", "認証確認実行"}}};
+    for (const auto &b : buttons) {
+        QCOMPARE(b.first->text(), b.second[0]);
+        QCOMPARE(b.first->toolTip(), b.second[1]);
+        QVERIFY(b.first->autoRaise());
+    }
+    for (QLineEdit *e : {FormPasswd->MaskEditPwdSet, FormPasswd->MaskEditPwdTry, FormPwdBreak->MaskEditPwd})
+        QCOMPARE(e->echoMode(), QLineEdit::Password);
+    QCOMPARE(FormPasswd->MaskEditPwdSet->toolTip(), QStringLiteral("ﾊﾟｽﾜｰﾄﾞ文字列入力"));
+    QCOMPARE(FormPasswd->PnlPwdResult->toolTip(), QStringLiteral("メッセージ"));
+    QCOMPARE(FormPasswd->PnlTryResult->toolTip(), QStringLiteral("メッセージ"));
+    QVERIFY(FormPasswd->SavePassword->geometry().top() >= FormPasswd->height());
+
+    QCOMPARE(FormPwdBreak->Caption(), QStringLiteral("パスワード認証"));
+    QVERIFY(FormPwdBreak->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(FormPwdBreak->PnlPwdMsg->Caption(), QStringLiteral("   Enter Password  ⇒"));
+    QCOMPARE(FormPwdBreak->PnlPwdMsg->toolTip(), QStringLiteral("パスワード解除"));
+    QCOMPARE(FormPwdBreak->MaskEditPwd->toolTip(), QStringLiteral("パスワード入力"));
+    QCOMPARE(buttonColor(FormPwdBreak->SpedBtnBreak), QColor(Qt::white));
+}
+
+void TestPasswd::showTellsWhetherRegistered_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("registered") << QByteArray("abc,") << QStringLiteral("パスワード設定済！");
+    QTest::newRow("none") << QByteArray(",") << QStringLiteral("パスワード未設定．．．．");
+}
+
+void TestPasswd::showTellsWhetherRegistered()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    Running r(file);
+    openPasswd();
+    QCOMPARE(FormPasswd->PnlPwdResult->Caption(), message);
+    QCOMPARE(FormPasswd->PnlTryResult->Caption(), QString());
+    QCOMPARE(FormPasswd->focusWidget(), FormPasswd->MaskEditPwdSet);
+}
+
+void TestPasswd::registerPassword_data()
+{
+    QTest::addColumn<QString>("registered");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("passwordAfter");
+    QTest::addColumn<QString>("fieldAfter");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("new password") << QString() << QStringLiteral("Ab1") << QStringLiteral("パスワード設定完了！お忘れなく．．．")
+                                  << QStringLiteral("Ab1") << QStringLiteral("Ab1") << QStringLiteral("PnlPwdResult");
+    QTest::newRow("twenty characters") << QString() << QStringLiteral("ABCDEFGHIJ0123456789")
+                                       << QStringLiteral("パスワード設定完了！お忘れなく．．．")
+                                       << QStringLiteral("ABCDEFGHIJ0123456789") << QStringLiteral("ABCDEFGHIJ0123456789")
+                                       << QStringLiteral("PnlPwdResult");
+    QTest::newRow("one already registered") << QStringLiteral("old") << QStringLiteral("new")
+                                            << QStringLiteral("現在のパスワードを，一旦削除してください．")
+                                            << QStringLiteral("old") << QString() << QStringLiteral("MaskEditPwdSet");
+    QTest::newRow("empty field") << QString() << QString() << QStringLiteral("パスワード文字列を決定してください．")
+                                 << QString() << QString() << QStringLiteral("MaskEditPwdSet");
+    // A comma separates the values of the settings file.
+    QTest::newRow("comma refused") << QString() << QStringLiteral("ab,cd")
+                                   << QStringLiteral("パスワード文字列に「,」（カンマ）は使用できません．．．登録拒否！")
+                                   << QString() << QStringLiteral("ab,cd") << QStringLiteral("MaskEditPwdSet");
+}
+
+void TestPasswd::registerPassword()
+{
+    QFETCH(QString, registered);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, passwordAfter);
+    QFETCH(QString, fieldAfter);
+    QFETCH(QString, focus);
+    const QByteArray file = settingsBytes(registered);
+    Running r(file);
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdSet, typed);
+
+    FormPasswd->SpedBtnPwd->click();
+
+    QCOMPARE(FormPasswd->PnlPwdResult->Caption(), message);
+    const bool done = registered.isEmpty() && passwordAfter == typed && !typed.isEmpty();
+    if (done) {
+        // Only the salted hash is kept, and it verifies the typed password.
+        QVERIFY(passwd::IsHashForm(FormPasswd->SavePassword->Caption()));
+        QVERIFY(!FormPasswd->SavePassword->Caption().contains(typed));
+        QVERIFY(passwd::Matches(typed, FormPasswd->SavePassword->Caption()));
+    } else {
+        QVERIFY(storedIs(passwordAfter));
+    }
+    QCOMPARE(FormPasswd->MaskEditPwdSet->text(), fieldAfter);
+    QCOMPARE(FormPasswd->focusWidget()->objectName(), focus);
+    // The log can be read without the password, so it never shows it.
+    QCOMPARE(FormLog->Lines(), done ? QStringList{"【パスワード登録】 〔＊＊＊＊〕．．．忘却禁止！"} : QStringList());
+    QVERIFY(r.app.ShownTexts().isEmpty());
+    // The file follows only when the window is closed.
+    QCOMPARE(r.app.ReadFile(kPasswordFile), file);
+}
+
+void TestPasswd::deletePassword_data()
+{
+    QTest::addColumn<QString>("registered");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("passwordAfter");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("right password") << QStringLiteral("Secret9") << QStringLiteral("Secret9")
+                                    << QStringLiteral("パスワード削除完了！") << QString() << QStringLiteral("PnlPwdResult");
+    QTest::newRow("none registered") << QString() << QStringLiteral("x")
+                                     << QStringLiteral("現在，パスワード登録されていません．") << QString()
+                                     << QStringLiteral("MaskEditPwdSet");
+    QTest::newRow("empty field") << QStringLiteral("Secret9") << QString()
+                                 << QStringLiteral("現在使用中のパスワードを入力してください．") << QStringLiteral("Secret9")
+                                 << QStringLiteral("MaskEditPwdSet");
+    QTest::newRow("case differs") << QStringLiteral("Secret9") << QStringLiteral("secret9")
+                                  << QStringLiteral("パスワードが違います．．．削除拒否！") << QStringLiteral("Secret9")
+                                  << QStringLiteral("MaskEditPwdSet");
+    QTest::newRow("longer") << QStringLiteral("Secret9") << QStringLiteral("Secret9 ")
+                            << QStringLiteral("パスワードが違います．．．削除拒否！") << QStringLiteral("Secret9")
+                            << QStringLiteral("MaskEditPwdSet");
+}
+
+void TestPasswd::deletePassword()
+{
+    QFETCH(QString, registered);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, passwordAfter);
+    QFETCH(QString, focus);
+    Running r(settingsBytes(registered));
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdSet, typed);
+
+    FormPasswd->SpedBtnPwdDele->click();
+
+    QCOMPARE(FormPasswd->PnlPwdResult->Caption(), message);
+    QVERIFY(storedIs(passwordAfter));
+    QCOMPARE(FormPasswd->focusWidget()->objectName(), focus);
+    const bool deleted = !registered.isEmpty() && passwordAfter.isEmpty();
+    QCOMPARE(FormPasswd->MaskEditPwdSet->text(), deleted ? QString() : typed);
+    QCOMPARE(FormLog->Lines(),
+             deleted ? QStringList{"【パスワード削除】 〔＊＊＊＊〕．．．ﾊﾟｽﾜｰﾄﾞ保護解除完了！"} : QStringList());
+    QVERIFY(r.app.ShownTexts().isEmpty());
+}
+
+void TestPasswd::verifyPassword_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
+    const QString twenty = QStringLiteral("ABCDEFGHIJ0123456789");
+    QTest::newRow("match") << twenty << QStringLiteral("設定パスワードと一致しました．．．") << QStringLiteral("PnlTryResult");
+    QTest::newRow("first fifteen only") << twenty.left(15) << QStringLiteral("パスワード不一致！")
+                                        << QStringLiteral("MaskEditPwdTry");
+    QTest::newRow("empty field") << QString() << QStringLiteral("登録済パスワードを入力してください．．．")
+                                 << QStringLiteral("MaskEditPwdTry");
+}
+
+void TestPasswd::verifyPassword()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+    QFETCH(QString, focus);
+    Running r(QByteArrayLiteral("ABCDEFGHIJ0123456789,"));
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdTry, typed);
+
+    FormPasswd->SpeedBtnTry->click();
+
+    QCOMPARE(FormPasswd->PnlTryResult->Caption(), message);
+    QCOMPARE(FormPasswd->PnlPwdResult->Caption(), QStringLiteral("パスワード設定済！"));
+    QCOMPARE(FormPasswd->focusWidget()->objectName(), focus);
+    QVERIFY(r.app.ShownTexts().isEmpty());
+    QCOMPARE(FormPasswd->SavePassword->Caption(), QStringLiteral("ABCDEFGHIJ0123456789"));
+    QCOMPARE(FormPwdBreak->Locked, 1);
+}
+
+void TestPasswd::verifyWithoutPasswordShowsMessage()
+{
+    Running r;
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdTry, QStringLiteral("abc"));
+    FormPasswd->SpeedBtnTry->click();
+    QCOMPARE(r.app.ShownTexts(), QStringList{"パスワード未設定．．．．．"});
+    QCOMPARE(ui::Dialogs::Instance().Shown().first().kind, ui::ShownDialog::Kind::Message);
+    QCOMPARE(FormPasswd->PnlTryResult->Caption(), QString());
+    QCOMPARE(FormPasswd->focusWidget(), FormPasswd->MaskEditPwdSet);
+}
+
+void TestPasswd::storablePassword_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("storable");
+    QTest::newRow("letters and digits") << QStringLiteral("Ab12xyZ") << true;
+    QTest::newRow("signs and blanks") << QStringLiteral(" !#$%&'()=~|-^ ") << true;
+    QTest::newRow("full-width") << QStringLiteral("ａｂ漢字") << true;
+    QTest::newRow("comma inside") << QStringLiteral("ab,cd") << false;
+    QTest::newRow("comma only") << QStringLiteral(",") << false;
+    QTest::newRow("comma first") << QStringLiteral(",ab") << false;
+    QTest::newRow("outside code page 932") << QStringLiteral("ab😀") << true;  // only its hash is stored
+}
+
+void TestPasswd::storablePassword()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, storable);
+    QCOMPARE(TFormPasswd::StorablePassword(password), storable);
+}
+
+void TestPasswd::fieldsTakeTwentyBytes_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    const QString ascii = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    const QString wide = QStringLiteral("ａｂｃｄｅｆｇｈｉｊｋｌ");
+    for (const char *field : {"MaskEditPwdSet", "MaskEditPwdTry", "MaskEditPwd"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1 half-width").arg(field)))
+            << QString::fromLatin1(field) << ascii << ascii.left(20);
+        QTest::newRow(qPrintable(QStringLiteral("%1 full-width").arg(field)))
+            << QString::fromLatin1(field) << wide << wide.left(10);
+    }
+}
+
+void TestPasswd::fieldsTakeTwentyBytes()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    Running r;
+    QLineEdit *edit = field == QLatin1String("MaskEditPwd") ? FormPwdBreak->MaskEditPwd
+                                                            : FormPasswd->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    typeInto(edit, typed);
+    QCOMPARE(edit->text(), kept);
+    QCOMPARE(ui::Cp932Length(edit->text()), 20);
+}
+
+void TestPasswd::clickIntoFieldEmptiesMessages()
+{
+    Running r(QByteArrayLiteral("abc,"));
+    for (QLineEdit *field : {FormPasswd->MaskEditPwdSet, FormPasswd->MaskEditPwdTry}) {
+        openPasswd();
+        FormPasswd->SpeedBtnTry->click();  // empty field: a verify message
+        QVERIFY(!FormPasswd->PnlPwdResult->Caption().isEmpty());
+        QVERIFY(!FormPasswd->PnlTryResult->Caption().isEmpty());
+        QTest::mouseClick(field, Qt::LeftButton);
+        QCOMPARE(FormPasswd->PnlPwdResult->Caption(), QString());
+        QCOMPARE(FormPasswd->PnlTryResult->Caption(), QString());
+        FormPasswd->Hide();
+    }
+}
+
+void TestPasswd::clearButtonEmptiesVerifyField()
+{
+    Running r(QByteArrayLiteral("abc,"));
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdSet, QStringLiteral("keep"));
+    typeInto(FormPasswd->MaskEditPwdTry, QStringLiteral("abc"));
+    FormPasswd->SpeedBtnCls->click();
+    QCOMPARE(FormPasswd->MaskEditPwdTry->text(), QString());
+    QCOMPARE(FormPasswd->MaskEditPwdSet->text(), QStringLiteral("keep"));
+    QCOMPARE(FormPasswd->focusWidget(), FormPasswd->MaskEditPwdTry);
+}
+
+void TestPasswd::hideClearsFieldsAndMessages()
+{
+    Running r(QByteArrayLiteral("abc,"));
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdSet, QStringLiteral("x"));
+    typeInto(FormPasswd->MaskEditPwdTry, QStringLiteral("y"));
+    FormPasswd->SpeedBtnTry->click();
+    FormPasswd->Hide();
+    QCOMPARE(FormPasswd->MaskEditPwdSet->text(), QString());
+    QCOMPARE(FormPasswd->MaskEditPwdTry->text(), QString());
+    QCOMPARE(FormPasswd->PnlPwdResult->Caption(), QString());
+    QCOMPARE(FormPasswd->PnlTryResult->Caption(), QString());
+    QCOMPARE(FormPasswd->SavePassword->Caption(), QStringLiteral("abc"));
+}
+
+void TestPasswd::lockFollowsOnlyWhenWindowCloses()
+{
+    Running r;
+    QCOMPARE(FormPwdBreak->Locked, 0);
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdSet, QStringLiteral("Kaisha2026"));
+    FormPasswd->SpedBtnPwd->click();
+    QCOMPARE(FormPwdBreak->Locked, 0);
+    QVERIFY(!gateClosed());
+    QVERIFY(!FormPwdBreak->Visible());
+
+    FormPasswd->Close();
+
+    QVERIFY(!FormPasswd->Visible());
+    QVERIFY(FormMain->Visible());
+    const QByteArray stored = r.app.ReadFile(kPasswordFile);
+    QVERIFY(stored.startsWith("pbkdf2-sha256$"));
+    QVERIFY(stored.endsWith(","));
+    QVERIFY(!stored.contains("Kaisha2026"));
+    QVERIFY(passwd::Matches(QStringLiteral("Kaisha2026"), QString::fromLatin1(stored.chopped(1))));
+    QVERIFY(!FormLog->Lines().join(QLatin1Char('\n')).contains(QStringLiteral("Kaisha2026")));
+    QCOMPARE(FormPwdBreak->Locked, 1);
+    QVERIFY(gateClosed());
+    QVERIFY(FormPwdBreak->Visible());
+    QVERIFY(FormMain->Visible());  // the prompt is not modal
+    QVERIFY(r.app.ShownTexts().isEmpty());
+}
+
+void TestPasswd::reopeningPasswdLocksAgain()
+{
+    Running r(QByteArrayLiteral("pw,"));
+    FormPwdBreak->Locked = 0;  // unlocked at the prompt
+    QVERIFY(!gateClosed());
+    openPasswd();
+    FormPasswd->Close();
+    QCOMPARE(FormPwdBreak->Locked, 1);
+    QVERIFY(gateClosed());
+}
+
+void TestPasswd::deletingUnlocksAfterClose()
+{
+    Running r(QByteArrayLiteral("pw,"));
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdSet, QStringLiteral("pw"));
+    FormPasswd->SpedBtnPwdDele->click();
+    QCOMPARE(FormPwdBreak->Locked, 1);
+    FormPasswd->Close();
+    QCOMPARE(r.app.ReadFile(kPasswordFile), QByteArray(","));
+    QCOMPARE(FormPwdBreak->Locked, 0);
+    QVERIFY(!gateClosed());
+    QVERIFY(!FormPwdBreak->Visible());
+
+    // And the next start has no password either.
+    r.app.Stop();
+    r.app.Start();
+    r.app.Connect();
+    QCOMPARE(FormPasswd->SavePassword->Caption(), QString());
+    QCOMPARE(FormPwdBreak->Locked, 0);
+}
+
+void TestPasswd::connectionArmsLock_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("locked");
+    QTest::newRow("registered") << QByteArray("pw,") << 1;
+    QTest::newRow("none") << QByteArray(",") << 0;
+}
+
+void TestPasswd::connectionArmsLock()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, locked);
+    TestApp app;
+    app.WriteFile(kPasswordFile, file);
+    app.Start();
+    QCOMPARE(FormPwdBreak->Locked, 0);  // not armed while the windows are created
+    app.Connect();
+    QCOMPARE(int(FormPwdBreak->Locked), locked);
+    QCOMPARE(gateClosed(), locked == 1);
+}
+
+void TestPasswd::promptUnlocks_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("type");  // -1: plain message
+    QTest::addColumn<int>("locked");
+    QTest::addColumn<QString>("button");
+    const QString twenty = QStringLiteral("ABCDEFGHIJ0123456789");
+    QTest::newRow("right, all twenty") << twenty << QStringLiteral("■□■ 正規利用者確認完了！．．．．．")
+                                       << int(ui::MsgType::Information) << 0 << QStringLiteral("Break");
+    QTest::newRow("wrong") << twenty.left(15) << QStringLiteral("▼▽▼ パスワードが違います．．．．．")
+                           << int(ui::MsgType::Error) << 1 << QStringLiteral("Abort");
+    QTest::newRow("empty") << QString() << QStringLiteral("▽ 認証のためパスワードを入力してください．") << -1 << 1
+                           << QStringLiteral("Break");
+}
+
+void TestPasswd::promptUnlocks()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, type);
+    QFETCH(int, locked);
+    QFETCH(QString, button);
+    Running r(QByteArrayLiteral("ABCDEFGHIJ0123456789,"));
+    QVERIFY(gateClosed());
+    typeInto(FormPwdBreak->MaskEditPwd, typed);
+
+    FormPwdBreak->SpedBtnBreak->click();
+
+    QCOMPARE(r.app.ShownTexts(), QStringList{shown});
+    const ui::ShownDialog &d = ui::Dialogs::Instance().Shown().first();
+    if (type < 0) {
+        QCOMPARE(d.kind, ui::ShownDialog::Kind::Message);
+    } else {
+        QCOMPARE(int(d.type), type);
+        QCOMPARE(d.buttons, int(ui::mbOK));
+    }
+    QCOMPARE(int(FormPwdBreak->Locked), locked);
+    QCOMPARE(FormPwdBreak->Visible(), locked == 1);
+    QCOMPARE(FormPwdBreak->SpedBtnBreak->text(), button);
+    QCOMPARE(buttonColor(FormPwdBreak->SpedBtnBreak), button == QLatin1String("Abort") ? QColor(Qt::red) : QColor(Qt::white));
+    if (locked == 1)
+        QCOMPARE(FormPwdBreak->focusWidget(), FormPwdBreak->MaskEditPwd);
+    else
+        QCOMPARE(FormPwdBreak->MaskEditPwd->text(), QString());
+    // The gated function itself is not opened; it opens when chosen again.
+    QCOMPARE(gateClosed(), locked == 1);
+    QCOMPARE(FormPasswd->SavePassword->Caption(), QStringLiteral("ABCDEFGHIJ0123456789"));
+}
+
+void TestPasswd::wrongThenRightUnlocks()
+{
+    Running r(QByteArrayLiteral("pw,"));
+    QVERIFY(gateClosed());
+    typeInto(FormPwdBreak->MaskEditPwd, QStringLiteral("PW"));
+    FormPwdBreak->SpedBtnBreak->click();
+    QCOMPARE(FormPwdBreak->SpedBtnBreak->text(), QStringLiteral("Abort"));
+    FormPwdBreak->MaskEditPwd->clear();
+    typeInto(FormPwdBreak->MaskEditPwd, QStringLiteral("pw"));
+    FormPwdBreak->SpedBtnBreak->click();
+    QCOMPARE(r.app.ShownTexts(),
+             (QStringList{"▼▽▼ パスワードが違います．．．．．", "■□■ 正規利用者確認完了！．．．．．"}));
+    QCOMPARE(FormPwdBreak->Locked, 0);
+    QVERIFY(!FormPwdBreak->Visible());
+    QCOMPARE(FormPwdBreak->SpedBtnBreak->text(), QStringLiteral("Break"));
+    QCOMPARE(buttonColor(FormPwdBreak->SpedBtnBreak), QColor(Qt::white));
+}
+
+void TestPasswd::hidingPromptRestoresBreak()
+{
+    Running r(QByteArrayLiteral("pw,"));
+    QVERIFY(gateClosed());
+    typeInto(FormPwdBreak->MaskEditPwd, QStringLiteral("nope"));
+    FormPwdBreak->SpedBtnBreak->click();
+    QCOMPARE(buttonColor(FormPwdBreak->SpedBtnBreak), QColor(Qt::red));
+
+    FormPwdBreak->Close();
+
+    QVERIFY(!FormPwdBreak->Visible());
+    QCOMPARE(FormPwdBreak->SpedBtnBreak->text(), QStringLiteral("Break"));
+    QCOMPARE(buttonColor(FormPwdBreak->SpedBtnBreak), QColor(Qt::white));
+    QCOMPARE(FormPwdBreak->MaskEditPwd->text(), QString());
+    QCOMPARE(FormPwdBreak->Locked, 1);
+}
+
+void TestPasswd::promptPlacedAboveCentre()
+{
+    Running r;
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    QCOMPARE(FormPwdBreak->pos(), QPoint((screen.width() - 330) / 2, (screen.height() - 60) / 2 - 65));
+}
+
+QTEST_MAIN(TestPasswd)
+#include "tst_passwd.moc"
+
+void TestPasswd::clearTextFileIsRewrittenAsHash()
+{
+    // A file written by an older version holds the password itself.
+    Running r(QByteArrayLiteral("oldpass,"));
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdTry, QStringLiteral("oldpass"));
+    FormPasswd->SpeedBtnTry->click();
+    QCOMPARE(FormPasswd->PnlTryResult->Caption(), QStringLiteral("設定パスワードと一致しました．．．"));
+    FormPasswd->Close();
+    const QByteArray stored = r.app.ReadFile(kPasswordFile);
+    QVERIFY(stored.startsWith("pbkdf2-sha256$"));
+    QVERIFY(!stored.contains("oldpass"));
+    FormPwdBreak->Show();
+    typeInto(FormPwdBreak->MaskEditPwd, QStringLiteral("oldpass"));
+    FormPwdBreak->SpedBtnBreak->click();
+    QCOMPARE(FormPwdBreak->Locked, 0);
+}
+
+void TestPasswd::hashIsPbkdf2()
+{
+    // The published PBKDF2-HMAC-SHA256 vector: "password", salt "salt", one iteration.
+    const QString stored = passwd::HashPassword(QStringLiteral("password"), QByteArrayLiteral("salt"), 1);
+    QCOMPARE(stored.section(QLatin1Char('$'), 3),
+             QString::fromLatin1(QByteArray::fromHex("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b").toBase64()));
+    QVERIFY(passwd::Matches(QStringLiteral("password"), stored));
+    QVERIFY(!passwd::Matches(QStringLiteral("Password"), stored));
+    // Two hashes of one password differ by their salt.
+    QVERIFY(passwd::HashPassword(QStringLiteral("x"), 1) != passwd::HashPassword(QStringLiteral("x"), 1));
+    QVERIFY(!passwd::Matches(QString(), QString()));
+}

@@ -1,0 +1,367 @@
+// The three look-up table editors: postal codes, municipalities and standard
+// work-time patterns.
+#include <QApplication>
+#include <QDir>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include "TestSupport.h"
+#include "UnitData.h"
+#include "UnitDataModule.h"
+#include "UnitMain.h"
+#include "UnitTimeSet.h"
+#include "UnitZip.h"
+#include "UnitZip2.h"
+#include "ui/Dialogs.h"
+
+using Nav = ui::TDBNavigator;
+using State = db::TTable::State;
+
+namespace {
+
+bool execSql(const QString &path, const QString &sql)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &h);
+    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    return rc == SQLITE_OK;
+}
+
+// Each stored value as "type:text", so that numbers stored as text show.
+QList<QStringList> fileRows(const QString &path, const QString &table)
+{
+    QList<QStringList> rows;
+    sqlite3 *h = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &h);
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(h, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8().constData(), -1, &st,
+                       nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const int type = sqlite3_column_type(st, c);
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+            const char *kind = type == SQLITE_INTEGER ? "int" : type == SQLITE_NULL ? "null" : "text";
+            row << QString::fromLatin1(kind) + QLatin1Char(':') + (text ? QString::fromUtf8(text) : QString());
+        }
+        rows << row;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return rows;
+}
+
+void typeText(ui::TDBGrid *grid, const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *target = grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget *>(grid);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+void key(ui::TDBGrid *grid, Qt::Key k)
+{
+    QTest::keyClick(grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget *>(grid), k);
+    QCoreApplication::processEvents();  // Enter reaches the record once the editor has seen it
+}
+
+// Types the values into the current row, one cell after the other.
+void typeRow(ui::TDBGrid *grid, const QStringList &values)
+{
+    for (int c = 0; c < values.size(); ++c) {
+        if (!values[c].isEmpty())
+            typeText(grid, values[c]);
+        if (c + 1 < values.size())
+            key(grid, Qt::Key_Tab);
+    }
+}
+
+void clickRow(ui::TDBGrid *grid, int row)
+{
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      grid->visualRect(grid->model()->index(row, 0)).center());
+}
+
+struct Editor {
+    ui::TForm *form;
+    ui::TPanel *heading;
+    QToolButton *help;
+    ui::TDBGrid *grid;
+    QGroupBox *box;
+    ui::TDBNavigator *nav;
+    db::TDataSource *source;
+    void (TFormMain::*open)();
+};
+
+Editor editor(const QString &name)
+{
+    if (name == QLatin1String("FormZip"))
+        return {FormZip, FormZip->Panel1, FormZip->SpeedBtnHelp, FormZip->DBGrid1, FormZip->GroupBox1,
+                FormZip->DBNavigator1, DataModule1->DataSourceini1, &TFormMain::Nzip1Click};
+    if (name == QLatin1String("FormZip2"))
+        return {FormZip2, FormZip2->Panel1, FormZip2->SpeedBtnHelp, FormZip2->DBGrid1, FormZip2->GroupBox1,
+                FormZip2->DBNavigator1, DataModule1->DataSourceini2, &TFormMain::Nzip2Click};
+    return {FormTimeSet, FormTimeSet->Panel1, FormTimeSet->SpeedBtnHelp, FormTimeSet->DBGrid1, FormTimeSet->GroupBox1,
+            FormTimeSet->DBNavigator1, DataModule1->DataSourceini3, &TFormMain::Nsche2Click};
+}
+
+// Opens the editor from its menu command, as the user does.
+Editor openEditor(const QString &name)
+{
+    Editor e = editor(name);
+    FormMain->Show();
+    (FormMain->*e.open)();
+    QApplication::setActiveWindow(e.form);
+    return e;
+}
+
+}  // namespace
+
+class TestLookupEditors : public QObject {
+    Q_OBJECT
+private slots:
+    void windowsAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("hint");
+        QTest::addColumn<QStringList>("columns");
+        QTest::newRow("postal codes") << "FormZip" << "郵便番号総合登録" << "■ 都道府県，市区町村，所在地，郵便番号，登録設定"
+                                      << "必要分登録，全項目必須"
+                                      << QStringList{"都道府県", "市区町村", "所在地", "前Zip", "後Zip"};
+        QTest::newRow("municipalities") << "FormZip2" << "郵便番号関連登録" << "■ 都道府県及び市区町村 設定登録"
+                                        << "必要分登録，全項目必須" << QStringList{"都道府県", "市区町村"};
+        QTest::newRow("time patterns") << "FormTimeSet" << "社内規定勤務開始・終了時間パターン登録"
+                                       << "□ 勤務開始～終了時間設定  （２４時間指定＋分指定）"
+                                       << "【数値入力】 ２４時間設定及び分単位入力厳守！"
+                                       << QStringList{"開始時", "開始分", "終了時", "終了分"};
+    }
+    void windowsAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, heading);
+        QFETCH(QString, hint);
+        QFETCH(QStringList, columns);
+        TestApp app;
+        execSql(app.FilePath(QStringLiteral("kovsystemini1.db")),
+                QStringLiteral("INSERT INTO kovsystemini1 VALUES ('東京都','千代田区','丸の内','100','0005'),"
+                               "('大阪府','大阪市北区','梅田','530','0001')"));
+        execSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
+                QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','千代田区'),('大阪府','大阪市北区')"));
+        execSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
+                QStringLiteral("INSERT INTO kovsystemini3 VALUES (8,30,17,30),(20,30,2,30)"));
+        app.Start();
+        app.Connect();
+        const Editor e = openEditor(name);
+        QCOMPARE(e.form->objectName(), name);
+        QCOMPARE(e.form->Caption(), caption);
+        QVERIFY(e.form->windowFlags() & Qt::WindowStaysOnTopHint);
+        QCOMPARE(e.heading->Caption(), heading);
+        QCOMPARE(e.grid->toolTip(), hint);
+        QCOMPARE(e.grid->objectName(), QStringLiteral("DBGrid1"));
+        QVERIFY(!e.grid->ReadOnly());
+        QCOMPARE(e.grid->DataSource(), e.source);
+        QCOMPARE(e.nav->DataSource(), e.source);
+        QCOMPARE(e.nav->objectName(), QStringLiteral("DBNavigator1"));
+        QCOMPARE(e.nav->parentWidget(), e.box);
+        QCOMPARE(e.box->title(), QStringLiteral("操作コントロール"));
+        QCOMPARE(e.help->objectName(), QStringLiteral("SpeedBtnHelp"));
+        QCOMPARE(e.help->text(), QStringLiteral("【注】"));
+        QCOMPARE(e.help->toolTip(), QStringLiteral("登録時，注意事項！"));
+        QStringList headers;
+        for (int c = 0; c < e.grid->model()->columnCount(); ++c)
+            headers << e.grid->model()->headerData(c, Qt::Horizontal).toString();
+        QCOMPARE(headers, columns);
+        QCOMPARE(e.grid->model()->rowCount(), 2);
+        // Every column and the navigator fit the window without scrolling sideways.
+        QVERIFY(!e.grid->horizontalScrollBar()->isVisible());
+        QVERIFY(e.form->rect().contains(e.box->geometry()));
+        QVERIFY(!e.help->geometry().intersects(e.box->geometry()));
+
+        // A look at the window as the user sees it: DIENVO_GRAB_DIR=/some/folder.
+        const QString grabDir = qEnvironmentVariable("DIENVO_GRAB_DIR");
+        if (!grabDir.isEmpty()) {
+            e.form->grab().save(QDir(grabDir).filePath(name + QStringLiteral(".png")));
+            e.nav->BtnClick(Nav::nbInsert);
+            typeText(e.grid, QStringLiteral("12"));
+            e.form->grab().save(QDir(grabDir).filePath(name + QStringLiteral("-insert.png")));
+            e.nav->BtnClick(Nav::nbCancel);
+            e.form->resize(e.form->width() * 3 / 2, e.form->height() * 3 / 2);
+            e.form->grab().save(QDir(grabDir).filePath(name + QStringLiteral("-large.png")));
+        }
+    }
+
+    void noticesShowTheirExactText_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("notice");
+        // The two postal notices: CR LF, then a lone CR after the heading.
+        QTest::newRow("postal codes")
+            << "FormZip"
+            << "【郵便番号総合登録】\r\n\r都道府県，市区町村，所在地，郵便番号の４項目（入力項目）全てに情報登録厳守！";
+        QTest::newRow("municipalities") << "FormZip2"
+                                        << "【郵便番号関連登録】\r\n\r都道府県，市区町村の２項目（入力項目）全てに情報登録厳守！";
+        QTest::newRow("time patterns")
+            << "FormTimeSet"
+            << "【勤務開始・終了時間登録説明】\r\n\r\n２４時間指定で数値登録厳守！本ソフトウェアは，２４時間営業仕様であるため必ず従っ"
+               "てください．\r\n\r\n\r\n\r\n【時間登録説明例】\r\n\r\n□ ＜午前8時30分～午後5時30＞ 勤務の場合，左から順に8,30,17."
+               "30と数値入力のこと．\r\n\r\n■ ＜午後8時30分～翌日の午前2時30＞ 勤務の場合，左から順に20,30,2.30と数値入力のこと．"
+               "\r\n\r\n☆ 勤務時間帯の初期登録は，貴社での勤務形態をあらかじめ全て登録してください．";
+    }
+    void noticesShowTheirExactText()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, notice);
+        TestApp app;
+        app.Start();
+        app.Connect();
+        const Editor e = openEditor(name);
+        app.ClearShown();
+        QTest::mouseClick(e.help, Qt::LeftButton);
+        QCOMPARE(app.ShownTexts(), QStringList{notice});
+        const ui::ShownDialog shown = ui::Dialogs::Instance().Shown().first();
+        QCOMPARE(shown.type, ui::MsgType::Information);
+        QCOMPARE(shown.buttons, int(ui::mbOK));
+        QVERIFY(e.form->isVisible());
+    }
+
+    void closingReturnsToTheMainWindow_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("postal codes") << "FormZip";
+        QTest::newRow("municipalities") << "FormZip2";
+        QTest::newRow("time patterns") << "FormTimeSet";
+    }
+    void closingReturnsToTheMainWindow()
+    {
+        QFETCH(QString, name);
+        TestApp app;
+        app.Start();
+        app.Connect();
+        const Editor e = openEditor(name);
+        QVERIFY(e.form->isVisible());
+        QVERIFY(!FormMain->isVisible());
+        e.form->close();
+        QVERIFY(!e.form->isVisible());
+        QVERIFY(FormMain->isVisible());
+        QVERIFY(app.ShownTexts().isEmpty());
+    }
+
+    void reopeningKeepsTheCursor()
+    {
+        TestApp app;
+        execSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
+                QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','港区'),('東京都','新宿区'),('東京都','中野区')"));
+        app.Start();
+        app.Connect();
+        Editor e = openEditor(QStringLiteral("FormZip2"));
+        e.nav->BtnClick(Nav::nbFirst);
+        clickRow(e.grid, 1);
+        QCOMPARE(DataModule1->kovsystemini2->RecNo(), 1);
+        e.form->close();
+        QCOMPARE(DataModule1->kovsystemini2->RecNo(), 1);
+        e = openEditor(QStringLiteral("FormZip2"));
+        QCOMPARE(e.grid->currentIndex().row(), 1);
+        QCOMPARE(DataModule1->kovsystemini2->FieldByName(QStringLiteral("市区町村")).AsString(), QStringLiteral("新宿区"));
+    }
+
+    void postalRowWithAnEmptyFieldIsStoredAsEntered()
+    {
+        TestApp app;
+        app.Start();
+        app.Connect();
+        const Editor e = openEditor(QStringLiteral("FormZip"));
+        e.nav->BtnClick(Nav::nbInsert);
+        typeRow(e.grid, {"神奈川県", "横浜市西区", "", "220"});
+        e.nav->BtnClick(Nav::nbPost);
+        QVERIFY(app.ShownTexts().isEmpty());
+        QCOMPARE(fileRows(app.FilePath(QStringLiteral("kovsystemini1.db")), QStringLiteral("kovsystemini1")),
+                 (QList<QStringList>{{"text:神奈川県", "text:横浜市西区", "null:", "text:220", "null:"}}));
+    }
+
+    void patternPastMidnightIsStoredAndOfferedFromTheNextConnection()
+    {
+        TestApp app;
+        execSql(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0)"));
+        app.Start();
+        app.Connect();
+        QCOMPARE(FormMain->TimePatternCount, 1);
+        const Editor e = openEditor(QStringLiteral("FormTimeSet"));
+        e.nav->BtnClick(Nav::nbInsert);
+        typeRow(e.grid, {"20", "30", "2", "30"});
+        key(e.grid, Qt::Key_Return);
+        QVERIFY(app.ShownTexts().isEmpty());
+        QCOMPARE(fileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3")),
+                 (QList<QStringList>{{"int:9", "int:0", "int:18", "int:0"}, {"int:20", "int:30", "int:2", "int:30"}}));
+        e.form->close();
+        QCOMPARE(FormMain->TimePatternCount, 1);
+        QVERIFY(FormData->StringGrid1->Cells(0, 1).isEmpty());
+
+        app.Stop();  // the next start
+        app.Start();
+        app.Connect();
+        QCOMPARE(FormMain->TimePatternCount, 2);
+        QCOMPARE(FormData->StringGrid1->Row(1), (QStringList{"20", "30", "02", "30"}));
+    }
+
+    void deletingThroughTheNavigatorRemovesTheRowAtOnce()
+    {
+        TestApp app;
+        execSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
+                QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0),(22,0,6,0)"));
+        app.Start();
+        app.Connect();
+        const Editor e = openEditor(QStringLiteral("FormTimeSet"));
+        e.nav->BtnClick(Nav::nbFirst);
+        ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
+        QTest::mouseClick(e.nav->Button(Nav::nbDelete), Qt::LeftButton);
+        QCOMPARE(app.ShownTexts(), QStringList{QStringLiteral("レコードを削除しますか?")});
+        QCOMPARE(fileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3")),
+                 (QList<QStringList>{{"int:22", "int:0", "int:6", "int:0"}}));
+    }
+
+    void closingFinishesTheRowBeingEdited_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("stored");
+        QTest::addColumn<int>("messages");
+        QTest::newRow("a number: posted") << "19" << QStringList{"int:9", "int:0", "int:19", "int:0"} << 0;
+        QTest::newRow("not a number: dropped") << "x" << QStringList{"int:9", "int:0", "int:18", "int:0"} << 1;
+    }
+    void closingFinishesTheRowBeingEdited()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, stored);
+        QFETCH(int, messages);
+        TestApp app;
+        execSql(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0)"));
+        app.Start();
+        app.Connect();
+        const Editor e = openEditor(QStringLiteral("FormTimeSet"));
+        QTest::mouseClick(e.grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          e.grid->visualRect(e.grid->model()->index(0, 2)).center());
+        typeText(e.grid, typed);
+        QCOMPARE(DataModule1->kovsystemini3->GetState(), State::Edit);
+        e.form->close();
+        QCOMPARE(app.ShownTexts().size(), messages);
+        QCOMPARE(DataModule1->kovsystemini3->GetState(), State::Browse);
+        QCOMPARE(fileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3")),
+                 QList<QStringList>{stored});
+        QVERIFY(!e.form->isVisible());
+        QVERIFY(FormMain->isVisible());
+    }
+};
+
+QTEST_MAIN(TestLookupEditors)
+#include "tst_lookup_editors.moc"

@@ -1,0 +1,461 @@
+// The department list window: register, delete, the 20-byte name box, hover
+// focus, and what reaches the settings file and the master form's choice.
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "UnitLog.h"
+#include "UnitMain.h"
+#include "UnitMmasta.h"
+#include "UnitSection.h"
+#include "ui/Cp932.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+const QString kFile = QStringLiteral("kovsystem01.kov");
+const QString kEmptyName = QStringLiteral("所属部門・部署．．．未設定！");
+const QString kComma = QStringLiteral("▼ 所属部門・部署名称に「,」（カンマ）は使用できません．．．登録拒否！");
+const QString kNothingToDelete = QStringLiteral("所属部門・部署リストに，削除する項目がありません．．．");
+const QString kTooLong = QStringLiteral("１０文字以内厳守！！");
+
+// Names picked so that reading, Shift-JIS and Unicode order agree (営業 < 経理 < 総務 < 販売).
+QByteArray sjis(const QString &text) { return ui::ToCp932(text); }
+
+QStringList comboItems()
+{
+    QStringList out;
+    for (int i = 0; i < FormMmasta->ComBoxSection->count(); ++i)
+        out << FormMmasta->ComBoxSection->itemText(i);
+    return out;
+}
+
+// The user clicks an entry: it becomes the selected one and the click handler runs.
+void clickEntry(const QString &name)
+{
+    const int row = FormSection->ListBox1->Items().indexOf(name);
+    QVERIFY2(row >= 0, qPrintable(name));
+    FormSection->ListBox1->SetItemIndex(row);
+    FormSection->ListBox1Click();
+}
+
+// Text arriving as the input method commits it, the way Japanese is typed.
+void commit(QWidget *w, const QString &text)
+{
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(w, &e);
+}
+
+void moveMouseOver(QWidget *w)
+{
+    QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+}
+
+// Focus-out handling needs the window to be the active one.
+bool activate(QWidget *w)
+{
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}
+
+}  // namespace
+
+class TestSection : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { ui::Dialogs::Instance().ClearShown(); }
+
+    void windowAsDesigned();
+    void firstStartIsEmpty();
+    void showFocusesAndHideClears();
+
+    void registerName_data();
+    void registerName();
+    void registeredOrderKeptUntilClose();
+
+    void deleteName_data();
+    void deleteName();
+    void deleteAgainNeedsNewChoice();
+
+    void clickShowsName();
+    void enterMovesToRegisterButton();
+    void leavingNameBox_data();
+    void leavingNameBox();
+    void typingStopsAtTwentyBytes_data();
+    void typingStopsAtTwentyBytes();
+    void hoverGivesFocus_data();
+    void hoverGivesFocus();
+};
+
+void TestSection::windowAsDesigned()
+{
+    TestApp app;
+    app.Start();
+    QCOMPARE(FormSection->Caption(), QStringLiteral("【所属部門・部署】　ユーザ初期設定登録"));
+    QVERIFY(FormSection->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(FormSection->GroupBox1->title(), QStringLiteral("所属部門・部署名称初期設定登録　（10文字以内厳守）"));
+    QCOMPARE(FormSection->Panel13->Caption(), QStringLiteral("名称入力"));
+    QCOMPARE(FormSection->Edit1->toolTip(), QStringLiteral("入力ボックス"));
+    QCOMPARE(FormSection->BitBtn01->text(), QStringLiteral("登録"));
+    QCOMPARE(FormSection->BitBtn01->toolTip(), QStringLiteral("登録実行"));
+    QCOMPARE(FormSection->BitBtn1->text(), QStringLiteral("削除"));
+    QCOMPARE(FormSection->BitBtn1->toolTip(), QStringLiteral("選択削除実行"));
+    QCOMPARE(FormSection->ListBox1->toolTip(), QStringLiteral("登録完了ビュー"));
+    QVERIFY(FormSection->ListBox1->Sorted());
+
+    // The delete button is drawn red.
+    const QImage button = FormSection->BitBtn1->grab().toImage();
+    const QColor middle = button.pixelColor(button.width() / 2, 3);
+    QVERIFY2(middle.red() > 150 && middle.green() < 80 && middle.blue() < 80, qPrintable(middle.name()));
+
+    // Tab order: name box, register, delete, list.
+    QCOMPARE(FormSection->Edit1->nextInFocusChain(), static_cast<QWidget *>(FormSection->BitBtn01));
+    QCOMPARE(FormSection->BitBtn01->nextInFocusChain(), static_cast<QWidget *>(FormSection->BitBtn1));
+}
+
+void TestSection::firstStartIsEmpty()
+{
+    TestApp app;
+    app.Start();
+    QCOMPARE(FormSection->ListBox1->Count(), 0);
+    QCOMPARE(FormMmasta->ComBoxSection->count(), 0);
+
+    FormSection->Show();
+    FormSection->Close();
+    QCOMPARE(app.ReadFile(kFile), QByteArray());
+    QVERIFY(!FormSection->isVisible());
+    QVERIFY(FormMain->isVisible());
+    QVERIFY(app.ShownTexts().isEmpty());
+}
+
+void TestSection::showFocusesAndHideClears()
+{
+    TestApp app;
+    app.Start();
+    FormSection->Show();
+    QCOMPARE(FormSection->focusWidget(), static_cast<QWidget *>(FormSection->Edit1));
+    FormSection->Edit1->setText(QStringLiteral("総務"));
+    FormSection->Hide();
+    QVERIFY(FormSection->Edit1->text().isEmpty());
+}
+
+void TestSection::registerName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("selected");  // empty: no entry selected
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("message");  // empty: none
+    QTest::addColumn<QString>("editAfter");
+    QTest::addColumn<QString>("stored");
+
+    const QString file = QStringLiteral("営業,経理,総務,");
+    const QStringList unchanged{"営業", "経理", "総務"};
+    QTest::newRow("no selection: at the end") << file << QString() << QStringLiteral("販売")
+                                              << QStringList{"営業", "経理", "総務", "販売"} << QString() << QString()
+                                              << QStringLiteral("営業,経理,総務,販売,");
+    QTest::newRow("before the selected entry") << file << QStringLiteral("経理") << QStringLiteral("販売")
+                                               << QStringList{"営業", "販売", "経理", "総務"} << QString() << QString()
+                                               << QStringLiteral("営業,販売,経理,総務,");
+    QTest::newRow("duplicate kept") << file << QString() << QStringLiteral("営業")
+                                    << QStringList{"営業", "経理", "総務", "営業"} << QString() << QString()
+                                    << QStringLiteral("営業,経理,総務,営業,");
+    QTest::newRow("into an empty list") << QString() << QString() << QStringLiteral("総務") << QStringList{"総務"}
+                                        << QString() << QString() << QStringLiteral("総務,");
+    // The register command itself does not measure the name.
+    QTest::newRow("longer than 20 bytes") << file << QString() << QStringLiteral("営業推進第一グループ本")
+                                          << QStringList{"営業", "経理", "総務", "営業推進第一グループ本"} << QString()
+                                          << QString() << QStringLiteral("営業,経理,総務,営業推進第一グループ本,");
+    QTest::newRow("full-width comma is a character") << file << QString() << QStringLiteral("営業，二課")
+                                                     << QStringList{"営業", "経理", "総務", "営業，二課"} << QString()
+                                                     << QString() << QStringLiteral("営業,経理,総務,営業，二課,");
+    QTest::newRow("empty refused") << file << QString() << QString() << unchanged << kEmptyName << QString() << file;
+    QTest::newRow("comma refused") << file << QString() << QStringLiteral("営業,二課") << unchanged << kComma
+                                   << QStringLiteral("営業,二課") << file;
+    QTest::newRow("comma alone refused") << file << QStringLiteral("経理") << QStringLiteral(",") << unchanged
+                                         << kComma << QStringLiteral(",") << file;
+}
+
+void TestSection::registerName()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, selected);
+    QFETCH(QString, name);
+    QFETCH(QStringList, list);
+    QFETCH(QString, message);
+    QFETCH(QString, editAfter);
+    QFETCH(QString, stored);
+    TestApp app;
+    app.WriteFile(kFile, sjis(file));
+    app.Start();
+    FormSection->Show();
+    if (!selected.isEmpty())
+        clickEntry(selected);
+    FormSection->Edit1->setText(name);
+    FormSection->BitBtn01->setFocus();
+
+    QTest::mouseClick(FormSection->BitBtn01, Qt::LeftButton);
+
+    QCOMPARE(FormSection->ListBox1->Items(), list);
+    QCOMPARE(app.ShownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(FormLog->Lines(),
+             message.isEmpty() ? QStringList{QStringLiteral("【所属部門（部署）登録】 ") + name} : QStringList());
+    QCOMPARE(FormSection->Edit1->text(), editAfter);
+    QCOMPARE(FormSection->focusWidget(), static_cast<QWidget *>(FormSection->Edit1));
+
+    FormSection->Close();
+    QCOMPARE(app.ReadFile(kFile), sjis(stored));
+}
+
+void TestSection::registeredOrderKeptUntilClose()
+{
+    TestApp app;
+    app.WriteFile(kFile, sjis(QStringLiteral("総務,営業,")));
+    app.Start();
+    FormSection->Show();
+    clickEntry(QStringLiteral("営業"));
+    for (const QString &name : {QStringLiteral("販売"), QStringLiteral("経理")}) {
+        FormSection->Edit1->setText(name);
+        FormSection->BitBtn01Click();
+    }
+    // Both went in before the entry still selected; the master form still has the old load.
+    QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"販売", "経理", "営業", "総務"}));
+    QCOMPARE(comboItems(), (QStringList{"総務", "営業"}));
+
+    FormSection->Close();
+    QCOMPARE(app.ReadFile(kFile), sjis(QStringLiteral("販売,経理,営業,総務,")));
+    QCOMPARE(comboItems(), (QStringList{"販売", "経理", "営業", "総務"}));
+    QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"営業", "経理", "総務", "販売"}));
+
+    // The next start reads the same.
+    app.Stop();
+    app.Start();
+    QCOMPARE(comboItems(), (QStringList{"販売", "経理", "営業", "総務"}));
+    QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"営業", "経理", "総務", "販売"}));
+}
+
+void TestSection::deleteName_data()
+{
+    QTest::addColumn<QString>("clicked");    // empty: no entry clicked
+    QTest::addColumn<bool>("currentOnly");   // the list has a current row but nothing selected
+    QTest::addColumn<QString>("typed");      // text in the box at the time of the delete
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("log");
+    QTest::addColumn<QString>("editAfter");
+
+    const QStringList all{"営業", "経理", "総務"};
+    QTest::newRow("clicked entry") << QStringLiteral("経理") << false << QStringLiteral("経理")
+                                   << QStringList{"営業", "総務"} << QString()
+                                   << QStringLiteral("【所属部門（部署）削除】 経理") << QString();
+    // The log names what was removed, not what the box holds.
+    QTest::newRow("box edited after the click") << QStringLiteral("経理") << false << QStringLiteral("経理部")
+                                                << QStringList{"営業", "総務"} << QString()
+                                                << QStringLiteral("【所属部門（部署）削除】 経理") << QString();
+    QTest::newRow("box emptied after the click") << QStringLiteral("総務") << false << QString()
+                                                 << QStringList{"営業", "経理"} << QString()
+                                                 << QStringLiteral("【所属部門（部署）削除】 総務") << QString();
+    QTest::newRow("nothing selected") << QString() << false << QStringLiteral("総務") << all << kNothingToDelete
+                                      << QString() << QStringLiteral("総務");
+    QTest::newRow("current row but nothing selected")
+        << QString() << true << QStringLiteral("営業") << all << kNothingToDelete << QString() << QStringLiteral("営業");
+}
+
+void TestSection::deleteName()
+{
+    QFETCH(QString, clicked);
+    QFETCH(bool, currentOnly);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, list);
+    QFETCH(QString, message);
+    QFETCH(QString, log);
+    QFETCH(QString, editAfter);
+    TestApp app;
+    app.WriteFile(kFile, sjis(QStringLiteral("総務,経理,営業,")));
+    app.Start();
+    FormSection->Show();
+    if (!clicked.isEmpty())
+        clickEntry(clicked);
+    if (currentOnly) {
+        // As the list does by itself when it takes the focus.
+        auto *model = FormSection->ListBox1->selectionModel();
+        model->setCurrentIndex(FormSection->ListBox1->model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        QCOMPARE(FormSection->ListBox1->ItemIndex(), 0);
+    }
+    FormSection->Edit1->setText(typed);
+
+    QTest::mouseClick(FormSection->BitBtn1, Qt::LeftButton);
+
+    QCOMPARE(FormSection->ListBox1->Items(), list);
+    QCOMPARE(app.ShownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+    QCOMPARE(FormLog->Lines(), log.isEmpty() ? QStringList() : QStringList{log});
+    QCOMPARE(FormSection->Edit1->text(), editAfter);
+
+    FormSection->Close();
+    QCOMPARE(app.ReadFile(kFile), sjis(list.join(QLatin1Char(',')) + QLatin1Char(',')));
+    QCOMPARE(comboItems(), list);
+}
+
+void TestSection::deleteAgainNeedsNewChoice()
+{
+    TestApp app;
+    app.WriteFile(kFile, sjis(QStringLiteral("営業,経理,総務,")));
+    app.Start();
+    FormSection->Show();
+    clickEntry(QStringLiteral("営業"));
+    FormSection->BitBtn1Click();
+    FormSection->BitBtn1Click();
+    QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"経理", "総務"}));
+    QCOMPARE(app.ShownTexts(), QStringList{kNothingToDelete});
+    QCOMPARE(FormLog->Lines(), QStringList{QStringLiteral("【所属部門（部署）削除】 営業")});
+}
+
+void TestSection::clickShowsName()
+{
+    TestApp app;
+    app.WriteFile(kFile, sjis(QStringLiteral("営業,経理,")));
+    app.Start();
+    FormSection->Show();
+    FormSection->Edit1->setText(QStringLiteral("総務"));
+    ui::TListBox *list = FormSection->ListBox1;
+    const QRect rect = list->visualItemRect(list->item(1));
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
+
+    QCOMPARE(FormSection->Edit1->text(), QStringLiteral("経理"));
+    QCOMPARE(FormSection->SelectedIndex(), 1);
+}
+
+void TestSection::enterMovesToRegisterButton()
+{
+    TestApp app;
+    app.Start();
+    FormSection->Show();
+    QVERIFY(activate(FormSection));
+    FormSection->Edit1->setFocus();
+    QSignalSpy returns(FormSection->Edit1, &QLineEdit::returnPressed);
+
+    QTest::keyClicks(FormSection->Edit1, QStringLiteral("abc"));
+    QTest::keyClick(FormSection->Edit1, Qt::Key_Return);
+
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(FormSection->BitBtn01));
+    QCOMPARE(returns.count(), 0);  // swallowed
+    QCOMPARE(FormSection->Edit1->text(), QStringLiteral("abc"));
+    QVERIFY(app.ShownTexts().isEmpty());
+}
+
+void TestSection::leavingNameBox_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("target");  // where the user moves the focus
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("short name: to the register button") << QStringLiteral("総務") << "BitBtn1" << "BitBtn01"
+                                                        << QStringList();
+    QTest::newRow("20 bytes: to the register button") << QStringLiteral("営業推進第一グループ") << "ListBox1"
+                                                      << "BitBtn01" << QStringList();
+    // A longer name comes only from a clicked entry; the user's move stands.
+    QTest::newRow("22 bytes: message") << QStringLiteral("営業推進第一グループ本") << "BitBtn1" << "BitBtn1"
+                                       << QStringList{kTooLong};
+    QTest::newRow("21 ASCII bytes: message") << QString(21, QLatin1Char('a')) << "ListBox1" << "ListBox1"
+                                             << QStringList{kTooLong};
+}
+
+void TestSection::leavingNameBox()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, target);
+    QFETCH(QString, focused);
+    QFETCH(QStringList, messages);
+    TestApp app;
+    app.Start();
+    FormSection->Show();
+    QVERIFY(activate(FormSection));
+    FormSection->Edit1->setText(text);
+    FormSection->Edit1->setFocus();
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(FormSection->Edit1));
+
+    FormSection->findChild<QWidget *>(target)->setFocus(Qt::MouseFocusReason);
+
+    QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+    QCOMPARE(app.ShownTexts(), messages);
+    QCOMPARE(FormSection->Edit1->text(), text);
+}
+
+void TestSection::typingStopsAtTwentyBytes_data()
+{
+    QTest::addColumn<QString>("start");     // set by a click on an entry
+    QTest::addColumn<QStringList>("input");  // commits in order; "<BS>" is a backspace
+    QTest::addColumn<QString>("result");
+    QTest::newRow("ASCII") << QString() << QStringList(25, QStringLiteral("a")) << QString(20, QLatin1Char('a'));
+    QTest::newRow("full-width counts 2") << QString() << QStringList(11, QStringLiteral("営"))
+                                         << QString(10, QChar(0x55B6));
+    QTest::newRow("odd byte left over") << QString()
+                                        << (QStringList{"a"} + QStringList(10, QStringLiteral("営")) + QStringList{"b"})
+                                        << QStringLiteral("a") + QString(9, QChar(0x55B6)) + QStringLiteral("b");
+    QTest::newRow("a commit past the limit is refused whole")
+        << QStringLiteral("営業推進第一グル") << QStringList{"ープ本", "ープ"} << QStringLiteral("営業推進第一グループ");
+    QTest::newRow("half-width kana count 1") << QString() << QStringList(21, QStringLiteral("ｶ")) << QString(20, QChar(0xFF76));
+    // A longer name from the list may be shortened, but not made longer.
+    QTest::newRow("long name shortened") << QStringLiteral("営業推進第一グループ本")
+                                         << QStringList{"a", "<BS>", "a", "<BS>", "a"}
+                                         << QStringLiteral("営業推進第一グルーa");
+}
+
+void TestSection::typingStopsAtTwentyBytes()
+{
+    QFETCH(QString, start);
+    QFETCH(QStringList, input);
+    QFETCH(QString, result);
+    TestApp app;
+    app.Start();
+    FormSection->Show();
+    FormSection->Edit1->setText(start);
+    FormSection->Edit1->end(false);
+    for (const QString &step : input) {
+        if (step == QLatin1String("<BS>"))
+            QTest::keyClick(FormSection->Edit1, Qt::Key_Backspace);
+        else
+            commit(FormSection->Edit1, step);
+    }
+    QCOMPARE(FormSection->Edit1->text(), result);
+    QVERIFY(ui::Cp932Length(result) <= 20);
+}
+
+void TestSection::hoverGivesFocus_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Edit1MouseMove") << "Edit1";
+    QTest::newRow("BitBtn01MouseMove") << "BitBtn01";
+    QTest::newRow("BitBtn1MouseMove") << "BitBtn1";
+    QTest::newRow("ListBox1MouseMove") << "ListBox1";
+}
+
+void TestSection::hoverGivesFocus()
+{
+    QFETCH(QString, control);
+    TestApp app;
+    app.WriteFile(kFile, sjis(QStringLiteral("営業,")));
+    app.Start();
+    FormSection->Show();
+    QWidget *w = FormSection->findChild<QWidget *>(control);
+    QVERIFY(w);
+    // Start from another control so the move has something to change.
+    (control == QLatin1String("BitBtn1") ? FormSection->BitBtn01 : FormSection->BitBtn1)->setFocus();
+    auto *list = qobject_cast<QAbstractScrollArea *>(w);
+    QWidget *surface = list ? list->viewport() : w;
+    QVERIFY(surface->hasMouseTracking());
+
+    moveMouseOver(surface);
+
+    QCOMPARE(FormSection->focusWidget(), w);
+}
+
+QTEST_MAIN(TestSection)
+#include "tst_section.moc"
