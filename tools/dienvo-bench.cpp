@@ -153,6 +153,47 @@ void plainReadAll(const QString &dir)
     }
 }
 
+// Plain SQLite: the same seven rows in one transaction over the attached files.
+void plainRegister(const QString &dir, const QString &id)
+{
+    const QList<db::TableDef> defs = TDataModule1::TableDefinitions();
+    const QStringList order{QStringLiteral("kovsystemdb01"), QStringLiteral("vuvadovudor20"), QStringLiteral("kovsystemdb21"),
+                            QStringLiteral("kovsystemdb22"), QStringLiteral("kovsystemdb23"), QStringLiteral("kovsystemdb24"),
+                            QStringLiteral("kovsystemdb25")};
+    sqlite3 *h = nullptr;
+    sqlite3_open(QDir(dir).filePath(QStringLiteral("kovsystemdb01.db")).toUtf8().constData(), &h);
+    for (int i = 1; i < order.size(); ++i) {
+        const QByteArray sql = QStringLiteral("ATTACH DATABASE '%1' AS a%2").arg(QDir(dir).filePath(order[i] + QStringLiteral(".db"))).arg(i).toUtf8();
+        sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr);
+    }
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    const QByteArray idUtf8 = id.toUtf8();
+    for (int i = 0; i < order.size(); ++i) {
+        const db::TableDef *def = nullptr;
+        for (const db::TableDef &d : defs)
+            if (d.name == order[i])
+                def = &d;
+        QStringList marks;
+        for (int f = 0; f < def->fields.size(); ++f)
+            marks << QStringLiteral("?");
+        const QString schema = i == 0 ? QStringLiteral("main") : QStringLiteral("a%1").arg(i);
+        const QByteArray sql = QStringLiteral("INSERT INTO %1.\"%2\" VALUES (%3)").arg(schema, def->name, marks.join(QLatin1Char(','))).toUtf8();
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, idUtf8.constData(), -1, SQLITE_TRANSIENT);
+        for (int f = 1; f < def->fields.size(); ++f) {
+            if (def->fields[f].type == db::FieldType::Text)
+                sqlite3_bind_text(st, f + 1, "-", -1, SQLITE_STATIC);
+            else
+                sqlite3_bind_int(st, f + 1, 99);
+        }
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+    }
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -182,6 +223,30 @@ int main(int argc, char *argv[])
         return 1;
     }
     report("connection", ours, plain);
+
+    // Registration of one employee: the master row and the six schedule rows.
+    int serial = 1000;
+    auto fillMaster = [](const QString &id) {
+        db::TTable *m = DataModule1->kovsystemdb01;
+        m->Append();
+        for (int f = 0; f < m->FieldCount(); ++f) {
+            db::TField field = m->Fields(f);
+            if (field.DataType() == db::FieldType::Text)
+                field.SetAsString(QStringLiteral("Nothing"));
+            else if (field.DataType() == db::FieldType::Date)
+                field.SetAsDate(QDate(2026, 12, 14));
+            else
+                field.SetAsInteger(99);
+        }
+        m->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
+    };
+    const double register_ours = medianMs([&] {
+        const QString id = QStringLiteral("KA") + pad6(++serial);
+        fillMaster(id);
+        DataModule1->CommitNewEmployee(id);
+    });
+    const double register_plain = medianMs([&] { plainRegister(dir, QStringLiteral("SA") + pad6(++serial)); });
+    report("registration", register_ours, register_plain);
 
     DestroyApplicationObjects();
     return 0;

@@ -22,7 +22,7 @@ TFormHelp::TFormHelp()
     setObjectName(QStringLiteral("FormHelp"));
     SetCaption(QStringLiteral("ヘルプ　【Dienvo Application Software Help】"));
     SetStayOnTop(true);
-    SetClientSize(640, 480);
+    SetClientSize(820, 520);
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     auto *layout = new QVBoxLayout(this);

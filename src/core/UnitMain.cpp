@@ -204,13 +204,15 @@ TFormMain::TFormMain()
         QFont f = m->font();
         f.setPixelSize(pixelHeight);
         m->setFont(f);
-        m->setStyleSheet(QStringLiteral("QTextEdit { background: %1; color: %2; }")
-                             .arg(ui::BgrColor(0x00804000).name(), ui::BgrColor(0x00F7FFF7).name()));
+        QPalette pal = m->palette();
+        pal.setColor(QPalette::Base, ui::BgrColor(0x00804000));
+        m->setPalette(pal);
+        SetMemoFontColor(m, ui::BgrColor(0x00F7FFF7));
         m->hide();
         return m;
     };
-    Memo1 = memo("Memo1", 60, 13);
-    Memo2 = memo("Memo2", 140, 12);
+    Memo1 = memo("Memo1", 86, 13);
+    Memo2 = memo("Memo2", 166, 12);
 
     auto timer = [this](const char *name, int ms) {
         auto *t = new ui::TTimer(this, ms, false);
@@ -409,7 +411,7 @@ void TFormMain::RunConnectionStep()
         for (int c = 0; c < 4; ++c)
             grid->SetCell(c, r, TFormData::TwoDigit(grid->Cells(c, r)));
 
-    FormPwdBreak->Locked = FormPasswd->SavePassword->Caption().isEmpty() ? 0 : 1;
+    FormPwdBreak->Arm();
 
     SetCaption(ConnectedCaption());
     for (QAction *h : Headings())
@@ -423,8 +425,7 @@ void TFormMain::ResetCredits()
 {
     Memo1->clear();
     Memo2->clear();
-    Memo2->setStyleSheet(QStringLiteral("QTextEdit { background: %1; color: %2; }")
-                             .arg(ui::BgrColor(0x00804000).name(), ui::BgrColor(0x0080FFFF).name()));
+    SetMemoFontColor(Memo2, ui::BgrColor(0x0080FFFF));
     Memo1->resize(Memo1->width(), 9);
     Memo2->resize(Memo2->width(), 9);
     Memo1->hide();
@@ -637,10 +638,19 @@ void TFormMain::ConnectHandlers()
         {"NDBStatus", &TFormMain::NDBStatusClick}, {"N53", &TFormMain::N53Click},
         {"NselectAll", &TFormMain::NselectAllClick}, {"NpopCopy", &TFormMain::NpopCopyClick},
         {"NprinterSet", &TFormMain::NprinterSetClick}, {"NprintOut", &TFormMain::NprintOutClick},
-        {"N55", &TFormMain::N55Click},
+        {"N55", &TFormMain::N55Click},             {"Nkov01", &TFormMain::Nkov01Click},
+        {"Nkov02", &TFormMain::Nkov02Click},       {"Nkov03", &TFormMain::Nkov03Click},
+        {"Nkov04", &TFormMain::Nkov04Click},       {"Version1", &TFormMain::Version1Click},
+        {"N7", &TFormMain::N7Click},               {"N_KOV", &TFormMain::N_KOVClick},
     };
     for (const auto &item : items)
         connect(items_.value(QString::fromLatin1(item.first)), &QAction::triggered, this, item.second);
+    const QList<QPair<ui::TTimer *, void (TFormMain::*)()>> timers = {
+        {Timer00, &TFormMain::Timer00Timer}, {Timer01, &TFormMain::Timer01Timer}, {Timer02, &TFormMain::Timer02Timer},
+        {Timer1, &TFormMain::Timer1Timer},   {Timer2, &TFormMain::Timer2Timer},   {Timer3, &TFormMain::Timer3Timer},
+        {Timer4, &TFormMain::Timer4Timer},   {Timer5, &TFormMain::Timer5Timer},   {Timer6, &TFormMain::Timer6Timer}};
+    for (const auto &t : timers)
+        connect(t.first, &QTimer::timeout, this, t.second);
     for (const char *name : {"Nsche1", "Nsche2", "Nzip1", "Nzip2", "Nkov01", "Nkov02", "Nkov03", "Nkov04", "N_KOV"})
         items_.value(QString::fromLatin1(name))->setCheckable(true);
     for (QAction *a : SearchPopupItems())
@@ -1058,3 +1068,165 @@ void TFormMain::NprintOutClick()
 }
 
 void TFormMain::N55Click() { ResetMainView(); }
+
+// Information dialogs and credits ----------------------------------------------
+
+namespace {
+const char kCredit[] = "\r\n\r\n- Marlune -\r\n企画・開発・提供：Marlune";
+}
+
+QString TFormMain::InformationText(const QString &item)
+{
+    const QString credit = QString::fromUtf8(kCredit);
+    if (item == QLatin1String("Nkov01"))
+        return QStringLiteral("【著作権者】\r\n\r\n■ Marlune\r\n\r\n□ 本ソフトウェアの著作権は Marlune が保有します．\r\n\r\n"
+                              "□ お問い合わせは，本ソフトウェアの導入元を通じてお願いいたします．");
+    if (item == QLatin1String("Nkov02"))
+        return QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n■□ 使用上注意\r\n\r\n"
+                              "□ 本ソフトウェアは現状のまま提供されます．作成したスケジュール及び集計結果は，必ずご確認のうえご利用ください．\r\n\r\n"
+                              "□ データファイルは定期的にバックアップしてください．\r\n\r\n"
+                              "□ 本ソフトウェアの使用により生じた損害について，開発元は責任を負いません．")
+               + credit;
+    if (item == QLatin1String("Nkov03"))
+        return QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n☆ 従業員勤務スケジュール作成ソフトウェア\r\n\r\n")
+               + QStringLiteral("従業員マスタの管理から，最大３１日間の勤務スケジュール作成，印刷，検索，グラフ表示までを支援します．") + credit;
+    if (item == QLatin1String("Nkov04"))
+        return QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n■□ 動作環境\r\n\r\n□ WindowsNT/2000/XP推奨，Windows98x/Me系動作確認済．ただし，無保証．\r\n\r\n□ メモリ．．．256MB以上，必須！\r\n\r\n□ 解像度．．．1024×768");
+    if (item == QLatin1String("Version1"))
+        return QStringLiteral("【Dienvo】 勤務スケジュール支援ソフトウェア\r\n\r\nWork Schedule Build Tool.\r\n\r\n- Version 1.0 -") + credit;
+    if (item == QLatin1String("N7"))
+        return QStringLiteral("【サポート】\r\n\r\n■ 本ソフトウェアに関するお問い合わせは，導入元を通じて Marlune までご連絡ください．\r\n\r\n"
+                              "□ その際，バージョン（Ver.1.0）と表示されたエラーコードをお知らせください．");
+    return QString();
+}
+
+void TFormMain::Nkov01Click()
+{
+    Item(QStringLiteral("Nkov01"))->setChecked(true);
+    ui::MessageDlg(InformationText(QStringLiteral("Nkov01")), ui::MsgType::Custom, ui::mbOK);
+}
+
+void TFormMain::Nkov02Click()
+{
+    Item(QStringLiteral("Nkov02"))->setChecked(true);
+    ui::MessageDlg(InformationText(QStringLiteral("Nkov02")), ui::MsgType::Custom, ui::mbOK);
+}
+
+void TFormMain::Nkov03Click()
+{
+    Item(QStringLiteral("Nkov03"))->setChecked(true);
+    ui::MessageDlg(InformationText(QStringLiteral("Nkov03")), ui::MsgType::Custom, ui::mbOK);
+}
+
+void TFormMain::Nkov04Click()
+{
+    Item(QStringLiteral("Nkov04"))->setChecked(true);
+    ui::MessageDlg(InformationText(QStringLiteral("Nkov04")), ui::MsgType::Custom, ui::mbOK);
+}
+
+void TFormMain::Version1Click()
+{
+    Item(QStringLiteral("Version1"))->setChecked(false);
+    ui::MessageDlg(InformationText(QStringLiteral("Version1")), ui::MsgType::Information, ui::mbOK);
+}
+
+void TFormMain::N7Click()
+{
+    ui::MessageDlg(InformationText(QStringLiteral("N7")), ui::MsgType::Information, ui::mbOK);
+}
+
+void TFormMain::SetMemoFontColor(QTextEdit *memo, const QColor &color)
+{
+    QPalette pal = memo->palette();
+    pal.setColor(QPalette::Text, color);
+    memo->setPalette(pal);
+}
+
+QColor TFormMain::MemoFontColor(QTextEdit *memo) { return memo->palette().color(QPalette::Text); }
+
+void TFormMain::N_KOVClick()
+{
+    Item(QStringLiteral("N_KOV"))->setChecked(true);
+    Memo1->resize(Memo1->width(), 73);
+    Memo2->resize(Memo2->width(), 185);
+    Memo1->show();
+    Memo2->show();
+    Timer00->SetEnabled(true);
+}
+
+void TFormMain::CreditStep(ui::TTimer *self, QTextEdit *memo, const QStringList &lines, ui::TTimer *next)
+{
+    self->SetEnabled(false);
+    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    QTextCursor cursor(memo->document());
+    cursor.select(QTextCursor::Document);
+    QTextBlockFormat centred;
+    centred.setAlignment(Qt::AlignHCenter);
+    cursor.mergeBlockFormat(centred);
+    if (next)
+        next->SetEnabled(true);
+}
+
+namespace {
+QStringList memo2Lines(int step)
+{
+    QStringList lines{QString(), QStringLiteral("【Dienvo Ver.1.0】 勤務スケジュール支援ソフトウェア")};
+    if (step >= 5)
+        lines << QString() << QString() << QStringLiteral("Program Design ： Marlune");
+    if (step >= 6)
+        lines << QString() << QString() << QStringLiteral("User Interface ： Marlune");
+    if (step >= 7)
+        lines << QStringLiteral("Testing ： Marlune");
+    if (step >= 8)
+        lines << QString() << QString() << QString() << QStringLiteral("Produced by Marlune") << QString();
+    return lines;
+}
+}  // namespace
+
+void TFormMain::Timer00Timer()
+{
+    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    CreditStep(Timer00, Memo1, {QString(), QString(), QStringLiteral("企画・開発"), QStringLiteral("Marlune")}, Timer01);
+}
+
+void TFormMain::Timer01Timer()
+{
+    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    CreditStep(Timer01, Memo1, {QString(), QString(), QStringLiteral("設計・製作"), QStringLiteral("Marlune Development")}, Timer02);
+}
+
+void TFormMain::Timer02Timer()
+{
+    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    CreditStep(Timer02, Memo1, {QString(), QString(), QStringLiteral("提供"), QStringLiteral("Marlune Office")}, Timer1);
+}
+
+void TFormMain::Timer1Timer()
+{
+    SetMemoFontColor(Memo2, ui::BgrColor(0x0080FFFF));
+    CreditStep(Timer1, Memo2, memo2Lines(4), Timer2);
+}
+
+void TFormMain::Timer2Timer() { CreditStep(Timer2, Memo2, memo2Lines(5), Timer3); }
+void TFormMain::Timer3Timer() { CreditStep(Timer3, Memo2, memo2Lines(6), Timer4); }
+void TFormMain::Timer4Timer() { CreditStep(Timer4, Memo2, memo2Lines(7), Timer5); }
+
+void TFormMain::Timer5Timer()
+{
+    CreditStep(Timer5, Memo2, memo2Lines(8), nullptr);
+    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    CreditStep(Timer5, Memo1, {QString(), QString(), QStringLiteral("ご利用ありがとうございます"), QStringLiteral("Dienvo Ver.1.0")}, Timer6);
+    SetMemoFontColor(Memo1, Qt::yellow);
+}
+
+void TFormMain::Timer6Timer()
+{
+    Timer6->SetEnabled(false);
+    Memo1->clear();
+    Memo2->clear();
+    SetMemoFontColor(Memo2, ui::BgrColor(0x0080FFFF));
+    Memo1->resize(Memo1->width(), 9);
+    Memo2->resize(Memo2->width(), 9);
+    Memo1->hide();
+    Memo2->hide();
+}

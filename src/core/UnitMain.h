@@ -136,6 +136,27 @@ public:
     void N42Click();
     void NhelpClick();
 
+    // Information dialogs and the credits animation.
+    void Nkov01Click();
+    void Nkov02Click();
+    void Nkov03Click();
+    void Nkov04Click();
+    void Version1Click();
+    void N7Click();
+    void N_KOVClick();
+    void Timer00Timer();
+    void Timer01Timer();
+    void Timer02Timer();
+    void Timer1Timer();
+    void Timer2Timer();
+    void Timer3Timer();
+    void Timer4Timer();
+    void Timer5Timer();
+    void Timer6Timer();
+    static QString InformationText(const QString &item);
+    static void SetMemoFontColor(QTextEdit *memo, const QColor &color);
+    static QColor MemoFontColor(QTextEdit *memo);
+
     // Picture menu and search text menu.
     void NResetClick();
     void NIDSearchClick();
@@ -173,6 +194,7 @@ private:
     int MasterCount();
     void HideAndShow(QWidget *window);
     void ShowSearchPanel(const QString &tickItem, const std::function<void()> &show);
+    void CreditStep(ui::TTimer *self, QTextEdit *memo, const QStringList &lines, ui::TTimer *next);
     void RunConnectionStep();
     QHash<QString, QAction *> items_;
     QHash<QString, QMenu *> menus_;

@@ -1,17 +1,274 @@
 #include "UnitSupport.h"
 
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+#include <exception>
+
+#include "UnitDataModule.h"
 #include "UnitMain.h"
+#include "UnitMmasta.h"
+#include "db/Table.h"
+#include "ui/Cp932.h"
+#include "ui/Dialogs.h"
+#include "ui/ResizeKit.h"
 
 TFormSupport *FormSupport = nullptr;
+
+namespace {
+
+// Field positions inside a group box: part edits with a hyphen between them.
+constexpr int kPartTop = 26;
+constexpr int kPartHeight = 26;
+constexpr int kShortPart = 46;  // three digits
+constexpr int kLongPart = 58;   // four digits
+constexpr int kDash = 16;
+
+void AddDash(QGroupBox *box, int left)
+{
+    auto *dash = new QLabel(QStringLiteral("-"), box);
+    dash->setAlignment(Qt::AlignCenter);
+    dash->setGeometry(left, kPartTop, kDash, kPartHeight);
+}
+
+}  // namespace
 
 TFormSupport::TFormSupport()
 {
     setObjectName(QStringLiteral("FormSupport"));
     SetCaption(QStringLiteral("電話入力補助"));
+    SetStayOnTop(true);
+    SetClientSize(336, 276);
+
+    auto group = [this](const char *name, const QString &caption, int top) {
+        auto *box = new QGroupBox(caption, this);
+        box->setObjectName(QString::fromLatin1(name));
+        box->setGeometry(8, top, 320, 68);
+        return box;
+    };
+
+    // Landline and fax: [3]-[3]-[4].
+    GroupBoxTel = group("GroupBoxTel", QStringLiteral("電話番号 [3]-[3]-[4]"), 8);
+    GroupBoxFax = group("GroupBoxFax", QStringLiteral("FAX番号 [3]-[3]-[4]"), 82);
+    // Mobile: [3]-[4]-[4].
+    GroupBoxHandy = group("GroupBoxHandy", QStringLiteral("携帯番号 [3]-[4]-[4]"), 156);
+
+    const int second = 12 + kShortPart + kDash;               // left of the second part
+    const int thirdShort = second + kShortPart + kDash;       // after a three-digit second part
+    const int thirdLong = second + kLongPart + kDash;         // after a four-digit second part
+
+    MaskEditTel1 = MakePart(GroupBoxTel, "MaskEditTel1", 3, 12, kShortPart);
+    MaskEditTel2 = MakePart(GroupBoxTel, "MaskEditTel2", 3, second, kShortPart);
+    MaskEditTel3 = MakePart(GroupBoxTel, "MaskEditTel3", 4, thirdShort, kLongPart);
+    BitBtnTel = MakeSetButton(GroupBoxTel, "BitBtnTel");
+
+    MaskEditFax1 = MakePart(GroupBoxFax, "MaskEditFax1", 3, 12, kShortPart);
+    MaskEditFax2 = MakePart(GroupBoxFax, "MaskEditFax2", 3, second, kShortPart);
+    MaskEditFax3 = MakePart(GroupBoxFax, "MaskEditFax3", 4, thirdShort, kLongPart);
+    BitBtnFax = MakeSetButton(GroupBoxFax, "BitBtnFax");
+
+    MaskEditHandy1 = MakePart(GroupBoxHandy, "MaskEditHandy1", 3, 12, kShortPart);
+    MaskEditHandy2 = MakePart(GroupBoxHandy, "MaskEditHandy2", 4, second, kLongPart);
+    MaskEditHandy3 = MakePart(GroupBoxHandy, "MaskEditHandy3", 4, thirdLong, kLongPart);
+    BitBtnHandy = MakeSetButton(GroupBoxHandy, "BitBtnHandy");
+
+    for (QGroupBox *box : {GroupBoxTel, GroupBoxFax}) {
+        AddDash(box, 12 + kShortPart);
+        AddDash(box, second + kShortPart);
+    }
+    AddDash(GroupBoxHandy, 12 + kShortPart);
+    AddDash(GroupBoxHandy, second + kLongPart);
+
+    parts_ = {{MaskEditTel1, 3, BitBtnTel, false},     {MaskEditTel2, 3, BitBtnTel, false},
+              {MaskEditTel3, 4, BitBtnTel, true},      {MaskEditFax1, 3, BitBtnFax, false},
+              {MaskEditFax2, 3, BitBtnFax, false},     {MaskEditFax3, 4, BitBtnFax, true},
+              {MaskEditHandy1, 3, BitBtnHandy, false}, {MaskEditHandy2, 4, BitBtnHandy, false},
+              {MaskEditHandy3, 4, BitBtnHandy, true}};
+
+    BitBtnExit = new QPushButton(QStringLiteral("EXIT"), this);
+    BitBtnExit->setObjectName(QStringLiteral("BitBtnExit"));
+    BitBtnExit->setToolTip(QStringLiteral("補助機能終了"));
+    BitBtnExit->setAutoDefault(true);
+    BitBtnExit->setGeometry(216, 234, 112, 34);
+
+    connect(BitBtnTel, &QPushButton::clicked, this, &TFormSupport::BitBtnTelClick);
+    connect(BitBtnFax, &QPushButton::clicked, this, &TFormSupport::BitBtnFaxClick);
+    connect(BitBtnHandy, &QPushButton::clicked, this, &TFormSupport::BitBtnHandyClick);
+    connect(BitBtnExit, &QPushButton::clicked, this, &TFormSupport::BitBtnExitClick);
+
+    // Tab order: each group's parts, then its SET; EXIT last.
+    const QList<QWidget *> order{MaskEditTel1,   MaskEditTel2,   MaskEditTel3, BitBtnTel,      MaskEditFax1,
+                                 MaskEditFax2,   MaskEditFax3,   BitBtnFax,    MaskEditHandy1, MaskEditHandy2,
+                                 MaskEditHandy3, BitBtnHandy,    BitBtnExit};
+    for (int i = 0; i + 1 < order.size(); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    ui::TResizeKit::Attach(this);
 }
 
-void TFormSupport::FormClose()
+QLineEdit *TFormSupport::MakePart(QGroupBox *box, const char *name, int length, int left, int width)
 {
-    Hide();
-    FormMain->Show();
+    auto *edit = new QLineEdit(box);
+    edit->setObjectName(QString::fromLatin1(name));
+    // The character limit is only an upper bound: the byte limit is kept while typing.
+    edit->setMaxLength(length);
+    edit->setAlignment(Qt::AlignCenter);
+    QFont f = edit->font();
+    f.setPointSize(12);
+    edit->setFont(f);
+    edit->setGeometry(left, kPartTop, width, kPartHeight);
+    connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString &text) { PartTextEdited(edit, text); });
+    // Read back from the edit: a take-back inside textEdited is followed by the
+    // edit's own textChanged carrying the refused text.
+    connect(edit, &QLineEdit::textChanged, this, [this, edit] { kept_[edit] = edit->text(); });
+    edit->installEventFilter(this);
+    return edit;
+}
+
+QPushButton *TFormSupport::MakeSetButton(QGroupBox *box, const char *name)
+{
+    auto *button = new QPushButton(QStringLiteral("SET"), box);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(QStringLiteral("テンキー入力厳守！"));
+    // Enter on the focused button presses it, so the keypad alone finishes a number.
+    button->setAutoDefault(true);
+    button->setGeometry(226, 23, 82, 32);
+    return button;
+}
+
+const TFormSupport::Part *TFormSupport::FindPart(const QObject *edit) const
+{
+    for (const Part &p : parts_)
+        if (p.edit == edit)
+            return &p;
+    return nullptr;
+}
+
+int TFormSupport::RequiredLength(const QLineEdit *part) const
+{
+    const Part *p = FindPart(part);
+    return p ? p->length : 0;
+}
+
+void TFormSupport::FormCreate()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QSize s = screen->geometry().size();
+    move((s.width() - width()) / 2, (s.height() - height()) / 2 - 70);
+}
+
+void TFormSupport::FormShow() { MaskEditTel1->setFocus(); }
+
+void TFormSupport::FormHide()
+{
+    for (const Part &p : parts_)
+        p.edit->clear();
+    if (SupportMode == 3 && FormMmasta)
+        FormMmasta->Show();
+    SupportMode = 0;
+}
+
+bool TFormSupport::MaskEditTel1KeyPress(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    focusNextPrevChild(true);
+    return true;
+}
+
+void TFormSupport::MaskEditExit(QLineEdit *part)
+{
+    const Part *p = FindPart(part);
+    if (!p || part->text().isEmpty())
+        return;
+    if (ui::Cp932Length(part->text()) == p->length) {
+        if (p->last)
+            p->setButton->setFocus();
+        return;
+    }
+    ui::ShowMessage(QStringLiteral("桁数が違います．．．"));
+    part->clear();
+    part->setFocus();
+}
+
+// Typing stops at the part's byte count: an edit that goes beyond it is taken back.
+void TFormSupport::PartTextEdited(QLineEdit *part, const QString &text)
+{
+    const Part *p = FindPart(part);
+    if (!p || ui::Cp932Length(text) <= p->length)
+        return;
+    const QString kept = kept_.value(part);
+    const int cursor = part->cursorPosition() - int(text.size() - kept.size());
+    part->setText(kept);
+    part->setCursorPosition(qBound(0, cursor, int(kept.size())));
+}
+
+void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part3, const QString &field,
+                             QWidget *next)
+{
+    for (QLineEdit *part : {part1, part2, part3}) {
+        if (part->text().isEmpty()) {
+            part->setFocus();
+            return;
+        }
+    }
+    if (SupportMode == 3) {
+        db::TTable *master = DataModule1->kovsystemdb01;
+        try {
+            master->Open();
+            // A row already being edited or inserted stays in its state.
+            const db::TTable::State state = master->GetState();
+            if (state != db::TTable::State::Edit && state != db::TTable::State::Insert)
+                master->Edit();
+            // Left in the record buffer: the master form's commands post it.
+            master->FieldByName(field).SetAsString(part1->text() + QLatin1Char('-') + part2->text() +
+                                                   QLatin1Char('-') + part3->text());
+        } catch (const std::exception &) {
+            DatabaseProtectionRecovery(this, {master});
+            return;
+        }
+    }
+    next->setFocus();
+}
+
+void TFormSupport::BitBtnTelClick()
+{
+    SetNumber(MaskEditTel1, MaskEditTel2, MaskEditTel3, QStringLiteral("電話番号"), MaskEditFax1);
+}
+
+void TFormSupport::BitBtnFaxClick()
+{
+    SetNumber(MaskEditFax1, MaskEditFax2, MaskEditFax3, QStringLiteral("FAX番号"), MaskEditHandy1);
+}
+
+void TFormSupport::BitBtnHandyClick()
+{
+    SetNumber(MaskEditHandy1, MaskEditHandy2, MaskEditHandy3, QStringLiteral("携帯番号"), BitBtnExit);
+}
+
+void TFormSupport::BitBtnExitClick() { Hide(); }
+
+bool TFormSupport::eventFilter(QObject *watched, QEvent *event)
+{
+    if (FindPart(watched)) {
+        if (event->type() == QEvent::KeyPress && MaskEditTel1KeyPress(static_cast<QKeyEvent *>(event)->key()))
+            return true;
+        if (event->type() == QEvent::FocusOut) {
+            // The part finishes its own leaving first (caret off, selection
+            // dropped), so that a part given the focus back keeps its caret.
+            watched->event(event);
+            // Switching to another window or opening a menu is no leaving of the part.
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
+                MaskEditExit(static_cast<QLineEdit *>(watched));
+            return true;
+        }
+    }
+    return ui::TForm::eventFilter(watched, event);
 }

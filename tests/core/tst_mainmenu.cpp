@@ -395,6 +395,81 @@ private slots:
         QVERIFY(FormMain->Item(QStringLiteral("NprintOut"))->isEnabled());
     }
 
+    void informationDialogs_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("ticks");
+        QTest::newRow("rights holder") << "Nkov01" << int(ui::MsgType::Custom) << true;
+        QTest::newRow("usage notes") << "Nkov02" << int(ui::MsgType::Custom) << true;
+        QTest::newRow("title") << "Nkov03" << int(ui::MsgType::Custom) << true;
+        QTest::newRow("environment") << "Nkov04" << int(ui::MsgType::Custom) << true;
+        QTest::newRow("version") << "Version1" << int(ui::MsgType::Information) << false;
+        QTest::newRow("support") << "N7" << int(ui::MsgType::Information) << false;
+    }
+    void informationDialogs()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, type);
+        QFETCH(bool, ticks);
+        FormMain->Item(item)->trigger();
+        QCOMPARE(app_->ShownTexts(), QStringList{TFormMain::InformationText(item)});
+        QCOMPARE(int(ui::Dialogs::Instance().Shown().first().type), type);
+        QCOMPARE(FormMain->Item(item)->isChecked(), ticks);
+    }
+    void informationTexts()
+    {
+        QCOMPARE(TFormMain::InformationText(QStringLiteral("Nkov04")),
+                 QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n■□ 動作環境\r\n\r\n□ WindowsNT/2000/XP推奨，Windows98x/Me系動作確認済．ただし，無保証．\r\n\r\n□ メモリ．．．256MB以上，必須！\r\n\r\n□ 解像度．．．1024×768"));
+        QVERIFY(TFormMain::InformationText(QStringLiteral("Nkov03"))
+                    .startsWith(QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n☆ 従業員勤務スケジュール作成ソフトウェア\r\n\r\n")));
+        const QString version = TFormMain::InformationText(QStringLiteral("Version1"));
+        QVERIFY(version.contains(QStringLiteral("Work Schedule Build Tool.")));
+        QVERIFY(version.contains(QStringLiteral("- Version 1.0 -")));
+    }
+
+    void creditsAnimation()
+    {
+        FormMain->N_KOVClick();
+        QVERIFY(FormMain->Item(QStringLiteral("N_KOV"))->isChecked());
+        QVERIFY(FormMain->Memo1->isVisible() && FormMain->Memo2->isVisible());
+        QCOMPARE(FormMain->Memo1->height(), 73);
+        QCOMPARE(FormMain->Memo2->height(), 185);
+        QVERIFY(FormMain->Timer00->Enabled());
+        // Each step switches itself off and hands over to the next timer.
+        const QList<ui::TTimer *> chain = FormMain->CreditTimers();
+        const QList<void (TFormMain::*)()> steps = {
+            &TFormMain::Timer00Timer, &TFormMain::Timer01Timer, &TFormMain::Timer02Timer,
+            &TFormMain::Timer1Timer,  &TFormMain::Timer2Timer,  &TFormMain::Timer3Timer,
+            &TFormMain::Timer4Timer,  &TFormMain::Timer5Timer};
+        const int memo2Lines[] = {0, 0, 0, 2, 5, 8, 9, 14};
+        for (int i = 0; i < steps.size(); ++i) {
+            (FormMain->*steps[i])();
+            QVERIFY(!chain[i]->Enabled());
+            QVERIFY(chain[i + 1]->Enabled());
+            if (i < 3)
+                QCOMPARE(FormMain->Memo1->toPlainText().split(QLatin1Char('\n')).size(), 4);
+            else
+                QCOMPARE(FormMain->Memo2->toPlainText().split(QLatin1Char('\n')).size(), memo2Lines[i]);
+        }
+        QCOMPARE(FormMain->Timer6->interval(), 4000);
+        QCOMPARE(TFormMain::MemoFontColor(FormMain->Memo1), QColor(Qt::yellow));
+        FormMain->Timer6Timer();
+        QVERIFY(!FormMain->Memo1->isVisible() && !FormMain->Memo2->isVisible());
+        QVERIFY(FormMain->Memo1->toPlainText().isEmpty() && FormMain->Memo2->toPlainText().isEmpty());
+        QCOMPARE(FormMain->Memo1->height(), 9);
+        QCOMPARE(TFormMain::MemoFontColor(FormMain->Memo1), QColor(Qt::yellow));  // until the next first step
+        QCOMPARE(TFormMain::MemoFontColor(FormMain->Memo2), ui::BgrColor(0x0080FFFF));
+
+        // Opening the information heading stops a running animation.
+        FormMain->N_KOVClick();
+        FormMain->Timer00Timer();
+        FormMain->NkovinfoClick();
+        QVERIFY(!FormMain->Memo1->isVisible());
+        for (ui::TTimer *t : chain)
+            QVERIFY(!t->Enabled());
+    }
+
 private:
     void run(const QString &handler)
     {

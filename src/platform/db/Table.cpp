@@ -77,7 +77,7 @@ QVariant fromText(FieldType type, const QString &text, const QString &fieldName)
             return QVariant();
         int v = text.trimmed().toInt(&ok);
         if (!ok)
-            throw EDatabaseError(QStringLiteral("'%1' is not a valid integer value for field '%2'").arg(text, fieldName));
+            throw EDatabaseError(QStringLiteral("'%1' は整数値として正しくありません（項目：%2）").arg(text, fieldName));
         return v;
     }
     case FieldType::Float:
@@ -86,7 +86,7 @@ QVariant fromText(FieldType type, const QString &text, const QString &fieldName)
             return QVariant();
         double v = text.trimmed().toDouble(&ok);
         if (!ok)
-            throw EDatabaseError(QStringLiteral("'%1' is not a valid floating point value for field '%2'").arg(text, fieldName));
+            throw EDatabaseError(QStringLiteral("'%1' は数値として正しくありません（項目：%2）").arg(text, fieldName));
         return v;
     }
     case FieldType::Date: {
@@ -96,7 +96,7 @@ QVariant fromText(FieldType type, const QString &text, const QString &fieldName)
         if (!d.isValid())
             d = QDate::fromString(text.trimmed(), Qt::ISODate);
         if (!d.isValid())
-            throw EDatabaseError(QStringLiteral("'%1' is not a valid date for field '%2'").arg(text, fieldName));
+            throw EDatabaseError(QStringLiteral("'%1' は日付として正しくありません（項目：%2）").arg(text, fieldName));
         return d;
     }
     }
@@ -334,7 +334,7 @@ int TField::AsInteger() const
         bool ok = false;
         const int i = v.toString().trimmed().toInt(&ok);
         if (!ok)
-            throw EDatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()));
+            throw EDatabaseError(QStringLiteral("'%1' は整数値として正しくありません").arg(v.toString()));
         return i;
     }
     case FieldType::Float:
@@ -357,7 +357,7 @@ double TField::AsFloat() const
         bool ok = false;
         const double d = v.toString().trimmed().toDouble(&ok);
         if (!ok)
-            throw EDatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()));
+            throw EDatabaseError(QStringLiteral("'%1' は数値として正しくありません").arg(v.toString()));
         return d;
     }
     if (DataType() == FieldType::Date)
@@ -727,6 +727,28 @@ int TTable::RecordCount() const
     return view_.size();
 }
 
+int TTable::UnfilteredRecordCount() const
+{
+    RequireActive("RecordCount");
+    return rows_.size();
+}
+
+bool TTable::RowChanged() const
+{
+    if (state_ == State::Insert)
+        return true;
+    if (state_ != State::Edit)
+        return false;
+    for (const Row &r : rows_)
+        if (r.uid == editUid_) {
+            for (int i = 0; i < buffer_.size(); ++i)
+                if (compareValues(def_.fields[i].type, buffer_[i], r.values[i]) != 0)
+                    return true;
+            return false;
+        }
+    return true;
+}
+
 void TTable::SetFilter(const QString &field, const QString &value)
 {
     SetFilter(QList<QPair<QString, QString>>{{field, value}});
@@ -790,6 +812,7 @@ void TTable::SetValue(int index, const QVariant &v)
         throw EDatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(def_.name));
     buffer_[index] = v;
     modified_ = true;
+    emit fieldChanged(index);
 }
 
 TField TTable::FieldByName(const QString &name) { return TField(this, FieldIndexOrThrow(name)); }

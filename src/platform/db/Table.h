@@ -134,6 +134,9 @@ public:
     int RecNo() const { return cursor_; }  // 0-based position in the visible rows, -1 when none
     void MoveTo(int recNo);
     int RecordCount() const;
+    // Rows of the table whatever the filter (posted rows included, the row
+    // being inserted not).
+    int UnfilteredRecordCount() const;
 
     // Filters: field = value (one or more fields, all must match).
     void SetFilter(const QString &field, const QString &value);
@@ -159,8 +162,12 @@ public:
     // True once a field was set since Edit or Append (data-aware controls post
     // a changed row when it is left and drop an untouched one).
     bool Modified() const { return modified_; }
+    // Field changes not yet posted: a row being inserted, or an edited row whose
+    // buffer differs from the stored values.
+    bool RowChanged() const;
     // Reads the file again, keeping the filter and, where it still exists, the
-    // current row. Refused while cached changes are pending (they would be lost).
+    // current row; a row being edited is posted first. Refused while cached
+    // changes are pending (they would be lost).
     void Refresh();
 
     bool UpdatesPending() const;
@@ -175,6 +182,7 @@ signals:
     void dataChanged();   // rows or filter changed
     void scrolled();      // the current row moved
     void stateChanged();  // edit/insert/browse
+    void fieldChanged(int fieldIndex);  // a field of the edit buffer was set
 
 private:
     friend class TField;

@@ -327,19 +327,26 @@ TDBGrid::TDBGrid(QWidget *parent, const QString &name, db::TDataSource *source)
 
 void TDBGrid::SetDataSource(db::TDataSource *source)
 {
-    if (model_->Table()) {
-        disconnect(model_->Table(), &db::TTable::scrolled, this, nullptr);
-        disconnect(model_->Table(), &db::TTable::stateChanged, this, nullptr);
+    if (boundTable_) {
+        disconnect(boundTable_, &db::TTable::scrolled, this, nullptr);
+        disconnect(boundTable_, &db::TTable::stateChanged, this, nullptr);
     }
+    if (source_ && source_ != source)
+        disconnect(source_, &db::TDataSource::dataSetChanged, this, nullptr);
     DropEditor();
     source_ = source;
     model_->SetDataSource(source);
+    boundTable_ = model_->Table();
+    if (source_)
+        connect(source_, &db::TDataSource::dataSetChanged, this, &TDBGrid::Rebind, Qt::UniqueConnection);
     if (model_->Table()) {
         connect(model_->Table(), &db::TTable::scrolled, this, &TDBGrid::SyncCursor);
         // After the model, which is connected first, has followed the change.
         connect(model_->Table(), &db::TTable::stateChanged, this, &TDBGrid::StateChanged);
     }
 }
+
+void TDBGrid::Rebind() { SetDataSource(source_); }
 
 void TDBGrid::SetReadOnly(bool on)
 {
@@ -462,9 +469,8 @@ void TDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &prev
 
 void TDBGrid::SetCurrentLine(int line, int column)
 {
-    if (line < 0 || line >= model_->rowCount()) {
+    if (line < 0 || line >= model_->rowCount())
         return;
-    }
     const QModelIndex i = model_->index(line, std::clamp(column, 0, std::max(0, model_->columnCount() - 1)));
     if (!i.isValid())
         return;

@@ -115,6 +115,7 @@ protected:
 private:
     friend class TDBGridDelegate;
     bool BeginRowEdit(const QModelIndex &index);
+    void Rebind();
     void SyncCursor();
     void StateChanged();
     void SetCurrentLine(int line, int column);
@@ -122,6 +123,7 @@ private:
 
     TDBGridModel *model_;
     QPointer<db::TDataSource> source_;
+    QPointer<db::TTable> boundTable_;
     QPointer<QWidget> editor_;
     bool syncing_ = false;   // the grid moves its own line to the table's row
     bool handling_ = false;  // a move of the user is being carried to the table

@@ -1,0 +1,72 @@
+#pragma once
+// A data-aware edit: shows one field of the current row of the table behind a
+// data source and follows the table as it moves, changes state or is written.
+// Typing puts the row into edit at once; the typed text reaches the field when
+// it is committed (Enter, leaving the edit, or a flush before the row is
+// posted or left). A read-only edit only shows the field.
+#include <QLineEdit>
+#include <QPointer>
+
+#include "db/Table.h"
+
+namespace ui {
+
+// Puts the current row of the table into edit: opens the table when needed, a
+// row already being edited or inserted stays so, and a table without a row in
+// view starts a new one. Throws db::EDatabaseError.
+void EditCurrentRecord(db::TTable *table);
+
+class TDBEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    TDBEdit(QWidget *parent, const QString &name, db::TDataSource *source = nullptr,
+            const QString &field = QString());
+
+    void SetDataSource(db::TDataSource *source);
+    db::TDataSource *DataSource() const { return source_; }
+    void SetDataField(const QString &field);
+    QString DataField() const { return field_; }
+    db::TTable *Table() const;
+
+    bool ReadOnly() const { return readOnly_; }
+    void SetReadOnly(bool on);
+    // Most characters the user may type (0: no limit). Values shown from the
+    // record are never cut.
+    void SetMaxLength(int chars) { maxLength_ = chars; }
+    int MaxLength() const { return maxLength_; }
+
+    // Typed text that has not reached the field yet.
+    bool Modified() const { return modified_; }
+    // Moves typed text into the field. False when the field refused it: the
+    // message was shown and the edit keeps the text and the focus.
+    bool UpdateRecord();
+    // Shows the field's value again; typed text is dropped.
+    void Reset();
+
+signals:
+    // The focus left the edit (after its text was committed); not sent when a
+    // popup or another window took the focus.
+    void exited();
+
+protected:
+    void focusOutEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
+
+private:
+    void Rebind();
+    bool Usable() const;
+    void DataChange(bool force);
+    void TextEdited(const QString &text);
+    void ApplyReadOnly();
+
+    QPointer<db::TDataSource> source_;
+    QPointer<db::TTable> table_;
+    QString field_;
+    bool readOnly_ = false;
+    bool modified_ = false;
+    bool updating_ = false;
+    int maxLength_ = 0;
+    QString lastText_;
+};
+
+}  // namespace ui
