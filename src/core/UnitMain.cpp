@@ -596,10 +596,15 @@ void TFormMain::BuildQuickControls()
     ProgressBar1->hide();
 }
 
+QList<QWidget *> TFormMain::StatusControls() const
+{
+    return {PnlT1, PnlT2, PnlT3, PnlA1, PnlA2, CGaugeA, PnlB1, PnlB2, CGaugeB, PnlC1, PnlC2, CGaugeC};
+}
+
 QList<QWidget *> TFormMain::QuickControls() const
 {
-    return {PnlSetTargetID, PnlSearch, CmbBoxIdHead, PnlScSearch, PnlSchedule, PnlT1, PnlT2, PnlT3, PnlA1,
-            PnlA2, CGaugeA, PnlB1, PnlB2, CGaugeB, PnlC1, PnlC2, CGaugeC, RichEditSearch};
+    return QList<QWidget *>{PnlSetTargetID, PnlSearch, CmbBoxIdHead, PnlScSearch, PnlSchedule} + StatusControls()
+           + QList<QWidget *>{RichEditSearch};
 }
 
 void TFormMain::ConnectHandlers()
@@ -697,6 +702,16 @@ int TFormMain::MasterCount()
     return master->RecordCount();
 }
 
+bool TFormMain::MasterHasRecords()
+{
+    int count = 0;
+    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+        return false;
+    if (count == 0)
+        ui::ShowMessage(EmptyMasterRefusal());
+    return count > 0;
+}
+
 void TFormMain::HideAndShow(QWidget *window)
 {
     Hide();
@@ -714,12 +729,7 @@ void TFormMain::ResetMainView()
     PnlSchedule->move(273, 79);
     RichEditSearch->resize(RichEditSearch->width(), 17);
     RichEditSearch->hide();
-    for (QWidget *w : {static_cast<QWidget *>(PnlSetTargetID), static_cast<QWidget *>(PnlSearch),
-                       static_cast<QWidget *>(CmbBoxIdHead), static_cast<QWidget *>(PnlScSearch),
-                       static_cast<QWidget *>(PnlT1), static_cast<QWidget *>(PnlT2), static_cast<QWidget *>(PnlT3),
-                       static_cast<QWidget *>(PnlA1), static_cast<QWidget *>(PnlA2), static_cast<QWidget *>(CGaugeA),
-                       static_cast<QWidget *>(PnlB1), static_cast<QWidget *>(PnlB2), static_cast<QWidget *>(CGaugeB),
-                       static_cast<QWidget *>(PnlC1), static_cast<QWidget *>(PnlC2), static_cast<QWidget *>(CGaugeC)})
+    for (QWidget *w : QList<QWidget *>{PnlSetTargetID, PnlSearch, CmbBoxIdHead, PnlScSearch} + StatusControls())
         w->hide();
     RichEditSearch->clear();
     EditGetID->clear();
@@ -754,13 +764,8 @@ void TFormMain::NResetClick()
 
 void TFormMain::NsearchClick()
 {
-    int count = 0;
-    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
-        return;
-    if (count > 0)
+    if (MasterHasRecords())
         ResetMainView();
-    else
-        ui::ShowMessage(EmptyMasterRefusal());
 }
 
 void TFormMain::NprintClick() { NsearchClick(); }
@@ -788,13 +793,8 @@ void TFormMain::N30Click() { PasswordGateOpen(); }
 
 void TFormMain::N19Click()
 {
-    int count = 0;
-    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+    if (!MasterHasRecords())
         return;
-    if (count == 0) {
-        ui::ShowMessage(EmptyMasterRefusal());
-        return;
-    }
     PasswordGateOpen();
 }
 
@@ -849,13 +849,8 @@ void TFormMain::Nmasta1Click()
 
 void TFormMain::NmastaViewClick()
 {
-    int count = 0;
-    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+    if (!MasterHasRecords())
         return;
-    if (count == 0) {
-        ui::ShowMessage(EmptyMasterRefusal());
-        return;
-    }
     if (!PasswordGateOpen())
         return;
     HideAndShow(FormView01);
@@ -918,13 +913,8 @@ void TFormMain::N28Click()
 
 void TFormMain::N42Click()
 {
-    int count = 0;
-    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+    if (!MasterHasRecords())
         return;
-    if (count == 0) {
-        ui::ShowMessage(EmptyMasterRefusal());
-        return;
-    }
     if (!PasswordGateOpen())
         return;
     Hide();
@@ -1033,10 +1023,7 @@ void TFormMain::NDBStatusClick()
     CGaugeA->SetProgress(employed);
     CGaugeB->SetProgress(left);
     CGaugeC->SetProgress(all);
-    for (QWidget *w : {static_cast<QWidget *>(PnlT1), static_cast<QWidget *>(PnlT2), static_cast<QWidget *>(PnlT3),
-                       static_cast<QWidget *>(PnlA1), static_cast<QWidget *>(PnlA2), static_cast<QWidget *>(CGaugeA),
-                       static_cast<QWidget *>(PnlB1), static_cast<QWidget *>(PnlB2), static_cast<QWidget *>(CGaugeB),
-                       static_cast<QWidget *>(PnlC1), static_cast<QWidget *>(PnlC2), static_cast<QWidget *>(CGaugeC)})
+    for (QWidget *w : StatusControls())
         w->show();
 }
 
@@ -1100,40 +1087,19 @@ QString TFormMain::InformationText(const QString &item)
     return QString();
 }
 
-void TFormMain::Nkov01Click()
+void TFormMain::ShowInformation(const QString &item, ui::MsgType type, bool tick)
 {
-    Item(QStringLiteral("Nkov01"))->setChecked(true);
-    ui::MessageDlg(InformationText(QStringLiteral("Nkov01")), ui::MsgType::Custom, ui::mbOK);
+    if (tick)
+        Item(item)->setChecked(true);
+    ui::MessageDlg(InformationText(item), type, ui::mbOK);
 }
 
-void TFormMain::Nkov02Click()
-{
-    Item(QStringLiteral("Nkov02"))->setChecked(true);
-    ui::MessageDlg(InformationText(QStringLiteral("Nkov02")), ui::MsgType::Custom, ui::mbOK);
-}
-
-void TFormMain::Nkov03Click()
-{
-    Item(QStringLiteral("Nkov03"))->setChecked(true);
-    ui::MessageDlg(InformationText(QStringLiteral("Nkov03")), ui::MsgType::Custom, ui::mbOK);
-}
-
-void TFormMain::Nkov04Click()
-{
-    Item(QStringLiteral("Nkov04"))->setChecked(true);
-    ui::MessageDlg(InformationText(QStringLiteral("Nkov04")), ui::MsgType::Custom, ui::mbOK);
-}
-
-void TFormMain::Version1Click()
-{
-    Item(QStringLiteral("Version1"))->setChecked(false);
-    ui::MessageDlg(InformationText(QStringLiteral("Version1")), ui::MsgType::Information, ui::mbOK);
-}
-
-void TFormMain::N7Click()
-{
-    ui::MessageDlg(InformationText(QStringLiteral("N7")), ui::MsgType::Information, ui::mbOK);
-}
+void TFormMain::Nkov01Click() { ShowInformation(QStringLiteral("Nkov01"), ui::MsgType::Custom, true); }
+void TFormMain::Nkov02Click() { ShowInformation(QStringLiteral("Nkov02"), ui::MsgType::Custom, true); }
+void TFormMain::Nkov03Click() { ShowInformation(QStringLiteral("Nkov03"), ui::MsgType::Custom, true); }
+void TFormMain::Nkov04Click() { ShowInformation(QStringLiteral("Nkov04"), ui::MsgType::Custom, true); }
+void TFormMain::Version1Click() { ShowInformation(QStringLiteral("Version1"), ui::MsgType::Information, false); }
+void TFormMain::N7Click() { ShowInformation(QStringLiteral("N7"), ui::MsgType::Information, false); }
 
 void TFormMain::SetMemoFontColor(QTextEdit *memo, const QColor &color)
 {

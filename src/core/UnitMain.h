@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "ui/Calendar.h"
+#include "ui/Dialogs.h"
 #include "ui/Form.h"
 #include "ui/Timer.h"
 
@@ -71,6 +72,7 @@ public:
     QTextEdit *RichEditSearch;
     QProgressBar *ProgressBar1;
     QList<QWidget *> QuickControls() const;
+    QList<QWidget *> StatusControls() const;  // the registration status view
 
     // Credits display (reset by the shut-down and by ResetMainView).
     QTextEdit *Memo1;
@@ -192,8 +194,11 @@ private:
     // Runs table work of a main window handler; a failure ends in the recovery.
     bool Guarded(const QList<db::TTable *> &tables, const std::function<void()> &work);
     int MasterCount();
+    // The empty-master refusal: false (after its message) when the master holds no record.
+    bool MasterHasRecords();
     void HideAndShow(QWidget *window);
     void ShowSearchPanel(const QString &tickItem, const std::function<void()> &show);
+    void ShowInformation(const QString &item, ui::MsgType type, bool tick);
     void CreditStep(ui::TTimer *self, QTextEdit *memo, const QStringList &lines, ui::TTimer *next);
     void RunConnectionStep();
     QHash<QString, QAction *> items_;

@@ -1,17 +1,1076 @@
 #include "UnitMmasta.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStyle>
+
+#include "UnitBar.h"
+#include "UnitDataModule.h"
+#include "UnitMain.h"
+#include "UnitSupport.h"
+#include "ui/Cp932.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/Dialogs.h"
+#include "ui/ResizeKit.h"
+
 TFormMmasta *FormMmasta = nullptr;
+
+namespace {
+
+const QString kTitle = QStringLiteral("従業員マスタ登録");
+const QString kEditModeRefusal = QStringLiteral("★ 編集モードです．編集時登録完了してください！");
+
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kRed(0xFF, 0x00, 0x00);
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kYellow(0xFF, 0xFF, 0x00);
+const QColor kReadOnlyBack(200, 255, 255);
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, const QString &hint = QString(),
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto *l = new QLabel(text, parent);
+    l->setGeometry(geometry);
+    l->setAlignment(align);
+    if (!hint.isEmpty())
+        l->setToolTip(hint);
+    return l;
+}
+
+ui::TPanel *makeGroup(QWidget *parent, const char *name, const QRect &geometry)
+{
+    auto *p = new ui::TPanel(parent, QString::fromLatin1(name));
+    p->setGeometry(geometry);
+    return p;
+}
+
+QToolButton *makeTool(QWidget *parent, const char *name, const QString &caption, const QString &hint,
+                      const QRect &geometry)
+{
+    auto *b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(caption);
+    b->setToolTip(hint);
+    b->setAutoRaise(true);
+    b->setGeometry(geometry);
+    return b;
+}
+
+QFrame *makeSeparator(QWidget *parent, int x)
+{
+    auto *f = new QFrame(parent);
+    f->setFrameShape(QFrame::VLine);
+    f->setFrameShadow(QFrame::Sunken);
+    f->setGeometry(x, 4, 6, 28);
+    return f;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Rules without a window
+
+namespace mmasta {
+
+QString IdSerial(int recordCount)
+{
+    const QString digits = QString::number(recordCount + 1);
+    // Six digits at least; a longer serial is used as it is.
+    return digits.size() >= 6 ? digits : QString(6 - digits.size(), QLatin1Char('0')) + digits;
+}
+
+QStringList IdPrefixes()
+{
+    return {QStringLiteral("A"),  QStringLiteral("KA"), QStringLiteral("SA"), QStringLiteral("TA"),
+            QStringLiteral("NA"), QStringLiteral("HA"), QStringLiteral("MA"), QStringLiteral("YA"),
+            QStringLiteral("RA"), QStringLiteral("WA"), QStringLiteral("NN")};
+}
+
+QStringList Prefectures()
+{
+    static const char *const names[] = {
+        "愛知県", "青森県", "秋田県", "石川県", "茨城県", "岩手県", "愛媛県", "大分県", "大阪府", "岡山県",
+        "沖縄県", "香川県", "鹿児島県", "神奈川県", "岐阜県", "京都府", "熊本県", "群馬県", "高知県", "埼玉県",
+        "佐賀県", "滋賀県", "静岡県", "島根県", "千葉県", "東京都", "徳島県", "栃木県", "鳥取県", "富山県",
+        "長崎県", "長野県", "奈良県", "新潟県", "兵庫県", "広島県", "福井県", "福岡県", "福島県", "北海道",
+        "三重県", "宮城県", "宮崎県", "山形県", "山口県", "山梨県", "和歌山県"};
+    QStringList out;
+    for (const char *n : names)
+        out << QString::fromUtf8(n) + QStringLiteral("  ");
+    // The last item has no trailing blanks.
+    out.last() = out.last().trimmed();
+    return out;
+}
+
+BirthYear CheckBirthYear(const QString &text, int *year)
+{
+    if (text.isEmpty())
+        return BirthYear::Empty;
+    if (ui::Cp932Length(text) != 4)
+        return BirthYear::WrongLength;
+    bool ok = false;
+    const int value = text.toInt(&ok, 10);
+    if (!ok)
+        return BirthYear::NotNumber;
+    if (value < 1900)
+        return BirthYear::TooEarly;
+    if (year)
+        *year = value;
+    return BirthYear::Valid;
+}
+
+QString LogLine(const QString &title, const QString &id, const QString &surname, const QString &given)
+{
+    return title + id + QStringLiteral("：") + surname + QLatin1Char(' ') + given;
+}
+
+}  // namespace mmasta
+
+// ---------------------------------------------------------------------------
+// Construction
 
 TFormMmasta::TFormMmasta()
 {
     setObjectName(QStringLiteral("FormMmasta"));
-    SetCaption(QStringLiteral("従業員マスタ登録"));
-    auto combo = [this](const char *name) {
-        auto *c = new QComboBox(this);
-        c->setObjectName(QString::fromLatin1(name));
-        return c;
+    SetCaption(kTitle);
+    SetClientSize(875, 680);
+
+    BuildMenus();
+    BuildToolBars();
+    BuildGroups();
+
+    DBGrid1 = new ui::TDBGrid(this, QStringLiteral("DBGrid1"));
+    DBGrid1->setToolTip(QStringLiteral("登録状況表示限定"));
+    DBGrid1->setGeometry(4, 436, 867, 216);
+    DBGrid1->horizontalHeader()->setDefaultSectionSize(96);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(20);
+    DBGrid1->setMouseTracking(true);
+    DBGrid1->viewport()->setMouseTracking(true);
+    DBGrid1->installEventFilter(this);
+    DBGrid1->viewport()->installEventFilter(this);
+
+    StatusBar1 = new QFrame(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->setGeometry(0, 656, 875, 24);
+    const int widths[] = {471, 150, 150, 100};
+    int x = 2;
+    for (int i = 0; i < 4; ++i) {
+        auto *panel = new QLabel(StatusBar1);
+        panel->setObjectName(QStringLiteral("StatusBar1Panel%1").arg(i));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        panel->setGeometry(x, 2, widths[i] - 2, 20);
+        panel->setIndent(4);
+        statusPanels_ << panel;
+        x += widths[i];
+    }
+    SetStatusPanel(1, QStringLiteral("No"));
+    SetStatusPanel(2, QStringLiteral("Total"));
+
+    Timer1 = new ui::TTimer(this, 1000, false);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &TFormMmasta::Timer1Timer);
+    Timer2 = new ui::TTimer(this, 1000, false);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer2, &QTimer::timeout, this, &TFormMmasta::Timer2Timer);
+
+    PaintEditRec(kBlue);
+    ui::TResizeKit::Attach(this);
+}
+
+void TFormMmasta::BuildMenus()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setGeometry(0, 0, 875, 22);
+    auto action = [this](QMenu *menu, const char *name, const QString &caption, void (TFormMmasta::*handler)()) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        if (handler)
+            connect(a, &QAction::triggered, this, handler);
+        return a;
     };
-    ComboBoxZip3 = combo("ComboBoxZip3");
-    ComboBoxZip2 = combo("ComboBoxZip2");
-    ComBoxSection = combo("ComBoxSection");
+
+    QMenu *run = MainMenu1->addMenu(QStringLiteral("実行(&A)"));
+    N23 = action(run, "N23", QStringLiteral("プリンタ設定"), &TFormMmasta::N23Click);
+    Nprint = action(run, "Nprint", QStringLiteral("印刷"), &TFormMmasta::NprintClick);
+    run->addSeparator();
+    N_back = action(run, "N_back", QStringLiteral("戻る"), &TFormMmasta::N_backClick);
+    N_back->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+
+    QMenu *view = MainMenu1->addMenu(QStringLiteral("表示(&V)"));
+    NworkOn = action(view, "NworkOn", QStringLiteral("就業中限定表示"), &TFormMmasta::NworkOnClick);
+    NworkOff = action(view, "NworkOff", QStringLiteral("退社済限定表示"), &TFormMmasta::NworkOffClick);
+    view->addSeparator();
+    Ndefault = action(view, "Ndefault", QStringLiteral("全件表示"), &TFormMmasta::NdefaultClick);
+    for (QAction *a : {NworkOn, NworkOff, Ndefault})
+        a->setCheckable(true);
+    Ndefault->setChecked(true);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    QMenu *erase = PopupMenu1->addMenu(QStringLiteral("表示データ内容消去"));
+    QMenu *one = erase->addMenu(QStringLiteral("ID以外１件内容消去"));
+    N24 = action(one, "N24", QStringLiteral("消去実行"), &TFormMmasta::N24Click);
+    action(one, "N25", QStringLiteral("キャンセル"), nullptr);
+    N26 = action(erase, "N26", QStringLiteral("実行時注意説明"), &TFormMmasta::N26Click);
+
+    PopupMenu2 = new QMenu(this);
+    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
+    ID1 = action(PopupMenu2, "ID1", QStringLiteral("管理ID検索"), &TFormMmasta::ID1Click);
+    PopupMenu2->addSeparator();
+    N1 = action(PopupMenu2, "N1", QStringLiteral("姓名検索"), &TFormMmasta::N1Click);
+    N2 = action(PopupMenu2, "N2", QStringLiteral("-姓-検索"), &TFormMmasta::N2Click);
+    PopupMenu2->addSeparator();
+    N7 = action(PopupMenu2, "N7", QStringLiteral("電話番号検索"), &TFormMmasta::N7Click);
+    N8 = action(PopupMenu2, "N8", QStringLiteral("携帯番号検索"), &TFormMmasta::N8Click);
+    PopupMenu2->addSeparator();
+    N15 = action(PopupMenu2, "N15", QStringLiteral("検索ﾓｰﾄﾞ解除"), &TFormMmasta::N15Click);
+}
+
+void TFormMmasta::BuildToolBars()
+{
+    ToolBar2 = new QFrame(this);
+    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
+    ToolBar2->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    ToolBar2->setGeometry(2, 24, 470, 36);
+    SpeedBtnClear = makeTool(ToolBar2, "SpeedBtnClear", QStringLiteral("Clear"), QStringLiteral("新規登録可能状態"),
+                             QRect(2, 2, 62, 32));
+    SpeedBtnNewRec = makeTool(ToolBar2, "SpeedBtnNewRec", QStringLiteral("New Rec"), QStringLiteral("新規登録"),
+                              QRect(66, 2, 62, 32));
+    SpeedBtnEditRec = makeTool(ToolBar2, "SpeedBtnEditRec", QStringLiteral("Edit Rec"), QStringLiteral("編集確定"),
+                               QRect(130, 2, 62, 32));
+    makeSeparator(ToolBar2, 196);
+    SpeedBtnHead = makeTool(ToolBar2, "SpeedBtnHead", QStringLiteral("Head"), QStringLiteral("先頭へ"),
+                            QRect(204, 2, 62, 32));
+    SpeedBtnTail = makeTool(ToolBar2, "SpeedBtnTail", QStringLiteral("Tail"), QStringLiteral("末尾へ"),
+                            QRect(268, 2, 62, 32));
+    makeSeparator(ToolBar2, 334);
+    SpeedBtnBack = makeTool(ToolBar2, "SpeedBtnBack", QStringLiteral("←Back"), QStringLiteral("前データへ"),
+                            QRect(342, 2, 62, 32));
+    SpeedBtnNext = makeTool(ToolBar2, "SpeedBtnNext", QStringLiteral("Next⇒"), QStringLiteral("次データへ"),
+                            QRect(406, 2, 62, 32));
+    SpeedBtnNewRec->setEnabled(false);
+    for (QToolButton *b : {SpeedBtnClear, SpeedBtnNewRec, SpeedBtnEditRec}) {
+        QFont f = b->font();
+        f.setBold(true);
+        b->setFont(f);
+    }
+    connect(SpeedBtnClear, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnClearClick);
+    connect(SpeedBtnNewRec, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnNewRecClick);
+    connect(SpeedBtnEditRec, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnEditRecClick);
+    connect(SpeedBtnHead, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnHeadClick);
+    connect(SpeedBtnTail, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnTailClick);
+    connect(SpeedBtnBack, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnBackClick);
+    connect(SpeedBtnNext, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnNextClick);
+
+    ToolBar1 = new QFrame(this);
+    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+    ToolBar1->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    ToolBar1->setGeometry(474, 24, 399, 36);
+    SpeedBtnSmasta = makeTool(ToolBar1, "SpeedBtnSmasta", QStringLiteral("Print"), QStringLiteral("個別印刷実行"),
+                              QRect(2, 2, 62, 32));
+    connect(SpeedBtnSmasta, &QToolButton::clicked, this, &TFormMmasta::NprintClick);
+    ToolBtnCleanUp = makeTool(ToolBar1, "ToolBtnCleanUp", QStringLiteral("CleanUp"), QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"),
+                              QRect(66, 2, 80, 32));
+    ToolBtnCleanUp->setMenu(PopupMenu1);
+    ToolBtnCleanUp->setPopupMode(QToolButton::InstantPopup);
+    ProgressBar1 = new QProgressBar(ToolBar1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->setGeometry(150, 11, 120, 14);
+    ToolBtnSearch = makeTool(ToolBar1, "ToolBtnSearch", QStringLiteral("Search"), QStringLiteral("右ｸﾘｯｸ・検索ﾒﾆｭｰ"),
+                             QRect(274, 2, 80, 32));
+    ToolBtnSearch->setMenu(PopupMenu2);
+    ToolBtnSearch->setPopupMode(QToolButton::InstantPopup);
+    SpeedBtnSearch = makeTool(ToolBar1, "SpeedBtnSearch", QString(), QStringLiteral("姓名（氏名）検索"),
+                              QRect(356, 2, 40, 32));
+    SpeedBtnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    connect(SpeedBtnSearch, &QToolButton::clicked, this, &TFormMmasta::N1Click);
+    // The drop-down buttons open their menus on a right click as well.
+    for (QToolButton *b : {ToolBtnCleanUp, ToolBtnSearch}) {
+        b->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(b, &QWidget::customContextMenuRequested, this,
+                [b](const QPoint &pos) { b->menu()->popup(b->mapToGlobal(pos)); });
+    }
+}
+
+QComboBox *TFormMmasta::MakeChoice(QWidget *parent, const QString &name, const QString &hint, const QStringList &items,
+                                   const QString &designText, const QRect &geometry, void (TFormMmasta::*handler)())
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setToolTip(hint);
+    // Editable so that it can show its prompt and an emptied text; the key guard
+    // keeps anything from being typed.
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setMaxVisibleItems(16);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(designText);
+    combo->setProperty("designText", designText);
+    combo->setGeometry(geometry);
+    combo->installEventFilter(this);
+    if (handler)
+        connect(combo, &QComboBox::activated, this, handler);
+    choices_ << combo;
+    return combo;
+}
+
+ui::TDBEdit *TFormMmasta::MakeEdit(QWidget *parent, const QString &name, const QString &field, const QRect &geometry,
+                                   bool readOnly, const QString &hint)
+{
+    auto *e = new ui::TDBEdit(parent, name, nullptr, field);
+    e->setGeometry(geometry);
+    e->SetReadOnly(readOnly);
+    if (!hint.isEmpty())
+        e->setToolTip(hint);
+    if (readOnly) {
+        QPalette p = e->palette();
+        p.setColor(QPalette::Base, kReadOnlyBack);
+        e->setPalette(p);
+    }
+    return e;
+}
+
+void TFormMmasta::BuildGroups()
+{
+    const QString selectOnly = QStringLiteral("選択入力限定項目");
+
+    // ID group.
+    PanelID = makeGroup(this, "PanelID", QRect(6, 64, 428, 40));
+    makeLabel(PanelID, QStringLiteral("管理ＩＤ"), QRect(8, 8, 80, 24), QStringLiteral("入力必須項目"));
+    CmbBoxIdHead = MakeChoice(PanelID, QStringLiteral("CmbBoxIdHead"), QStringLiteral("ID付加情報１"),
+                              mmasta::IdPrefixes(), QStringLiteral("ID先頭"), QRect(92, 8, 80, 24),
+                              &TFormMmasta::CmbBoxIdHeadChange);
+    DBEditID = MakeEdit(PanelID, QStringLiteral("DBEditID"), QStringLiteral("管理ID"), QRect(180, 8, 140, 24), true);
+    BitBtnIdTail = new QPushButton(QStringLiteral("ID末尾"), PanelID);
+    BitBtnIdTail->setObjectName(QStringLiteral("BitBtnIdTail"));
+    BitBtnIdTail->setToolTip(QStringLiteral("ID付加情報２"));
+    BitBtnIdTail->setGeometry(328, 6, 92, 28);
+    BitBtnIdTail->setEnabled(false);
+    connect(BitBtnIdTail, &QPushButton::clicked, this, &TFormMmasta::BitBtnIdTailClick);
+
+    // Name group.
+    PanelEscape = makeGroup(this, "PanelEscape", QRect(6, 108, 428, 92));
+    const QString nameHint = QStringLiteral("苗字：6文字以内，名前：9文字以内");
+    makeLabel(PanelEscape, QStringLiteral("- 姓 -"), QRect(100, 4, 140, 16), nameHint, Qt::AlignCenter);
+    makeLabel(PanelEscape, QStringLiteral("- 名 -"), QRect(248, 4, 172, 16), nameHint, Qt::AlignCenter);
+    makeLabel(PanelEscape, QStringLiteral("従業員氏名"), QRect(8, 22, 88, 24), nameHint);
+    DBEditName1 = MakeEdit(PanelEscape, QStringLiteral("DBEditName1"), QStringLiteral("苗字"), QRect(100, 22, 140, 24), false);
+    DBEditName1->SetMaxLength(6);
+    DBEditName2 = MakeEdit(PanelEscape, QStringLiteral("DBEditName2"), QStringLiteral("名前"), QRect(248, 22, 172, 24), false);
+    DBEditName2->SetMaxLength(9);
+    makeLabel(PanelEscape, QStringLiteral("フリガナ"), QRect(8, 56, 88, 24), QStringLiteral("全角12文字以内"));
+    DBEditKana = MakeEdit(PanelEscape, QStringLiteral("DBEditKana"), QStringLiteral("フリガナ"), QRect(100, 56, 200, 24), false);
+    DBEditKana->SetMaxLength(12);
+    PanelStatus = new ui::TPanel(PanelEscape, QStringLiteral("PanelStatus"));
+    PanelStatus->setToolTip(QStringLiteral("就業状態表示"));
+    PanelStatus->setGeometry(308, 54, 112, 28);
+    PanelStatus->SetBevel(ui::TPanel::Bevel::Lowered);
+    {
+        QFont f = PanelStatus->font();
+        f.setBold(true);
+        PanelStatus->setFont(f);
+    }
+
+    // Birth date group.
+    PanelBirth = makeGroup(this, "PanelBirth", QRect(6, 204, 428, 66));
+    makeLabel(PanelBirth, QStringLiteral("-生年月日-"), QRect(8, 21, 84, 24));
+    MaskEditYear = new QLineEdit(PanelBirth);
+    MaskEditYear->setObjectName(QStringLiteral("MaskEditYear"));
+    MaskEditYear->setToolTip(QStringLiteral("西暦数値入力"));
+    MaskEditYear->setMaxLength(4);
+    MaskEditYear->setGeometry(96, 6, 64, 24);
+    MaskEditYear->installEventFilter(this);
+    QStringList months, days;
+    for (int m = 1; m <= 12; ++m)
+        months << QString::number(m);
+    for (int d = 1; d <= 31; ++d)
+        days << QString::number(d);
+    ComboBoxMonth = MakeChoice(PanelBirth, QStringLiteral("ComboBoxMonth"), QStringLiteral("月：選択入力"), months,
+                               QString(), QRect(190, 6, 64, 24), &TFormMmasta::ComboBoxMonthChange);
+    ComboBoxDay = MakeChoice(PanelBirth, QStringLiteral("ComboBoxDay"), QStringLiteral("日：選択入力"), days, QString(),
+                             QRect(284, 6, 64, 24), &TFormMmasta::ComboBoxDayChange);
+    DBEditYear = MakeEdit(PanelBirth, QStringLiteral("DBEditYear"), QStringLiteral("誕生日年"), QRect(96, 36, 64, 24), true);
+    makeLabel(PanelBirth, QStringLiteral("年"), QRect(164, 36, 20, 24));
+    DBEditMonth = MakeEdit(PanelBirth, QStringLiteral("DBEditMonth"), QStringLiteral("誕生日月"), QRect(190, 36, 64, 24), true);
+    makeLabel(PanelBirth, QStringLiteral("月"), QRect(258, 36, 20, 24));
+    DBEditDay = MakeEdit(PanelBirth, QStringLiteral("DBEditDay"), QStringLiteral("誕生日日"), QRect(284, 36, 64, 24), true);
+    makeLabel(PanelBirth, QStringLiteral("日"), QRect(352, 36, 20, 24));
+
+    // Sex group.
+    PanelSex = makeGroup(this, "PanelSex", QRect(6, 274, 200, 44));
+    makeLabel(PanelSex, QStringLiteral("性別"), QRect(8, 10, 40, 24), QStringLiteral("性別は選択入力"));
+    ComboBoxSex = MakeChoice(PanelSex, QStringLiteral("ComboBoxSex"), selectOnly,
+                             {QStringLiteral("男♂"), QStringLiteral("女♀")}, QString(), QRect(50, 10, 74, 24),
+                             &TFormMmasta::ComboBoxSexChange);
+    DBEditSex = MakeEdit(PanelSex, QStringLiteral("DBEditSex"), QStringLiteral("性別"), QRect(130, 10, 62, 24), true);
+
+    // Commuting group.
+    GroupBoxTrafic = new QGroupBox(QStringLiteral("通勤手段"), this);
+    GroupBoxTrafic->setObjectName(QStringLiteral("GroupBoxTrafic"));
+    GroupBoxTrafic->setGeometry(210, 270, 224, 48);
+    ComboBoxTrafic = MakeChoice(GroupBoxTrafic, QStringLiteral("ComboBoxTrafic"), selectOnly,
+                                {QStringLiteral("徒歩"), QStringLiteral("自転車"), QStringLiteral("バイク"),
+                                 QStringLiteral("自家用車"), QStringLiteral("バス"), QStringLiteral("バス＋自転車"),
+                                 QStringLiteral("電車"), QStringLiteral("電車＋自転車"), QStringLiteral("電車＋バス"),
+                                 QStringLiteral("電車＋バイク"), QStringLiteral("送迎"), QStringLiteral("その他")},
+                                QString(), QRect(8, 18, 110, 24), &TFormMmasta::ComboBoxTraficChange);
+    DBEditTrafic = MakeEdit(GroupBoxTrafic, QStringLiteral("DBEditTrafic"), QStringLiteral("通勤手段"),
+                            QRect(122, 18, 94, 24), true);
+
+    // Address group.
+    PanelAddress = makeGroup(this, "PanelAddress", QRect(440, 64, 429, 122));
+    makeLabel(PanelAddress, QStringLiteral("郵便番号"), QRect(8, 6, 110, 24),
+              QStringLiteral("〒前：3桁，〒後：4桁の半角数値文字"));
+    DBEditZip1 = MakeEdit(PanelAddress, QStringLiteral("DBEditZip1"), QStringLiteral("郵便1"), QRect(122, 6, 44, 24), false);
+    DBEditZip1->SetMaxLength(3);
+    makeLabel(PanelAddress, QStringLiteral("－"), QRect(168, 6, 12, 24), QString(), Qt::AlignCenter);
+    DBEditZip2 = MakeEdit(PanelAddress, QStringLiteral("DBEditZip2"), QStringLiteral("郵便2"), QRect(182, 6, 56, 24), false);
+    DBEditZip2->SetMaxLength(4);
+    for (ui::TDBEdit *e : {DBEditZip1, DBEditZip2})
+        e->setInputMethodHints(Qt::ImhLatinOnly);
+    ProgressBar2 = new QProgressBar(PanelAddress);
+    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
+    ProgressBar2->setRange(0, 100);
+    ProgressBar2->setValue(0);
+    ProgressBar2->setTextVisible(false);
+    ProgressBar2->setGeometry(248, 12, 173, 12);
+    ComboBoxZip1 = MakeChoice(PanelAddress, QStringLiteral("ComboBoxZip1"), QStringLiteral("選択設定①"),
+                              mmasta::Prefectures(), QStringLiteral("都道府県"), QRect(122, 36, 96, 24),
+                              &TFormMmasta::ComboBoxZip1Change);
+    ComboBoxZip2 = MakeChoice(PanelAddress, QStringLiteral("ComboBoxZip2"), QStringLiteral("選択設定②"), {},
+                              QStringLiteral("市区町村"), QRect(222, 36, 100, 24), &TFormMmasta::ComboBoxZip2Change);
+    ComboBoxZip3 = MakeChoice(PanelAddress, QStringLiteral("ComboBoxZip3"), QStringLiteral("選択設定③"), {},
+                              QStringLiteral("所在地"), QRect(326, 36, 95, 24), &TFormMmasta::ComboBoxZip3Change);
+    makeLabel(PanelAddress, QStringLiteral("住　所"), QRect(8, 64, 110, 24), QStringLiteral("全角50文字以内"));
+    DBEditStay1 = MakeEdit(PanelAddress, QStringLiteral("DBEditStay1"), QStringLiteral("住所1"), QRect(122, 64, 299, 24), false);
+    DBEditStay1->SetMaxLength(50);
+    makeLabel(PanelAddress, QStringLiteral("建物名称・部屋番号"), QRect(8, 92, 112, 24), QStringLiteral("全角45文字以内"));
+    DBEditStay2 = MakeEdit(PanelAddress, QStringLiteral("DBEditStay2"), QStringLiteral("住所2"), QRect(122, 92, 299, 24), false);
+    DBEditStay2->SetMaxLength(45);
+    connect(DBEditStay2, &ui::TDBEdit::exited, this, &TFormMmasta::DBEditStay2Exit);
+
+    // Phone group: the numbers come only from the phone entry assist.
+    PanelTel = makeGroup(this, "PanelTel", QRect(440, 190, 429, 92));
+    const QString telHint = QStringLiteral("番号入力補助機能起動で入力");
+    makeLabel(PanelTel, QStringLiteral("固定電話"), QRect(8, 6, 110, 24), telHint);
+    DBEditTel = MakeEdit(PanelTel, QStringLiteral("DBEditTel"), QStringLiteral("電話番号"), QRect(122, 6, 180, 24), true);
+    makeLabel(PanelTel, QStringLiteral("FAX番号"), QRect(8, 34, 110, 24), telHint);
+    DBEditFax = MakeEdit(PanelTel, QStringLiteral("DBEditFax"), QStringLiteral("FAX番号"), QRect(122, 34, 180, 24), true);
+    makeLabel(PanelTel, QStringLiteral("携帯番号"), QRect(8, 62, 110, 24), telHint);
+    DBEditHandy = MakeEdit(PanelTel, QStringLiteral("DBEditHandy"), QStringLiteral("携帯番号"), QRect(122, 62, 180, 24), true);
+    BitBtnSupprt = new QPushButton(QStringLiteral("Support"), PanelTel);
+    BitBtnSupprt->setObjectName(QStringLiteral("BitBtnSupprt"));
+    BitBtnSupprt->setToolTip(QStringLiteral("番号入力補助機能起動"));
+    BitBtnSupprt->setGeometry(312, 6, 109, 80);
+    connect(BitBtnSupprt, &QPushButton::clicked, this, &TFormMmasta::BitBtnSupprtClick);
+
+    // Codes group.
+    PanelContents = makeGroup(this, "PanelContents", QRect(440, 286, 429, 144));
+    const QString codeHint = QStringLiteral("半角英数字：12桁，全角6文字以内");
+    makeLabel(PanelContents, QStringLiteral("店舗コード"), QRect(8, 6, 110, 26), codeHint);
+    DBEditStoreID = MakeEdit(PanelContents, QStringLiteral("DBEditStoreID"), QStringLiteral("店舗コード"),
+                             QRect(122, 6, 150, 26), false, QStringLiteral("半角英数字：12桁，全角6文字"));
+    DBEditStoreID->SetMaxLength(12);
+    makeLabel(PanelContents, QStringLiteral("従業員コード"), QRect(8, 40, 110, 26), codeHint);
+    DBEditCodeID = MakeEdit(PanelContents, QStringLiteral("DBEditCodeID"), QStringLiteral("従業員コード"),
+                            QRect(122, 40, 150, 26), false);
+    DBEditCodeID->SetMaxLength(12);
+    DBEditCodeID->setInputMethodHints(Qt::ImhLatinOnly);
+    makeLabel(PanelContents, QStringLiteral("所属部門・部署"), QRect(8, 74, 110, 26), selectOnly);
+    ComBoxSection = MakeChoice(PanelContents, QStringLiteral("ComBoxSection"), selectOnly, {}, QString(),
+                               QRect(122, 74, 140, 26), &TFormMmasta::ComBoxSectionChange);
+    DBEditSect = MakeEdit(PanelContents, QStringLiteral("DBEditSect"), QStringLiteral("所属部門"), QRect(268, 74, 153, 26), true);
+    makeLabel(PanelContents, QStringLiteral("従業員種別"), QRect(8, 108, 110, 26), selectOnly);
+    ComBoxKind = MakeChoice(PanelContents, QStringLiteral("ComBoxKind"), selectOnly,
+                            {QStringLiteral("アルバイト"), QStringLiteral("パート"), QStringLiteral("派遣社員"),
+                             QStringLiteral("嘱託社員"), QStringLiteral("契約社員"), QStringLiteral("準社員"),
+                             QStringLiteral("正社員"), QStringLiteral("管理職"), QStringLiteral("その他")},
+                            QString(), QRect(122, 108, 140, 26), &TFormMmasta::ComBoxKindChange);
+    DBEditKind = MakeEdit(PanelContents, QStringLiteral("DBEditKind"), QStringLiteral("従業員種別"),
+                          QRect(268, 108, 153, 26), true);
+
+    // Wage group.
+    PanelBase = makeGroup(this, "PanelBase", QRect(6, 322, 200, 44));
+    makeLabel(PanelBase, QStringLiteral("時間給"), QRect(8, 10, 52, 24), QStringLiteral("金額入力（数値）"));
+    DBEditBase = MakeEdit(PanelBase, QStringLiteral("DBEditBase"), QStringLiteral("基本給"), QRect(62, 10, 130, 24), false);
+    DBEditBase->setInputMethodHints(Qt::ImhLatinOnly);
+    DBEditBase->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    // Entry date group.
+    PanelEnter = makeGroup(this, "PanelEnter", QRect(210, 322, 224, 44));
+    DBEditEnter = MakeEdit(PanelEnter, QStringLiteral("DBEditEnter"), QStringLiteral("入社日"), QRect(8, 10, 110, 24), true);
+    BitBtn1 = new QPushButton(QStringLiteral("登録日"), PanelEnter);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setToolTip(QStringLiteral("日付自動設定実行"));
+    BitBtn1->setGeometry(124, 8, 92, 28);
+    connect(BitBtn1, &QPushButton::clicked, this, &TFormMmasta::BitBtn1Click);
+
+    // Status.
+    DBRadioGroup1 = new ui::TDBRadioGroup(this, QStringLiteral("DBRadioGroup1"),
+                                          QStringLiteral("就業状態．．．（就業中＝在社中の意）"), nullptr,
+                                          QStringLiteral("就業状態"));
+    DBRadioGroup1->setToolTip(QStringLiteral("選択設定，デフォルトは就業中に設定"));
+    DBRadioGroup1->SetItems({QStringLiteral("就業中"), QStringLiteral("退社済")});
+    DBRadioGroup1->SetColumns(2);
+    DBRadioGroup1->setGeometry(6, 370, 428, 60);
+    connect(DBRadioGroup1, &ui::TDBRadioGroup::clicked, this, &TFormMmasta::DBRadioGroup1Click);
+
+    for (ui::TDBEdit *e : KeyedEdits())
+        e->installEventFilter(this);
+}
+
+void TFormMmasta::FormCreate()
+{
+    StatusTouched = false;
+    JustRegistered = false;
+    ReportCreated = false;
+}
+
+void TFormMmasta::Bind()
+{
+    // The data module is created after this form: the controls are bound on first use.
+    if (bound_ || !DataModule1)
+        return;
+    bound_ = true;
+    db::TDataSource *source = DataModule1->DataSource1;
+    for (ui::TDBEdit *e : findChildren<ui::TDBEdit *>())
+        e->SetDataSource(source);
+    DBRadioGroup1->SetDataSource(source);
+    DBGrid1->SetDataSource(source);
+    // The grid reads the row being edited as it paints: a field set by code shows on the next paint.
+    connect(DataModule1->kovsystemdb01, &db::TTable::fieldChanged, DBGrid1->viewport(),
+            [grid = DBGrid1] { grid->viewport()->update(); });
+}
+
+QList<QWidget *> TFormMmasta::InputGroups() const
+{
+    return {PanelEscape, PanelAddress, PanelBirth, PanelSex, GroupBoxTrafic,
+            PanelTel, PanelEnter, PanelContents, PanelBase, DBRadioGroup1};
+}
+
+QList<ui::TDBEdit *> TFormMmasta::KeyedEdits() const
+{
+    return {DBEditName1, DBEditName2, DBEditKana, DBEditZip1, DBEditZip2, DBEditStay1, DBEditStay2, DBEditTel,
+            DBEditFax, DBEditHandy, DBEditID, DBEditStoreID, DBEditCodeID, DBEditBase, DBEditEnter};
+}
+
+QString TFormMmasta::StatusPanel(int index) const
+{
+    return index >= 0 && index < statusPanels_.size() ? statusPanels_[index]->text() : QString();
+}
+
+void TFormMmasta::SetStatusPanel(int index, const QString &text)
+{
+    if (index >= 0 && index < statusPanels_.size())
+        statusPanels_[index]->setText(text);
+}
+
+// ---------------------------------------------------------------------------
+// Shared steps
+
+db::TTable *TFormMmasta::Master() const { return DataModule1 ? DataModule1->kovsystemdb01 : nullptr; }
+
+bool TFormMmasta::FlushEdits()
+{
+    Bind();
+    // Text typed into an edit reaches the record before any command looks at it.
+    return !DataModule1 || ui::UpdateRecord(DataModule1->DataSource1);
+}
+
+void TFormMmasta::PutRecordInEdit() { ui::EditCurrentRecord(Master()); }
+
+void TFormMmasta::SetField(const QString &field, const QString &value)
+{
+    Master()->FieldByName(field).SetAsString(value);
+}
+
+QString TFormMmasta::FieldText(const QString &field) const
+{
+    db::TTable *t = Master();
+    return t && t->Active() ? t->FieldByName(field).AsString() : QString();
+}
+
+bool TFormMmasta::Try(const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const db::EDatabaseError &e) {
+        ShowApplicationError(e.message());
+    } catch (const std::exception &e) {
+        ShowApplicationError(QString::fromStdString(e.what()));
+    }
+    return false;
+}
+
+bool TFormMmasta::EditMode() const
+{
+    if (StatusTouched)
+        return true;
+    db::TTable *t = Master();
+    if (t && t->Active() && t->RowChanged())
+        return true;
+    for (ui::TDBEdit *e : KeyedEdits())
+        if (e->Modified())
+            return true;
+    return false;
+}
+
+void TFormMmasta::ShowStatus(const QString &status)
+{
+    if (status == QStringLiteral("就業中")) {
+        PanelStatus->SetCaption(status);
+        PanelStatus->SetFontColor(kGreen);
+    } else if (status == QStringLiteral("退社済")) {
+        PanelStatus->SetCaption(status);
+        PanelStatus->SetFontColor(kRed);
+    }
+}
+
+void TFormMmasta::RefreshStatusDisplay(bool blackNon)
+{
+    switch (DBRadioGroup1->ItemIndex()) {
+    case 0:
+        ShowStatus(QStringLiteral("就業中"));
+        break;
+    case 1:
+        ShowStatus(QStringLiteral("退社済"));
+        break;
+    default:
+        PanelStatus->SetCaption(QStringLiteral("Non"));
+        PanelStatus->SetFontColor(blackNon ? QColor(Qt::black) : kBlue);
+    }
+}
+
+QString TFormMmasta::EmployeeCaption() const
+{
+    return kTitle + QStringLiteral(" ．．．．．⇒ ") + FieldText(QStringLiteral("苗字")) + QLatin1Char(' ')
+           + FieldText(QStringLiteral("名前"));
+}
+
+void TFormMmasta::RecordRefresh()
+{
+    SetCaption(EmployeeCaption());
+    SetStatusPanel(1, QString::number(Master()->RecNo() + 1));
+    if (JustRegistered) {
+        Timer1->SetEnabled(false);
+        Timer2->SetEnabled(false);
+        PaintEditRec(kBlue);
+        JustRegistered = false;
+    }
+    RefreshStatusDisplay();
+}
+
+void TFormMmasta::ShowNumberAndTotal()
+{
+    db::TTable *t = Master();
+    SetStatusPanel(1, QStringLiteral("No. ") + QString::number(t->RecNo() + 1));
+    SetStatusPanel(2, QStringLiteral("Total ") + QString::number(t->RecordCount()));
+}
+
+void TFormMmasta::PaintEditRec(const QColor &c)
+{
+    editRecColor_ = c;
+    QPalette p = SpeedBtnEditRec->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setColor(g, QPalette::ButtonText, c);
+    SpeedBtnEditRec->setPalette(p);
+}
+
+void TFormMmasta::StepProgress(QProgressBar *bar)
+{
+    const int step = bar == ProgressBar1 ? 2 : 10;
+    const int v = bar->value() + step;
+    // Past its end the bar starts over, as a stepping progress bar does.
+    bar->setValue(v > bar->maximum() ? bar->minimum() : v);
+}
+
+void TFormMmasta::SetBrowseCommands(bool on)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{SpeedBtnClear, SpeedBtnEditRec, SpeedBtnHead, SpeedBtnTail,
+                                                       SpeedBtnBack, SpeedBtnNext, SpeedBtnSearch, ToolBtnSearch,
+                                                       ToolBtnCleanUp, SpeedBtnSmasta})
+        w->setEnabled(on);
+}
+
+void TFormMmasta::SetMainMenuItems(bool on)
+{
+    if (!FormMain)
+        return;
+    for (const char *name : {"Naction", "Ninit", "Nschedu", "Nsearch", "Nprint", "Nfunc", "Nkovinfo", "NmastaView",
+                             "NIDSearch", "NSCSearch", "NDBStatus", "NSchedule"})
+        if (QAction *a = FormMain->Item(QString::fromLatin1(name)))
+            a->setEnabled(on);
+    if (QAction *a = FormMain->Item(QStringLiteral("Nmasta")))
+        a->setEnabled(true);
+}
+
+void TFormMmasta::ResetAddressCombos()
+{
+    for (QComboBox *c : {ComboBoxZip1, ComboBoxZip2, ComboBoxZip3}) {
+        c->setCurrentIndex(-1);
+        c->setEditText(c->property("designText").toString());
+    }
+}
+
+void TFormMmasta::RestoreDesignTexts()
+{
+    // Filling a choice's items may select the first one or empty its text. The
+    // field choices start unselected; the address and prefix choices keep what
+    // the user chose, and one with nothing chosen shows its prompt.
+    for (QComboBox *c : std::as_const(choices_)) {
+        const bool keeps = c == ComboBoxZip1 || c == ComboBoxZip2 || c == ComboBoxZip3 || c == CmbBoxIdHead;
+        if (!keeps)
+            c->setCurrentIndex(-1);
+        if (c->currentIndex() < 0 && c->currentText().isEmpty())
+            c->setEditText(c->property("designText").toString());
+    }
+}
+
+void TFormMmasta::MasterConnectionRecovery(const QString &code, bool full)
+{
+    ProgressBar1->setValue(0);
+    if (DataModule1) {
+        TDataModule1 *dm = DataModule1;
+        QList<QPair<db::TTable *, db::TDataSource *>> tables{{dm->kovsystemdb01, dm->DataSource1}};
+        if (full)
+            tables << qMakePair(dm->vuvadovudor20, dm->DataSource20) << qMakePair(dm->kovsystemdb21, dm->DataSource21)
+                   << qMakePair(dm->kovsystemdb22, dm->DataSource22) << qMakePair(dm->kovsystemdb23, dm->DataSource23)
+                   << qMakePair(dm->kovsystemdb24, dm->DataSource24) << qMakePair(dm->kovsystemdb25, dm->DataSource25);
+        for (const auto &p : tables) {
+            p.first->SetActive(false);
+            p.first->Close();
+            p.second->SetEnabled(false);
+        }
+        dm->Database1->Close();
+    }
+    if (FormMain)
+        FormMain->DbConnected = 0;
+    ui::ShowMessage(QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:")
+                    + code);
+    Hide();
+    if (FormMain)
+        FormMain->Show();
+}
+
+// ---------------------------------------------------------------------------
+// Show, hide, close and back
+
+void TFormMmasta::FormShow()
+{
+    Bind();
+    RestoreDesignTexts();
+    if (SpeedBtnNewRec->isEnabled()) {
+        if (FormBar)
+            FormBar->Hide();
+        ui::ShowMessage(QStringLiteral("★ 新規レコード登録モードです．\r\n\r\n☆ 登録完了未遂中．．．\r\n\r\n"
+                                       "▽ 新規データ登録を完了してください！"));
+        return;
+    }
+    try {
+        if (FormBar)
+            FormBar->Show();
+        Timer1->SetEnabled(true);
+        StatusTouched = false;
+        db::TTable *t = Master();
+        t->SetActive(false);
+        t->SetActive(true);
+        t->SetFiltered(false);
+        const bool empty = t->RecordCount() == 0;
+        SpeedBtnNewRec->setEnabled(empty);
+        CmbBoxIdHead->setEnabled(empty);
+        SetBrowseCommands(!empty);
+        RefreshStatusDisplay(true);
+        if (FormBar)
+            FormBar->Hide();
+        SetStatusPanel(1, QStringLiteral("No. 1"));
+        SetStatusPanel(2, QStringLiteral("Total ") + QString::number(t->RecordCount()));
+        JustRegistered = false;
+        DBEditName1->setFocus();
+        if (FormBar)
+            FormBar->Hide();
+    } catch (const std::exception &) {
+        if (FormBar)
+            FormBar->Hide();
+        DatabaseProtectionRecovery(this, {Master()});
+    }
+}
+
+void TFormMmasta::FormHide()
+{
+    Ndefault->setChecked(true);
+    NworkOn->setChecked(false);
+    NworkOff->setChecked(false);
+    DBGrid1->setEnabled(true);
+
+    db::TTable *t = Master();
+    if (!t || !t->Active() || !FormMain || FormMain->DbConnected == 0) {
+        // Hidden by a recovery: the tables were closed and the connection is
+        // made again, so they are left alone here. A row that was being
+        // registered went with them, and with it new-record mode.
+        // A search left on would narrow the master for every other window
+        // once it is reopened; on a closed table this only drops the flag.
+        if (t)
+            t->SetFiltered(false);
+        if (SpeedBtnNewRec->isEnabled()) {
+            SpeedBtnNewRec->setEnabled(false);
+            BitBtnIdTail->setEnabled(false);
+            for (QWidget *g : InputGroups())
+                g->setEnabled(true);
+        }
+        SetMainMenuItems(true);
+        PanelStatus->SetCaption(QStringLiteral(" "));
+        ResetAddressCombos();
+        Timer1->SetEnabled(false);
+        Timer2->SetEnabled(false);
+        return;
+    }
+
+    if (SpeedBtnNewRec->isEnabled()) {
+        Try([&] { t->SetActive(true); });
+        ui::ShowMessage(QStringLiteral("★ 新規レコード登録モード中です．．．\r\n\r\n☆ 登録完了未遂中．．．新規登録状態継続中．．．"));
+        SetMainMenuItems(false);
+        return;
+    }
+    if (EditMode() && !JustRegistered)
+        ui::ShowMessage(QStringLiteral("★ 編集モード中のため，編集時登録が拒否されました．．．\r\n\r\n"
+                                       "☆ 編集が反映登録されませんでした．．．登録無効！"));
+    SetMainMenuItems(true);
+    Try([&] {
+        // Unsaved edits are dropped: cancelled here, so that switching the
+        // filter off does not post them first.
+        t->Cancel();
+        t->SetFiltered(false);
+        t->SetActive(false);
+    });
+    for (ui::TDBEdit *e : findChildren<ui::TDBEdit *>())
+        e->Reset();
+    PanelStatus->SetCaption(QStringLiteral(" "));
+    Try([&] {
+        TDataModule1 *dm = DataModule1;
+        for (db::TTable *table : {dm->kovsystemdb01, dm->vuvadovudor20, dm->kovsystemdb21, dm->kovsystemdb22,
+                                  dm->kovsystemdb23})
+            if (table->Active())
+                table->First();
+        t->SetActive(true);
+    });
+    ResetAddressCombos();
+    Timer1->SetEnabled(false);
+}
+
+void TFormMmasta::FormClose()
+{
+    Hide();
+    if (FormMain)
+        FormMain->Show();
+}
+
+void TFormMmasta::N_backClick()
+{
+    if (!FlushEdits())
+        return;
+    if (SpeedBtnNewRec->isEnabled()) {
+        ui::ShowMessage(QStringLiteral("★ 新規レコード登録モードです．\r\n\r\n☆ 登録完了未遂中．．．"));
+        return;
+    }
+    if (EditMode() && !JustRegistered) {
+        ui::ShowMessage(kEditModeRefusal);
+        return;
+    }
+    Hide();
+    if (FormMain)
+        FormMain->Show();
+}
+
+// ---------------------------------------------------------------------------
+// Navigation
+
+void TFormMmasta::Navigate(Move move, bool testBegin, const QString &flagMessage, const QString &failCode)
+{
+    if (!FlushEdits())
+        return;
+    if (EditMode()) {
+        ui::ShowMessage(kEditModeRefusal);
+        return;
+    }
+    try {
+        db::TTable *t = Master();
+        // An edit that changed nothing is let go rather than posted.
+        if (t->GetState() == db::TTable::State::Edit && !t->RowChanged())
+            t->Cancel();
+        (t->*move)();
+        RecordRefresh();
+        if (testBegin ? t->Bof() : t->Eof())
+            ui::ShowMessage(flagMessage);
+    } catch (const std::exception &) {
+        ui::ShowMessage(QStringLiteral("データベース接続異常！\r\n\r\nError-Code:") + failCode);
+    }
+}
+
+void TFormMmasta::SpeedBtnHeadClick()
+{
+    Navigate(&db::TTable::First, true, QStringLiteral("↑ DATA RECORD BEGIN．．．"), QStringLiteral("SDBN-H"));
+}
+
+void TFormMmasta::SpeedBtnTailClick()
+{
+    Navigate(&db::TTable::Last, false, QStringLiteral("⇔ DATA RECORD END．．．"), QStringLiteral("SDBN-T"));
+}
+
+void TFormMmasta::SpeedBtnBackClick()
+{
+    Navigate(&db::TTable::Prior, true, QStringLiteral("↑ DATA RECORD BEGIN．．．"), QStringLiteral("SDBN-B"));
+}
+
+void TFormMmasta::SpeedBtnNextClick()
+{
+    Navigate(&db::TTable::Next, false, QStringLiteral("⇔ DATA RECORD END．．．"), QStringLiteral("SDBN-N"));
+}
+
+// ---------------------------------------------------------------------------
+// Blink, radio group, grid
+
+void TFormMmasta::Timer1Timer()
+{
+    if (!EditMode() || JustRegistered) {
+        PaintEditRec(kBlue);
+        return;
+    }
+    PaintEditRec(kYellow);
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(true);
+}
+
+void TFormMmasta::Timer2Timer()
+{
+    if (!EditMode() || JustRegistered) {
+        PaintEditRec(kBlue);
+        return;
+    }
+    PaintEditRec(kRed);
+    Timer2->SetEnabled(false);
+    Timer1->SetEnabled(true);
+}
+
+void TFormMmasta::DBRadioGroup1Click() { StatusTouched = true; }
+
+void TFormMmasta::DBGrid1MouseMove()
+{
+    // The grid is for looking only: it goes inert until the form is hidden.
+    DBGrid1->setEnabled(false);
+}
+
+// ---------------------------------------------------------------------------
+// Printer and print
+
+void TFormMmasta::N23Click()
+{
+    if (ui::Dialogs::Instance().PrinterSetup()) {
+        FormMain->PrinterReady = 1;
+    } else if (FormMain->PrinterReady == 0) {
+        ui::MessageDlg(QStringLiteral("プリンタを有効（動作可能状態）にしてください・・・"), ui::MsgType::Error, ui::mbOK);
+        ui::MessageDlg(QStringLiteral("プリンタ未設定．．．"), ui::MsgType::Information, ui::mbOK);
+    }
+}
+
+void TFormMmasta::NprintClick()
+{
+    if (FormMain->PrinterReady) {
+        PrintRecordSheet();
+    } else {
+        ui::MessageDlg(TFormMain::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+    }
+}
+
+void TFormMmasta::PrintRecordSheet()
+{
+    // Hands over to the employee record sheet; until that report exists the
+    // user is told so and nothing is created.
+    ui::MessageDlg(QStringLiteral("■ 従業員個別票の印刷機能は，現在準備中です．．．"), ui::MsgType::Information, ui::mbOK);
+}
+
+void TFormMmasta::BitBtnSupprtClick()
+{
+    if (!FormSupport)
+        return;
+    FormSupport->SupportMode = 3;
+    FormSupport->Show();
+}
+
+void TFormMmasta::DBEditStay2Exit() { BitBtnSupprt->setFocus(); }
+
+// ---------------------------------------------------------------------------
+// Events of the controls
+
+bool TFormMmasta::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == DBGrid1 || watched == DBGrid1->viewport()) {
+        if (type == QEvent::MouseMove)
+            DBGrid1MouseMove();
+        return ui::TForm::eventFilter(watched, event);
+    }
+    if (auto *combo = qobject_cast<QComboBox *>(watched); combo && choices_.contains(combo)) {
+        if (type == QEvent::KeyPress) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            const bool typed = (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab
+                                && k->key() != Qt::Key_Escape)
+                               || k->key() == Qt::Key_Delete;
+            if (typed) {
+                ComboKeyPress(combo);
+                return true;
+            }
+        } else if (type == QEvent::InputMethod) {
+            if (!static_cast<QInputMethodEvent *>(event)->commitString().isEmpty()) {
+                ComboKeyPress(combo);
+                return true;
+            }
+        } else if (type == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+                if (combo == ComboBoxZip3)
+                    ComboBoxZip3Exit();
+                else
+                    ComboExit(combo);
+            }
+        }
+        return ui::TForm::eventFilter(watched, event);
+    }
+    if (watched == MaskEditYear) {
+        if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
+        } else if (type == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+                MaskEditYearExit();
+        }
+        return ui::TForm::eventFilter(watched, event);
+    }
+    if (type == QEvent::KeyPress) {
+        if (auto *edit = qobject_cast<ui::TDBEdit *>(watched)) {
+            auto *k = static_cast<QKeyEvent *>(event);
+            if (!k->text().isEmpty() && DBEditIDKeyPress(edit, k->key()))
+                return true;
+        }
+    }
+    return ui::TForm::eventFilter(watched, event);
 }

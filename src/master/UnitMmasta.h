@@ -1,17 +1,296 @@
 #pragma once
-// The employee master form.
+// The employee master form: one employee of kovsystemdb01 at a time in
+// data-aware edits over a read-only grid of the whole master, with
+// registration, editing, clearing, browsing, searching, status filters, the
+// address and phone entry aids and the one-employee print.
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringList>
+#include <QToolButton>
+#include <functional>
 
 #include "ui/Form.h"
+#include "ui/Panel.h"
+#include "ui/Timer.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+namespace db {
+class TTable;
+class TDataSource;
+}
+namespace ui {
+class TDBEdit;
+class TDBGrid;
+class TDBRadioGroup;
+}
+
+// The rules of the form that need no window.
+namespace mmasta {
+
+// The serial of the next management ID: record count + 1, at least six digits.
+QString IdSerial(int recordCount);
+// The ID prefixes of the prefix choice, in its order.
+QStringList IdPrefixes();
+// The 47 prefecture items of the address choice (with their trailing blanks).
+QStringList Prefectures();
+
+enum class BirthYear { Empty, WrongLength, NotNumber, TooEarly, Valid };
+// Checks the typed birth year; *year receives the number when it is valid.
+BirthYear CheckBirthYear(const QString &text, int *year = nullptr);
+
+// One line of the operation log: title, ID, "：", surname, one blank, given name.
+QString LogLine(const QString &title, const QString &id, const QString &surname, const QString &given);
+
+}  // namespace mmasta
 
 class TFormMmasta : public ui::TForm {
     Q_OBJECT
 public:
     TFormMmasta();
+    void FormCreate() override;
 
-    QComboBox *ComboBoxZip3;   // localities of the postal table
+    // Menus.
+    QMenuBar *MainMenu1;
+    QAction *N23;       // プリンタ設定
+    QAction *Nprint;    // 印刷
+    QAction *N_back;    // 戻る
+    QAction *NworkOn;   // 就業中限定表示
+    QAction *NworkOff;  // 退社済限定表示
+    QAction *Ndefault;  // 全件表示
+    QMenu *PopupMenu1;  // clean-up
+    QAction *N24;       // 消去実行
+    QAction *N26;       // 実行時注意説明
+    QMenu *PopupMenu2;  // search
+    QAction *ID1;
+    QAction *N1;
+    QAction *N2;
+    QAction *N7;
+    QAction *N8;
+    QAction *N15;
+
+    // Tool bars.
+    QFrame *ToolBar2;
+    QToolButton *SpeedBtnClear;
+    QToolButton *SpeedBtnNewRec;
+    QToolButton *SpeedBtnEditRec;
+    QToolButton *SpeedBtnHead;
+    QToolButton *SpeedBtnTail;
+    QToolButton *SpeedBtnBack;
+    QToolButton *SpeedBtnNext;
+    QFrame *ToolBar1;
+    QToolButton *SpeedBtnSmasta;
+    QToolButton *ToolBtnCleanUp;
+    QProgressBar *ProgressBar1;
+    QToolButton *ToolBtnSearch;
+    QToolButton *SpeedBtnSearch;
+
+    // Name group.
+    ui::TPanel *PanelEscape;
+    ui::TDBEdit *DBEditName1;
+    ui::TDBEdit *DBEditName2;
+    ui::TDBEdit *DBEditKana;
+    ui::TPanel *PanelStatus;
+    // Address group.
+    ui::TPanel *PanelAddress;
+    ui::TDBEdit *DBEditZip1;
+    ui::TDBEdit *DBEditZip2;
+    ui::TDBEdit *DBEditStay1;
+    ui::TDBEdit *DBEditStay2;
+    QComboBox *ComboBoxZip1;   // prefectures
     QComboBox *ComboBoxZip2;   // municipalities
+    QComboBox *ComboBoxZip3;   // localities of the postal table
+    QProgressBar *ProgressBar2;
+    // Phone group.
+    ui::TPanel *PanelTel;
+    ui::TDBEdit *DBEditTel;
+    ui::TDBEdit *DBEditFax;
+    ui::TDBEdit *DBEditHandy;
+    QPushButton *BitBtnSupprt;
+    // ID group.
+    ui::TPanel *PanelID;
+    QComboBox *CmbBoxIdHead;
+    ui::TDBEdit *DBEditID;
+    QPushButton *BitBtnIdTail;
+    // Sex group.
+    ui::TPanel *PanelSex;
+    QComboBox *ComboBoxSex;
+    ui::TDBEdit *DBEditSex;
+    // Birth date group.
+    ui::TPanel *PanelBirth;
+    QLineEdit *MaskEditYear;
+    QComboBox *ComboBoxMonth;
+    QComboBox *ComboBoxDay;
+    ui::TDBEdit *DBEditYear;
+    ui::TDBEdit *DBEditMonth;
+    ui::TDBEdit *DBEditDay;
+    // Commuting group.
+    QGroupBox *GroupBoxTrafic;
+    QComboBox *ComboBoxTrafic;
+    ui::TDBEdit *DBEditTrafic;
+    // Codes group.
+    ui::TPanel *PanelContents;
+    ui::TDBEdit *DBEditStoreID;
+    ui::TDBEdit *DBEditCodeID;
     QComboBox *ComBoxSection;  // departments, in the order of the department file
+    ui::TDBEdit *DBEditSect;
+    QComboBox *ComBoxKind;
+    ui::TDBEdit *DBEditKind;
+    // Wage group.
+    ui::TPanel *PanelBase;
+    ui::TDBEdit *DBEditBase;
+    // Status.
+    ui::TDBRadioGroup *DBRadioGroup1;
+    // Entry date group.
+    ui::TPanel *PanelEnter;
+    ui::TDBEdit *DBEditEnter;
+    QPushButton *BitBtn1;
+
+    ui::TDBGrid *DBGrid1;
+    QFrame *StatusBar1;
+    QString StatusPanel(int index) const;
+    void SetStatusPanel(int index, const QString &text);
+
+    ui::TTimer *Timer1;
+    ui::TTimer *Timer2;
+
+    // The ten input groups, switched on and off together.
+    QList<QWidget *> InputGroups() const;
+    // The fifteen data-aware edits that share DBEditIDKeyPress.
+    QList<ui::TDBEdit *> KeyedEdits() const;
+    // The colour the Edit Rec caption is painted in.
+    QColor EditRecColor() const { return editRecColor_; }
+
+    bool StatusTouchedFlag() const { return StatusTouched; }
+    bool JustRegisteredFlag() const { return JustRegistered; }
+    bool ReportCreatedFlag() const { return ReportCreated; }
+
+    // Edit mode: the shown record has changes not yet posted, or the status
+    // was set since the last show or Edit Rec.
+    bool EditMode() const;
+
+    // Life of the form and leaving it.
+    void N_backClick();
+    // Navigation.
+    void SpeedBtnHeadClick();
+    void SpeedBtnTailClick();
+    void SpeedBtnBackClick();
+    void SpeedBtnNextClick();
+    // The edited-record blink.
+    void Timer1Timer();
+    void Timer2Timer();
+    void DBRadioGroup1Click();
+    void DBGrid1MouseMove();
+    void N23Click();
+    void NprintClick();
+    void BitBtnSupprtClick();
+    void DBEditStay2Exit();
+
+    // Field entry.
+    void ComboBoxSexChange();
+    void ComboBoxTraficChange();
+    void ComBoxKindChange();
+    void ComBoxSectionChange();
+    void ComboBoxMonthChange();
+    void ComboBoxDayChange();
+    // Key guard of a selection-only combo: the key is refused.
+    void ComboKeyPress(QComboBox *combo);
+    // Exit reset of a selection-only combo: its text is blanked.
+    void ComboExit(QComboBox *combo);
+    void MaskEditYearExit();
+    void BitBtn1Click();
+    // True when the key was Enter: the focus moved on and the key is swallowed.
+    bool DBEditIDKeyPress(QWidget *edit, int key);
+
+    // Registration.
+    void SpeedBtnClearClick();
+    void CmbBoxIdHeadChange();
+    void BitBtnIdTailClick();
+    void SpeedBtnNewRecClick();
+    // Editing and clearing.
+    void SpeedBtnEditRecClick();
+    void N24Click();
+    void N26Click();
+    // Search and status filters.
+    void ID1Click();
+    void N1Click();
+    void N2Click();
+    void N7Click();
+    void N8Click();
+    void N15Click();
+    void NworkOnClick();
+    void NworkOffClick();
+    void NdefaultClick();
+    // Address entry assist.
+    void ComboBoxZip1Change();
+    void ComboBoxZip2Change();
+    void ComboBoxZip3Change();
+    void ComboBoxZip3Exit();
+
+    // The record sheet print (a later report replaces this hand-over).
+    void PrintRecordSheet();
+
+protected:
+    void FormShow() override;
+    void FormHide() override;
+    void FormClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildMenus();
+    void BuildToolBars();
+    void BuildGroups();
+    QComboBox *MakeChoice(QWidget *parent, const QString &name, const QString &hint, const QStringList &items,
+                          const QString &designText, const QRect &geometry, void (TFormMmasta::*handler)());
+    ui::TDBEdit *MakeEdit(QWidget *parent, const QString &name, const QString &field, const QRect &geometry,
+                          bool readOnly, const QString &hint = QString());
+    void Bind();
+
+    db::TTable *Master() const;
+    bool FlushEdits();
+    void PutRecordInEdit();
+    void SetField(const QString &field, const QString &value);
+    QString FieldText(const QString &field) const;
+    bool Try(const std::function<void()> &work);
+
+    enum class Markers { Registration, EditRec, ClearAll };
+    void WriteMarkers(Markers which, const QDate &today);
+
+    void RefreshStatusDisplay(bool blackNon = false);
+    void ShowStatus(const QString &status);
+    void RecordRefresh();
+    void ShowNumberAndTotal();
+    void PaintEditRec(const QColor &c);
+    void StepProgress(QProgressBar *bar);
+    void SetBrowseCommands(bool on);
+    void SetMainMenuItems(bool on);
+    void ResetAddressCombos();
+    void RestoreDesignTexts();
+    QString EmployeeCaption() const;
+    void MasterConnectionRecovery(const QString &code, bool full);
+
+    using Move = void (db::TTable::*)();
+    void Navigate(Move move, bool testBegin, const QString &flagMessage, const QString &failCode);
+    bool SearchRefused();
+    void OneStepSearch(const QString &caption, const QString &prompt, const QString &field,
+                       const QString &notFound, const QString &code, bool idPanels, bool nameCaption);
+    void StatusFilter(const QString &status, QAction *tick);
+    void SetTicks(QAction *tick);
+
+    bool StatusTouched = false;
+    bool JustRegistered = false;
+    bool ReportCreated = false;
+
+    QColor editRecColor_;
+    QList<QLabel *> statusPanels_;
+    QList<QComboBox *> choices_;
+    bool bound_ = false;
 };
 
 extern TFormMmasta *FormMmasta;

@@ -57,9 +57,9 @@ TFormSupport::TFormSupport()
     // Mobile: [3]-[4]-[4].
     GroupBoxHandy = group("GroupBoxHandy", QStringLiteral("携帯番号 [3]-[4]-[4]"), 156);
 
-    const int second = 12 + kShortPart + kDash;               // left of the second part
-    const int thirdShort = second + kShortPart + kDash;       // after a three-digit second part
-    const int thirdLong = second + kLongPart + kDash;         // after a four-digit second part
+    const int second = 12 + kShortPart + kDash;          // left of the second part
+    const int thirdShort = second + kShortPart + kDash;  // after a three-digit second part
+    const int thirdLong = second + kLongPart + kDash;    // after a four-digit second part
 
     MaskEditTel1 = MakePart(GroupBoxTel, "MaskEditTel1", 3, 12, kShortPart);
     MaskEditTel2 = MakePart(GroupBoxTel, "MaskEditTel2", 3, second, kShortPart);

@@ -58,6 +58,15 @@ void fill(const QString &group, const QStringList &parts)
         part(QStringLiteral("MaskEdit%1%2").arg(group).arg(i + 1))->setText(parts.value(i));
 }
 
+// The next control that Tab reaches (the hyphen labels are in the chain but take no focus).
+QWidget *nextTabStop(QWidget *w)
+{
+    do
+        w = w->nextInFocusChain();
+    while (!(w->focusPolicy() & Qt::TabFocus));
+    return w;
+}
+
 // Text arriving as the input method commits it, the way full-width digits are typed.
 void commit(QWidget *w, const QString &text)
 {
@@ -132,7 +141,7 @@ void TestSupport::windowAsDesigned()
                             "MaskEditFax2",   "MaskEditFax3",   "BitBtnFax",    "MaskEditHandy1", "MaskEditHandy2",
                             "MaskEditHandy3", "BitBtnHandy",    "BitBtnExit"};
     for (int i = 0; i + 1 < order.size(); ++i)
-        QCOMPARE(control(order[i])->nextInFocusChain()->objectName(), order[i + 1]);
+        QCOMPARE(nextTabStop(control(order[i]))->objectName(), order[i + 1]);
 
     // Placed once at creation, 70 pixels above the screen's middle.
     const QSize screen = QGuiApplication::primaryScreen()->geometry().size();

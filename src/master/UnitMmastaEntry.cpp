@@ -1,0 +1,287 @@
+// Field entry of the employee master form: the selection-only choices, the
+// birth date, the registration date, the shared key handling of the edits
+// and the address assist.
+#include "UnitMmasta.h"
+
+#include <QDate>
+
+#include "UnitDataModule.h"
+#include "ui/DBEdit.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+const QString kAskYear = QStringLiteral("☆ 西暦何年生まれでしょうか．．．任意入力項目．");
+const QString kPrefectureFirst = QStringLiteral("■ 都道府県を最初に選択入力してください．．．");
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Selection-only choices
+
+void TFormMmasta::ComboKeyPress(QComboBox *combo)
+{
+    combo->setEditText(QString());
+    ui::ShowMessage(QStringLiteral("▼ キー入力禁止！選択入力厳守！"));
+}
+
+void TFormMmasta::ComboExit(QComboBox *combo)
+{
+    // The chosen item stays selected: the address and ID steps read it later.
+    combo->setEditText(QString());
+}
+
+void TFormMmasta::ComboBoxSexChange()
+{
+    const int i = ComboBoxSex->currentIndex();
+    if (i < 0)
+        return;
+    const QString text = ComboBoxSex->itemText(i);
+    Try([&] {
+        PutRecordInEdit();
+        SetField(QStringLiteral("性別"), text);
+    });
+    ComboBoxSex->setCurrentIndex(-1);
+    ComboBoxTrafic->setFocus();
+}
+
+void TFormMmasta::ComboBoxTraficChange()
+{
+    const int i = ComboBoxTrafic->currentIndex();
+    if (i < 0)
+        return;
+    const QString text = ComboBoxTrafic->itemText(i);
+    Try([&] {
+        PutRecordInEdit();
+        SetField(QStringLiteral("通勤手段"), text);
+    });
+    ComboBoxTrafic->setCurrentIndex(-1);
+}
+
+void TFormMmasta::ComBoxKindChange()
+{
+    const int i = ComBoxKind->currentIndex();
+    if (i < 0)
+        return;
+    const QString text = ComBoxKind->itemText(i);
+    Try([&] {
+        PutRecordInEdit();
+        SetField(QStringLiteral("従業員種別"), text);
+    });
+    DBEditKind->setFocus();
+    ComBoxKind->setCurrentIndex(-1);
+}
+
+void TFormMmasta::ComBoxSectionChange()
+{
+    const int i = ComBoxSection->currentIndex();
+    if (i < 0)
+        return;
+    const QString text = ComBoxSection->itemText(i);
+    Try([&] {
+        PutRecordInEdit();
+        SetField(QStringLiteral("所属部門"), text);
+    });
+    DBEditSect->setFocus();
+    ComBoxSection->setCurrentIndex(-1);
+}
+
+void TFormMmasta::ComboBoxMonthChange()
+{
+    const int i = ComboBoxMonth->currentIndex();
+    if (i < 0)
+        return;
+    // A birth month needs a year first (the marker 9999 counts as one).
+    if (DBEditYear->text().isEmpty()) {
+        ui::ShowMessage(kAskYear);
+        ComboBoxMonth->setCurrentIndex(-1);
+        DBEditYear->setFocus();
+        return;
+    }
+    const int month = ComboBoxMonth->itemText(i).toInt();
+    Try([&] {
+        PutRecordInEdit();
+        Master()->FieldByName(QStringLiteral("誕生日月")).SetAsInteger(month);
+    });
+    ComboBoxMonth->setCurrentIndex(-1);
+    ComboBoxDay->setFocus();
+}
+
+void TFormMmasta::ComboBoxDayChange()
+{
+    const int i = ComboBoxDay->currentIndex();
+    if (i < 0)
+        return;
+    if (DBEditYear->text().isEmpty()) {
+        ui::ShowMessage(kAskYear);
+        ComboBoxDay->setCurrentIndex(-1);
+        DBEditYear->setFocus();
+        return;
+    }
+    const int day = ComboBoxDay->itemText(i).toInt();
+    Try([&] {
+        PutRecordInEdit();
+        Master()->FieldByName(QStringLiteral("誕生日日")).SetAsInteger(day);
+    });
+    ComboBoxDay->setCurrentIndex(-1);
+    DBEditSex->setFocus();
+}
+
+// ---------------------------------------------------------------------------
+// Birth year and registration date
+
+void TFormMmasta::MaskEditYearExit()
+{
+    const QString text = MaskEditYear->text();
+    int year = 0;
+    const mmasta::BirthYear check = mmasta::CheckBirthYear(text, &year);
+    if (check == mmasta::BirthYear::Empty)
+        return;
+    if (check == mmasta::BirthYear::WrongLength) {
+        ui::ShowMessage(QStringLiteral("■ エラー．．．不正数値入力検出！！\r\n\r\n☆ 西暦：数値入力厳守！"));
+        MaskEditYear->clear();
+        MaskEditYear->setFocus();
+        return;
+    }
+    if (!Try([&] { PutRecordInEdit(); }))
+        return;
+    switch (check) {
+    case mmasta::BirthYear::NotNumber:
+        ui::ShowMessage(QStringLiteral("■ 生年月日入力時エラー"));
+        MaskEditYear->clear();
+        MaskEditYear->setFocus();
+        return;
+    case mmasta::BirthYear::TooEarly:
+        ui::ShowMessage(QStringLiteral("■ エラー．．．不正数値入力検出！！\r\n\r\n☆ 生誕年度入力が不正"));
+        MaskEditYear->setFocus();
+        return;
+    default:
+        break;
+    }
+    // No upper bound: 9999 is accepted and reads as "not given".
+    if (Try([&] { Master()->FieldByName(QStringLiteral("誕生日年")).SetAsInteger(year); }))
+        MaskEditYear->clear();
+}
+
+void TFormMmasta::BitBtn1Click()
+{
+    if (!FlushEdits())
+        return;
+    if (!DBEditEnter->text().isEmpty()
+        && ui::MessageDlg(QStringLiteral("■ 登録日（＝入社日）を本当に変更しますか？\r\n\r\n"
+                                         "□ 登録日の変更は過去に遡って修正できません．"),
+                          ui::MsgType::Warning, ui::mbOK | ui::mbCancel)
+               != ui::mrOk) {
+        ui::ShowMessage(QStringLiteral("☆ 登録日（＝入社日）の変更をキャンセルしました．．．"));
+        return;
+    }
+    Try([&] {
+        PutRecordInEdit();
+        // The system clock, not the main window's calendar.
+        Master()->FieldByName(QStringLiteral("入社日")).SetAsDate(QDate::currentDate());
+    });
+}
+
+bool TFormMmasta::DBEditIDKeyPress(QWidget *edit, int key)
+{
+    Q_UNUSED(edit);
+    ComboBoxZip3->setCurrentIndex(-1);
+    ComboBoxZip3->setEditText(QStringLiteral("所在地"));
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        focusNextChild();
+        return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Address assist
+
+void TFormMmasta::ComboBoxZip1Change()
+{
+    const int i = ComboBoxZip1->currentIndex();
+    if (i < 0)
+        return;
+    const QString prefecture = ComboBoxZip1->itemText(i);
+    Try([&] {
+        PutRecordInEdit();
+        if (FieldText(QStringLiteral("郵便1")) == QStringLiteral("Non")
+            || FieldText(QStringLiteral("郵便2")) == QStringLiteral("Non")) {
+            SetField(QStringLiteral("郵便1"), QString());
+            SetField(QStringLiteral("郵便2"), QString());
+        }
+        // A prefecture starts the address over.
+        SetField(QStringLiteral("住所1"), prefecture);
+    });
+    DBEditStay1->setFocus();
+}
+
+void TFormMmasta::ComboBoxZip2Change()
+{
+    const int i = ComboBoxZip2->currentIndex();
+    if (i < 0)
+        return;
+    if (ComboBoxZip1->currentIndex() < 0) {
+        ComboBoxZip2->setCurrentIndex(-1);
+        ui::ShowMessage(kPrefectureFirst);
+        ComboBoxZip1->setFocus();
+        return;
+    }
+    const QString municipality = ComboBoxZip2->itemText(i);
+    Try([&] {
+        PutRecordInEdit();
+        SetField(QStringLiteral("住所1"), FieldText(QStringLiteral("住所1")) + municipality);
+    });
+    DBEditStay1->setFocus();
+}
+
+void TFormMmasta::ComboBoxZip3Change()
+{
+    const int i = ComboBoxZip3->currentIndex();
+    if (i < 0)
+        return;
+    if (ComboBoxZip1->currentIndex() < 0) {
+        ComboBoxZip3->setCurrentIndex(-1);
+        ui::ShowMessage(kPrefectureFirst);
+        ComboBoxZip1->setFocus();
+        return;
+    }
+    if (ComboBoxZip2->currentIndex() < 0) {
+        ComboBoxZip3->setCurrentIndex(-1);
+        ui::ShowMessage(QStringLiteral("■ 市区町村を選択入力してください．．．"));
+        ComboBoxZip2->setFocus();
+        return;
+    }
+    // Taken before the focus moves: leaving the place choice clears it.
+    const QString prefecture = ComboBoxZip1->itemText(ComboBoxZip1->currentIndex());
+    const QString municipality = ComboBoxZip2->itemText(ComboBoxZip2->currentIndex());
+    const QString place = ComboBoxZip3->itemText(i);
+    StepProgress(ProgressBar2);
+    Try([&] {
+        PutRecordInEdit();
+        SetField(QStringLiteral("住所1"), FieldText(QStringLiteral("住所1")) + place);
+    });
+    DBEditStay1->setFocus();
+    Try([&] {
+        db::TTable *zip = DataModule1->kovsystemini1;
+        zip->Open();
+        // Every matching row is taken in turn: the last one wins.
+        for (zip->First(); !zip->Eof(); zip->Next()) {
+            if (zip->FieldByName(QStringLiteral("都道府県")).AsString() != prefecture
+                || zip->FieldByName(QStringLiteral("市区町村")).AsString() != municipality
+                || zip->FieldByName(QStringLiteral("所在地")).AsString() != place)
+                continue;
+            PutRecordInEdit();
+            SetField(QStringLiteral("郵便1"), zip->FieldByName(QStringLiteral("前Zip")).AsString());
+            SetField(QStringLiteral("郵便2"), zip->FieldByName(QStringLiteral("後Zip")).AsString());
+        }
+    });
+    ProgressBar2->setValue(0);
+}
+
+void TFormMmasta::ComboBoxZip3Exit()
+{
+    // Each look-up needs a place chosen anew.
+    ComboBoxZip3->setCurrentIndex(-1);
+    ComboBoxZip3->setEditText(QStringLiteral("所在地"));
+}

@@ -1,0 +1,309 @@
+// Writing master records: new-record mode, the management ID, registration
+// with the schedule row set, Edit Rec, and the clear command.
+#include "UnitMmasta.h"
+
+#include <QDate>
+
+#include "UnitDataModule.h"
+#include "UnitLog.h"
+#include "UnitMain.h"
+#include "ui/DBEdit.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+const QString kNothing = QStringLiteral("Nothing");
+const QString kNon = QStringLiteral("Non");
+
+}  // namespace
+
+void TFormMmasta::WriteMarkers(Markers which, const QDate &today)
+{
+    enum Kind { Text, Sex, Postal, Year, MonthDay, Date, Wage };
+    struct Entry {
+        const char *field;
+        ui::TDBEdit *edit;
+        Kind kind;
+    };
+    const Entry entries[] = {
+        {"苗字", DBEditName1, Text},      {"名前", DBEditName2, Text},        {"フリガナ", DBEditKana, Text},
+        {"性別", DBEditSex, Sex},         {"誕生日年", DBEditYear, Year},     {"誕生日月", DBEditMonth, MonthDay},
+        {"誕生日日", DBEditDay, MonthDay}, {"通勤手段", DBEditTrafic, Text},  {"郵便1", DBEditZip1, Postal},
+        {"郵便2", DBEditZip2, Postal},    {"住所1", DBEditStay1, Text},       {"住所2", DBEditStay2, Text},
+        {"電話番号", DBEditTel, Text},    {"FAX番号", DBEditFax, Text},       {"携帯番号", DBEditHandy, Text},
+        {"入社日", DBEditEnter, Date},    {"店舗コード", DBEditStoreID, Text}, {"従業員コード", DBEditCodeID, Text},
+        {"所属部門", DBEditSect, Text},   {"従業員種別", DBEditKind, Text},   {"基本給", DBEditBase, Wage},
+    };
+    db::TTable *t = Master();
+    for (const Entry &e : entries) {
+        // Registration requires the names and never marks them.
+        if (which == Markers::Registration && e.edit == DBEditName1)
+            continue;
+        if (which == Markers::Registration && e.edit == DBEditName2)
+            continue;
+        // Emptiness is judged on what the field's edit shows.
+        if (which != Markers::ClearAll && !e.edit->text().isEmpty())
+            continue;
+        db::TField f = t->FieldByName(QString::fromUtf8(e.field));
+        switch (e.kind) {
+        case Text:
+            f.SetAsString(kNothing);
+            break;
+        case Sex:
+            f.SetAsString(QStringLiteral("×"));
+            break;
+        case Postal:
+            f.SetAsString(kNon);
+            break;
+        case Year:
+            f.SetAsInteger(9999);
+            break;
+        case MonthDay:
+            f.SetAsInteger(99);
+            break;
+        case Date:
+            f.SetAsDate(today);
+            break;
+        case Wage:
+            f.SetAsCurrency(0);
+            break;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------
+// New-record mode and the management ID
+
+void TFormMmasta::SpeedBtnClearClick()
+{
+    if (!FlushEdits())
+        return;
+    if (EditMode() && !JustRegistered) {
+        ui::ShowMessage(QStringLiteral("★ 編集モードです．編集時登録完了してください！"));
+        return;
+    }
+    StepProgress(ProgressBar1);
+    db::TTable *t = Master();
+    try {
+        t->SetActive(false);
+        t->SetActive(true);
+        SpeedBtnClear->setEnabled(false);
+        t->SetFiltered(false);
+        PanelStatus->SetCaption(QStringLiteral(" "));
+        CmbBoxIdHead->setEnabled(true);
+        t->Append();
+    } catch (const std::exception &) {
+        SpeedBtnClear->setEnabled(true);
+        MasterConnectionRecovery(QStringLiteral("SDBN-CLS"), true);
+        return;
+    }
+    SetBrowseCommands(false);
+    for (QWidget *g : InputGroups())
+        g->setEnabled(false);
+    SpeedBtnNewRec->setEnabled(true);
+    SetCaption(QStringLiteral("紹介者マスタ登録 ．．．⇒ 新規登録モード．．．"));
+    SetStatusPanel(1, QStringLiteral("New!"));
+    SetStatusPanel(2, QStringLiteral("Total ") + QString::number(t->RecordCount()));
+    ProgressBar1->setValue(0);
+}
+
+void TFormMmasta::CmbBoxIdHeadChange()
+{
+    const int i = CmbBoxIdHead->currentIndex();
+    if (i < 0) {
+        ui::ShowMessage(QStringLiteral("接頭コード未設定"));
+        return;
+    }
+    DBEditID->clear();
+    DBEditID->setText(CmbBoxIdHead->itemText(i));
+    BitBtnIdTail->setEnabled(true);
+}
+
+void TFormMmasta::BitBtnIdTailClick()
+{
+    if (!FlushEdits())
+        return;
+    const int i = CmbBoxIdHead->currentIndex();
+    if (i < 0) {
+        ui::ShowMessage(QStringLiteral("接頭コード未設定"));
+        return;
+    }
+    const QString prefix = CmbBoxIdHead->itemText(i);
+    const bool done = Try([&] {
+        db::TTable *t = Master();
+        t->Open();
+        // Counted with the filter off: a filter left on must not give an ID
+        // that is already taken.
+        const QString serial = mmasta::IdSerial(t->UnfilteredRecordCount());
+        const QString shown = DBEditID->text() + serial;
+        DBEditID->setText(shown);
+        PutRecordInEdit();
+        SetField(QStringLiteral("管理ID"), prefix + serial);
+    });
+    if (!done)
+        return;
+    CmbBoxIdHead->setEnabled(false);
+    BitBtnIdTail->setEnabled(false);
+    for (QWidget *g : InputGroups())
+        g->setEnabled(true);
+    DBEditName1->setFocus();
+    CmbBoxIdHead->setCurrentIndex(-1);
+}
+
+// ---------------------------------------------------------------------------
+// Registration
+
+void TFormMmasta::SpeedBtnNewRecClick()
+{
+    if (!FlushEdits())
+        return;
+    if (DBEditID->text().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("■ [ 管理コード(ID) ] は必須入力項目！\r\n\r\n★ 同一コードは無効."));
+        if (CmbBoxIdHead->isEnabled())
+            CmbBoxIdHead->setFocus();
+        return;
+    }
+    if (BitBtnIdTail->isEnabled()) {
+        ui::ShowMessage(QStringLiteral("■ [ ID末尾 ] は必須入力！\r\n\r\n★ 同一コードは無効."));
+        BitBtnIdTail->setFocus();
+        return;
+    }
+    if (DBEditName1->text().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("■ - 姓 - 入力は必須項目！"));
+        DBEditName1->setFocus();
+        return;
+    }
+    if (DBEditName2->text().isEmpty()) {
+        ui::ShowMessage(QStringLiteral("■ - 名 - 入力は必須項目！"));
+        DBEditName2->setFocus();
+        return;
+    }
+    if (DBRadioGroup1->ItemIndex() < 0)
+        ui::ShowMessage(QStringLiteral("□ 就業状態が未設定です．．．\r\n\r\n■ 就業状態を「就業中」に設定します．．．"));
+
+    SpeedBtnNewRec->setEnabled(false);
+    const QString id = DBEditID->text();
+    try {
+        PutRecordInEdit();
+        WriteMarkers(Markers::Registration, FormMain->CCalendar1->Date());
+        if (DBRadioGroup1->ItemIndex() < 0)
+            DBRadioGroup1->SetItemIndex(0);
+        ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("退社済") : QStringLiteral("就業中"));
+        // The master row and the six rows of the schedule row set are stored
+        // together or not at all: no employee exists without his rows.
+        DataModule1->CommitNewEmployee(id);
+    } catch (const std::exception &) {
+        MasterConnectionRecovery(QStringLiteral("SDBN-NR"), true);
+        return;
+    }
+    FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ新規追加】 "), FieldText(QStringLiteral("管理ID")),
+                                     FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前"))));
+    SetBrowseCommands(true);
+    SpeedBtnNewRec->setEnabled(false);
+    ShowNumberAndTotal();
+    ResetAddressCombos();
+    // The status the form set is stored with the row: nothing is left unsaved.
+    StatusTouched = false;
+    if (!JustRegistered)
+        ui::ShowMessage(QStringLiteral("【注意】\r\n\r\n以後，[Edit Rec] のブリンク機能を解除します．\r\n\r\n"
+                                       "編集登録時は，必ず [Edit Rec] ボタンで登録完了してください．"));
+    JustRegistered = true;
+}
+
+// ---------------------------------------------------------------------------
+// Edit Rec
+
+void TFormMmasta::SpeedBtnEditRecClick()
+{
+    if (!FlushEdits())
+        return;
+    if (JustRegistered) {
+        Timer1->SetEnabled(false);
+        Timer2->SetEnabled(false);
+        PaintEditRec(QColor(0x00, 0x00, 0xFF));
+        ui::ShowMessage(QStringLiteral(
+            "【新規登録モード中】\r\n\r\n新規登録モード中．．．の編集登録は全て無効です．\r\n\r\n"
+            "編集内容がデータベースに反映されません．ご注意ください．．．\r\n\r\n\r\n\r\n【注意】\r\n\r\n"
+            "以後，[Edit Rec] のブリンク機能を解除しました．\r\n\r\n編集登録時は，必ず [Edit Rec] ボタンで登録完了してください．"));
+        return;
+    }
+    PaintEditRec(QColor(0x00, 0x00, 0xFF));
+    SpeedBtnEditRec->setEnabled(false);
+    db::TTable *t = Master();
+    try {
+        PutRecordInEdit();
+        WriteMarkers(Markers::EditRec, QDate::currentDate());
+        t->Post();
+        t->CommitUpdates();
+    } catch (const std::exception &) {
+        SpeedBtnEditRec->setEnabled(true);
+        MasterConnectionRecovery(QStringLiteral("SDBN-ER"), true);
+        return;
+    }
+    FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ編集登録】 "), FieldText(QStringLiteral("管理ID")),
+                                     FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前"))));
+    SetCaption(EmployeeCaption());
+    ShowNumberAndTotal();
+    SpeedBtnEditRec->setEnabled(true);
+    ShowStatus(FieldText(QStringLiteral("就業状態")));
+    ResetAddressCombos();
+    StatusTouched = false;
+}
+
+// ---------------------------------------------------------------------------
+// Clear command and its notice
+
+void TFormMmasta::N24Click()
+{
+    if (!FlushEdits())
+        return;
+    const int answer = ui::MessageDlg(
+        QStringLiteral("▼ 管理ID【 ") + DBEditID->text()
+            + QStringLiteral(" 】\r\n\r\n■ 登録内容をクリア（消去）してもよろしいですか？（回復不可）\r\n\r\n□ 本当によろしいですか？"),
+        ui::MsgType::Information, ui::mbOK | ui::mbCancel);
+    if (answer != ui::mrOk) {
+        ui::ShowMessage(QStringLiteral("▽ クリーン・アップ実行キャンセル．．．"));
+        return;
+    }
+    SpeedBtnClear->setEnabled(false);
+    // The log names the employee as he was before the clear.
+    const QString logLine = mmasta::LogLine(QStringLiteral("【従業員マスタ内容消去】 "), FieldText(QStringLiteral("管理ID")),
+                                            FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前")));
+    db::TTable *t = Master();
+    try {
+        PutRecordInEdit();
+        WriteMarkers(Markers::ClearAll, QDate::currentDate());
+        DBRadioGroup1->SetItemIndex(1);
+        ShowStatus(QStringLiteral("退社済"));
+        t->Post();
+        t->CommitUpdates();
+    } catch (const std::exception &) {
+        ProgressBar1->setValue(0);
+        SpeedBtnClear->setEnabled(true);
+        // The markers that could not be posted are not left in the record.
+        try {
+            t->Cancel();
+        } catch (...) {
+        }
+        ui::ShowMessage(QStringLiteral("編集登録失敗！\r\n\r\n開発者対応．"));
+        return;
+    }
+    // Logged once the clear is stored, so that a failed one is not logged as done.
+    FormLog->AddLine(logLine);
+    // The status set by the clear is stored: the record has no unsaved change.
+    StatusTouched = false;
+    SetCaption(QStringLiteral("従業員マスタ登録．．．表示１レコード・クリア"));
+    SpeedBtnClear->setEnabled(true);
+    SpeedBtnEditRec->setEnabled(true);
+    SpeedBtnNewRec->setEnabled(false);
+    ProgressBar1->setValue(0);
+}
+
+void TFormMmasta::N26Click()
+{
+    ui::MessageDlg(QStringLiteral("【管理ID】\r\n\r\n◇ 一度登録された管理IDを消去（削除）することはできません．\r\n\r\n"
+                                  "◇ 当該管理IDの保持者を変更することにより，空き管理IDを有効利用してください．\r\n\r\n"
+                                  "- Marlune -\r\n勤務スケジュール支援ソフトウェア Dienvo Ver.1.0"),
+                   ui::MsgType::Information, ui::mbOK);
+}

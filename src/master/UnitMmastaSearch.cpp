@@ -1,0 +1,229 @@
+// Searches and status filters of the employee master form. Every one sets the
+// master's filter to exact field values and switches filtering on; values are
+// compared as data, so any text typed matches only itself.
+#include "UnitMmasta.h"
+
+#include <QAction>
+
+#include "UnitDataModule.h"
+#include "UnitMain.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("従業員マスタ登録");
+const QString kActive = QStringLiteral("従業員マスタ登録．．．検索機能アクティブ．．．");
+const QString kNameCaption = QStringLiteral("従業員姓名検索");
+
+}  // namespace
+
+bool TFormMmasta::SearchRefused()
+{
+    if (!FlushEdits())
+        return true;
+    // Unposted field changes stop a search; a status set by the form alone does not.
+    db::TTable *t = Master();
+    if (t && t->Active() && t->RowChanged()) {
+        ui::ShowMessage(QStringLiteral("★ 編集モードです．編集時登録完了してください！"));
+        return true;
+    }
+    if (SpeedBtnNewRec->isEnabled()) {
+        ui::ShowMessage(QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！"));
+        return true;
+    }
+    return false;
+}
+
+void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, const QString &field,
+                                const QString &notFound, const QString &code, bool idPanels, bool nameCaption)
+{
+    if (SearchRefused())
+        return;
+    db::TTable *t = Master();
+    try {
+        if (t->GetState() == db::TTable::State::Edit)
+            t->Cancel();  // an edit without changes
+        t->SetFiltered(false);
+        if (nameCaption)
+            SetCaption(kTitle);
+        if (t->RecordCount() > 0) {
+            t->First();
+            if (idPanels)
+                ShowNumberAndTotal();
+        }
+        QString value;
+        if (!ui::Dialogs::Instance().InputQuery(caption, prompt, value) || value.isEmpty()) {
+            ProgressBar1->setValue(0);
+            return;
+        }
+        t->SetFilter(field, value);
+        t->SetFiltered(true);
+        StepProgress(ProgressBar1);
+        if (t->FindFirst()) {
+            SetCaption(kActive);
+        } else {
+            ProgressBar1->setValue(0);
+            SetStatusPanel(1, QStringLiteral("No. -"));
+            SetStatusPanel(2, QStringLiteral("Nothing"));
+            ui::ShowMessage(notFound);
+            t->SetFiltered(false);
+            SetCaption(kTitle);
+        }
+        ShowNumberAndTotal();
+        RefreshStatusDisplay();
+        ProgressBar1->setValue(0);
+    } catch (const std::exception &) {
+        MasterConnectionRecovery(code, false);
+    }
+}
+
+void TFormMmasta::ID1Click()
+{
+    OneStepSearch(QStringLiteral("管理ID検索"), QStringLiteral("完全一致 【管理IDｺｰﾄﾞ】 検索"), QStringLiteral("管理ID"),
+                  QStringLiteral("該当する[ 管理IDｺｰﾄﾞ ]の登録データがありません．．．"), QStringLiteral("PPMU-MID"),
+                  true, false);
+}
+
+void TFormMmasta::N2Click()
+{
+    OneStepSearch(kNameCaption, QStringLiteral("完全一致 【 姓 】 検索"), QStringLiteral("苗字"),
+                  QStringLiteral("該当する[ 姓 ]の登録データがありません．．．"), QStringLiteral("PPMU-NM"), false, true);
+}
+
+void TFormMmasta::N7Click()
+{
+    OneStepSearch(QStringLiteral("従業員電話番号検索"), QStringLiteral("完全一致 【電話番号 <例：012-345-6789>】 検索"),
+                  QStringLiteral("電話番号"), QStringLiteral("該当する[ 電話番号 ]の登録データがありません．．．"),
+                  QStringLiteral("PPMU-TLNO"), false, false);
+}
+
+void TFormMmasta::N8Click()
+{
+    OneStepSearch(QStringLiteral("従業員電話番号検索"), QStringLiteral("完全一致 【携帯番号 <例：090-1234-5678>】 検索"),
+                  QStringLiteral("携帯番号"), QStringLiteral("該当する[ 携帯番号 ]の登録データがありません．．．"),
+                  QStringLiteral("PPMU-HYNO"), false, false);
+}
+
+void TFormMmasta::N1Click()
+{
+    if (SearchRefused())
+        return;
+    ui::ShowMessage(QStringLiteral("■ 注意：「姓」を検索後，「名」で検索実行されます．．．"));
+    db::TTable *t = Master();
+    try {
+        if (t->GetState() == db::TTable::State::Edit)
+            t->Cancel();
+        t->SetFiltered(false);
+        if (t->RecordCount() > 0)
+            t->First();
+        QString surname;
+        if (!ui::Dialogs::Instance().InputQuery(kNameCaption, QStringLiteral("完全一致 【姓（苗字）】 検索"), surname)
+            || surname.isEmpty()) {
+            ProgressBar1->setValue(0);
+            return;
+        }
+        t->SetFilter(QStringLiteral("苗字"), surname);
+        t->SetFiltered(true);
+        StepProgress(ProgressBar1);
+        if (!t->FindFirst()) {
+            ProgressBar1->setValue(0);
+            SetStatusPanel(1, QStringLiteral("No. -"));
+            SetStatusPanel(2, QStringLiteral("Nothing"));
+            ui::ShowMessage(QStringLiteral("該当する[ 姓 ]の登録データがありません．．．"));
+            t->SetFiltered(false);
+            ShowNumberAndTotal();
+            SetCaption(kTitle);
+            return;
+        }
+        t->First();
+        SetCaption(kActive);
+        ShowNumberAndTotal();
+
+        QString given;
+        if (!ui::Dialogs::Instance().InputQuery(kNameCaption, QStringLiteral("完全一致 【名（なまえ）】 検索"), given)
+            || given.isEmpty()) {
+            ProgressBar1->setValue(0);
+            return;  // the view stays narrowed to the surname
+        }
+        // The second step narrows the surname's matches: both names must match.
+        t->SetFilter({{QStringLiteral("苗字"), surname}, {QStringLiteral("名前"), given}});
+        StepProgress(ProgressBar1);
+        if (t->FindFirst()) {
+            SetCaption(kActive);
+        } else {
+            ProgressBar1->setValue(0);
+            SetStatusPanel(1, QStringLiteral("No. -"));
+            SetStatusPanel(2, QStringLiteral("Nothing"));
+            ui::ShowMessage(QStringLiteral("該当する[ 名 ]の登録データがありません．．．"));
+            t->SetFiltered(false);
+            SetCaption(kTitle);
+        }
+        ShowNumberAndTotal();
+        RefreshStatusDisplay();
+        ProgressBar1->setValue(0);
+    } catch (const std::exception &) {
+        MasterConnectionRecovery(QStringLiteral("PPMU-FLNM"), false);
+    }
+}
+
+void TFormMmasta::N15Click()
+{
+    Try([&] {
+        db::TTable *t = Master();
+        if (t->Filtered())
+            t->SetFiltered(false);
+        else
+            ui::ShowMessage(QStringLiteral("◆ 検索モード解除済．．．"));
+    });
+    RefreshStatusDisplay();
+}
+
+void TFormMmasta::SetTicks(QAction *tick)
+{
+    for (QAction *a : {NworkOn, NworkOff, Ndefault})
+        a->setChecked(a == tick);
+}
+
+void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
+{
+    Try([&] {
+        db::TTable *t = Master();
+        // The whole master counts here: a view already narrowed to nobody
+        // must not hide the staff that the new filter shows.
+        if (t->UnfilteredRecordCount() == 0) {
+            ui::ShowMessage(QStringLiteral("登録データがありません．．．表示拒否"));
+            return;
+        }
+        // Moving and filtering would post the row being registered, and the
+        // registration would then write into another employee's record.
+        if (SpeedBtnNewRec->isEnabled()) {
+            ui::ShowMessage(QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！"));
+            return;
+        }
+        if (!FlushEdits())
+            return;
+        t->First();
+        ShowNumberAndTotal();
+        t->SetFilter(QStringLiteral("就業状態"), status);
+        t->SetFiltered(true);
+        int count = 0;
+        for (t->First(); !t->Eof(); t->Next())
+            ++count;
+        SetStatusPanel(1, QStringLiteral("No. ") + QString::number(t->RecNo() + 1));
+        SetStatusPanel(2, QStringLiteral("Total ") + QString::number(count));
+        t->First();
+        SetTicks(tick);
+        RefreshStatusDisplay();
+    });
+}
+
+void TFormMmasta::NworkOnClick() { StatusFilter(QStringLiteral("就業中"), NworkOn); }
+
+void TFormMmasta::NworkOffClick() { StatusFilter(QStringLiteral("退社済"), NworkOff); }
+
+void TFormMmasta::NdefaultClick()
+{
+    Try([&] { Master()->SetFiltered(false); });
+    SetTicks(Ndefault);
+    RefreshStatusDisplay();
+}

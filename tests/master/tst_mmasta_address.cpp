@@ -1,0 +1,136 @@
+// The address assist of the employee master form: the first address line
+// built from prefecture, municipality and place, and the postal code looked
+// up from the three choices.
+#include "tst_mmasta_fixture.h"
+
+using namespace mt;
+
+namespace {
+
+void threeEmployees(Bench &b)
+{
+    b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("一郎"));
+    b.registerEmployee(QStringLiteral("KA"), QStringLiteral("加藤"), QStringLiteral("二郎"), 1);
+    b.registerEmployee(QStringLiteral("SA"), QStringLiteral("佐藤"), QStringLiteral("三郎"));
+    FormMmasta->Hide();
+    FormMmasta->Show();
+    b.clearShown();
+}
+
+}  // namespace
+
+class TestMmastaAddress : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<Bench> b_;
+
+private slots:
+    void init()
+    {
+        b_ = std::make_unique<Bench>();
+        b_->app.Stop();
+        const QString ini1 = b_->file(QStringLiteral("kovsystemini1"));
+        const QString ini2 = b_->file(QStringLiteral("kovsystemini2"));
+        for (const char *sql : {
+                 "INSERT INTO kovsystemini1 VALUES ('北海道  ','札幌市中央区','大通西','060','0042')",
+                 "INSERT INTO kovsystemini1 VALUES ('北海道  ','札幌市中央区','北一条','060','0001')",
+                 "INSERT INTO kovsystemini1 VALUES ('北海道  ','札幌市中央区','北一条','060','0099')",
+                 "INSERT INTO kovsystemini1 VALUES ('北海道','札幌市北区','北七条','001','0007')",
+                 "INSERT INTO kovsystemini1 VALUES ('和歌山県','和歌山市','一番丁','640','8156')",
+             })
+            QVERIFY(execSql(ini1, QString::fromUtf8(sql)));
+        for (const char *sql : {"INSERT INTO kovsystemini2 VALUES ('北海道  ','札幌市中央区')",
+                                "INSERT INTO kovsystemini2 VALUES ('北海道','札幌市北区')",
+                                "INSERT INTO kovsystemini2 VALUES ('和歌山県','和歌山市')"})
+            QVERIFY(execSql(ini2, QString::fromUtf8(sql)));
+        b_->start();
+        threeEmployees(*b_);
+    }
+    void cleanup() { b_.reset(); }
+
+    void municipalityOrPlaceBeforeAPrefectureIsRefused()
+    {
+        TFormMmasta *f = FormMmasta;
+        choose(f->ComboBoxZip2, QStringLiteral("札幌市中央区"));
+        QCOMPARE(b_->shown(), QStringList{QStringLiteral("■ 都道府県を最初に選択入力してください．．．")});
+        QCOMPARE(f->ComboBoxZip2->currentIndex(), -1);
+        choose(f->ComboBoxZip3, QStringLiteral("大通西"));
+        QCOMPARE(b_->lastShown(), QStringLiteral("■ 都道府県を最初に選択入力してください．．．"));
+        choose(f->ComboBoxZip1, QStringLiteral("北海道  "));
+        choose(f->ComboBoxZip3, QStringLiteral("大通西"));
+        QCOMPARE(b_->lastShown(), QStringLiteral("■ 市区町村を選択入力してください．．．"));
+        QCOMPARE(f->ComboBoxZip3->currentIndex(), -1);
+        QCOMPARE(field(QStringLiteral("住所1")), QStringLiteral("北海道  "));
+    }
+
+    void address_data()
+    {
+        QTest::addColumn<QString>("prefecture");
+        QTest::addColumn<QString>("municipality");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("zip1");
+        QTest::addColumn<QString>("zip2");
+        QTest::newRow("prefecture with its blanks") << "北海道  " << "札幌市中央区" << "大通西"
+                                                    << "北海道  札幌市中央区大通西" << "060" << "0042";
+        QTest::newRow("later row wins") << "北海道  " << "札幌市中央区" << "北一条" << "北海道  札幌市中央区北一条"
+                                        << "060" << "0099";
+        QTest::newRow("row without the blanks is not found") << "北海道  " << "札幌市北区" << "北七条"
+                                                              << "北海道  札幌市北区北七条" << "" << "";
+        QTest::newRow("last item has no blanks") << "和歌山県" << "和歌山市" << "一番丁" << "和歌山県和歌山市一番丁"
+                                                 << "640" << "8156";
+    }
+    void address()
+    {
+        QFETCH(QString, prefecture);
+        QFETCH(QString, municipality);
+        QFETCH(QString, place);
+        QFETCH(QString, address);
+        QFETCH(QString, zip1);
+        QFETCH(QString, zip2);
+        TFormMmasta *f = FormMmasta;
+        // The stored "Non" markers give way to the look-up.
+        QCOMPARE(field(QStringLiteral("郵便1")), QStringLiteral("Non"));
+        choose(f->ComboBoxZip1, prefecture);
+        QCOMPARE(field(QStringLiteral("郵便1")), QString());
+        ComboExitByFocus(f->ComboBoxZip1);
+        choose(f->ComboBoxZip2, municipality);
+        choose(f->ComboBoxZip3, place);
+        QVERIFY(b_->shown().isEmpty());
+        QCOMPARE(field(QStringLiteral("住所1")), address);
+        QCOMPARE(f->DBEditStay1->text(), address);
+        QCOMPARE(field(QStringLiteral("郵便1")), zip1);
+        QCOMPARE(field(QStringLiteral("郵便2")), zip2);
+        QCOMPARE(f->ProgressBar2->value(), 0);
+        // Empty postal parts get the marker again when the record is stored.
+        f->SpeedBtnEditRecClick();
+        QCOMPARE(field(QStringLiteral("郵便1")), zip1.isEmpty() ? QStringLiteral("Non") : zip1);
+    }
+
+    void choosingThePrefectureAgainStartsOver()
+    {
+        TFormMmasta *f = FormMmasta;
+        choose(f->ComboBoxZip1, QStringLiteral("北海道  "));
+        choose(f->ComboBoxZip2, QStringLiteral("札幌市中央区"));
+        choose(f->ComboBoxZip3, QStringLiteral("大通西"));
+        f->ComboBoxZip3Exit();
+        QCOMPARE(f->ComboBoxZip3->currentText(), QStringLiteral("所在地"));
+        QCOMPARE(f->ComboBoxZip3->currentIndex(), -1);
+        choose(f->ComboBoxZip2, QStringLiteral("札幌市中央区"));
+        QCOMPARE(field(QStringLiteral("住所1")), QStringLiteral("北海道  札幌市中央区大通西札幌市中央区"));
+        choose(f->ComboBoxZip1, QStringLiteral("和歌山県"));
+        QCOMPARE(field(QStringLiteral("住所1")), QStringLiteral("和歌山県"));
+        QCOMPARE(field(QStringLiteral("郵便1")), QStringLiteral("060"));  // kept: not a marker
+        // Edit Rec resets the three choices.
+        f->SpeedBtnEditRecClick();
+        QCOMPARE(f->ComboBoxZip1->currentIndex(), -1);
+        QCOMPARE(f->ComboBoxZip1->currentText(), QStringLiteral("都道府県"));
+        QCOMPARE(f->ComboBoxZip2->currentText(), QStringLiteral("市区町村"));
+    }
+
+private:
+    static void ComboExitByFocus(QComboBox *combo) { FormMmasta->ComboExit(combo); }
+};
+
+QTEST_MAIN(TestMmastaAddress)
+#include "tst_mmasta_address.moc"

@@ -1,0 +1,137 @@
+#pragma once
+// Shared steps of the employee master form tests: a started, connected program
+// with the master form shown, and registration the way a user does it.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QtTest>
+
+#include <sqlite3.h>
+
+#include "TestSupport.h"
+#include "UnitDataModule.h"
+#include "UnitLog.h"
+#include "UnitMain.h"
+#include "UnitMmasta.h"
+#include "ui/DBEdit.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/Dialogs.h"
+
+namespace mt {
+
+inline bool execSql(const QString &path, const QString &sql)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &h);
+    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    return rc == SQLITE_OK;
+}
+
+// The rows of a table file as "field=value" maps, in key order.
+inline QList<QHash<QString, QString>> fileRows(const QString &path, const QString &table)
+{
+    QList<QHash<QString, QString>> rows;
+    sqlite3 *h = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &h);
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
+    if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QHash<QString, QString> row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+                row.insert(QString::fromUtf8(sqlite3_column_name(st, c)), text ? QString::fromUtf8(text) : QString());
+            }
+            rows << row;
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return rows;
+}
+
+// Types text into a widget key by key, as a user does.
+inline void type(QWidget *w, const QString &text)
+{
+    w->setFocus();
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// Picks an item of a selection-only choice, as the mouse does.
+inline void choose(QComboBox *combo, const QString &text)
+{
+    const int i = combo->findText(text);
+    QVERIFY2(i >= 0, qPrintable(QStringLiteral("no item ") + text));
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+}
+
+inline db::TTable *master() { return DataModule1->kovsystemdb01; }
+inline QString field(const QString &name) { return master()->FieldByName(name).AsString(); }
+
+// Writes a field of the shown record the way the phone assist does.
+inline void writeField(const QString &name, const QString &value)
+{
+    ui::EditCurrentRecord(master());
+    master()->FieldByName(name).SetAsString(value);
+}
+
+const QStringList kScheduleTables{QStringLiteral("vuvadovudor20"), QStringLiteral("kovsystemdb21"),
+                                  QStringLiteral("kovsystemdb22"), QStringLiteral("kovsystemdb23"),
+                                  QStringLiteral("kovsystemdb24"), QStringLiteral("kovsystemdb25")};
+
+struct Bench {
+    TestApp app;
+
+    Bench() { start(); }
+
+    void start()
+    {
+        app.Start();
+        FormMain->CCalendar1->SetDate(QDate(2024, 4, 1));
+        app.Connect();
+        FormMain->Hide();
+        FormMmasta->Show();
+        app.ClearShown();
+    }
+    void restart()
+    {
+        app.Stop();
+        start();
+    }
+
+    // Clear (unless the form is already in new-record mode), prefix, ID tail,
+    // names, then New Rec. status: -1 leaves it unchosen, 0 employed, 1 left.
+    QString registerEmployee(const QString &prefix, const QString &surname, const QString &given, int status = 0,
+                             const std::function<void()> &more = {})
+    {
+        TFormMmasta *f = FormMmasta;
+        if (!f->SpeedBtnNewRec->isEnabled())
+            f->SpeedBtnClearClick();
+        choose(f->CmbBoxIdHead, prefix);
+        f->BitBtnIdTailClick();
+        type(f->DBEditName1, surname);
+        type(f->DBEditName2, given);
+        if (status >= 0)
+            f->DBRadioGroup1->Button(status)->click();
+        if (more)
+            more();
+        const QString id = f->DBEditID->text();
+        f->SpeedBtnNewRecClick();
+        return id;
+    }
+
+    QStringList shown() const { return app.ShownTexts(); }
+    QString lastShown() const { return app.ShownTexts().isEmpty() ? QString() : app.ShownTexts().last(); }
+    void clearShown() { app.ClearShown(); }
+    QString file(const QString &table) const { return app.FilePath(table + QStringLiteral(".db")); }
+};
+
+}  // namespace mt

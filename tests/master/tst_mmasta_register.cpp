@@ -1,0 +1,502 @@
+// Registration, editing and clearing on the employee master form: the
+// management ID, the checks and markers of New Rec, the schedule row set
+// stored with the master row as one unit, Edit Rec, the clear command, and a
+// whole working session that survives a restart.
+#include <QFile>
+
+#include "tst_mmasta_fixture.h"
+
+using namespace mt;
+
+namespace {
+
+const QString kNotice = QStringLiteral("【注意】\r\n\r\n以後，[Edit Rec] のブリンク機能を解除します．\r\n\r\n"
+                                       "編集登録時は，必ず [Edit Rec] ボタンで登録完了してください．");
+const QString kStatusInfo = QStringLiteral("□ 就業状態が未設定です．．．\r\n\r\n■ 就業状態を「就業中」に設定します．．．");
+const QString kEditMode = QStringLiteral("★ 編集モードです．編集時登録完了してください！");
+
+int fileCount(const Bench &b, const QString &table) { return fileRows(b.file(table), table).size(); }
+
+}  // namespace
+
+class TestMmastaRegister : public QObject {
+    Q_OBJECT
+private slots:
+    void idSerial_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("empty master") << 0 << "000001";
+        QTest::newRow("eleven rows") << 11 << "000012";
+        QTest::newRow("five digits") << 12344 << "012345";
+        QTest::newRow("last six-digit") << 999998 << "999999";
+        QTest::newRow("seven digits unpadded") << 999999 << "1000000";
+        QTest::newRow("seven-digit count") << 1234566 << "1234567";
+    }
+    void idSerial()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, serial);
+        QCOMPARE(mmasta::IdSerial(count), serial);
+    }
+
+    void firstEmployeeOnAnEmptyMaster()
+    {
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        // An empty master opens in new-record mode without a Clear.
+        QVERIFY(f->SpeedBtnNewRec->isEnabled());
+        QVERIFY(f->CmbBoxIdHead->isEnabled());
+        QVERIFY(!f->SpeedBtnClear->isEnabled());
+        QCOMPARE(f->StatusPanel(1), QStringLiteral("No. 1"));
+        QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 0"));
+
+        choose(f->CmbBoxIdHead, QStringLiteral("A"));
+        QCOMPARE(f->DBEditID->text(), QStringLiteral("A"));
+        QVERIFY(f->BitBtnIdTail->isEnabled());
+        f->BitBtnIdTailClick();
+        QCOMPARE(f->DBEditID->text(), QStringLiteral("A000001"));
+        QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("A000001"));
+        QVERIFY(!f->CmbBoxIdHead->isEnabled());
+        QVERIFY(!f->BitBtnIdTail->isEnabled());
+        QCOMPARE(f->CmbBoxIdHead->currentIndex(), -1);
+    }
+
+    void serialCountsEveryPrefixAndIgnoresAFilter()
+    {
+        Bench b;
+        QCOMPARE(b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎")),
+                 QStringLiteral("A000001"));
+        QCOMPARE(b.registerEmployee(QStringLiteral("KA"), QStringLiteral("鈴木"), QStringLiteral("花子"), 1),
+                 QStringLiteral("KA000002"));
+        QCOMPARE(b.registerEmployee(QStringLiteral("NN"), QStringLiteral("佐藤"), QStringLiteral("次郎")),
+                 QStringLiteral("NN000003"));
+
+        // A status filter left on shows one employee; the serial still counts all three.
+        FormMmasta->Hide();
+        FormMmasta->Show();
+        FormMmasta->NworkOffClick();
+        QCOMPARE(master()->RecordCount(), 1);
+        FormMmasta->CmbBoxIdHead->setEnabled(true);
+        choose(FormMmasta->CmbBoxIdHead, QStringLiteral("SA"));
+        FormMmasta->BitBtnIdTailClick();
+        QCOMPARE(FormMmasta->DBEditID->text(), QStringLiteral("SA000004"));
+        master()->Cancel();
+    }
+
+    void newRecChecksInOrder_data()
+    {
+        QTest::addColumn<int>("stage");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no prefix") << 0 << "■ [ 管理コード(ID) ] は必須入力項目！\r\n\r\n★ 同一コードは無効.";
+        QTest::newRow("prefix without tail") << 1 << "■ [ ID末尾 ] は必須入力！\r\n\r\n★ 同一コードは無効.";
+        QTest::newRow("no surname") << 2 << "■ - 姓 - 入力は必須項目！";
+        QTest::newRow("no given name") << 3 << "■ - 名 - 入力は必須項目！";
+    }
+    void newRecChecksInOrder()
+    {
+        QFETCH(int, stage);
+        QFETCH(QString, message);
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        if (stage >= 1)
+            choose(f->CmbBoxIdHead, QStringLiteral("TA"));
+        if (stage >= 2)
+            f->BitBtnIdTailClick();
+        if (stage >= 3)
+            type(f->DBEditName1, QStringLiteral("田中"));
+        b.clearShown();
+        f->SpeedBtnNewRecClick();
+        QCOMPARE(b.shown(), QStringList{message});
+        // Refused: nothing stored, still in new-record mode.
+        QVERIFY(f->SpeedBtnNewRec->isEnabled());
+        QCOMPARE(fileCount(b, QStringLiteral("kovsystemdb01")), 0);
+        QCOMPARE(fileCount(b, QStringLiteral("vuvadovudor20")), 0);
+        QVERIFY(FormLog->Lines().isEmpty());
+    }
+
+    void markersFillTheEmptyFields()
+    {
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        const QString id = b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"), -1);
+        QCOMPARE(id, QStringLiteral("A000001"));
+        // The status was left unset: the information message, then the notice.
+        QCOMPARE(b.shown(), (QStringList{kStatusInfo, kNotice}));
+
+        const auto rows = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
+        QCOMPARE(rows.size(), 1);
+        const auto &r = rows.first();
+        QCOMPARE(r.value(QStringLiteral("管理ID")), id);
+        QCOMPARE(r.value(QStringLiteral("苗字")), QStringLiteral("山田"));
+        QCOMPARE(r.value(QStringLiteral("名前")), QStringLiteral("太郎"));
+        for (const char *name : {"フリガナ", "通勤手段", "住所1", "住所2", "電話番号", "FAX番号", "携帯番号", "店舗コード",
+                                 "従業員コード", "所属部門", "従業員種別"})
+            QCOMPARE(r.value(QString::fromUtf8(name)), QStringLiteral("Nothing"));
+        QCOMPARE(r.value(QStringLiteral("性別")), QStringLiteral("×"));
+        QCOMPARE(r.value(QStringLiteral("郵便1")), QStringLiteral("Non"));
+        QCOMPARE(r.value(QStringLiteral("郵便2")), QStringLiteral("Non"));
+        QCOMPARE(r.value(QStringLiteral("誕生日年")), QStringLiteral("9999"));
+        QCOMPARE(r.value(QStringLiteral("誕生日月")), QStringLiteral("99"));
+        QCOMPARE(r.value(QStringLiteral("誕生日日")), QStringLiteral("99"));
+        QCOMPARE(r.value(QStringLiteral("入社日")), QStringLiteral("2024-04-01"));  // the calendar's today
+        QCOMPARE(r.value(QStringLiteral("基本給")).toDouble(), 0.0);
+        QCOMPARE(r.value(QStringLiteral("就業状態")), QStringLiteral("就業中"));
+
+        // The six schedule rows with their initial values; no history record.
+        for (const QString &t : kScheduleTables) {
+            const auto rows = fileRows(b.file(t), t);
+            QCOMPARE(rows.size(), 1);
+            QCOMPARE(rows.first().value(QStringLiteral("管理ID")), id);
+        }
+        const auto d21 = fileRows(b.file(QStringLiteral("kovsystemdb21")), QStringLiteral("kovsystemdb21")).first();
+        const auto d22 = fileRows(b.file(QStringLiteral("kovsystemdb22")), QStringLiteral("kovsystemdb22")).first();
+        const auto d23 = fileRows(b.file(QStringLiteral("kovsystemdb23")), QStringLiteral("kovsystemdb23")).first();
+        const auto d24 = fileRows(b.file(QStringLiteral("kovsystemdb24")), QStringLiteral("kovsystemdb24")).first();
+        for (int n = 1; n <= 31; ++n) {
+            QCOMPARE(d21.value(QString::number(n) + QStringLiteral("day")), QStringLiteral("99"));
+            QCOMPARE(d22.value(QString::number(n) + QStringLiteral("time")), QStringLiteral("-"));
+            QCOMPARE(d23.value(QString::number(n) + QStringLiteral("rest")), QStringLiteral("-"));
+            QCOMPARE(d24.value(QString::number(n) + QStringLiteral("week")), QStringLiteral("-"));
+        }
+        const auto d20 = fileRows(b.file(QStringLiteral("vuvadovudor20")), QStringLiteral("vuvadovudor20")).first();
+        QCOMPARE(d20.value(QStringLiteral("開始年")), QStringLiteral("0"));
+        QCOMPARE(d20.value(QStringLiteral("時間給計")).toDouble(), 0.0);
+        const auto d25 = fileRows(b.file(QStringLiteral("kovsystemdb25")), QStringLiteral("kovsystemdb25")).first();
+        QCOMPARE(d25.value(QStringLiteral("休憩時間")), QStringLiteral("0"));
+        QCOMPARE(fileCount(b, QStringLiteral("vuvadovudor20b")), 0);
+
+        // The log line: one blank after the title, a full-width colon, one blank between the names.
+        QCOMPARE(FormLog->Lines(), QStringList{QStringLiteral("【従業員マスタ新規追加】 A000001：山田 太郎")});
+        // Back in browse mode, the row shown with its number.
+        QVERIFY(!f->SpeedBtnNewRec->isEnabled());
+        QVERIFY(f->SpeedBtnClear->isEnabled() && f->SpeedBtnEditRec->isEnabled() && f->ToolBtnSearch->isEnabled());
+        QCOMPARE(f->StatusPanel(1), QStringLiteral("No. 1"));
+        QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 1"));
+        QCOMPARE(f->PanelStatus->Caption(), QStringLiteral("就業中"));
+        QVERIFY(f->JustRegisteredFlag());
+        // The status the form set is stored with the row: browsing goes on at once.
+        QVERIFY(!f->StatusTouchedFlag());
+        QVERIFY(!f->EditMode());
+        b.clearShown();
+        f->SpeedBtnNextClick();
+        QCOMPARE(b.shown(), QStringList{QStringLiteral("⇔ DATA RECORD END．．．")});
+    }
+
+    void enteredFieldsAreKeptAndTheChosenStatusShown()
+    {
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        b.registerEmployee(QStringLiteral("HA"), QStringLiteral("高橋"), QStringLiteral("一郎"), 1, [f] {
+            type(f->DBEditKana, QStringLiteral("タカハシイチロウ"));
+            choose(f->ComboBoxSex, QStringLiteral("男♂"));
+            choose(f->ComboBoxTrafic, QStringLiteral("電車＋バス"));
+            choose(f->ComBoxKind, QStringLiteral("パート"));
+            type(f->DBEditBase, QStringLiteral("1050"));
+            f->MaskEditYear->setText(QStringLiteral("1980"));
+            f->MaskEditYearExit();
+            choose(f->ComboBoxMonth, QStringLiteral("2"));
+        });
+        const auto r = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
+        QCOMPARE(r.value(QStringLiteral("管理ID")), QStringLiteral("HA000001"));
+        QCOMPARE(r.value(QStringLiteral("フリガナ")), QStringLiteral("タカハシイチロウ"));
+        QCOMPARE(r.value(QStringLiteral("性別")), QStringLiteral("男♂"));
+        QCOMPARE(r.value(QStringLiteral("通勤手段")), QStringLiteral("電車＋バス"));
+        QCOMPARE(r.value(QStringLiteral("従業員種別")), QStringLiteral("パート"));
+        QCOMPARE(r.value(QStringLiteral("基本給")).toDouble(), 1050.0);
+        QCOMPARE(r.value(QStringLiteral("誕生日年")), QStringLiteral("1980"));
+        QCOMPARE(r.value(QStringLiteral("誕生日月")), QStringLiteral("2"));
+        QCOMPARE(r.value(QStringLiteral("誕生日日")), QStringLiteral("99"));
+        QCOMPARE(r.value(QStringLiteral("就業状態")), QStringLiteral("退社済"));
+        // The status actually stored is displayed, in red.
+        QCOMPARE(f->PanelStatus->Caption(), QStringLiteral("退社済"));
+        QCOMPARE(f->PanelStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QVERIFY(!b.shown().contains(kStatusInfo));
+    }
+
+    void noticeOnlyOncePerVisit()
+    {
+        Bench b;
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("一"), QStringLiteral("花"));
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("二"), QStringLiteral("花"));
+        QCOMPARE(b.shown().count(kNotice), 1);
+        // A new show clears the flag: the next registration notices again.
+        FormMmasta->Hide();
+        FormMmasta->Show();
+        b.clearShown();
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("三"), QStringLiteral("花"));
+        QCOMPARE(b.shown().count(kNotice), 1);
+        QCOMPARE(fileCount(b, QStringLiteral("kovsystemdb01")), 3);
+    }
+
+    void failedRowSetLeavesNoEmployee()
+    {
+        Bench b;
+        b.app.Stop();
+        QVERIFY(execSql(b.file(QStringLiteral("kovsystemdb24")),
+                        QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON kovsystemdb24 BEGIN SELECT RAISE(ABORT,'x'); END;")));
+        b.start();
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
+        QCOMPARE(b.shown(), QStringList{QStringLiteral(
+                                "＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:SDBN-NR")});
+        // The recovery: tables closed, connection dropped, the main window back.
+        QVERIFY(!FormMmasta->isVisible());
+        QVERIFY(FormMain->isVisible());
+        QCOMPARE(int(FormMain->DbConnected), 0);
+        QVERIFY(!master()->Active());
+        QVERIFY(!DataModule1->DataSource1->Enabled());
+        QVERIFY(DataModule1->kovsystemini1->Active());  // not a table of the row set
+        QVERIFY(!FormMmasta->SpeedBtnNewRec->isEnabled());
+        QVERIFY(FormLog->Lines().isEmpty());
+
+        b.restart();
+        QCOMPARE(master()->RecordCount(), 0);
+        QCOMPARE(fileCount(b, QStringLiteral("kovsystemdb01")), 0);
+        for (const QString &t : kScheduleTables)
+            QCOMPARE(fileCount(b, t), 0);
+    }
+
+    void failedClearRecovers()
+    {
+        Bench b;
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
+        FormMmasta->Hide();
+        FormMmasta->Show();
+        QVERIFY(QFile::remove(b.file(QStringLiteral("kovsystemdb01"))));
+        b.clearShown();
+        FormMmasta->SpeedBtnClearClick();
+        QCOMPARE(b.shown(), QStringList{QStringLiteral(
+                                "＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:SDBN-CLS")});
+        QVERIFY(FormMmasta->SpeedBtnClear->isEnabled());
+        QVERIFY(!FormMmasta->SpeedBtnNewRec->isEnabled());
+        QVERIFY(!FormMmasta->isVisible());
+        QCOMPARE(FormMmasta->ProgressBar1->value(), 0);
+    }
+
+    void editRecStoresMarkersAndLogs()
+    {
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"), 0,
+                           [f] { type(f->DBEditStay2, QStringLiteral("ハイツ101")); });
+        // Directly after New Rec, Edit Rec writes nothing.
+        b.clearShown();
+        f->SpeedBtnEditRecClick();
+        QCOMPARE(b.shown().size(), 1);
+        QVERIFY(b.shown().first().startsWith(QStringLiteral("【新規登録モード中】\r\n\r\n")));
+        QVERIFY(f->JustRegisteredFlag());
+        QCOMPARE(f->EditRecColor(), QColor(Qt::blue));
+
+        f->Hide();
+        f->Show();
+        // Empty the building line and change the given name, then Edit Rec.
+        f->DBEditStay2->setFocus();
+        f->DBEditStay2->selectAll();
+        QTest::keyClick(f->DBEditStay2, Qt::Key_Backspace);
+        f->DBEditName2->selectAll();
+        type(f->DBEditName2, QStringLiteral("次郎"));
+        b.clearShown();
+        f->SpeedBtnEditRecClick();
+        QVERIFY(b.shown().isEmpty());
+        const auto r = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
+        QCOMPARE(r.value(QStringLiteral("住所2")), QStringLiteral("Nothing"));
+        QCOMPARE(r.value(QStringLiteral("名前")), QStringLiteral("次郎"));
+        QCOMPARE(FormLog->Lines().last(), QStringLiteral("【従業員マスタ編集登録】 A000001：山田 次郎"));
+        QCOMPARE(f->Caption(), QStringLiteral("従業員マスタ登録 ．．．．．⇒ 山田 次郎"));
+        QCOMPARE(f->StatusPanel(1), QStringLiteral("No. 1"));
+        QVERIFY(f->SpeedBtnEditRec->isEnabled());
+        QVERIFY(!f->EditMode());
+    }
+
+    void editRecOnAnEmptiedNameStoresNothingMarker()
+    {
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
+        f->Hide();
+        f->Show();
+        f->DBEditName1->setFocus();
+        f->DBEditName1->selectAll();
+        QTest::keyClick(f->DBEditName1, Qt::Key_Backspace);
+        f->SpeedBtnEditRecClick();
+        QCOMPARE(field(QStringLiteral("苗字")), QStringLiteral("Nothing"));
+        QCOMPARE(FormLog->Lines().last(), QStringLiteral("【従業員マスタ編集登録】 A000001：Nothing 太郎"));
+    }
+
+    void clearCommandKeepsOnlyTheId()
+    {
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        b.registerEmployee(QStringLiteral("KA"), QStringLiteral("鈴木"), QStringLiteral("花子"), 0, [f] {
+            choose(f->ComboBoxSex, QStringLiteral("女♀"));
+            f->MaskEditYear->setText(QStringLiteral("1990"));
+            f->MaskEditYearExit();
+        });
+        f->Hide();
+        f->Show();
+        const int logLines = FormLog->Lines().size();
+
+        // Cancel leaves record and log untouched.
+        b.clearShown();
+        b.app.ClearShown();
+        ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
+        f->N24Click();
+        QCOMPARE(b.shown(), (QStringList{
+                                QStringLiteral("▼ 管理ID【 KA000001 】\r\n\r\n■ 登録内容をクリア（消去）してもよろしいですか？（回復不可）"
+                                               "\r\n\r\n□ 本当によろしいですか？"),
+                                QStringLiteral("▽ クリーン・アップ実行キャンセル．．．")}));
+        QCOMPARE(ui::Dialogs::Instance().Shown().first().type, ui::MsgType::Information);
+        QCOMPARE(FormLog->Lines().size(), logLines);
+        QCOMPARE(field(QStringLiteral("苗字")), QStringLiteral("鈴木"));
+
+        ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
+        f->N24Click();
+        const auto r = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
+        QCOMPARE(r.value(QStringLiteral("管理ID")), QStringLiteral("KA000001"));
+        for (const char *name : {"苗字", "名前", "フリガナ", "通勤手段", "住所1", "住所2", "電話番号", "FAX番号", "携帯番号",
+                                 "店舗コード", "従業員コード", "所属部門", "従業員種別"})
+            QCOMPARE(r.value(QString::fromUtf8(name)), QStringLiteral("Nothing"));
+        QCOMPARE(r.value(QStringLiteral("性別")), QStringLiteral("×"));
+        QCOMPARE(r.value(QStringLiteral("郵便1")), QStringLiteral("Non"));
+        QCOMPARE(r.value(QStringLiteral("誕生日年")), QStringLiteral("9999"));
+        QCOMPARE(r.value(QStringLiteral("誕生日月")), QStringLiteral("99"));
+        QCOMPARE(r.value(QStringLiteral("入社日")), QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(r.value(QStringLiteral("就業状態")), QStringLiteral("退社済"));
+        // Logged after the store, with the names it had.
+        QCOMPARE(FormLog->Lines().last(), QStringLiteral("【従業員マスタ内容消去】 KA000001：鈴木 花子"));
+        QCOMPARE(f->Caption(), QStringLiteral("従業員マスタ登録．．．表示１レコード・クリア"));
+        QCOMPARE(f->PanelStatus->Caption(), QStringLiteral("退社済"));
+        QVERIFY(f->SpeedBtnClear->isEnabled() && f->SpeedBtnEditRec->isEnabled());
+        // The cleared record is stored: browsing goes on at once.
+        QVERIFY(!f->StatusTouchedFlag());
+        QVERIFY(!f->EditMode());
+        b.clearShown();
+        f->SpeedBtnHeadClick();
+        QCOMPARE(b.shown(), QStringList{QStringLiteral("↑ DATA RECORD BEGIN．．．")});
+        // The schedule rows are not touched.
+        for (const QString &t : kScheduleTables)
+            QCOMPARE(fileCount(b, t), 1);
+    }
+
+    void failedClearIsNotLogged()
+    {
+        Bench b;
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
+        FormMmasta->Hide();
+        FormMmasta->Show();
+        QVERIFY(execSql(b.file(QStringLiteral("kovsystemdb01")),
+                        QStringLiteral("CREATE TRIGGER t BEFORE UPDATE ON kovsystemdb01 BEGIN SELECT RAISE(ABORT,'x'); END;")));
+        const QStringList logBefore = FormLog->Lines();
+        b.clearShown();
+        FormMmasta->N24Click();
+        QCOMPARE(b.lastShown(), QStringLiteral("編集登録失敗！\r\n\r\n開発者対応．"));
+        QCOMPARE(FormLog->Lines(), logBefore);
+        QVERIFY(FormMmasta->isVisible());
+        QVERIFY(FormMmasta->SpeedBtnClear->isEnabled());
+        QCOMPARE(FormMmasta->ProgressBar1->value(), 0);
+        QCOMPARE(fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
+                     QStringLiteral("苗字")),
+                 QStringLiteral("山田"));
+    }
+
+    void failedEditRecRecovers()
+    {
+        Bench b;
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
+        FormMmasta->Hide();
+        FormMmasta->Show();
+        QVERIFY(execSql(b.file(QStringLiteral("kovsystemdb01")),
+                        QStringLiteral("CREATE TRIGGER t BEFORE UPDATE ON kovsystemdb01 BEGIN SELECT RAISE(ABORT,'x'); END;")));
+        b.clearShown();
+        FormMmasta->SpeedBtnEditRecClick();
+        QCOMPARE(b.shown(), QStringList{QStringLiteral(
+                                "＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:SDBN-ER")});
+        QVERIFY(FormMmasta->SpeedBtnEditRec->isEnabled());
+        QVERIFY(!DataModule1->vuvadovudor20->Active());
+        QVERIFY(!DataModule1->kovsystemdb25->Active());
+        QVERIFY(FormMain->TimerDBcon->Enabled());
+        // The main window's show connects again.
+        b.app.Connect();
+        QCOMPARE(int(FormMain->DbConnected), 1);
+        QVERIFY(master()->Active() && DataModule1->DataSource1->Enabled());
+    }
+
+    void wholeSessionSurvivesARestart()
+    {
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        b.registerEmployee(QStringLiteral("NA"), QStringLiteral("中村"), QStringLiteral("一郎"), 0);
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("花子"), 1);
+        b.registerEmployee(QStringLiteral("HA"), QStringLiteral("林"), QStringLiteral("三郎"), 0);
+        f->Hide();
+        f->Show();
+
+        // Browse in key order: A... before HA... before NA...
+        QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("A000002"));
+        f->SpeedBtnNextClick();
+        QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("HA000003"));
+        QCOMPARE(f->StatusPanel(1), QStringLiteral("2"));
+        QCOMPARE(f->Caption(), QStringLiteral("従業員マスタ登録 ．．．．．⇒ 林 三郎"));
+
+        // Edit one: phone numbers as the phone assist writes them, then Edit Rec.
+        writeField(QStringLiteral("電話番号"), QStringLiteral("012-345-6789"));
+        writeField(QStringLiteral("携帯番号"), QStringLiteral("090-1234-5678"));
+        QCOMPARE(f->DBEditTel->text(), QStringLiteral("012-345-6789"));
+        f->SpeedBtnEditRecClick();
+
+        // Clear one (the first, already departed).
+        f->SpeedBtnHeadClick();
+        ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
+        f->N24Click();
+        f->SpeedBtnEditRecClick();
+
+        // Searches.
+        b.clearShown();
+        ui::Dialogs::Instance().QueueInput(QStringLiteral("NA000001"));
+        f->ID1Click();
+        QCOMPARE(field(QStringLiteral("苗字")), QStringLiteral("中村"));
+        QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 1"));
+        ui::Dialogs::Instance().QueueInput(QStringLiteral("林"));
+        ui::Dialogs::Instance().QueueInput(QStringLiteral("三郎"));
+        f->N1Click();
+        QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("HA000003"));
+        ui::Dialogs::Instance().QueueInput(QStringLiteral("012-345-6789"));
+        f->N7Click();
+        QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("HA000003"));
+        ui::Dialogs::Instance().QueueInput(QStringLiteral("090-1234-5678"));
+        f->N8Click();
+        QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("HA000003"));
+        QCOMPARE(f->Caption(), QStringLiteral("従業員マスタ登録．．．検索機能アクティブ．．．"));
+
+        // Status filters: two employed, one departed (the cleared one).
+        f->NworkOnClick();
+        QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 2"));
+        f->NworkOffClick();
+        QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 1"));
+        QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("A000002"));
+        f->NdefaultClick();
+        QCOMPARE(master()->RecordCount(), 3);
+
+        b.restart();
+        QCOMPARE(master()->RecordCount(), 3);
+        const auto rows = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
+        QHash<QString, QHash<QString, QString>> byId;
+        for (const auto &r : rows)
+            byId.insert(r.value(QStringLiteral("管理ID")), r);
+        QCOMPARE(byId.value(QStringLiteral("A000002")).value(QStringLiteral("苗字")), QStringLiteral("Nothing"));
+        QCOMPARE(byId.value(QStringLiteral("A000002")).value(QStringLiteral("就業状態")), QStringLiteral("退社済"));
+        QCOMPARE(byId.value(QStringLiteral("HA000003")).value(QStringLiteral("電話番号")), QStringLiteral("012-345-6789"));
+        QCOMPARE(byId.value(QStringLiteral("HA000003")).value(QStringLiteral("携帯番号")), QStringLiteral("090-1234-5678"));
+        QCOMPARE(byId.value(QStringLiteral("NA000001")).value(QStringLiteral("名前")), QStringLiteral("一郎"));
+        for (const QString &t : kScheduleTables) {
+            QStringList ids;
+            for (const auto &r : fileRows(b.file(t), t))
+                ids << r.value(QStringLiteral("管理ID"));
+            ids.sort();
+            QCOMPARE(ids, (QStringList{QStringLiteral("A000002"), QStringLiteral("HA000003"), QStringLiteral("NA000001")}));
+        }
+    }
+};
+
+QTEST_MAIN(TestMmastaRegister)
+#include "tst_mmasta_register.moc"
