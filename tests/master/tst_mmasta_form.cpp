@@ -268,7 +268,11 @@ private slots:
             QVERIFY(!g->isEnabled());
         QVERIFY(f->SpeedBtnNewRec->isEnabled() && !f->SpeedBtnClear->isEnabled());
         QCOMPARE(master()->GetState(), db::TTable::State::Insert);
-        // While the new row is filled the Edit Rec caption blinks.
+        // An empty new row is no edit; once it is filled the Edit Rec caption blinks.
+        f->Timer1Timer();
+        QCOMPARE(f->EditRecColor(), QColor(Qt::blue));
+        choose(f->CmbBoxIdHead, QStringLiteral("KA"));
+        f->BitBtnIdTailClick();
         f->Timer1Timer();
         QCOMPARE(f->EditRecColor(), QColor(Qt::yellow));
 

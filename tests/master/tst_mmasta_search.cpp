@@ -187,9 +187,15 @@ private slots:
         QCOMPARE(b_->shown(), (QStringList{QStringLiteral("★ 編集モードです．編集時登録完了してください！"),
                                            QStringLiteral("★ 編集モードです．編集時登録完了してください！")}));
         f->SpeedBtnEditRecClick();
-        // A row being inserted has unposted changes: the edit-mode refusal comes first.
+        // A new row not filled in yet: the New Rec refusal.
         b_->clearShown();
         f->SpeedBtnClearClick();
+        f->N8Click();
+        QCOMPARE(b_->shown(), QStringList{QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！")});
+        // Once a field of it is set, the edit-mode refusal comes first.
+        choose(f->CmbBoxIdHead, QStringLiteral("RA"));
+        f->BitBtnIdTailClick();
+        b_->clearShown();
         f->N8Click();
         QCOMPARE(b_->shown(), QStringList{QStringLiteral("★ 編集モードです．編集時登録完了してください！")});
         // Right after a New Rec a search is allowed.

@@ -172,8 +172,8 @@ private slots:
         QCOMPARE(b.t->RecordCount(), 0);
         typeText(b.name, QStringLiteral("新"));
         QCOMPARE(b.t->GetState(), State::Insert);
-        QVERIFY(b.t->RowChanged());
         QVERIFY(b.name->UpdateRecord());
+        QVERIFY(b.t->RowChanged());
         typeText(b.wage, QStringLiteral("9"));
         QCOMPARE(b.t->GetState(), State::Insert);
         QVERIFY(b.wage->UpdateRecord());
@@ -259,6 +259,8 @@ private slots:
         b.t->Post();
         QVERIFY(!b.t->RowChanged());
         b.t->Append();
+        QVERIFY(!b.t->RowChanged());  // an empty new row: nothing set yet
+        b.t->FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("今井"));
         QVERIFY(b.t->RowChanged());
         QCOMPARE(b.t->UnfilteredRecordCount(), 3);
     }

@@ -735,8 +735,9 @@ int TTable::UnfilteredRecordCount() const
 
 bool TTable::RowChanged() const
 {
+    // A row being inserted counts once a field of it was set.
     if (state_ == State::Insert)
-        return true;
+        return Modified();
     if (state_ != State::Edit)
         return false;
     for (const Row &r : rows_)

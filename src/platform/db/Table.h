@@ -162,8 +162,8 @@ public:
     // True once a field was set since Edit or Append (data-aware controls post
     // a changed row when it is left and drop an untouched one).
     bool Modified() const { return modified_; }
-    // Field changes not yet posted: a row being inserted, or an edited row whose
-    // buffer differs from the stored values.
+    // Field changes not yet posted: a row being inserted once a field of it was
+    // set, or an edited row whose buffer differs from the stored values.
     bool RowChanged() const;
     // Reads the file again, keeping the filter and, where it still exists, the
     // current row; a row being edited is posted first. Refused while cached
