@@ -1,5 +1,8 @@
 #include "UnitLog.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "UnitMain.h"
@@ -16,6 +19,11 @@ TFormLog::TFormLog()
     RichEdit1->setReadOnly(true);
     RichEdit1->setAcceptRichText(false);
     RichEdit1->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
+    // Emptied from outside (the shut-down): the next line is the first again.
+    connect(RichEdit1->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!adding_ && RichEdit1->document()->isEmpty())
+            hasLines_ = false;
+    });
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RichEdit1);
@@ -44,14 +52,31 @@ TFormLog::TFormLog()
     CenterOnDesktop();
 }
 
-void TFormLog::AddLine(const QString &line) { RichEdit1->append(line); }
+void TFormLog::AddLine(const QString &line)
+{
+    // Names typed by the user reach the log: the line goes in as plain text,
+    // never read as markup (QTextEdit::append would take "<b>" as a tag and
+    // fold runs of spaces).
+    QScrollBar *bar = RichEdit1->verticalScrollBar();
+    const bool atBottom = bar->value() >= bar->maximum();
+    QTextDocument *doc = RichEdit1->document();
+    adding_ = true;
+    QTextCursor cursor(doc);
+    cursor.movePosition(QTextCursor::End);
+    if (hasLines_ || !doc->isEmpty())
+        cursor.insertBlock();
+    cursor.insertText(line);
+    adding_ = false;
+    hasLines_ = true;
+    if (atBottom)
+        bar->setValue(bar->maximum());
+}
 
 QStringList TFormLog::Lines() const
 {
-    const QString text = RichEdit1->toPlainText();
-    if (text.isEmpty())
+    if (!hasLines_ && RichEdit1->document()->isEmpty())
         return {};
-    return text.split(QLatin1Char('\n'));
+    return RichEdit1->toPlainText().split(QLatin1Char('\n'));
 }
 
 void TFormLog::NallSelectClick() { RichEdit1->selectAll(); }

@@ -18,7 +18,7 @@ public:
     QAction *N3;
     QAction *Exit;
 
-    // Appends one line to the log.
+    // Appends one line to the log, as plain text.
     void AddLine(const QString &line);
     QStringList Lines() const;
 
@@ -29,6 +29,10 @@ public:
 
 protected:
     void FormClose() override;
+
+private:
+    bool hasLines_ = false;  // an empty first line leaves the document empty too
+    bool adding_ = false;    // set while AddLine changes the document
 };
 
 extern TFormLog *FormLog;

@@ -199,6 +199,9 @@ TFormMain::TFormMain()
         m->setObjectName(QString::fromLatin1(name));
         m->setReadOnly(true);
         m->setFrameStyle(QFrame::NoFrame);
+        // A credit panel, not a text box: its last lines may be cut, never scrolled.
+        m->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         m->setAlignment(Qt::AlignCenter);
         m->setGeometry((688 - 350) / 2, top, 350, 9);
         QFont f = m->font();
@@ -1059,12 +1062,14 @@ void TFormMain::N55Click() { ResetMainView(); }
 // Information dialogs and credits ----------------------------------------------
 
 namespace {
-const char kCredit[] = "\r\n\r\n- Marlune -\r\n企画・開発・提供：Marlune";
+// The maker's credit lines that end the usage-notes, title and version dialogs.
+const char kCreditLines[] = "- Marlune -\r\n企画・開発・提供：Marlune";
 }
 
 QString TFormMain::InformationText(const QString &item)
 {
-    const QString credit = QString::fromUtf8(kCredit);
+    const QString creditLines = QString::fromUtf8(kCreditLines);
+    const QString credit = QStringLiteral("\r\n\r\n") + creditLines;
     if (item == QLatin1String("Nkov01"))
         return QStringLiteral("【著作権者】\r\n\r\n■ Marlune\r\n\r\n□ 本ソフトウェアの著作権は Marlune が保有します．\r\n\r\n"
                               "□ お問い合わせは，本ソフトウェアの導入元を通じてお願いいたします．");
@@ -1076,7 +1081,7 @@ QString TFormMain::InformationText(const QString &item)
                + credit;
     if (item == QLatin1String("Nkov03"))
         return QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n☆ 従業員勤務スケジュール作成ソフトウェア\r\n\r\n")
-               + QStringLiteral("従業員マスタの管理から，最大３１日間の勤務スケジュール作成，印刷，検索，グラフ表示までを支援します．") + credit;
+               + creditLines;
     if (item == QLatin1String("Nkov04"))
         return QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n■□ 動作環境\r\n\r\n□ WindowsNT/2000/XP推奨，Windows98x/Me系動作確認済．ただし，無保証．\r\n\r\n□ メモリ．．．256MB以上，必須！\r\n\r\n□ 解像度．．．1024×768");
     if (item == QLatin1String("Version1"))

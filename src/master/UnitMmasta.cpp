@@ -495,6 +495,7 @@ void TFormMmasta::BuildGroups()
     ComBoxSection = MakeChoice(PanelContents, QStringLiteral("ComBoxSection"), selectOnly, {}, QString(),
                                QRect(122, 74, 140, 26), &TFormMmasta::ComBoxSectionChange);
     DBEditSect = MakeEdit(PanelContents, QStringLiteral("DBEditSect"), QStringLiteral("所属部門"), QRect(268, 74, 153, 26), true);
+    DBEditSect->SetMaxLength(20);
     makeLabel(PanelContents, QStringLiteral("従業員種別"), QRect(8, 108, 110, 26), selectOnly);
     ComBoxKind = MakeChoice(PanelContents, QStringLiteral("ComBoxKind"), selectOnly,
                             {QStringLiteral("アルバイト"), QStringLiteral("パート"), QStringLiteral("派遣社員"),
@@ -1053,11 +1054,8 @@ bool TFormMmasta::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == MaskEditYear) {
         if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                focusNextChild();
+            if (MaskEditYearKeyPress(static_cast<QKeyEvent *>(event)->key()))
                 return true;
-            }
         } else if (type == QEvent::FocusOut) {
             const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
             if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)

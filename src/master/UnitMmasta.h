@@ -201,9 +201,30 @@ public:
     void ComboBoxDayChange();
     // Key guard of a selection-only combo: the key is refused.
     void ComboKeyPress(QComboBox *combo);
+    void CmbBoxIdHeadKeyPress() { ComboKeyPress(CmbBoxIdHead); }
+    void ComboBoxZip1KeyPress() { ComboKeyPress(ComboBoxZip1); }
+    void ComboBoxZip2KeyPress() { ComboKeyPress(ComboBoxZip2); }
+    void ComboBoxZip3KeyPress() { ComboKeyPress(ComboBoxZip3); }
+    void ComboBoxSexKeyPress() { ComboKeyPress(ComboBoxSex); }
+    void ComboBoxTraficKeyPress() { ComboKeyPress(ComboBoxTrafic); }
+    void ComboBoxMonthKeyPress() { ComboKeyPress(ComboBoxMonth); }
+    void ComboBoxDayKeyPress() { ComboKeyPress(ComboBoxDay); }
+    void ComBoxKindKeyPress() { ComboKeyPress(ComBoxKind); }
+    void ComBoxSectionKeyPress() { ComboKeyPress(ComBoxSection); }
     // Exit reset of a selection-only combo: its text is blanked.
     void ComboExit(QComboBox *combo);
+    void CmbBoxIdHeadExit() { ComboExit(CmbBoxIdHead); }
+    void ComboBoxZip1Exit() { ComboExit(ComboBoxZip1); }
+    void ComboBoxZip2Exit() { ComboExit(ComboBoxZip2); }
+    void ComboBoxSexExit() { ComboExit(ComboBoxSex); }
+    void ComboBoxTraficExit() { ComboExit(ComboBoxTrafic); }
+    void ComboBoxMonthExit() { ComboExit(ComboBoxMonth); }
+    void ComboBoxDayExit() { ComboExit(ComboBoxDay); }
+    void ComBoxKindExit() { ComboExit(ComBoxKind); }
+    void ComBoxSectionExit() { ComboExit(ComBoxSection); }
     void MaskEditYearExit();
+    // True when the key was Enter: the focus moved on (running the year check) and the key is swallowed.
+    bool MaskEditYearKeyPress(int key);
     void BitBtn1Click();
     // True when the key was Enter: the focus moved on and the key is swallowed.
     bool DBEditIDKeyPress(QWidget *edit, int key);

@@ -163,6 +163,14 @@ void TFormMmasta::MaskEditYearExit()
         MaskEditYear->clear();
 }
 
+bool TFormMmasta::MaskEditYearKeyPress(int key)
+{
+    if (key != Qt::Key_Return && key != Qt::Key_Enter)
+        return false;
+    focusNextChild();
+    return true;
+}
+
 void TFormMmasta::BitBtn1Click()
 {
     if (!FlushEdits())

@@ -6,7 +6,6 @@
 
 #include "UnitDataModule.h"
 #include "UnitLog.h"
-#include "UnitMain.h"
 #include "ui/DBEdit.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/Dialogs.h"
@@ -186,7 +185,8 @@ void TFormMmasta::SpeedBtnNewRecClick()
     const QString id = DBEditID->text();
     try {
         PutRecordInEdit();
-        WriteMarkers(Markers::Registration, FormMain->CCalendar1->Date());
+        // The entry date is the real day of the registration, not the program's start date.
+        WriteMarkers(Markers::Registration, QDate::currentDate());
         if (DBRadioGroup1->ItemIndex() < 0)
             DBRadioGroup1->SetItemIndex(0);
         ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("退社済") : QStringLiteral("就業中"));

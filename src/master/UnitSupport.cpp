@@ -14,6 +14,7 @@
 #include "UnitMmasta.h"
 #include "db/Table.h"
 #include "ui/Cp932.h"
+#include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/ResizeKit.h"
 
@@ -221,16 +222,20 @@ void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part
     if (SupportMode == 3) {
         db::TTable *master = DataModule1->kovsystemdb01;
         try {
-            master->Open();
-            // A row already being edited or inserted stays in its state.
-            const db::TTable::State state = master->GetState();
-            if (state != db::TTable::State::Edit && state != db::TTable::State::Insert)
-                master->Edit();
+            // Opened if need be; a row already being edited or inserted stays
+            // in its state, and on an empty master this starts the new row,
+            // as the master form's own entries do.
+            ui::EditCurrentRecord(master);
             // Left in the record buffer: the master form's commands post it.
             master->FieldByName(field).SetAsString(part1->text() + QLatin1Char('-') + part2->text() +
                                                    QLatin1Char('-') + part3->text());
         } catch (const std::exception &) {
+            // Back to the main window alone: the hide must not bring the
+            // master form back over the recovery, and that form goes too.
+            SupportMode = 0;
             DatabaseProtectionRecovery(this, {master});
+            if (FormMmasta)
+                FormMmasta->Hide();
             return;
         }
     }

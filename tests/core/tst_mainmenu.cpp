@@ -421,8 +421,14 @@ private slots:
     {
         QCOMPARE(TFormMain::InformationText(QStringLiteral("Nkov04")),
                  QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n■□ 動作環境\r\n\r\n□ WindowsNT/2000/XP推奨，Windows98x/Me系動作確認済．ただし，無保証．\r\n\r\n□ メモリ．．．256MB以上，必須！\r\n\r\n□ 解像度．．．1024×768"));
-        QVERIFY(TFormMain::InformationText(QStringLiteral("Nkov03"))
-                    .startsWith(QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n☆ 従業員勤務スケジュール作成ソフトウェア\r\n\r\n")));
+        // The title text is followed by the maker's credit lines only: the
+        // same lines that end the usage notes.
+        const QString titleHead = QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n☆ 従業員勤務スケジュール作成ソフトウェア\r\n\r\n");
+        const QString title = TFormMain::InformationText(QStringLiteral("Nkov03"));
+        QVERIFY(title.startsWith(titleHead));
+        const QString creditLines = title.mid(titleHead.size());
+        QVERIFY(!creditLines.isEmpty());
+        QVERIFY(TFormMain::InformationText(QStringLiteral("Nkov02")).endsWith(QStringLiteral("\r\n\r\n") + creditLines));
         const QString version = TFormMain::InformationText(QStringLiteral("Version1"));
         QVERIFY(version.contains(QStringLiteral("Work Schedule Build Tool.")));
         QVERIFY(version.contains(QStringLiteral("- Version 1.0 -")));
@@ -435,6 +441,9 @@ private slots:
         QVERIFY(FormMain->Memo1->isVisible() && FormMain->Memo2->isVisible());
         QCOMPARE(FormMain->Memo1->height(), 73);
         QCOMPARE(FormMain->Memo2->height(), 185);
+        // 14 credit lines fill Memo2: no scroll bar may eat into its width.
+        for (QTextEdit *memo : {FormMain->Memo1, FormMain->Memo2})
+            QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
         QVERIFY(FormMain->Timer00->Enabled());
         // Each step switches itself off and hands over to the next timer.
         const QList<ui::TTimer *> chain = FormMain->CreditTimers();

@@ -289,6 +289,29 @@ private slots:
         QCOMPARE(FormLog->Lines().size(), 2);
     }
 
+    void logKeepsLinesAsWritten_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("markup in a name") << QStringList{QStringLiteral("【所属部門（部署）登録】 <b>営業</b>")};
+        QTest::newRow("entity and spaces") << QStringList{QStringLiteral("【所属部門（部署）登録】 &lt;A&gt;  B")};
+        QTest::newRow("empty first line") << QStringList{QString(), QStringLiteral("【ｽｹｼﾞｭｰﾙ作成済】")};
+    }
+    void logKeepsLinesAsWritten()
+    {
+        QFETCH(QStringList, lines);
+        TestApp app;
+        app.Start();
+        for (const QString &line : lines)
+            FormLog->AddLine(line);
+        QCOMPARE(FormLog->Lines(), lines);
+        QCOMPARE(FormLog->RichEdit1->toPlainText(), lines.join(QLatin1Char('\n')));
+        // After the shut-down's clearing the next line is the first again.
+        FormLog->RichEdit1->clear();
+        QVERIFY(FormLog->Lines().isEmpty());
+        FormLog->AddLine(QStringLiteral("x"));
+        QCOMPARE(FormLog->Lines(), QStringList{QStringLiteral("x")});
+    }
+
     void helpOpensOnTheFirstTab()
     {
         TestApp app;

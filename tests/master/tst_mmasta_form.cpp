@@ -64,6 +64,8 @@ private slots:
             QVERIFY2(e->ReadOnly(), qPrintable(e->objectName()));
             QCOMPARE(e->palette().color(QPalette::Base), QColor(200, 255, 255));
         }
+        QCOMPARE(f->DBEditSect->MaxLength(), 20);
+        QCOMPARE(f->MaskEditYear->maxLength(), 4);
         QVERIFY(f->DBGrid1->ReadOnly());
         QCOMPARE(f->DBGrid1->model()->rowCount(), 3);
         QCOMPARE(f->DBGrid1->model()->columnCount(), 23);
@@ -568,13 +570,17 @@ private slots:
 
         threeEmployees(b);
         f->SpeedBtnNextClick();
-        QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2024/04/01"));
+        // An entry date of an earlier day, stored.
+        writeField(QStringLiteral("入社日"), QStringLiteral("2020-10-01"));
+        master()->Post();
+        master()->CommitUpdates();
+        QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2020/10/01"));
         const QString ask = QStringLiteral("■ 登録日（＝入社日）を本当に変更しますか？\r\n\r\n□ 登録日の変更は過去に遡って修正できません．");
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
         f->BitBtn1Click();
         QCOMPARE(b.shown(), (QStringList{ask, QStringLiteral("☆ 登録日（＝入社日）の変更をキャンセルしました．．．")}));
         QCOMPARE(ui::Dialogs::Instance().Shown().first().type, ui::MsgType::Warning);
-        QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2024/04/01"));
+        QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2020/10/01"));
         b.clearShown();
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
         f->BitBtn1Click();

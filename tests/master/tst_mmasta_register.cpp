@@ -4,6 +4,7 @@
 // whole working session that survives a restart.
 #include <QFile>
 
+#include "UnitSupport.h"
 #include "tst_mmasta_fixture.h"
 
 using namespace mt;
@@ -60,6 +61,28 @@ private slots:
         QVERIFY(!f->CmbBoxIdHead->isEnabled());
         QVERIFY(!f->BitBtnIdTail->isEnabled());
         QCOMPARE(f->CmbBoxIdHead->currentIndex(), -1);
+    }
+
+    void phoneSetFirstOnAnEmptyMasterIsRegistered()
+    {
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        // The phone assist before anything else: it starts the new row.
+        f->BitBtnSupprtClick();
+        FormSupport->MaskEditTel1->setText(QStringLiteral("011"));
+        FormSupport->MaskEditTel2->setText(QStringLiteral("222"));
+        FormSupport->MaskEditTel3->setText(QStringLiteral("3333"));
+        FormSupport->BitBtnTelClick();
+        FormSupport->BitBtnExitClick();
+        QCOMPARE(f->DBEditTel->text(), QStringLiteral("011-222-3333"));
+        QVERIFY(b.shown().isEmpty());
+
+        const QString id = b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
+        QCOMPARE(id, QStringLiteral("A000001"));
+        const auto rows = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().value(QStringLiteral("電話番号")), QStringLiteral("011-222-3333"));
+        QCOMPARE(rows.first().value(QStringLiteral("管理ID")), id);
     }
 
     void serialCountsEveryPrefixAndIgnoresAFilter()
@@ -139,7 +162,8 @@ private slots:
         QCOMPARE(r.value(QStringLiteral("誕生日年")), QStringLiteral("9999"));
         QCOMPARE(r.value(QStringLiteral("誕生日月")), QStringLiteral("99"));
         QCOMPARE(r.value(QStringLiteral("誕生日日")), QStringLiteral("99"));
-        QCOMPARE(r.value(QStringLiteral("入社日")), QStringLiteral("2024-04-01"));  // the calendar's today
+        // The system clock's today, not the program's start date (the calendar says 2024-04-01).
+        QCOMPARE(r.value(QStringLiteral("入社日")), QDate::currentDate().toString(Qt::ISODate));
         QCOMPARE(r.value(QStringLiteral("基本給")).toDouble(), 0.0);
         QCOMPARE(r.value(QStringLiteral("就業状態")), QStringLiteral("就業中"));
 

@@ -1,5 +1,6 @@
 // The phone number entry assist: the part checks, the byte limit while typing,
 // the SET writes into the master record buffer, and the reset on closing.
+#include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QScreen>
@@ -105,7 +106,8 @@ private slots:
     void setInIdleModeWritesNothing();
     void setWhileInsertingStaysInserting();
     void setOpensClosedTable();
-    void setWithoutRecordRunsRecovery();
+    void setOnAnEmptyMasterStartsTheNewRow();
+    void setFailureRunsRecovery();
 
     void closingResets_data();
     void closingResets();
@@ -420,9 +422,9 @@ void TestSupport::setOpensClosedTable()
     QVERIFY(f.app.ShownTexts().isEmpty());
 }
 
-// With no master record to write into, the table work fails like any other
-// handler's: the protection message and back to the main window.
-void TestSupport::setWithoutRecordRunsRecovery()
+// On an empty master the master form is in new-record mode without a row yet:
+// a number set there starts the new row, as the form's own entries do.
+void TestSupport::setOnAnEmptyMasterStartsTheNewRow()
 {
     Fixture f(false);
     QCOMPARE(master()->RecordCount(), 0);
@@ -431,8 +433,32 @@ void TestSupport::setWithoutRecordRunsRecovery()
 
     FormSupport->BitBtnTelClick();
 
+    QVERIFY(f.app.ShownTexts().isEmpty());
+    QCOMPARE(master()->GetState(), db::TTable::State::Insert);
+    QCOMPARE(field(QStringLiteral("電話番号")), QStringLiteral("090-123-4567"));
+    QCOMPARE(FormSupport->focusWidget(), static_cast<QWidget *>(FormSupport->MaskEditFax1));
+    QCOMPARE(int(FormMain->DbConnected), 1);
+}
+
+// A table that cannot be opened fails like any other handler's table work:
+// the protection message once and back to the main window, with the master
+// form not brought back over it.
+void TestSupport::setFailureRunsRecovery()
+{
+    Fixture f;
+    FormMain->Hide();
+    FormMmasta->Show();
+    master()->Close();
+    QVERIFY(QFile::remove(f.app.FilePath(QStringLiteral("kovsystemdb01.db"))));
+    f.app.ClearShown();
+    f.OpenFromMaster();
+    fill(QStringLiteral("Tel"), {"090", "123", "4567"});
+
+    FormSupport->BitBtnTelClick();
+
     QCOMPARE(f.app.ShownTexts(), QStringList{DatabaseProtectionMessage()});
     QVERIFY(!FormSupport->isVisible());
+    QVERIFY(!FormMmasta->isVisible());
     QCOMPARE(FormSupport->SupportMode, short(0));
     QVERIFY(FormSupport->MaskEditTel1->text().isEmpty());
     QCOMPARE(FormMain->DbConnected, 0);

@@ -1040,17 +1040,10 @@ void TTable::WriteNow()
         database_->CommitTogether({this});
     } catch (...) {
         // A direct write that failed leaves the table as the file holds it.
-        const qint64 keep = (cursor_ >= 0 && cursor_ < view_.size()) ? rows_[view_[cursor_]].uid : 0;
-        Q_UNUSED(keep);
         try {
-            LoadFromFile();
+            CancelUpdates();
         } catch (...) {
         }
-        deletedRowids_.clear();
-        RebuildView(0);
-        cursor_ = view_.isEmpty() ? -1 : 0;
-        eof_ = bof_ = view_.isEmpty();
-        emit dataChanged();
         throw;
     }
 }
