@@ -424,15 +424,23 @@ void TFormMain::RunConnectionStep()
     Image1->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
 }
 
+namespace {
+// The credit memos back to their idle look: empty, shrunk and hidden.
+void clearCreditMemos(QTextEdit *memo1, QTextEdit *memo2)
+{
+    memo1->clear();
+    memo2->clear();
+    TFormMain::SetMemoFontColor(memo2, ui::BgrColor(0x0080FFFF));
+    memo1->resize(memo1->width(), 9);
+    memo2->resize(memo2->width(), 9);
+    memo1->hide();
+    memo2->hide();
+}
+}  // namespace
+
 void TFormMain::ResetCredits()
 {
-    Memo1->clear();
-    Memo2->clear();
-    SetMemoFontColor(Memo2, ui::BgrColor(0x0080FFFF));
-    Memo1->resize(Memo1->width(), 9);
-    Memo2->resize(Memo2->width(), 9);
-    Memo1->hide();
-    Memo2->hide();
+    clearCreditMemos(Memo1, Memo2);
     for (ui::TTimer *t : CreditTimers())
         t->SetEnabled(false);
 }
@@ -1193,11 +1201,5 @@ void TFormMain::Timer5Timer()
 void TFormMain::Timer6Timer()
 {
     Timer6->SetEnabled(false);
-    Memo1->clear();
-    Memo2->clear();
-    SetMemoFontColor(Memo2, ui::BgrColor(0x0080FFFF));
-    Memo1->resize(Memo1->width(), 9);
-    Memo2->resize(Memo2->width(), 9);
-    Memo1->hide();
-    Memo2->hide();
+    clearCreditMemos(Memo1, Memo2);
 }

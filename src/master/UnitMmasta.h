@@ -295,6 +295,10 @@ private:
     void RestoreDesignTexts();
     QString EmployeeCaption() const;
     void MasterConnectionRecovery(const QString &code, bool full);
+    // Search: the not-found message with the whole master shown again; and
+    // the match of the filter just set, or that message when there is none.
+    void ShowNoMatch(const QString &notFound);
+    void FindFiltered(const QString &notFound);
 
     using Move = void (db::TTable::*)();
     void Navigate(Move move, bool testBegin, const QString &flagMessage, const QString &failCode);

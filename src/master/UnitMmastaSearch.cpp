@@ -34,6 +34,29 @@ bool TFormMmasta::SearchRefused()
     return false;
 }
 
+void TFormMmasta::ShowNoMatch(const QString &notFound)
+{
+    ProgressBar1->setValue(0);
+    SetStatusPanel(1, QStringLiteral("No. -"));
+    SetStatusPanel(2, QStringLiteral("Nothing"));
+    ui::ShowMessage(notFound);
+    Master()->SetFiltered(false);
+}
+
+void TFormMmasta::FindFiltered(const QString &notFound)
+{
+    StepProgress(ProgressBar1);
+    if (Master()->FindFirst()) {
+        SetCaption(kActive);
+    } else {
+        ShowNoMatch(notFound);
+        SetCaption(kTitle);
+    }
+    ShowNumberAndTotal();
+    RefreshStatusDisplay();
+    ProgressBar1->setValue(0);
+}
+
 void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, const QString &field,
                                 const QString &notFound, const QString &code, bool idPanels, bool nameCaption)
 {
@@ -58,20 +81,7 @@ void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, c
         }
         t->SetFilter(field, value);
         t->SetFiltered(true);
-        StepProgress(ProgressBar1);
-        if (t->FindFirst()) {
-            SetCaption(kActive);
-        } else {
-            ProgressBar1->setValue(0);
-            SetStatusPanel(1, QStringLiteral("No. -"));
-            SetStatusPanel(2, QStringLiteral("Nothing"));
-            ui::ShowMessage(notFound);
-            t->SetFiltered(false);
-            SetCaption(kTitle);
-        }
-        ShowNumberAndTotal();
-        RefreshStatusDisplay();
-        ProgressBar1->setValue(0);
+        FindFiltered(notFound);
     } catch (const std::exception &) {
         MasterConnectionRecovery(code, false);
     }
@@ -126,11 +136,7 @@ void TFormMmasta::N1Click()
         t->SetFiltered(true);
         StepProgress(ProgressBar1);
         if (!t->FindFirst()) {
-            ProgressBar1->setValue(0);
-            SetStatusPanel(1, QStringLiteral("No. -"));
-            SetStatusPanel(2, QStringLiteral("Nothing"));
-            ui::ShowMessage(QStringLiteral("該当する[ 姓 ]の登録データがありません．．．"));
-            t->SetFiltered(false);
+            ShowNoMatch(QStringLiteral("該当する[ 姓 ]の登録データがありません．．．"));
             ShowNumberAndTotal();
             SetCaption(kTitle);
             return;
@@ -147,20 +153,7 @@ void TFormMmasta::N1Click()
         }
         // The second step narrows the surname's matches: both names must match.
         t->SetFilter({{QStringLiteral("苗字"), surname}, {QStringLiteral("名前"), given}});
-        StepProgress(ProgressBar1);
-        if (t->FindFirst()) {
-            SetCaption(kActive);
-        } else {
-            ProgressBar1->setValue(0);
-            SetStatusPanel(1, QStringLiteral("No. -"));
-            SetStatusPanel(2, QStringLiteral("Nothing"));
-            ui::ShowMessage(QStringLiteral("該当する[ 名 ]の登録データがありません．．．"));
-            t->SetFiltered(false);
-            SetCaption(kTitle);
-        }
-        ShowNumberAndTotal();
-        RefreshStatusDisplay();
-        ProgressBar1->setValue(0);
+        FindFiltered(QStringLiteral("該当する[ 名 ]の登録データがありません．．．"));
     } catch (const std::exception &) {
         MasterConnectionRecovery(QStringLiteral("PPMU-FLNM"), false);
     }

@@ -5,17 +5,11 @@
 TFormTimeSet *FormTimeSet = nullptr;
 
 TFormTimeSet::TFormTimeSet()
+    : TLookupEditor({QStringLiteral("FormTimeSet"), QStringLiteral("社内規定勤務開始・終了時間パターン登録"),
+                     QStringLiteral("□ 勤務開始～終了時間設定  （２４時間指定＋分指定）"),
+                     QStringLiteral("【数値入力】 ２４時間設定及び分単位入力厳守！"), 460, 380, {}},
+                    DataModule1->DataSourceini3, Notice())
 {
-    const lookup::EditorParts p = lookup::BuildEditor(
-        this,
-        {QStringLiteral("FormTimeSet"), QStringLiteral("社内規定勤務開始・終了時間パターン登録"), QStringLiteral("□ 勤務開始～終了時間設定  （２４時間指定＋分指定）"), QStringLiteral("【数値入力】 ２４時間設定及び分単位入力厳守！"), 460, 380, {}},
-        DataModule1->DataSourceini3);
-    Panel1 = p.Panel1;
-    SpeedBtnHelp = p.SpeedBtnHelp;
-    DBGrid1 = p.DBGrid1;
-    GroupBox1 = p.GroupBox1;
-    DBNavigator1 = p.DBNavigator1;
-    connect(SpeedBtnHelp, &QToolButton::clicked, this, &TFormTimeSet::SpeedBtnHelpClick);
 }
 
 QString TFormTimeSet::Notice()
@@ -27,7 +21,3 @@ QString TFormTimeSet::Notice()
         "■ ＜午後8時30分～翌日の午前2時30＞ 勤務の場合，左から順に20,30,2.30と数値入力のこと．\r\n\r\n"
         "☆ 勤務時間帯の初期登録は，貴社での勤務形態をあらかじめ全て登録してください．");
 }
-
-void TFormTimeSet::SpeedBtnHelpClick() { lookup::ShowNotice(Notice()); }
-
-void TFormTimeSet::FormClose() { lookup::CloseEditor(this, DataModule1->DataSourceini3); }

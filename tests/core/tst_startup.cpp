@@ -9,8 +9,6 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include <sqlite3.h>
-
 #include "AppObjects.h"
 #include "TestSupport.h"
 #include "UnitBar.h"
@@ -25,19 +23,6 @@
 #include "ui/Dialogs.h"
 
 namespace {
-
-void execSql(const QString &path, const QString &sql)
-{
-    sqlite3 *h = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &h);
-    char *err = nullptr;
-    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &err);
-    const QString msg = err ? QString::fromUtf8(err) : QString();
-    sqlite3_free(err);
-    sqlite3_close(h);
-    if (rc != SQLITE_OK)
-        QFAIL(qPrintable(msg));
-}
 
 bool anyTableOpen()
 {
@@ -151,7 +136,7 @@ private slots:
     void timePatternsAreTwoDigit()
     {
         TestApp app;
-        execSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
+        ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemini3.db")),
                 QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,30),(22,5,6,0),(10,45,19,15)"));
         app.Start();
         FormData->StringGrid1->SetCell(3, 50, QStringLiteral("leftover"));
@@ -166,11 +151,11 @@ private slots:
     void lookupChoicesFollowTableOrder()
     {
         TestApp app;
-        execSql(app.FilePath(QStringLiteral("kovsystemini1.db")),
+        ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemini1.db")),
                 QStringLiteral("INSERT INTO kovsystemini1 VALUES ('東京都','中央区','銀座','104','0061'),"
                                "('東京都','中央区','',NULL,NULL),('大阪府','北区','梅田','530','0001'),"
                                "('東京都','中央区','銀座','104','0061')"));
-        execSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
+        ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemini2.db")),
                 QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','中央区'),('東京都','港区')"));
         app.Start();
         FormMmasta->ComboBoxZip3->addItem(QStringLiteral("stale"));

@@ -3,12 +3,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QtTest>
-
-#include <sqlite3.h>
 
 #include "TestSupport.h"
 #include "UnitData.h"
@@ -24,73 +21,6 @@ using State = db::TTable::State;
 
 namespace {
 
-bool execSql(const QString &path, const QString &sql)
-{
-    sqlite3 *h = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &h);
-    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(h);
-    return rc == SQLITE_OK;
-}
-
-// Each stored value as "type:text", so that numbers stored as text show.
-QList<QStringList> fileRows(const QString &path, const QString &table)
-{
-    QList<QStringList> rows;
-    sqlite3 *h = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &h);
-    sqlite3_stmt *st = nullptr;
-    sqlite3_prepare_v2(h, QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8().constData(), -1, &st,
-                       nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        QStringList row;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            const int type = sqlite3_column_type(st, c);
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
-            const char *kind = type == SQLITE_INTEGER ? "int" : type == SQLITE_NULL ? "null" : "text";
-            row << QString::fromLatin1(kind) + QLatin1Char(':') + (text ? QString::fromUtf8(text) : QString());
-        }
-        rows << row;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    return rows;
-}
-
-void typeText(ui::TDBGrid *grid, const QString &text)
-{
-    for (const QChar c : text) {
-        QWidget *target = grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget *>(grid);
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &release);
-    }
-}
-
-void key(ui::TDBGrid *grid, Qt::Key k)
-{
-    QTest::keyClick(grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget *>(grid), k);
-    QCoreApplication::processEvents();  // Enter reaches the record once the editor has seen it
-}
-
-// Types the values into the current row, one cell after the other.
-void typeRow(ui::TDBGrid *grid, const QStringList &values)
-{
-    for (int c = 0; c < values.size(); ++c) {
-        if (!values[c].isEmpty())
-            typeText(grid, values[c]);
-        if (c + 1 < values.size())
-            key(grid, Qt::Key_Tab);
-    }
-}
-
-void clickRow(ui::TDBGrid *grid, int row)
-{
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      grid->visualRect(grid->model()->index(row, 0)).center());
-}
-
 struct Editor {
     ui::TForm *form;
     ui::TPanel *heading;
@@ -102,16 +32,18 @@ struct Editor {
     void (TFormMain::*open)();
 };
 
+Editor editor(TLookupEditor *f, db::TDataSource *source, void (TFormMain::*open)())
+{
+    return {f, f->Panel1, f->SpeedBtnHelp, f->DBGrid1, f->GroupBox1, f->DBNavigator1, source, open};
+}
+
 Editor editor(const QString &name)
 {
     if (name == QLatin1String("FormZip"))
-        return {FormZip, FormZip->Panel1, FormZip->SpeedBtnHelp, FormZip->DBGrid1, FormZip->GroupBox1,
-                FormZip->DBNavigator1, DataModule1->DataSourceini1, &TFormMain::Nzip1Click};
+        return editor(FormZip, DataModule1->DataSourceini1, &TFormMain::Nzip1Click);
     if (name == QLatin1String("FormZip2"))
-        return {FormZip2, FormZip2->Panel1, FormZip2->SpeedBtnHelp, FormZip2->DBGrid1, FormZip2->GroupBox1,
-                FormZip2->DBNavigator1, DataModule1->DataSourceini2, &TFormMain::Nzip2Click};
-    return {FormTimeSet, FormTimeSet->Panel1, FormTimeSet->SpeedBtnHelp, FormTimeSet->DBGrid1, FormTimeSet->GroupBox1,
-            FormTimeSet->DBNavigator1, DataModule1->DataSourceini3, &TFormMain::Nsche2Click};
+        return editor(FormZip2, DataModule1->DataSourceini2, &TFormMain::Nzip2Click);
+    return editor(FormTimeSet, DataModule1->DataSourceini3, &TFormMain::Nsche2Click);
 }
 
 // Opens the editor from its menu command, as the user does.
@@ -154,12 +86,12 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(QStringList, columns);
         TestApp app;
-        execSql(app.FilePath(QStringLiteral("kovsystemini1.db")),
+        ExecSql(app.FilePath(QStringLiteral("kovsystemini1.db")),
                 QStringLiteral("INSERT INTO kovsystemini1 VALUES ('東京都','千代田区','丸の内','100','0005'),"
                                "('大阪府','大阪市北区','梅田','530','0001')"));
-        execSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
+        ExecSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
                 QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','千代田区'),('大阪府','大阪市北区')"));
-        execSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
+        ExecSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
                 QStringLiteral("INSERT INTO kovsystemini3 VALUES (8,30,17,30),(20,30,2,30)"));
         app.Start();
         app.Connect();
@@ -194,7 +126,7 @@ private slots:
         if (!grabDir.isEmpty()) {
             e.form->grab().save(QDir(grabDir).filePath(name + QStringLiteral(".png")));
             e.nav->BtnClick(Nav::nbInsert);
-            typeText(e.grid, QStringLiteral("12"));
+            TypeIntoGrid(e.grid, QStringLiteral("12"));
             e.form->grab().save(QDir(grabDir).filePath(name + QStringLiteral("-insert.png")));
             e.nav->BtnClick(Nav::nbCancel);
             e.form->resize(e.form->width() * 3 / 2, e.form->height() * 3 / 2);
@@ -261,13 +193,13 @@ private slots:
     void reopeningKeepsTheCursor()
     {
         TestApp app;
-        execSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
+        ExecSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
                 QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','港区'),('東京都','新宿区'),('東京都','中野区')"));
         app.Start();
         app.Connect();
         Editor e = openEditor(QStringLiteral("FormZip2"));
         e.nav->BtnClick(Nav::nbFirst);
-        clickRow(e.grid, 1);
+        ClickGridCell(e.grid, 1);
         QCOMPARE(DataModule1->kovsystemini2->RecNo(), 1);
         e.form->close();
         QCOMPARE(DataModule1->kovsystemini2->RecNo(), 1);
@@ -283,26 +215,26 @@ private slots:
         app.Connect();
         const Editor e = openEditor(QStringLiteral("FormZip"));
         e.nav->BtnClick(Nav::nbInsert);
-        typeRow(e.grid, {"神奈川県", "横浜市西区", "", "220"});
+        TypeGridRow(e.grid, {"神奈川県", "横浜市西区", "", "220"});
         e.nav->BtnClick(Nav::nbPost);
         QVERIFY(app.ShownTexts().isEmpty());
-        QCOMPARE(fileRows(app.FilePath(QStringLiteral("kovsystemini1.db")), QStringLiteral("kovsystemini1")),
+        QCOMPARE(FileRows(app.FilePath(QStringLiteral("kovsystemini1.db")), QStringLiteral("kovsystemini1"), true),
                  (QList<QStringList>{{"text:神奈川県", "text:横浜市西区", "null:", "text:220", "null:"}}));
     }
 
     void patternPastMidnightIsStoredAndOfferedFromTheNextConnection()
     {
         TestApp app;
-        execSql(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0)"));
+        ExecSql(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0)"));
         app.Start();
         app.Connect();
         QCOMPARE(FormMain->TimePatternCount, 1);
         const Editor e = openEditor(QStringLiteral("FormTimeSet"));
         e.nav->BtnClick(Nav::nbInsert);
-        typeRow(e.grid, {"20", "30", "2", "30"});
-        key(e.grid, Qt::Key_Return);
+        TypeGridRow(e.grid, {"20", "30", "2", "30"});
+        KeyOnGrid(e.grid, Qt::Key_Return);
         QVERIFY(app.ShownTexts().isEmpty());
-        QCOMPARE(fileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3")),
+        QCOMPARE(FileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3"), true),
                  (QList<QStringList>{{"int:9", "int:0", "int:18", "int:0"}, {"int:20", "int:30", "int:2", "int:30"}}));
         e.form->close();
         QCOMPARE(FormMain->TimePatternCount, 1);
@@ -318,7 +250,7 @@ private slots:
     void deletingThroughTheNavigatorRemovesTheRowAtOnce()
     {
         TestApp app;
-        execSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
+        ExecSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
                 QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0),(22,0,6,0)"));
         app.Start();
         app.Connect();
@@ -327,7 +259,7 @@ private slots:
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
         QTest::mouseClick(e.nav->Button(Nav::nbDelete), Qt::LeftButton);
         QCOMPARE(app.ShownTexts(), QStringList{QStringLiteral("レコードを削除しますか?")});
-        QCOMPARE(fileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3")),
+        QCOMPARE(FileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3"), true),
                  (QList<QStringList>{{"int:22", "int:0", "int:6", "int:0"}}));
     }
 
@@ -345,18 +277,17 @@ private slots:
         QFETCH(QStringList, stored);
         QFETCH(int, messages);
         TestApp app;
-        execSql(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0)"));
+        ExecSql(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0)"));
         app.Start();
         app.Connect();
         const Editor e = openEditor(QStringLiteral("FormTimeSet"));
-        QTest::mouseClick(e.grid->viewport(), Qt::LeftButton, Qt::NoModifier,
-                          e.grid->visualRect(e.grid->model()->index(0, 2)).center());
-        typeText(e.grid, typed);
+        ClickGridCell(e.grid, 0, 2);
+        TypeIntoGrid(e.grid, typed);
         QCOMPARE(DataModule1->kovsystemini3->GetState(), State::Edit);
         e.form->close();
         QCOMPARE(app.ShownTexts().size(), messages);
         QCOMPARE(DataModule1->kovsystemini3->GetState(), State::Browse);
-        QCOMPARE(fileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3")),
+        QCOMPARE(FileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3"), true),
                  QList<QStringList>{stored});
         QVERIFY(!e.form->isVisible());
         QVERIFY(FormMain->isVisible());

@@ -5,20 +5,6 @@
 
 using namespace mt;
 
-namespace {
-
-void threeEmployees(Bench &b)
-{
-    b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("一郎"));
-    b.registerEmployee(QStringLiteral("KA"), QStringLiteral("加藤"), QStringLiteral("二郎"), 1);
-    b.registerEmployee(QStringLiteral("SA"), QStringLiteral("佐藤"), QStringLiteral("三郎"));
-    FormMmasta->Hide();
-    FormMmasta->Show();
-    b.clearShown();
-}
-
-}  // namespace
-
 class TestMmastaAddress : public QObject {
     Q_OBJECT
 private:
@@ -38,11 +24,11 @@ private slots:
                  "INSERT INTO kovsystemini1 VALUES ('北海道','札幌市北区','北七条','001','0007')",
                  "INSERT INTO kovsystemini1 VALUES ('和歌山県','和歌山市','一番丁','640','8156')",
              })
-            QVERIFY(execSql(ini1, QString::fromUtf8(sql)));
+            QVERIFY(ExecSql(ini1, QString::fromUtf8(sql)));
         for (const char *sql : {"INSERT INTO kovsystemini2 VALUES ('北海道  ','札幌市中央区')",
                                 "INSERT INTO kovsystemini2 VALUES ('北海道','札幌市北区')",
                                 "INSERT INTO kovsystemini2 VALUES ('和歌山県','和歌山市')"})
-            QVERIFY(execSql(ini2, QString::fromUtf8(sql)));
+            QVERIFY(ExecSql(ini2, QString::fromUtf8(sql)));
         b_->start();
         threeEmployees(*b_);
     }

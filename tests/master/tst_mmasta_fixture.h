@@ -20,15 +20,6 @@
 
 namespace mt {
 
-inline bool execSql(const QString &path, const QString &sql)
-{
-    sqlite3 *h = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &h);
-    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(h);
-    return rc == SQLITE_OK;
-}
-
 // The rows of a table file as "field=value" maps, in key order.
 inline QList<QHash<QString, QString>> fileRows(const QString &path, const QString &table)
 {
@@ -133,5 +124,16 @@ struct Bench {
     void clearShown() { app.ClearShown(); }
     QString file(const QString &table) const { return app.FilePath(table + QStringLiteral(".db")); }
 };
+
+// Three employees registered, then the form shown afresh (browse mode).
+inline void threeEmployees(Bench &b)
+{
+    b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("一郎"));
+    b.registerEmployee(QStringLiteral("KA"), QStringLiteral("加藤"), QStringLiteral("二郎"), 1);
+    b.registerEmployee(QStringLiteral("SA"), QStringLiteral("佐藤"), QStringLiteral("三郎"));
+    FormMmasta->Hide();
+    FormMmasta->Show();
+    b.clearShown();
+}
 
 }  // namespace mt

@@ -18,21 +18,17 @@ const QString kEditMode = QStringLiteral("★ 編集モードです．編集時�
 const QString kGuard = QStringLiteral("▼ キー入力禁止！選択入力厳守！");
 const QString kAskYear = QStringLiteral("☆ 西暦何年生まれでしょうか．．．任意入力項目．");
 
-// Three employees registered, then the form shown afresh (browse mode).
-void threeEmployees(Bench &b)
+// The form's record navigation buttons by name: Head, Tail, Back or Next.
+void clickNavigation(TFormMmasta *f, const QString &button)
 {
-    b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("一郎"));
-    b.registerEmployee(QStringLiteral("KA"), QStringLiteral("加藤"), QStringLiteral("二郎"), 1);
-    b.registerEmployee(QStringLiteral("SA"), QStringLiteral("佐藤"), QStringLiteral("三郎"));
-    FormMmasta->Hide();
-    FormMmasta->Show();
-    b.clearShown();
-}
-
-void activate(QWidget *w)
-{
-    w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    if (button == QLatin1String("Head"))
+        f->SpeedBtnHeadClick();
+    else if (button == QLatin1String("Tail"))
+        f->SpeedBtnTailClick();
+    else if (button == QLatin1String("Back"))
+        f->SpeedBtnBackClick();
+    else
+        f->SpeedBtnNextClick();
 }
 
 }  // namespace
@@ -140,14 +136,7 @@ private slots:
         TFormMmasta *f = FormMmasta;
         master()->MoveTo(startAt);
         b.clearShown();
-        if (button == QLatin1String("Head"))
-            f->SpeedBtnHeadClick();
-        else if (button == QLatin1String("Tail"))
-            f->SpeedBtnTailClick();
-        else if (button == QLatin1String("Back"))
-            f->SpeedBtnBackClick();
-        else
-            f->SpeedBtnNextClick();
+        clickNavigation(f, button);
         QCOMPARE(master()->RecNo(), endAt);
         QCOMPARE(b.shown(), message.isEmpty() ? QStringList() : QStringList{message});
         // The record number alone, without "No. ".
@@ -175,14 +164,7 @@ private slots:
         TFormMmasta *f = FormMmasta;
         master()->Close();
         const QString caption = f->Caption();
-        if (button == QLatin1String("Head"))
-            f->SpeedBtnHeadClick();
-        else if (button == QLatin1String("Tail"))
-            f->SpeedBtnTailClick();
-        else if (button == QLatin1String("Back"))
-            f->SpeedBtnBackClick();
-        else
-            f->SpeedBtnNextClick();
+        clickNavigation(f, button);
         QCOMPARE(b.shown(), QStringList{QStringLiteral("データベース接続異常！\r\n\r\nError-Code:") + code});
         // Nothing else: the form stays, the connection flag too.
         QVERIFY(f->isVisible());
@@ -469,7 +451,7 @@ private slots:
         Bench b;
         threeEmployees(b);
         TFormMmasta *f = FormMmasta;
-        activate(f);
+        QVERIFY(ActivateWindow(f));
         choose(f->ComboBoxSex, QStringLiteral("男♂"));
         QCOMPARE(QApplication::focusWidget(), f->ComboBoxTrafic);
         choose(f->ComBoxKind, QStringLiteral("パート"));
@@ -548,7 +530,7 @@ private slots:
         Bench b;
         threeEmployees(b);
         TFormMmasta *f = FormMmasta;
-        activate(f);
+        QVERIFY(ActivateWindow(f));
         f->MaskEditYear->setFocus();
         type(f->MaskEditYear, QStringLiteral("1985"));
         QTest::keyClick(f->MaskEditYear, Qt::Key_Return);
@@ -599,7 +581,7 @@ private slots:
         QCOMPARE(f->ComboBoxZip3->currentIndex(), -1);
         QCOMPARE(f->ComboBoxZip3->currentText(), QStringLiteral("所在地"));
         // Enter moves on and is swallowed, also in a read-only edit.
-        activate(f);
+        QVERIFY(ActivateWindow(f));
         f->DBEditTel->setFocus();
         QTest::keyClick(f->DBEditTel, Qt::Key_Return);
         QVERIFY(QApplication::focusWidget() != f->DBEditTel);

@@ -257,7 +257,7 @@ private slots:
     {
         Bench b;
         b.app.Stop();
-        QVERIFY(execSql(b.file(QStringLiteral("kovsystemdb24")),
+        QVERIFY(ExecSql(b.file(QStringLiteral("kovsystemdb24")),
                         QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON kovsystemdb24 BEGIN SELECT RAISE(ABORT,'x'); END;")));
         b.start();
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
@@ -408,7 +408,7 @@ private slots:
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         FormMmasta->Hide();
         FormMmasta->Show();
-        QVERIFY(execSql(b.file(QStringLiteral("kovsystemdb01")),
+        QVERIFY(ExecSql(b.file(QStringLiteral("kovsystemdb01")),
                         QStringLiteral("CREATE TRIGGER t BEFORE UPDATE ON kovsystemdb01 BEGIN SELECT RAISE(ABORT,'x'); END;")));
         const QStringList logBefore = FormLog->Lines();
         b.clearShown();
@@ -429,7 +429,7 @@ private slots:
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         FormMmasta->Hide();
         FormMmasta->Show();
-        QVERIFY(execSql(b.file(QStringLiteral("kovsystemdb01")),
+        QVERIFY(ExecSql(b.file(QStringLiteral("kovsystemdb01")),
                         QStringLiteral("CREATE TRIGGER t BEFORE UPDATE ON kovsystemdb01 BEGIN SELECT RAISE(ABORT,'x'); END;")));
         b.clearShown();
         FormMmasta->SpeedBtnEditRecClick();

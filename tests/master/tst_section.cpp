@@ -42,26 +42,11 @@ void clickEntry(const QString &name)
     FormSection->ListBox1Click();
 }
 
-// Text arriving as the input method commits it, the way Japanese is typed.
-void commit(QWidget *w, const QString &text)
-{
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(w, &e);
-}
-
 void moveMouseOver(QWidget *w)
 {
     QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
                   Qt::NoModifier);
     QApplication::sendEvent(w, &e);
-}
-
-// Focus-out handling needs the window to be the active one.
-bool activate(QWidget *w)
-{
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
 }
 
 }  // namespace
@@ -337,7 +322,7 @@ void TestSection::enterMovesToRegisterButton()
     TestApp app;
     app.Start();
     FormSection->Show();
-    QVERIFY(activate(FormSection));
+    QVERIFY(ActivateWindow(FormSection));
     FormSection->Edit1->setFocus();
     QSignalSpy returns(FormSection->Edit1, &QLineEdit::returnPressed);
 
@@ -376,7 +361,7 @@ void TestSection::leavingNameBox()
     TestApp app;
     app.Start();
     FormSection->Show();
-    QVERIFY(activate(FormSection));
+    QVERIFY(ActivateWindow(FormSection));
     FormSection->Edit1->setText(text);
     FormSection->Edit1->setFocus();
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(FormSection->Edit1));
@@ -422,7 +407,7 @@ void TestSection::typingStopsAtTwentyBytes()
         if (step == QLatin1String("<BS>"))
             QTest::keyClick(FormSection->Edit1, Qt::Key_Backspace);
         else
-            commit(FormSection->Edit1, step);
+            CommitText(FormSection->Edit1, step);
     }
     QCOMPARE(FormSection->Edit1->text(), result);
     QVERIFY(ui::Cp932Length(result) <= 20);

@@ -68,21 +68,6 @@ QWidget *nextTabStop(QWidget *w)
     return w;
 }
 
-// Text arriving as the input method commits it, the way full-width digits are typed.
-void commit(QWidget *w, const QString &text)
-{
-    QInputMethodEvent e;
-    e.setCommitString(text);
-    QApplication::sendEvent(w, &e);
-}
-
-// Focus-out handling needs the window to be the active one.
-bool activate(QWidget *w)
-{
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
-
 }  // namespace
 
 class TestSupport : public QObject {
@@ -213,7 +198,7 @@ void TestSupport::leavingPart()
     QFETCH(QStringList, messages);
     Fixture f;
     f.OpenFromMaster();
-    QVERIFY(activate(FormSupport));
+    QVERIFY(ActivateWindow(FormSupport));
     QLineEdit *edit = part(partName);
     edit->setText(text);
     edit->setFocus();
@@ -258,7 +243,7 @@ void TestSupport::typingStopsAtPartBytes()
         if (s == QLatin1String("<BS>"))
             QTest::keyClick(edit, Qt::Key_Backspace);
         else
-            commit(edit, s);
+            CommitText(edit, s);
     }
     QCOMPARE(edit->text(), result);
     QCOMPARE(edit->cursorPosition(), int(result.size()));
@@ -268,7 +253,7 @@ void TestSupport::keypadEntryFillsLandline()
 {
     Fixture f;
     f.OpenFromMaster();
-    QVERIFY(activate(FormSupport));
+    QVERIFY(ActivateWindow(FormSupport));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(FormSupport->MaskEditTel1));
     QSignalSpy returns(FormSupport->MaskEditTel1, &QLineEdit::returnPressed);
 

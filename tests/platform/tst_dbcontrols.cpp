@@ -2,14 +2,12 @@
 // in place, and every post and delete of a look-up table written to its file at once.
 #include <QApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QtTest>
 
 #include <memory>
-#include <sqlite3.h>
 
 #include "TestSupport.h"
 #include "UnitDataModule.h"
@@ -33,64 +31,6 @@ QString sqlValue(const QString &v, bool number)
     return QLatin1Char('\'') + q + QLatin1Char('\'');
 }
 
-bool execSql(const QString &path, const QString &sql)
-{
-    sqlite3 *h = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &h);
-    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(h);
-    return rc == SQLITE_OK;
-}
-
-// The rows the file holds, in file order; NULL reads as a null string.
-QList<QStringList> fileRows(const QString &path, const QString &table)
-{
-    QList<QStringList> rows;
-    sqlite3 *h = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &h);
-    sqlite3_stmt *st = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
-    sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        QStringList row;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
-            row << (text ? QString::fromUtf8(text) : QString());
-        }
-        rows << row;
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    return rows;
-}
-
-// Types as a user does: the first key on the grid opens the editor, the rest
-// go to the editor.
-void typeText(ui::TDBGrid *grid, const QString &text)
-{
-    for (const QChar c : text) {
-        QWidget *target = grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget *>(grid);
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &press);
-        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(target, &release);
-    }
-}
-
-void keyOnEditor(ui::TDBGrid *grid, Qt::Key key)
-{
-    QWidget *target = grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget *>(grid);
-    QTest::keyClick(target, key);
-    // The delegate takes Enter's text into the record once the editor has seen the key.
-    QCoreApplication::processEvents();
-}
-
-void clickRow(ui::TDBGrid *grid, int row, int column = 0)
-{
-    const QRect r = grid->visualRect(grid->model()->index(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
-}
-
 QString editorText(ui::TDBGrid *grid)
 {
     auto *line = qobject_cast<QLineEdit *>(grid->InplaceEditor());
@@ -108,7 +48,7 @@ struct Bench {
             QStringList values;
             for (const QString &v : row)
                 values << sqlValue(v, lookup == 3);
-            if (!execSql(file, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, values.join(QLatin1Char(',')))))
+            if (!ExecSql(file, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, values.join(QLatin1Char(',')))))
                 throw std::runtime_error("seed failed");
         }
         app.Start();
@@ -130,7 +70,7 @@ struct Bench {
         table->First();
     }
     ~Bench() { host.reset(); }
-    QList<QStringList> FileRows() const { return fileRows(file, table->TableName()); }
+    QList<QStringList> FileRows() const { return ::FileRows(file, table->TableName()); }
     QString Cell(int row, int col) const { return grid->model()->index(row, col).data().toString(); }
 
     TestApp app;
@@ -169,13 +109,13 @@ private slots:
         QCOMPARE(b.grid->currentIndex().row(), 2);
         b.nav->BtnClick(Nav::nbPrior);
         QCOMPARE(b.grid->currentIndex().row(), 1);
-        clickRow(b.grid, 0);
+        ClickGridCell(b.grid, 0);
         QCOMPARE(b.table->RecNo(), 0);
         QCOMPARE(b.table->GetState(), State::Browse);
 
         // Read-only as the viewers bind it: typing changes nothing.
         b.grid->SetReadOnly(true);
-        typeText(b.grid, QStringLiteral("x"));
+        TypeIntoGrid(b.grid, QStringLiteral("x"));
         QVERIFY(!b.grid->InplaceEditor());
         QCOMPARE(b.table->GetState(), State::Browse);
         QCOMPARE(b.FileRows(), kPostal);
@@ -199,19 +139,15 @@ private slots:
         QVERIFY(b.grid->InplaceEditor());  // typing goes into the new row at once
 
         const QStringList values{"京都府", "京都市下京区", "東塩小路町", "600", "8216"};
-        for (int c = 0; c < 5; ++c) {
-            typeText(b.grid, values[c]);
-            if (c < 4)
-                keyOnEditor(b.grid, Qt::Key_Tab);
-        }
+        TypeGridRow(b.grid, values);
         QCOMPARE(b.FileRows(), kPostal.mid(0, 1));  // nothing stored before the post
 
         if (finish == QLatin1String("enter"))
-            keyOnEditor(b.grid, Qt::Key_Return);
+            KeyOnGrid(b.grid, Qt::Key_Return);
         else if (finish == QLatin1String("post"))
             b.nav->BtnClick(Nav::nbPost);  // takes the open editor's text first
         else
-            clickRow(b.grid, 0);
+            ClickGridCell(b.grid, 0);
 
         QVERIFY(b.app.ShownTexts().isEmpty());
         QCOMPARE(b.table->GetState(), State::Browse);
@@ -228,7 +164,7 @@ private slots:
         Bench b(2, {{"東京都", "港区"}, {"東京都", "新宿区"}});
         b.nav->BtnClick(Nav::nbInsert);
         QCOMPARE(b.grid->model()->rowCount(), 3);
-        clickRow(b.grid, 0);
+        ClickGridCell(b.grid, 0);
         QCOMPARE(b.table->GetState(), State::Browse);
         QCOMPARE(b.table->RecordCount(), 2);
         QCOMPARE(b.grid->model()->rowCount(), 2);
@@ -239,10 +175,10 @@ private slots:
     void changedRowIsPostedWhenLeft()
     {
         Bench b(3, kPatterns);
-        clickRow(b.grid, 1, 3);
-        typeText(b.grid, QStringLiteral("15"));
+        ClickGridCell(b.grid, 1, 3);
+        TypeIntoGrid(b.grid, QStringLiteral("15"));
         QCOMPARE(b.table->GetState(), State::Edit);
-        clickRow(b.grid, 2);
+        ClickGridCell(b.grid, 2);
         QCOMPARE(b.table->GetState(), State::Browse);
         QCOMPARE(b.table->RecNo(), 2);
         QCOMPARE(b.FileRows().at(1), (QStringList{"9", "0", "18", "15"}));
@@ -261,7 +197,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(QList<QStringList>, left);
         Bench b(1, kPostal);
-        clickRow(b.grid, 1);
+        ClickGridCell(b.grid, 1);
         ui::Dialogs::Instance().QueueAnswer(answer);
         b.nav->BtnClick(Nav::nbDelete);
         QCOMPARE(b.app.ShownTexts(), QStringList{QStringLiteral("レコードを削除しますか?")});
@@ -285,18 +221,18 @@ private slots:
     {
         QFETCH(QString, how);
         Bench b(1, kPostal);
-        clickRow(b.grid, 1, 2);
-        typeText(b.grid, QStringLiteral("曽根崎"));
+        ClickGridCell(b.grid, 1, 2);
+        TypeIntoGrid(b.grid, QStringLiteral("曽根崎"));
         QCOMPARE(editorText(b.grid), QStringLiteral("曽根崎"));
         QCOMPARE(b.table->GetState(), State::Edit);
         QVERIFY(b.nav->Button(Nav::nbCancel)->isEnabled());
         if (how == QLatin1String("esc")) {
-            keyOnEditor(b.grid, Qt::Key_Escape);
+            KeyOnGrid(b.grid, Qt::Key_Escape);
         } else if (how == QLatin1String("tab esc")) {
-            keyOnEditor(b.grid, Qt::Key_Tab);
+            KeyOnGrid(b.grid, Qt::Key_Tab);
             QCOMPARE(b.Cell(1, 2), QStringLiteral("曽根崎"));  // in the record, not yet posted
             QCOMPARE(b.table->GetState(), State::Edit);
-            keyOnEditor(b.grid, Qt::Key_Escape);
+            KeyOnGrid(b.grid, Qt::Key_Escape);
         } else {
             b.nav->BtnClick(Nav::nbCancel);
         }
@@ -332,7 +268,7 @@ private slots:
         QFETCH(QString, enabled);
         Bench b(3, kPatterns.mid(0, rows));
         if (rows > 0)
-            clickRow(b.grid, position);
+            ClickGridCell(b.grid, position);
         if (state == QLatin1String("edit"))
             b.nav->BtnClick(Nav::nbEdit);
         else if (state == QLatin1String("insert"))
@@ -386,13 +322,13 @@ private slots:
         if (newRow) {
             b.nav->BtnClick(Nav::nbInsert);
         } else {
-            clickRow(b.grid, 0);
+            ClickGridCell(b.grid, 0);
         }
-        typeText(b.grid, QStringLiteral("8時"));
+        TypeIntoGrid(b.grid, QStringLiteral("8時"));
         if (finish == QLatin1String("enter"))
-            keyOnEditor(b.grid, Qt::Key_Return);
+            KeyOnGrid(b.grid, Qt::Key_Return);
         else if (finish == QLatin1String("tab"))
-            keyOnEditor(b.grid, Qt::Key_Tab);
+            KeyOnGrid(b.grid, Qt::Key_Tab);
         else if (finish == QLatin1String("post"))
             b.nav->BtnClick(Nav::nbPost);
         else if (finish == QLatin1String("first"))
@@ -400,7 +336,7 @@ private slots:
         else if (finish == QLatin1String("next"))
             b.nav->BtnClick(Nav::nbNext);
         else
-            clickRow(b.grid, 1);
+            ClickGridCell(b.grid, 1);
 
         QCOMPARE(b.app.ShownTexts().size(), 1);
         const ui::ShownDialog shown = ui::Dialogs::Instance().Shown().first();
@@ -415,13 +351,13 @@ private slots:
         QCOMPARE(b.FileRows(), kPatterns.mid(0, 2));
 
         // Another click on another row: refused again, with one message.
-        clickRow(b.grid, 1 - line % 2);
+        ClickGridCell(b.grid, 1 - line % 2);
         QCOMPARE(b.app.ShownTexts().size(), 2);
         QCOMPARE(b.grid->currentIndex(), b.grid->model()->index(line, 0));
         QCOMPARE(editorText(b.grid), QStringLiteral("8時"));
 
         // Esc drops the row's edit; nothing was stored.
-        keyOnEditor(b.grid, Qt::Key_Escape);
+        KeyOnGrid(b.grid, Qt::Key_Escape);
         QCOMPARE(b.table->GetState(), State::Browse);
         QCOMPARE(b.table->RecordCount(), 2);
         QCOMPARE(b.grid->model()->rowCount(), 2);
@@ -433,13 +369,13 @@ private slots:
     {
         Bench b(3, {});
         b.nav->BtnClick(Nav::nbInsert);
-        typeText(b.grid, QStringLiteral("x"));
-        keyOnEditor(b.grid, Qt::Key_Return);
+        TypeIntoGrid(b.grid, QStringLiteral("x"));
+        KeyOnGrid(b.grid, Qt::Key_Return);
         QCOMPARE(b.app.ShownTexts().size(), 1);
-        keyOnEditor(b.grid, Qt::Key_Backspace);
+        KeyOnGrid(b.grid, Qt::Key_Backspace);
         for (const char *v : {"22", "5", "6", "0"}) {
-            typeText(b.grid, QString::fromLatin1(v));
-            keyOnEditor(b.grid, Qt::Key_Tab);
+            TypeIntoGrid(b.grid, QString::fromLatin1(v));
+            KeyOnGrid(b.grid, Qt::Key_Tab);
         }
         b.nav->BtnClick(Nav::nbPost);
         QCOMPARE(b.app.ShownTexts().size(), 1);
@@ -452,8 +388,8 @@ private slots:
         b.table->SetFilter(QStringLiteral("都道府県"), QStringLiteral("東京都"));
         b.table->SetFiltered(true);
         QCOMPARE(b.grid->model()->rowCount(), 2);
-        clickRow(b.grid, 1);
-        QVERIFY(execSql(b.file, QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','八王子市'),('大阪府','豊中市');"
+        ClickGridCell(b.grid, 1);
+        QVERIFY(ExecSql(b.file, QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','八王子市'),('大阪府','豊中市');"
                                                "UPDATE kovsystemini2 SET 市区町村='渋谷区' WHERE rowid=1")));
         QCOMPARE(b.table->RecordCount(), 2);
         b.nav->BtnClick(Nav::nbRefresh);

@@ -9,7 +9,6 @@
 #include <QtTest>
 
 #include <memory>
-#include <sqlite3.h>
 
 #include "TestSupport.h"
 #include "UnitDataModule.h"
@@ -21,15 +20,6 @@
 using State = db::TTable::State;
 
 namespace {
-
-bool execSql(const QString &path, const QString &sql)
-{
-    sqlite3 *h = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &h);
-    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
-    sqlite3_close(h);
-    return rc == SQLITE_OK;
-}
 
 void typeText(QWidget *w, const QString &text)
 {
@@ -55,7 +45,7 @@ struct Bench {
             const QString file = app.FilePath(QStringLiteral("kovsystemdb01.db"));
             for (const char *row : {"('A000001','青木',1000,'就業中')", "('A000002','井上',1100,'退社済')",
                                     "('A000003','上田',1200,'就業中')"})
-                if (!execSql(file, QStringLiteral("INSERT INTO kovsystemdb01 (管理ID,苗字,基本給,就業状態) VALUES ")
+                if (!ExecSql(file, QStringLiteral("INSERT INTO kovsystemdb01 (管理ID,苗字,基本給,就業状態) VALUES ")
                                        + QString::fromUtf8(row)))
                     throw std::runtime_error("seed failed");
         }

@@ -4,8 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <sqlite3.h>
-
+#include "TestSupport.h"
 #include "db/Table.h"
 
 using db::FieldType;
@@ -28,33 +27,6 @@ TableDef lookupDef()
 {
     return {QStringLiteral("lookup"), QStringLiteral("lookup.db"),
             {{QStringLiteral("市区町村"), FieldType::Text}}, QString(), false};
-}
-
-// Rows in the file, counted with plain SQLite (outside the table layer).
-int fileRows(const QString &path, const QString &table)
-{
-    sqlite3 *h = nullptr;
-    sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt *st = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table).toUtf8();
-    int n = -1;
-    if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        n = sqlite3_column_int(st, 0);
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    return n;
-}
-
-void execSql(const QString &path, const QString &sql)
-{
-    sqlite3 *h = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &h);
-    char *err = nullptr;
-    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &err);
-    const QString msg = err ? QString::fromUtf8(err) : QString();
-    sqlite3_free(err);
-    sqlite3_close(h);
-    QVERIFY2(rc == SQLITE_OK, qPrintable(msg));
 }
 
 void appendRow(TTable &t, const QString &id, const QString &name = QString(), int year = 2026)
@@ -140,7 +112,7 @@ private slots:
             t.FieldByName(QStringLiteral("市区町村")).SetAsString(QString::fromUtf8(v));
             t.Post();  // written at once: no cached changes on look-up tables
         }
-        QCOMPARE(fileRows(path(QStringLiteral("lookup.db")), QStringLiteral("lookup")), 4);
+        QCOMPARE(FileRowCount(path(QStringLiteral("lookup.db")), QStringLiteral("lookup")), 4);
         t.Close();
         t.Open();
         QCOMPARE(walk(t, QStringLiteral("市区町村")),
@@ -182,10 +154,10 @@ private slots:
         appendRow(t, QStringLiteral("A000001"), QStringLiteral("山田"));
         QCOMPARE(t.RecordCount(), 1);  // the table itself sees the posted row
         QVERIFY(t.UpdatesPending());
-        QCOMPARE(fileRows(file, QStringLiteral("t1")), 0);
+        QCOMPARE(FileRowCount(file, QStringLiteral("t1")), 0);
         t.CommitUpdates();
         QVERIFY(!t.UpdatesPending());
-        QCOMPARE(fileRows(file, QStringLiteral("t1")), 1);
+        QCOMPARE(FileRowCount(file, QStringLiteral("t1")), 1);
 
         // An edit is likewise kept back until the commit.
         t.First();
@@ -229,7 +201,7 @@ private slots:
     void failingCommitOfSeveralTablesStoresNothing()
     {
         // The third table refuses every insert, as a full disk or a damaged file would.
-        execSql(path(QStringLiteral("t3.db")),
+        ExecSqlChecked(path(QStringLiteral("t3.db")),
                 QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON t3 BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
         TTable t1(db_.get(), keyedDef(QStringLiteral("t1")));
         TTable t2(db_.get(), keyedDef(QStringLiteral("t2")));
@@ -240,13 +212,13 @@ private slots:
         }
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, db_->CommitTogether({&t1, &t2, &t3}));
         for (const char *name : {"t1", "t2", "t3"})
-            QCOMPARE(fileRows(path(QString::fromLatin1(name) + QStringLiteral(".db")), QString::fromLatin1(name)), 0);
+            QCOMPARE(FileRowCount(path(QString::fromLatin1(name) + QStringLiteral(".db")), QString::fromLatin1(name)), 0);
         // The changes are still pending and go through once the cause is gone.
         QVERIFY(t1.UpdatesPending() && t2.UpdatesPending() && t3.UpdatesPending());
-        execSql(path(QStringLiteral("t3.db")), QStringLiteral("DROP TRIGGER refuse;"));
+        ExecSqlChecked(path(QStringLiteral("t3.db")), QStringLiteral("DROP TRIGGER refuse;"));
         db_->CommitTogether({&t1, &t2, &t3});
         for (const char *name : {"t1", "t2", "t3"})
-            QCOMPARE(fileRows(path(QString::fromLatin1(name) + QStringLiteral(".db")), QString::fromLatin1(name)), 1);
+            QCOMPARE(FileRowCount(path(QString::fromLatin1(name) + QStringLiteral(".db")), QString::fromLatin1(name)), 1);
     }
 
     void operationsOnClosedTableThrow()

@@ -1,12 +1,19 @@
 #include "TestSupport.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QtTest>
+
+#include <sqlite3.h>
 
 #include "AppObjects.h"
 #include "SettingsFile.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
 #include "UnitMain.h"
+#include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
 
 TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
@@ -74,3 +81,119 @@ void TestApp::Connect()
 
 QStringList TestApp::ShownTexts() const { return ui::Dialogs::Instance().ShownTexts(); }
 void TestApp::ClearShown() { ui::Dialogs::Instance().ClearShown(); }
+
+bool ExecSql(const QString &path, const QString &sql, QString *error)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &h);
+    char *err = nullptr;
+    const int rc = sqlite3_exec(h, sql.toUtf8().constData(), nullptr, nullptr, &err);
+    if (error)
+        *error = err ? QString::fromUtf8(err) : QString();
+    sqlite3_free(err);
+    sqlite3_close(h);
+    return rc == SQLITE_OK;
+}
+
+void ExecSqlChecked(const QString &path, const QString &sql)
+{
+    QString error;
+    const bool ok = ExecSql(path, sql, &error);
+    QVERIFY2(ok, qPrintable(error));
+}
+
+QList<QStringList> FileRows(const QString &path, const QString &table, bool withTypes)
+{
+    QList<QStringList> rows;
+    sqlite3 *h = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &h);
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
+    sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        QStringList row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const int type = sqlite3_column_type(st, c);
+            const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+            const QString value = text ? QString::fromUtf8(text) : QString();
+            if (!withTypes) {
+                row << value;
+                continue;
+            }
+            const char *kind = type == SQLITE_INTEGER ? "int" : type == SQLITE_NULL ? "null" : "text";
+            row << QString::fromLatin1(kind) + QLatin1Char(':') + value;
+        }
+        rows << row;
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return rows;
+}
+
+int FileRowCount(const QString &path, const QString &table)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *st = nullptr;
+    const QByteArray sql = QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table).toUtf8();
+    int n = -1;
+    if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return n;
+}
+
+namespace {
+
+QWidget *GridKeyTarget(ui::TDBGrid *grid)
+{
+    return grid->InplaceEditor() ? grid->InplaceEditor() : static_cast<QWidget *>(grid);
+}
+
+}  // namespace
+
+void TypeIntoGrid(ui::TDBGrid *grid, const QString &text)
+{
+    for (const QChar c : text) {
+        QWidget *target = GridKeyTarget(grid);
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(target, &release);
+    }
+}
+
+void KeyOnGrid(ui::TDBGrid *grid, Qt::Key key)
+{
+    QTest::keyClick(GridKeyTarget(grid), key);
+    QCoreApplication::processEvents();
+}
+
+void TypeGridRow(ui::TDBGrid *grid, const QStringList &values)
+{
+    for (int c = 0; c < values.size(); ++c) {
+        TypeIntoGrid(grid, values[c]);
+        if (c + 1 < values.size())
+            KeyOnGrid(grid, Qt::Key_Tab);
+    }
+}
+
+void ClickGridCell(ui::TDBGrid *grid, int row, int column)
+{
+    const QRect r = grid->visualRect(grid->model()->index(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void CommitText(QWidget *w, const QString &text)
+{
+    QInputMethodEvent e;
+    e.setCommitString(text);
+    QApplication::sendEvent(w, &e);
+}
+
+bool ActivateWindow(QWidget *w)
+{
+    w->activateWindow();
+    return QTest::qWaitForWindowActive(w);
+}

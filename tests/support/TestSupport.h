@@ -2,11 +2,17 @@
 // Shared test fixture: a temporary start folder with the table files, the
 // dialogs service in test mode, and the program's objects created in it.
 #include <QDir>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
+
+class QWidget;
+namespace ui {
+class TDBGrid;
+}
 
 // Thrown in place of ending the process.
 struct ProcessExit : std::runtime_error {
@@ -42,3 +48,30 @@ private:
     QString startDir_;
     bool started_ = false;
 };
+
+// Table files read and written with plain SQLite, outside the table layer.
+// Runs the statements; false (and SQLite's message in error) when they fail.
+bool ExecSql(const QString &path, const QString &sql, QString *error = nullptr);
+// The same as a test step: a failure fails the running test with SQLite's message.
+void ExecSqlChecked(const QString &path, const QString &sql);
+// The rows the file holds, in file order; NULL reads as a null string. With
+// types, each value reads as "int:9", "text:x" or "null:", so that numbers
+// stored as text show.
+QList<QStringList> FileRows(const QString &path, const QString &table, bool withTypes = false);
+// How many rows the file holds; -1 when the table cannot be read.
+int FileRowCount(const QString &path, const QString &table);
+
+// A data-aware grid used as the user does. The first key on the grid opens
+// the editor, the rest go to the editor.
+void TypeIntoGrid(ui::TDBGrid *grid, const QString &text);
+// A key on the open editor (or the grid); Enter's text reaches the record
+// once the editor has seen the key.
+void KeyOnGrid(ui::TDBGrid *grid, Qt::Key key);
+// Types the values into the current row, one cell after the other (Tab between).
+void TypeGridRow(ui::TDBGrid *grid, const QStringList &values);
+void ClickGridCell(ui::TDBGrid *grid, int row, int column = 0);
+
+// Text arriving as the input method commits it, the way Japanese is typed.
+void CommitText(QWidget *w, const QString &text);
+// Focus-out handling needs the window to be the active one.
+bool ActivateWindow(QWidget *w);

@@ -51,18 +51,25 @@ bool UpdateRecord(db::TDataSource *source)
     return true;
 }
 
-bool CheckBrowseMode(db::TDataSource *source)
+namespace {
+
+// Takes the controls' pending text into the record and posts it. With
+// onlyWhenChanged, a record not in edit is left alone and an untouched one is
+// dropped instead of posted.
+bool flushAndPost(db::TDataSource *source, bool onlyWhenChanged)
 {
     db::TTable *t = source ? source->DataSet() : nullptr;
     if (!t || !t->Active())
         return true;
     if (!UpdateRecord(source))
         return false;
-    if (!editing(t))
-        return true;
-    if (!t->Modified()) {
-        t->Cancel();
-        return true;
+    if (onlyWhenChanged) {
+        if (!editing(t))
+            return true;
+        if (!t->Modified()) {
+            t->Cancel();
+            return true;
+        }
     }
     try {
         t->Post();
@@ -73,21 +80,11 @@ bool CheckBrowseMode(db::TDataSource *source)
     return true;
 }
 
-bool PostRecord(db::TDataSource *source)
-{
-    db::TTable *t = source ? source->DataSet() : nullptr;
-    if (!t || !t->Active())
-        return true;
-    if (!UpdateRecord(source))
-        return false;
-    try {
-        t->Post();
-    } catch (const db::EDatabaseError &e) {
-        ShowDataError(e.message());
-        return false;
-    }
-    return true;
-}
+}  // namespace
+
+bool CheckBrowseMode(db::TDataSource *source) { return flushAndPost(source, true); }
+
+bool PostRecord(db::TDataSource *source) { return flushAndPost(source, false); }
 
 void ShowDataError(const QString &message)
 {
