@@ -18,6 +18,7 @@
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
 #include "UnitMain.h"
+#include "search/SearchReport.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -194,6 +195,117 @@ void plainRegister(const QString &dir, const QString &id)
     sqlite3_close(h);
 }
 
+
+// Schedule search by name on 3,000 employees with full schedule rows: the
+// report written into a line list, against plain SQLite reading the same rows
+// (both look-up steps, the six "holds a record" checks, the five schedule rows).
+void benchSearch()
+{
+    constexpr int kEmployees = 3000;
+    QTemporaryDir tmp;
+    TDataModule1 dm;
+    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+        db::TDatabase::CreateTableFile(tmp.filePath(def.fileName), def);
+    dm.Database1->SetDirectory(tmp.path());
+    for (db::TTable *t : dm.OpenOrder())
+        t->Open();
+    auto surname = [](int i) { return QStringLiteral("姓%1").arg(i % 100); };
+    auto givenName = [](int i) { return QStringLiteral("名%1").arg(i); };
+    for (int i = 1; i <= kEmployees; ++i) {
+        const QString id = QStringLiteral("A") + pad6(i);
+        db::TTable *m = dm.kovsystemdb01;
+        m->Append();
+        for (int f = 0; f < m->FieldCount(); ++f)
+            if (m->Fields(f).DataType() == db::FieldType::Text)
+                m->Fields(f).SetAsString(QStringLiteral("Nothing"));
+        m->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
+        m->FieldByName(QStringLiteral("苗字")).SetAsString(surname(i));
+        m->FieldByName(QStringLiteral("名前")).SetAsString(givenName(i));
+        m->Post();
+        dm.AppendScheduleRowSet(id);
+    }
+    // Every employee scheduled over a full 31-day month.
+    for (db::TTable *t : {dm.kovsystemdb21, dm.kovsystemdb22, dm.kovsystemdb24}) {
+        for (t->First(); !t->Eof(); t->Next()) {
+            t->Edit();
+            for (int n = 1; n <= 31; ++n) {
+                if (t == dm.kovsystemdb21)
+                    t->Fields(n).SetAsInteger(n);
+                else
+                    t->Fields(n).SetAsString(t == dm.kovsystemdb22 ? QStringLiteral("09:00 - 18:00")
+                                                                   : QStringLiteral("月"));
+            }
+            t->Post();
+        }
+    }
+    QList<db::TTable *> all{dm.kovsystemdb01};
+    all << dm.ScheduleRowSetTables();
+    dm.Database1->CommitTogether(all);
+
+    const int target = kEmployees - 1;
+    const TSearchRequest request = ScheduleSearchByName(surname(target), givenName(target));
+    const TSearchTables tables = TSearchTables::Of(dm);
+    int lineCount = 0;
+    const double ours = medianMs([&] {
+        TSearchLineList out;
+        WriteSearchReport(tables, request, out);
+        lineCount = out.lines.size();
+    });
+    if (lineCount < 31) {
+        std::fprintf(stderr, "dienvo-bench: the search found no schedule\n");
+        return;
+    }
+
+    QHash<QString, sqlite3 *> handles;
+    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+        sqlite3 *h = nullptr;
+        sqlite3_open_v2(tmp.filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        handles.insert(def.name, h);
+    }
+    const QByteArray sur = surname(target).toUtf8();
+    const QByteArray given = givenName(target).toUtf8();
+    auto readRow = [&](const char *table, const char *where, const QList<QByteArray> &values) {
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = QByteArray("SELECT * FROM \"") + table + "\" WHERE " + where + " ORDER BY \"管理ID\" LIMIT 1";
+        sqlite3_prepare_v2(handles.value(QString::fromUtf8(table)), sql.constData(), -1, &st, nullptr);
+        for (int i = 0; i < values.size(); ++i)
+            sqlite3_bind_text(st, i + 1, values[i].constData(), -1, SQLITE_STATIC);
+        QByteArray id;
+        volatile size_t sink = 0;
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            id = reinterpret_cast<const char *>(sqlite3_column_text(st, 0));
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const unsigned char *txt = sqlite3_column_text(st, c);
+                sink = sink + (txt ? txt[0] : 0);
+            }
+        }
+        sqlite3_finalize(st);
+        return id;
+    };
+    QByteArray plainId;
+    const double plain = medianMs([&] {
+        readRow("kovsystemdb01", "\"苗字\"=?", {sur});
+        const QByteArray id = plainId = readRow("kovsystemdb01", "\"苗字\"=? AND \"名前\"=?", {sur, given});
+        for (const char *table : {"vuvadovudor20", "kovsystemdb21", "kovsystemdb22", "kovsystemdb23", "kovsystemdb24",
+                                  "kovsystemdb25"}) {
+            sqlite3_stmt *st = nullptr;
+            const QByteArray sql = QByteArray("SELECT 1 FROM \"") + table + "\" LIMIT 1";
+            sqlite3_prepare_v2(handles.value(QString::fromUtf8(table)), sql.constData(), -1, &st, nullptr);
+            sqlite3_step(st);
+            sqlite3_finalize(st);
+        }
+        for (const char *table : {"vuvadovudor20", "kovsystemdb21", "kovsystemdb22", "kovsystemdb23", "kovsystemdb24"})
+            readRow(table, "\"管理ID\"=?", {id});
+    });
+    for (sqlite3 *h : handles)
+        sqlite3_close(h);
+    if (plainId != "A" + pad6(target).toUtf8()) {
+        std::fprintf(stderr, "dienvo-bench: plain SQLite found no employee\n");
+        return;
+    }
+    report("search", ours, plain);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -247,6 +359,8 @@ int main(int argc, char *argv[])
     });
     const double register_plain = medianMs([&] { plainRegister(dir, QStringLiteral("SA") + pad6(++serial)); });
     report("registration", register_ours, register_plain);
+
+    benchSearch();
 
     DestroyApplicationObjects();
     return 0;

@@ -1,0 +1,408 @@
+#include "search/SearchReport.h"
+
+#include <array>
+#include <cmath>
+
+#include "core/UnitDataModule.h"
+#include "core/UnitMain.h"
+#include "platform/db/Table.h"
+
+namespace {
+
+const QString kIdField = QStringLiteral("管理ID");
+const QString kResultLine = QStringLiteral("☆ 検索結果．．．↑⇔↓Direct Search Result！");
+const QString kWideRule = QString(84, QLatin1Char('-'));
+const QString kListRule = QString(63, QLatin1Char('-'));
+
+// The run's own copy of the 31 period slots: day, band, rest, weekday.
+using TSlotTable = std::array<std::array<QString, 4>, 31>;
+
+QString Text(db::TTable *t, const QString &field) { return t->FieldByName(field).AsString(); }
+QString Int(db::TTable *t, const QString &field) { return QString::number(t->FieldByName(field).AsInteger()); }
+// Shortest general form: no grouping, no trailing zeros, 15 significant digits.
+QString General(db::TTable *t, const QString &field)
+{
+    return QString::number(t->FieldByName(field).AsFloat(), 'g', 15);
+}
+// Whole yen with thousands separators.
+QString Grouped(db::TTable *t, const QString &field)
+{
+    const double v = t->FieldByName(field).AsCurrency();
+    const long long n = std::llround(v);
+    QString digits = QString::number(n < 0 ? -n : n);
+    for (int i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(','));
+    return n < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString Date3(db::TTable *t, const char *year, const char *month, const char *day)
+{
+    return Int(t, QString::fromUtf8(year)) + QStringLiteral("年") + Int(t, QString::fromUtf8(month)) +
+           QStringLiteral("月") + Int(t, QString::fromUtf8(day)) + QStringLiteral("日");
+}
+
+QString Period(db::TTable *summary)
+{
+    return Date3(summary, "開始年", "開始月", "開始日") + QStringLiteral(" ～ ") +
+           Date3(summary, "終了年", "終了月", "終了日");
+}
+
+// Positions the table on the employee's row under a filter on 管理ID.
+bool FindById(db::TTable *t, const QString &id)
+{
+    t->SetFiltered(false);
+    t->First();
+    t->SetFilter(kIdField, id);
+    t->SetFiltered(true);
+    return t->FindFirst();
+}
+
+class TRun {
+public:
+    TRun(const TSearchTables &tables, const TSearchRequest &request, TSearchLineSink &sink, TSearchProgress *progress)
+        : t_(tables), r_(request), sink_(sink), progress_(progress)
+    {
+    }
+
+    TSearchOutcome Go();
+
+private:
+    void Line(const QString &text = QString()) { sink_.AddLine(text, indent_); }
+    void Lines(int emptyCount)
+    {
+        for (int i = 0; i < emptyCount; ++i)
+            Line();
+    }
+    void Clear()
+    {
+        if (progress_)
+            progress_->Cleared();
+    }
+    void NoEntryBlock();
+    void NotFoundBlock(const QString &conditionLine);
+    void MasterBlock();
+    void ScheduleBlock(const QString &id, const QString &surname, const QString &givenName);
+
+    const TSearchTables &t_;
+    const TSearchRequest &r_;
+    TSearchLineSink &sink_;
+    TSearchProgress *progress_;
+    int indent_ = 0;
+};
+
+TSearchOutcome TRun::Go()
+{
+    indent_ = r_.firstIndent;
+    if (progress_)
+        progress_->Started();
+    db::TTable *master = t_.master;
+    master->Open();
+    master->SetFiltered(false);
+    master->First();
+
+    if (r_.noEntryCheck && r_.keyText.isEmpty()) {
+        indent_ = 20;
+        NoEntryBlock();
+        Clear();
+        return TSearchOutcome::NoEntry;
+    }
+
+    for (int step = 0; step < r_.lookup.size(); ++step) {
+        if (step > 0)
+            master->First();
+        master->SetFilter(r_.lookup[step].conditions);
+        master->SetFiltered(true);
+        if (!master->FindFirst()) {
+            Clear();
+            NotFoundBlock(r_.lookup[step].conditionLine);
+            master->SetFiltered(false);
+            return TSearchOutcome::NotFound;
+        }
+    }
+
+    if (r_.masterBlock) {
+        MasterBlock();
+        if (r_.masterTrailer) {
+            Line();
+            Line(QStringLiteral("--- PRIVATE DATA THE END！---"));
+            Lines(2);
+        }
+    }
+    const QString id = Text(master, kIdField);
+    const QString surname = r_.names ? r_.names->first : Text(master, QStringLiteral("苗字"));
+    const QString givenName = r_.names ? r_.names->second : Text(master, QStringLiteral("名前"));
+    master->SetFiltered(false);
+    Clear();
+
+    bool scheduled = !id.isEmpty();
+    for (db::TTable *t : {t_.summary, t_.days, t_.bands, t_.rests, t_.weeks, t_.hours})
+        scheduled = scheduled && t->UnfilteredRecordCount() > 0;
+    if (scheduled)
+        ScheduleBlock(id, surname, givenName);
+    Clear();
+    return TSearchOutcome::Found;
+}
+
+void TRun::NoEntryBlock()
+{
+    Line();
+    Line(QStringLiteral("■ 検索条件未設定．．．"));
+    Line();
+    Line(QStringLiteral("--- Target ID No Entry！One More try，Please OK．---"));
+    Line();
+}
+
+void TRun::NotFoundBlock(const QString &conditionLine)
+{
+    Line();
+    Line(kResultLine);
+    Line(r_.notFoundHeader);
+    Line();
+    Line(QStringLiteral("⇒ ⇒ ⇒ 登録データがありません．．．"));
+    Line();
+    if (!conditionLine.isEmpty())
+        Line(conditionLine);
+    Line();
+    Line(QStringLiteral("--- Reset try！---"));
+    Line();
+}
+
+void TRun::MasterBlock()
+{
+    db::TTable *m = t_.master;
+    auto f = [m](const char *field) { return Text(m, QString::fromUtf8(field)); };
+    Line();
+    Line(QStringLiteral("◆◆◆ Sorvane Search and Print System.   - Marlune - ◆◆◆"));
+    Line();
+    Line(kResultLine);
+    Line(kWideRule);
+    Line(r_.masterHeaderPrefix + r_.keyText + QStringLiteral(" ] に関するマスタ登録データ表示 □□□□□□□"));
+    Line(kWideRule);
+    Line(QStringLiteral("★ 検索管理ID [ ") + (r_.idShown ? *r_.idShown : Text(m, kIdField)) + QStringLiteral(" ]"));
+    Line(QStringLiteral("◎ 入社日：") + f("入社日"));
+    Line(QStringLiteral("● 就業状態．．．") + f("就業状態"));
+    Line(QStringLiteral("〇 生年月日．．．") + Date3(m, "誕生日年", "誕生日月", "誕生日日"));
+    Line(QStringLiteral("〇 姓名＞ ") + f("苗字") + QLatin1Char(' ') + f("名前") + QStringLiteral("　（") + f("フリガナ") +
+         QStringLiteral("）"));
+    Line(QStringLiteral("〇 性別＞ ") + f("性別"));
+    Line();
+    Line(QStringLiteral("■住所"));
+    Line(QStringLiteral("□〒") + f("郵便1") + QLatin1Char('-') + f("郵便2"));
+    Line(QStringLiteral("□　") + f("住所1"));
+    Line(QStringLiteral("□　") + f("住所2"));
+    Line(QStringLiteral("□通勤手段．．．") + f("通勤手段"));
+    Line();
+    Line(QStringLiteral("◎ 固定電話＞ ") + f("電話番号") + QStringLiteral("  　◎ FAX番号＞ ") + f("FAX番号") +
+         QStringLiteral("  　◎ 携帯番号＞ ") + f("携帯番号"));
+    Line();
+    Line(QStringLiteral("◆ 店舗ｺｰﾄﾞ＞ ") + f("店舗コード"));
+    Line(QStringLiteral("◇ 従業員ｺｰﾄﾞ＞ ") + f("従業員コード"));
+    Line(QStringLiteral("◇ 所属部門＞ ") + f("所属部門"));
+    Line(QStringLiteral("◇ 従業員種別＞ ") + f("従業員種別"));
+    // Byte 0x5C of the Japanese code page: the yen sign the user sees there.
+    Line(QStringLiteral("◇ 基本給＞ ¥") + General(m, "基本給"));
+    Line();
+}
+
+void TRun::ScheduleBlock(const QString &id, const QString &surname, const QString &givenName)
+{
+    const bool extras = r_.scheduleExtras;
+    const QString names = surname + QLatin1Char(' ') + givenName;
+
+    QString period;
+    bool periodHeld = false;
+    db::TTable *s = t_.summary;
+    if (FindById(s, id)) {
+        Line();
+        Line(kResultLine);
+        Line(kWideRule);
+        Line(QStringLiteral("□□□□□□□□□□ [ ") + names + QStringLiteral(" ] 勤務スケジュール情報 □□□□□□□□□□"));
+        Line(kWideRule);
+        if (extras)
+            Line();
+        Line(QStringLiteral("◆ 最終（最近）勤務スケジュール期間＞ ") + Period(s));
+        Line(QStringLiteral("◆ 実労働時間＞ ") + General(s, QStringLiteral("実労時間")) + QStringLiteral(" 時間"));
+        Line(QStringLiteral("◆ 勤務日数  ＞ ") + Int(s, QStringLiteral("勤務日数")) + QStringLiteral(" 日"));
+        if (extras) {
+            Line(QStringLiteral("◇ 公休日数  ＞ ") + Int(s, QStringLiteral("公休日数")) + QStringLiteral(" 日"));
+            Line(QStringLiteral("◇ 私的休数  ＞ ") + Int(s, QStringLiteral("私的休数")) + QStringLiteral(" 日"));
+        }
+        Line(QStringLiteral("◆ 主な勤務時間＞ ") + Int(s, QStringLiteral("主開始時")) + QStringLiteral("時") +
+             Int(s, QStringLiteral("主開始分")) + QStringLiteral("分 ～ ") + Int(s, QStringLiteral("主終了時")) +
+             QStringLiteral("時") + Int(s, QStringLiteral("主終了分")) + QStringLiteral("分"));
+        if (extras)
+            Line(QStringLiteral("★ 時間給計  ＞ ") + Grouped(s, QStringLiteral("時間給計")) + QStringLiteral(" 円"));
+        period = QStringLiteral("[-期間-] ") + Period(s);
+        periodHeld = true;
+    }
+
+    // A table without the employee's row leaves its column empty.
+    TSlotTable grid{};
+    const std::array<QPair<db::TTable *, QString>, 4> sources{{{t_.days, QStringLiteral("day")},
+                                                               {t_.bands, QStringLiteral("time")},
+                                                               {t_.rests, QStringLiteral("rest")},
+                                                               {t_.weeks, QStringLiteral("week")}}};
+    for (int col = 0; col < 4; ++col) {
+        db::TTable *t = sources[col].first;
+        if (!FindById(t, id))
+            continue;
+        for (int n = 1; n <= 31; ++n)
+            grid[n - 1][col] = Text(t, QString::number(n) + sources[col].second);
+    }
+    for (db::TTable *t : {t_.summary, t_.days, t_.bands, t_.rests, t_.weeks})
+        t->SetFiltered(false);
+
+    if (extras)
+        Line();
+    Line(kListRule);
+    Line(QStringLiteral("■■□ ") + names + (extras ? QStringLiteral("  ＜勤務表＞") : QStringLiteral(" ＜勤務表＞")));
+    Line(periodHeld ? period : QString());
+    for (const auto &slot : grid) {
+        if (slot[0] == QLatin1String("99"))
+            continue;
+        Line(QStringLiteral("→ ") + slot[0] + QStringLiteral(" 日（") + slot[3] + QStringLiteral("）．．．") + slot[1]);
+    }
+    Line(kListRule);
+    Line();
+    Line(QStringLiteral("- ▽ Target Data Finish！-"));
+}
+
+TSearchRequest NameRequest(const QString &surname, const QString &givenName)
+{
+    TSearchRequest r;
+    r.keyText = surname + QLatin1Char(' ') + givenName;
+    r.lookup = {{{{QStringLiteral("苗字"), surname}},
+                 QStringLiteral("■ 未（非）登録か又は，- 検索条件（該当する姓：苗字） - が間違っています．．．")},
+                {{{QStringLiteral("苗字"), surname}, {QStringLiteral("名前"), givenName}},
+                 QStringLiteral("■ 未（非）登録か又は，- 検索条件（姓名） - が間違っています．．．")}};
+    r.notFoundHeader = QStringLiteral("★ 検索姓名 [ ") + surname + givenName + QStringLiteral(" ]");
+    r.masterHeaderPrefix = QStringLiteral("□□□□□□□□□□ 検索条件 [ ");
+    r.names = qMakePair(surname, givenName);
+    r.failureMessage = DatabaseProtectionMessage();
+    return r;
+}
+
+TSearchRequest IdRequest(const QString &id)
+{
+    TSearchRequest r;
+    r.keyText = id;
+    r.firstIndent = 25;
+    r.lookup = {{{{kIdField, id}}, QStringLiteral("■ 未（非）登録か又は，- 検索ID - が間違っています．．．")}};
+    r.notFoundHeader = QStringLiteral("★ 検索管理ID [ ") + id + QStringLiteral(" ]");
+    r.masterHeaderPrefix = QStringLiteral("□□□□□□□□□□ 検索ID [ ");
+    r.failureMessage = DatabaseProtectionMessage();
+    return r;
+}
+
+TSearchRequest PhoneRequest(const QString &field, const QString &number, const QString &conditionLine,
+                            const QString &headerLabel)
+{
+    TSearchRequest r;
+    r.keyText = number;
+    r.lookup = {{{{field, number}}, conditionLine}};
+    r.notFoundHeader = headerLabel + number + QStringLiteral(" ]");
+    r.masterHeaderPrefix = QStringLiteral("□□□□□□□□□ 検索条件 [ ");
+    r.failureMessage = DatabaseProtectionMessage();
+    return r;
+}
+
+QString Joined(const QString &a, const QString &b, const QString &c)
+{
+    return a + QLatin1Char('-') + b + QLatin1Char('-') + c;
+}
+
+}  // namespace
+
+QStringList TSearchLineList::Texts() const
+{
+    QStringList out;
+    for (const Line &l : lines)
+        out << l.text;
+    return out;
+}
+
+TSearchRequest LandlineSearch(const QString &part1, const QString &part2, const QString &part3)
+{
+    return PhoneRequest(QStringLiteral("電話番号"), Joined(part1, part2, part3),
+                        QStringLiteral("■ 未（非）登録か又は，- 検索条件（固定電話番号） - が間違っています．．．"),
+                        QStringLiteral("★ 検索固定電話番号 [ "));
+}
+
+TSearchRequest MobileSearch(const QString &part1, const QString &part2, const QString &part3)
+{
+    return PhoneRequest(QStringLiteral("携帯番号"), Joined(part1, part2, part3), QString(),
+                        QStringLiteral("★ 検索携帯番号 [ "));
+}
+
+TSearchRequest FullNameSearch(const QString &surname, const QString &givenName)
+{
+    return NameRequest(surname, givenName);
+}
+
+TSearchRequest ScheduleSearchByName(const QString &surname, const QString &givenName)
+{
+    TSearchRequest r = NameRequest(surname, givenName);
+    r.masterBlock = false;
+    r.scheduleExtras = true;
+    return r;
+}
+
+TSearchRequest DirectIdSearch(const QString &id)
+{
+    TSearchRequest r = IdRequest(id);
+    r.noEntryCheck = true;
+    r.idShown = id;
+    r.masterTrailer = true;
+    r.failureMessage = SearchConnectOutMessage();
+    return r;
+}
+
+TSearchRequest ScheduleSearchById(const QString &id)
+{
+    TSearchRequest r = IdRequest(id);
+    r.masterBlock = false;
+    r.scheduleExtras = true;
+    return r;
+}
+
+QString SearchConnectOutMessage()
+{
+    return QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:PPMU-MID");
+}
+
+TSearchTables TSearchTables::Of(const TDataModule1 &dm)
+{
+    return {dm.kovsystemdb01, dm.vuvadovudor20, dm.kovsystemdb21, dm.kovsystemdb22,
+            dm.kovsystemdb23, dm.kovsystemdb24, dm.kovsystemdb25};
+}
+
+QList<db::TTable *> TSearchTables::CloseOrder() const { return {master, summary, days, bands, rests, weeks}; }
+
+void TSearchTables::SwitchFiltersOff() const noexcept
+{
+    for (db::TTable *t : CloseOrder()) {
+        if (!t)
+            continue;
+        try {
+            t->SetFiltered(false);
+        } catch (...) {
+            // The flag is off before the table re-reads its rows; a table that
+            // cannot re-read is closed by the recovery anyway.
+        }
+    }
+}
+
+TSearchOutcome WriteSearchReport(const TSearchTables &tables, const TSearchRequest &request, TSearchLineSink &sink,
+                                 TSearchProgress *progress)
+{
+    try {
+        return TRun(tables, request, sink, progress).Go();
+    } catch (const db::EDatabaseError &) {
+        if (progress)
+            progress->Cleared();
+        // The tables are closed next; switched off now, none comes back
+        // filtered on this employee when they are opened again.
+        tables.SwitchFiltersOff();
+        throw;
+    }
+}
