@@ -14,7 +14,11 @@
 #include <functional>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "AppObjects.h"
+#include "BackupFiles.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
 #include "UnitMain.h"
@@ -306,6 +310,88 @@ void benchSearch()
     report("search", ours, plain);
 }
 
+// Backup: 3,000 employees with their schedule rows, 30,000 history records and
+// 5,000 postal rows, written as checked copies, next to a plain copy of the same
+// fourteen files with each one flushed.
+void fillRows(const QString &dir, const db::TableDef &def, int count, const std::function<QString(int)> &key)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open(QDir(dir).filePath(def.fileName).toUtf8().constData(), &h);
+    sqlite3_exec(h, "BEGIN", nullptr, nullptr, nullptr);
+    QStringList marks;
+    for (int f = 0; f < def.fields.size(); ++f)
+        marks << QStringLiteral("?");
+    const QByteArray sql = QStringLiteral("INSERT INTO \"%1\" VALUES (%2)").arg(def.name, marks.join(QLatin1Char(','))).toUtf8();
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+    for (int i = 1; i <= count; ++i) {
+        for (int f = 0; f < def.fields.size(); ++f) {
+            const db::FieldDef &field = def.fields[f];
+            if (field.name == def.keyField && field.type == db::FieldType::Integer) {
+                sqlite3_bind_int(st, f + 1, i);
+            } else if (field.type == db::FieldType::Text) {
+                const QByteArray text = (f == 0 || field.name == QStringLiteral("管理ID") ? key(i) : QStringLiteral("値%1").arg(i)).toUtf8();
+                sqlite3_bind_text(st, f + 1, text.constData(), -1, SQLITE_TRANSIENT);
+            } else if (field.type == db::FieldType::Date) {
+                sqlite3_bind_text(st, f + 1, "2026-04-01", -1, SQLITE_STATIC);
+            } else {
+                sqlite3_bind_int(st, f + 1, i % 28 + 1);
+            }
+        }
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(h, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
+bool plainCopyFlushed(const QString &from, const QString &to)
+{
+    QFile in(from), out(to);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool ok = out.write(in.readAll()) == in.size() && out.flush() && ::fsync(out.handle()) == 0;
+    return ok;
+}
+
+void benchBackup()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+        db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
+        const auto id = [](int i) { return QStringLiteral("A") + pad6(i); };
+        if (def.name == QStringLiteral("vuvadovudor20b"))
+            fillRows(dir, def, 30000, [&](int i) { return id(i % 3000 + 1); });
+        else if (def.name == QStringLiteral("kovsystemini1"))
+            fillRows(dir, def, 5000, id);
+        else if (!def.keyField.isEmpty())
+            fillRows(dir, def, 3000, id);
+    }
+    for (const QString &name : backup::SettingsFileNames()) {
+        QFile f(QDir(dir).filePath(name));
+        f.open(QIODevice::WriteOnly);
+        f.write("0,0,0,");
+    }
+
+    const QDate day(2026, 3, 5);
+    bool ok = true;
+    const double ours = medianMs([&] { ok = backup::Backup(dir, day).ok() && ok; });
+    QDir().mkpath(QDir(dir).filePath(QStringLiteral("plain")));
+    const double plain = medianMs([&] {
+        for (const QString &name : backup::DataFileNames())
+            ok = plainCopyFlushed(QDir(dir).filePath(name), QDir(dir).filePath(QStringLiteral("plain/") + name)) && ok;
+    });
+    if (!ok) {
+        std::fprintf(stderr, "dienvo-bench: the backup failed\n");
+        return;
+    }
+    std::printf("bench backup: %.2f ms median, plain copy with fsync %.2f ms, ratio %.2f\n", ours, plain,
+                plain > 0 ? ours / plain : 0.0);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -359,6 +445,7 @@ int main(int argc, char *argv[])
     });
     const double register_plain = medianMs([&] { plainRegister(dir, QStringLiteral("SA") + pad6(++serial)); });
     report("registration", register_ours, register_plain);
+    benchBackup();
 
     benchSearch();
 
