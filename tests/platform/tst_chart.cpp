@@ -109,6 +109,7 @@ private slots:
     void depthOnlyOnScreen();
     void depthBodiesMeetTheFronts();
     void printedPageInPdf();
+    void renderKeepsSizesInAnyUnits();
 };
 
 void TestChart::pieMarks_data()
@@ -433,6 +434,28 @@ void TestChart::printedPageInPdf()
     QVERIFY(!text.contains(QStringLiteral("従業員25")));
     QVERIFY(!text.contains(QStringLiteral("従業員1\n")));
     QVERIFY(window.View3D());
+}
+
+void TestChart::renderKeepsSizesInAnyUnits()
+{
+    // A report that draws in millimetres gets the same picture as one in pixels.
+    TChart c;
+    TimeBands(c, 10);
+    const QImage pixels = Flat(c, QSize(800, 450));
+    QImage mm(800, 450, QImage::Format_RGB32);
+    mm.fill(Qt::white);
+    {
+        QPainter p(&mm);
+        const qreal perMm = mm.logicalDpiX() / 25.4;
+        p.scale(perMm, perMm);
+        c.Render(&p, QRectF(0, 0, 800 / perMm, 450 / perMm));
+    }
+    int differ = 0;
+    for (int y = 0; y < 450; ++y) {
+        for (int x = 0; x < 800; ++x)
+            differ += pixels.pixel(x, y) != mm.pixel(x, y);
+    }
+    QVERIFY2(differ < 800 * 450 / 200, qPrintable(QString::number(differ)));
 }
 
 QTEST_MAIN(TestChart)

@@ -30,14 +30,13 @@ constexpr qreal kTickRoom = 6;      // between the plot's bottom edge and the la
 // Slices start at three o'clock, clockwise, so that the small ones at the end
 // have their marks one under another on the right.
 constexpr qreal kPieStart = 90;
+constexpr qreal kRibbon = 0.35;     // depth of a line's band, of the chart's depth
 
 // Colours that slices take one after another, in drawing order.
 const QColor kSliceColors[] = {
     QColor(0xE8, 0x41, 0x3C), QColor(0x3D, 0xAA, 0x4A), QColor(0xF2, 0xC7, 0x2E), QColor(0x3B, 0x6F, 0xD6),
     QColor(0x9B, 0x59, 0xB6), QColor(0x1A, 0xBC, 0x9C), QColor(0xE6, 0x7E, 0x22), QColor(0x95, 0xA5, 0xA6),
     QColor(0xD3, 0x54, 0x93), QColor(0x2C, 0x3E, 0x50), QColor(0x8B, 0xC3, 0x4A), QColor(0x79, 0x55, 0x48)};
-
-constexpr qreal kRibbon = 0.35;     // depth of a line's band, of the chart's depth
 
 // The part of a polyline between two x, cut where it crosses them.
 QPolygonF ClipX(const QPolygonF &line, qreal left, qreal right)
@@ -82,7 +81,7 @@ QFont InPixels(QFont f)
 }  // namespace
 
 // Paints what lies behind the chart's own items: the panel, the plot's wall or
-// the walls in depth with the series' bodies, the label row and the tilted pie.
+// the walls in depth with the series' bodies, the label row, and the pie.
 class TChart::TBackdrop : public QGraphicsItem {
 public:
     explicit TBackdrop(TChart *owner) : owner_(owner)
@@ -190,6 +189,7 @@ TChartSeries *TChart::AddSeries(Kind kind, const QString &title, const TSeriesSt
         axisY_->setLabelFormat(QStringLiteral("%g"));
         axisY_->setTruncateLabels(false);
         axisY_->setGridLineColor(kGrid);
+        axisY_->setTitleText(yTitle_);
         c->addAxis(axisX_, Qt::AlignBottom);
         c->addAxis(axisY_, Qt::AlignLeft);
     }
@@ -281,6 +281,7 @@ void TChart::SetLeftAxis(double min, double max, double step, const QString &tit
     yMin_ = min;
     yMax_ = max;
     yStep_ = step;
+    yTitle_ = title;
     if (axisY_)
         axisY_->setTitleText(title);
     DataChanged();
@@ -510,14 +511,22 @@ qreal TChart::PositionX(int position) const
 
 void TChart::Render(QPainter *painter, const QRectF &rect)
 {
+    // The chart is laid out in pixels at 96 dpi over the rectangle's size on
+    // the device, so that its text keeps its size on paper whatever units the
+    // painter works in.
+    const QTransform t = painter->deviceTransform();
+    const int dpi = painter->device()->logicalDpiX();
+    const qreal k = dpi > 0 ? std::hypot(t.m11(), t.m12()) * 96.0 / dpi : 1.0;
+    const QSizeF size = rect.size() * k;
+
     QChart *c = chart();
     const QSizeF oldSize = c->size();
     const bool was3D = view3D_;
     view3D_ = false;
     ApplyView();
-    c->resize(rect.size());
+    c->resize(size);
     Relayout();
-    scene()->render(painter, rect, QRectF(c->pos(), rect.size()), Qt::IgnoreAspectRatio);
+    scene()->render(painter, rect, QRectF(c->pos(), size), Qt::IgnoreAspectRatio);
     view3D_ = was3D;
     c->resize(oldSize);
     ApplyView();

@@ -112,8 +112,9 @@ public:
     bool View3D() const { return view3D_; }
     void SetDepthPercent(int percent);
 
-    // Draws the chart into `rect` of any painter (printer, PDF, picture), flat,
-    // on the page shown; the window is left as it is.
+    // Draws the chart into `rect` of any painter (printer, PDF, image), flat,
+    // on the page shown, with text at its point size on the device; the
+    // window is left as it is.
     void Render(QPainter *painter, const QRectF &rect);
 
     // Where the series are drawn, in the chart's own pixels (front plane in depth).
@@ -149,6 +150,7 @@ private:
     TBackdrop *backdrop_ = nullptr;
     bool fixedY_ = false;
     double yMin_ = 0, yMax_ = 1, yStep_ = 1;
+    QString yTitle_;
     int labelAngle_ = 0;
     int barPercent_ = 20;
     int perPage_ = 0;
