@@ -95,7 +95,7 @@ public:
     void SetWallColor(const QColor &color);         // behind the plot or the pie
     QColor PanelColor() const { return panel_; }
 
-    // Paging: positions (first - 1) * n .. first * n - 1 on page `first`.
+    // Paging: page p shows the positions (p - 1) * n to p * n - 1.
     void SetPointsPerPage(int n);                   // 0: one page of all positions
     int Page() const { return page_; }              // from 1
     int PageCount() const;
