@@ -48,8 +48,9 @@ constexpr double kRowHeight = 6.35;
 constexpr double kGridHeight = 19.05;
 constexpr double kRuleFrom = 2.1;
 constexpr double kRuleTo = 222.5;
-// Left-aligned texts start this far inside their cell.
-constexpr double kInset = 2.1;
+// Left-aligned texts start a little inside their cell; the address from 27.5.
+constexpr double kInset = 0.8;
+constexpr double kAddressInset = 2.1;
 
 // The grid of the block, its top at dy: the green grounds first, then the
 // rules, then one text per cell. Header captions are centred in their cells;
@@ -76,9 +77,9 @@ void grid(QList<report::Item> &items, double dy, bool captions)
                          .Face(c.green ? Gothic() : Mincho(), 8)
                          .Box(c.to - c.from, Align::Centre);
         } else {
-            const double inset = c.align == Align::Left ? kInset : 0;
+            const double inset = c.align != Align::Left ? 0 : c.row == 1 ? kAddressInset : kInset;
             items << Field(QString::fromLatin1(c.name), c.from + inset, y, QString::fromUtf8(c.field))
-                         .Box(c.to - c.from - 2 * inset, c.align);
+                         .Box(c.to - c.from - inset, c.align);
         }
     }
 }

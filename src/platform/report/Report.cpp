@@ -10,6 +10,7 @@
 #include "db/Table.h"
 #include "report/Canvas.h"
 #include "report/Printer.h"
+#include "ui/Fonts.h"
 
 namespace report {
 
@@ -85,6 +86,9 @@ QString Mincho() { return QStringLiteral("ＭＳ Ｐ明朝"); }
 
 QFont FontOf(const FontSpec &spec)
 {
+    // Prints name the Windows faces; whoever prints, they map to the faces here.
+    static const bool substituted = (ui::InstallFontSubstitutions(), true);
+    Q_UNUSED(substituted);
     QFont f(spec.face);
     f.setPointSizeF(spec.size);
     f.setBold(spec.bold);
