@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "AppObjects.h"
+#include "BenchPrint.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
 #include "UnitMain.h"
@@ -223,6 +224,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     report("connection", ours, plain);
+    BenchPrint(dir, [](const std::function<void()> &work) { return medianMs(work); });
 
     // Registration of one employee: the master row and the six schedule rows.
     int serial = 1000;

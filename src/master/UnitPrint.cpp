@@ -247,19 +247,20 @@ TFormPrint::TFormPrint()
                        static_cast<QWidget *>(PnlReset)})
         w->hide();
 
-    auto timer = [this](const char *name, int ms) {
-        auto *t = new ui::TTimer(this, ms, false);
-        t->setObjectName(QString::fromLatin1(name));
-        return t;
-    };
-    Timer1 = timer("Timer1", 2000);
-    Timer2 = timer("Timer2", 1000);
-    Timer3 = timer("Timer3", 1000);
-    Timer4 = timer("Timer4", 1000);
-    Timer5 = timer("Timer5", 1000);
-    Timer6 = timer("Timer6", 1000);
-    Timer7 = timer("Timer7", 8000);
-    TimerBar = timer("TimerBar", 100);
+    const struct {
+        ui::TTimer **timer;
+        const char *name;
+        int ms;
+        void (TFormPrint::*handler)();
+    } timers[] = {{&Timer1, "Timer1", 2000, &TFormPrint::Timer1Timer}, {&Timer2, "Timer2", 1000, &TFormPrint::Timer2Timer},
+                  {&Timer3, "Timer3", 1000, &TFormPrint::Timer3Timer}, {&Timer4, "Timer4", 1000, &TFormPrint::Timer4Timer},
+                  {&Timer5, "Timer5", 1000, &TFormPrint::Timer5Timer}, {&Timer6, "Timer6", 1000, &TFormPrint::Timer6Timer},
+                  {&Timer7, "Timer7", 8000, &TFormPrint::Timer7Timer}, {&TimerBar, "TimerBar", 100, &TFormPrint::TimerBarTimer}};
+    for (const auto &t : timers) {
+        *t.timer = new ui::TTimer(this, t.ms, false);
+        (*t.timer)->setObjectName(QString::fromLatin1(t.name));
+        connect(*t.timer, &QTimer::timeout, this, t.handler);
+    }
 
     // Changes by the user only: the steps below set these combos themselves.
     connect(ComboBoxTarget, &QComboBox::activated, this, &TFormPrint::ComboBoxTargetChange);
@@ -281,14 +282,6 @@ TFormPrint::TFormPrint()
     connect(SpeedButton18, &QPushButton::clicked, this, &TFormPrint::SpeedButton18Click);
     connect(SpedBtnPrintGo, &QPushButton::clicked, this, &TFormPrint::SpedBtnPrintGoClick);
     connect(SpeedBtnReset, &QPushButton::clicked, this, &TFormPrint::SpeedBtnResetClick);
-    connect(Timer1, &QTimer::timeout, this, &TFormPrint::Timer1Timer);
-    connect(Timer2, &QTimer::timeout, this, &TFormPrint::Timer2Timer);
-    connect(Timer3, &QTimer::timeout, this, &TFormPrint::Timer3Timer);
-    connect(Timer4, &QTimer::timeout, this, &TFormPrint::Timer4Timer);
-    connect(Timer5, &QTimer::timeout, this, &TFormPrint::Timer5Timer);
-    connect(Timer6, &QTimer::timeout, this, &TFormPrint::Timer6Timer);
-    connect(Timer7, &QTimer::timeout, this, &TFormPrint::Timer7Timer);
-    connect(TimerBar, &QTimer::timeout, this, &TFormPrint::TimerBarTimer);
 
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);
@@ -431,22 +424,17 @@ void TFormPrint::ComboBoxStay2Change()
     SpeedBtnStay2->setEnabled(true);
 }
 
-void TFormPrint::SpedBtnSexMenClick()
-{
-    SexChoice = 5;
-    SetCaptionColour(SpedBtnSexMen, kYellow);
-    SetCaptionColour(SpedBtnSexWom, kWhite);
-    SpeedBtnSex->setEnabled(true);
-    ComboBoxTarget->setEditText(kSex + QStringLiteral("．．．男性"));
-}
+void TFormPrint::SpedBtnSexMenClick() { ChooseSex(5); }
+void TFormPrint::SpedBtnSexWomClick() { ChooseSex(9); }
 
-void TFormPrint::SpedBtnSexWomClick()
+void TFormPrint::ChooseSex(short choice)
 {
-    SexChoice = 9;
-    SetCaptionColour(SpedBtnSexWom, kYellow);
-    SetCaptionColour(SpedBtnSexMen, kWhite);
+    const bool men = choice == 5;
+    SexChoice = choice;
+    SetCaptionColour(SpedBtnSexMen, men ? kYellow : kWhite);
+    SetCaptionColour(SpedBtnSexWom, men ? kWhite : kYellow);
     SpeedBtnSex->setEnabled(true);
-    ComboBoxTarget->setEditText(kSex + QStringLiteral("．．．女性"));
+    ComboBoxTarget->setEditText(kSex + (men ? QStringLiteral("．．．男性") : QStringLiteral("．．．女性")));
 }
 
 // Counting ----------------------------------------------------------------------------
@@ -482,24 +470,8 @@ void TFormPrint::CountFailed()
 void TFormPrint::PrepareAllEmployeesPrint()
 {
     StartProgress();
-    try {
-        DataModule1->Database1->Open();
-        DataModule1->DataSource1->SetEnabled(true);
-        db::TTable *master = DataModule1->kovsystemdb01;
-        master->Open();
-        master->SetActive(true);
-        master->SetFiltered(false);
-        master->Last();
-        RecordCount = master->RecordCount();
-        WriteSummary(kAll, 1);
-        master->First();
-    } catch (const std::exception &) {
-        CountFailed();
-        return;
-    }
     SpeedBtnDecide->setEnabled(false);
-    StopProgress();
-    ShowCountResult();
+    Count(QString(), kAll, 1);
 }
 
 void TFormPrint::CountGroup(Path path)
@@ -530,7 +502,11 @@ void TFormPrint::CountGroup(Path path)
         ComboBoxStay1->setEnabled(false);
     else if (path == Path::Section)
         ComboBoxStay2->setEnabled(false);
+    Count(field, value, 2);
+}
 
+void TFormPrint::Count(const QString &field, const QString &value, int leadingBlankLines)
+{
     try {
         DataModule1->Database1->Open();
         DataModule1->DataSource1->SetEnabled(true);
@@ -538,13 +514,17 @@ void TFormPrint::CountGroup(Path path)
         master->Open();
         master->SetActive(true);
         master->SetFiltered(false);
-        master->First();
-        // The value is compared as data; a quote in it matches itself.
-        master->SetFilter(field, value);
-        master->SetFiltered(true);
+        if (field.isEmpty()) {
+            master->Last();
+        } else {
+            master->First();
+            // The value is compared as data; a quote in it matches itself.
+            master->SetFilter(field, value);
+            master->SetFiltered(true);
+        }
         RecordCount = master->RecordCount();
         master->First();
-        WriteSummary(value, 2);
+        WriteSummary(value, leadingBlankLines);
         master->First();
     } catch (const std::exception &) {
         CountFailed();

@@ -111,9 +111,13 @@ private:
     enum class Path { Kind, Section, Sex };
     void PrepareAllEmployeesPrint();
     void CountGroup(Path path);
+    // Counts the rows of the master, under field = value when a field is given
+    // (the filter stays for the print), and writes the summary.
+    void Count(const QString &field, const QString &value, int leadingBlankLines);
     void WriteSummary(const QString &value, int leadingBlankLines);
     void ShowCountResult();
     void ShowChoiceRow(Path path);
+    void ChooseSex(short choice);
     void RestChoiceRows();
     // Reset and hide share these steps; they differ in the banner colour and
     // whether the banner animation starts again.

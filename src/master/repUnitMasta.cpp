@@ -98,10 +98,10 @@ TQRListFormMasta::TQRListFormMasta(QObject *owner) : QObject(owner), QuickRepMas
         for (const Item &item : b.items)
             if (item.kind == ItemKind::DataField)
                 QuickRepMasta.Find(item.name)->table = DataModule1->kovsystemdb01;
-    QuickRepMasta.OnPrint(QStringLiteral("QRDBText1"), [this](QString &v) { QRDBText1Print(v); });
-    QuickRepMasta.OnPrint(QStringLiteral("QRDBText2"), [this](QString &v) { QRDBText2Print(v); });
-    QuickRepMasta.OnPrint(QStringLiteral("QRDBText6"), [this](QString &v) { QRDBText6Print(v); });
-    QuickRepMasta.OnPrint(QStringLiteral("QRDBText7"), [this](QString &v) { QRDBText7Print(v); });
+    QuickRepMasta.OnPrint(QStringLiteral("QRDBText1"), this, &TQRListFormMasta::QRDBText1Print);
+    QuickRepMasta.OnPrint(QStringLiteral("QRDBText2"), this, &TQRListFormMasta::QRDBText2Print);
+    QuickRepMasta.OnPrint(QStringLiteral("QRDBText6"), this, &TQRListFormMasta::QRDBText6Print);
+    QuickRepMasta.OnPrint(QStringLiteral("QRDBText7"), this, &TQRListFormMasta::QRDBText7Print);
 }
 
 TQRListFormMasta::~TQRListFormMasta()

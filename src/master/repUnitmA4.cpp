@@ -84,9 +84,9 @@ TQRListFormmA4::TQRListFormmA4(QObject *owner) : QObject(owner), QuickRepA4(Desi
     setObjectName(QStringLiteral("QRListFormmA4"));
     QuickRepA4.SetDataSet(DataModule1->kovsystemdb01);
     QuickRepA4.StartPage = [this](int page) { QuickRepA4StartPage(page); };
-    QuickRepA4.OnPrint(QStringLiteral("QRLabelTarget"), [this](QString &v) { QRLabelTargetPrint(v); });
-    QuickRepA4.OnPrint(QStringLiteral("QRLblRecordCnt"), [this](QString &v) { QRLblRecordCntPrint(v); });
-    QuickRepA4.OnPrint(QStringLiteral("QRDBTxtName"), [this](QString &v) { QRDBTxtNamePrint(v); });
+    QuickRepA4.OnPrint(QStringLiteral("QRLabelTarget"), this, &TQRListFormmA4::QRLabelTargetPrint);
+    QuickRepA4.OnPrint(QStringLiteral("QRLblRecordCnt"), this, &TQRListFormmA4::QRLblRecordCntPrint);
+    QuickRepA4.OnPrint(QStringLiteral("QRDBTxtName"), this, &TQRListFormmA4::QRDBTxtNamePrint);
 }
 
 TQRListFormmA4::~TQRListFormmA4()

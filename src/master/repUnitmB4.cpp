@@ -123,11 +123,11 @@ TQRListFormmB4::TQRListFormmB4(QObject *owner) : QObject(owner), QuickRepB4(Desi
 {
     setObjectName(QStringLiteral("QRListFormmB4"));
     QuickRepB4.SetDataSet(DataModule1->kovsystemdb01);
-    QuickRepB4.OnPrint(QStringLiteral("QRLabelTarget"), [this](QString &v) { QRLabelTargetPrint(v); });
-    QuickRepB4.OnPrint(QStringLiteral("QRLblRecordCnt"), [this](QString &v) { QRLblRecordCntPrint(v); });
-    QuickRepB4.OnPrint(QStringLiteral("QRDBTxtName"), [this](QString &v) { QRDBTxtNamePrint(v); });
-    QuickRepB4.OnPrint(QStringLiteral("QRDBText3"), [this](QString &v) { QRDBText3Print(v); });
-    QuickRepB4.OnPrint(QStringLiteral("QRDBText4"), [this](QString &v) { QRDBText4Print(v); });
+    QuickRepB4.OnPrint(QStringLiteral("QRLabelTarget"), this, &TQRListFormmB4::QRLabelTargetPrint);
+    QuickRepB4.OnPrint(QStringLiteral("QRLblRecordCnt"), this, &TQRListFormmB4::QRLblRecordCntPrint);
+    QuickRepB4.OnPrint(QStringLiteral("QRDBTxtName"), this, &TQRListFormmB4::QRDBTxtNamePrint);
+    QuickRepB4.OnPrint(QStringLiteral("QRDBText3"), this, &TQRListFormmB4::QRDBText3Print);
+    QuickRepB4.OnPrint(QStringLiteral("QRDBText4"), this, &TQRListFormmB4::QRDBText4Print);
 }
 
 TQRListFormmB4::~TQRListFormmB4()

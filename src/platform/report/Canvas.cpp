@@ -47,7 +47,7 @@ struct PainterCanvas::State {
     QPagedPaintDevice *device = nullptr;
     QPainter painter;
     double scale = 1;  // device pixels per mm
-    QHash<QString, QFont> fonts;
+    QHash<FontSpec, QFont> fonts;
     // The printer's own settings, put back after the run.
     QPageLayout savedLayout;
     bool savedFullPage = false;
@@ -55,11 +55,9 @@ struct PainterCanvas::State {
 
     const QFont &fontOf(const FontSpec &spec)
     {
-        const QString key = spec.face + QLatin1Char('|') + QString::number(spec.size) +
-                            QLatin1Char(spec.bold ? 'b' : '-') + QLatin1Char(spec.underline ? 'u' : '-');
-        auto it = fonts.find(key);
+        auto it = fonts.find(spec);
         if (it == fonts.end())
-            it = fonts.insert(key, FontOf(spec));
+            it = fonts.insert(spec, FontOf(spec));
         return it.value();
     }
     QPointF at(const QPointF &mm) const { return mm * scale; }

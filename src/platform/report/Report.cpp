@@ -50,19 +50,12 @@ const QImage &measureDevice()
     return image;
 }
 
-QString fontKey(const FontSpec &f)
-{
-    return f.face + QLatin1Char('|') + QString::number(f.size) + QLatin1Char('|') + QLatin1Char(f.bold ? 'b' : '-') +
-           QLatin1Char(f.underline ? 'u' : '-');
-}
-
 const QFontMetricsF &metricsOf(const FontSpec &spec)
 {
-    static QHash<QString, QFontMetricsF> cache;
-    const QString key = fontKey(spec);
-    auto it = cache.find(key);
+    static QHash<FontSpec, QFontMetricsF> cache;
+    auto it = cache.find(spec);
     if (it == cache.end())
-        it = cache.insert(key, QFontMetricsF(FontOf(spec), &measureDevice()));
+        it = cache.insert(spec, QFontMetricsF(FontOf(spec), &measureDevice()));
     return it.value();
 }
 
@@ -79,6 +72,11 @@ double PageSetup::Width() const
 double PageSetup::Height() const
 {
     return orientation == Orientation::Portrait ? paper.height : paper.width;
+}
+
+size_t qHash(const FontSpec &f, size_t seed)
+{
+    return qHashMulti(seed, f.face, f.size, f.bold, f.underline, f.colour.rgba());
 }
 
 QString Gothic() { return QStringLiteral("ＭＳ Ｐゴシック"); }
@@ -349,21 +347,7 @@ PrintResult Report::PrintTo(Canvas &canvas)
             result.cancelled = true;
             afterDone = true;
         } else {
-            if (layout_.detail == DetailMode::Once) {
-                if (NeedData) {
-                    bool ignored = false;
-                    NeedData(ignored);
-                }
-                run.more = true;
-            } else if (dataSet_) {
-                dataSet_->First();
-                run.more = !dataSet_->Eof();
-            } else if (NeedData) {
-                run.more = false;
-                NeedData(run.more);
-            } else {
-                run.more = true;
-            }
+            run.more = NextDetail(true);
             if (run.more || layout_.printIfEmpty) {
                 QString error;
                 if (!canvas.Begin(layout_, &error))
@@ -421,17 +405,7 @@ void Report::RunPages(Run &run)
             }
             PrintBand(run, *detail);
         }
-        if (layout_.detail == DetailMode::Once) {
-            run.more = false;
-        } else if (dataSet_) {
-            dataSet_->Next();
-            run.more = !dataSet_->Eof();
-        } else if (NeedData) {
-            run.more = false;
-            NeedData(run.more);
-        } else {
-            run.more = false;
-        }
+        run.more = NextDetail(false);
     }
     if (const Band *summary = BandOf(BandKind::Summary)) {
         if (!Fits(run, *summary)) {
@@ -441,6 +415,32 @@ void Report::RunPages(Run &run)
         PrintBand(run, *summary);
     }
     PageEnd(run, true);
+}
+
+bool Report::NextDetail(bool first)
+{
+    if (layout_.detail == DetailMode::Once) {
+        // Asked once, whatever it answers: the one band prints.
+        if (first && NeedData) {
+            bool ignored = false;
+            NeedData(ignored);
+        }
+        return first;
+    }
+    if (dataSet_) {
+        if (first)
+            dataSet_->First();
+        else
+            dataSet_->Next();
+        return !dataSet_->Eof();
+    }
+    if (NeedData) {
+        bool more = false;
+        NeedData(more);
+        return more;
+    }
+    // Neither rows nor a need-data hook: the detail band prints once.
+    return first;
 }
 
 bool Report::Fits(const Run &run, const Band &band) const { return run.cursor + Um(band.height) <= run.footTop; }

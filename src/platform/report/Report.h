@@ -76,6 +76,8 @@ struct FontSpec {
     bool operator==(const FontSpec &o) const = default;
 };
 
+size_t qHash(const FontSpec &f, size_t seed = 0);
+
 enum class Align { Left, Centre, Right };
 enum class PenStyle { Solid, Dotted };
 enum class SysKind { PageNumber, Date, Time, DateTime };
@@ -176,6 +178,12 @@ public:
     QString Caption(const QString &name);
     void SetCaption(const QString &name, const QString &caption);
     void OnPrint(const QString &name, PrintHook hook);
+    // A window's handler as the hook: OnPrint("QRLabelTarget", this, &TQRListFormmA4::QRLabelTargetPrint).
+    template <typename T>
+    void OnPrint(const QString &name, T *window, void (T::*handler)(QString &))
+    {
+        OnPrint(name, [window, handler](QString &text) { (window->*handler)(text); });
+    }
     void OnChart(const QString &name, ChartPainter painter);
 
     // Rows of this table (current filter and order) drive the detail bands.
@@ -204,6 +212,8 @@ private:
     void PrintBand(Run &run, const Band &band);
     void PrintItem(Run &run, const Item &item, double originX, double originY, double areaRight);
     bool Fits(const Run &run, const Band &band) const;
+    // Whether one more detail band prints (first: the one asked before page 1).
+    bool NextDetail(bool first);
     const Band *BandOf(BandKind kind) const;
     QString TextOf(Run &run, const Item &item);
 
