@@ -380,6 +380,7 @@ PrintResult Report::PrintTo(Canvas &canvas)
             } catch (const std::exception &e) {
                 result.error += QStringLiteral("\r\n") + QString::fromUtf8(e.what());
             } catch (...) {
+                // The first failure is the one the caller is told.
             }
         }
         result.pages = 0;
@@ -397,8 +398,8 @@ void Report::RunPages(Run &run)
     const Band *detail = BandOf(BandKind::Detail);
     while (run.more) {
         if (detail) {
-            // A band too tall for any page prints where it starts rather than
-            // opening pages for ever.
+            // After one page break the band prints whether it fits or not: one
+            // too tall for any page must not open pages for ever.
             if (!Fits(run, *detail)) {
                 PageEnd(run, false);
                 PageStart(run);
