@@ -19,6 +19,7 @@
 
 #include "AppObjects.h"
 #include "BackupFiles.h"
+#include "BenchPrint.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
 #include "UnitMain.h"
@@ -421,6 +422,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     report("connection", ours, plain);
+    BenchPrint(dir, [](const std::function<void()> &work) { return medianMs(work); });
 
     // Registration of one employee: the master row and the six schedule rows.
     int serial = 1000;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <sqlite3.h>
@@ -197,3 +199,41 @@ bool ActivateWindow(QWidget *w)
     w->activateWindow();
     return QTest::qWaitForWindowActive(w);
 }
+
+namespace {
+QString runTool(const QString &tool, const QStringList &args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+int PdfPageCount(const QString &pdf)
+{
+    const QRegularExpression re(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const auto m = re.match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString PdfText(const QString &pdf, int page)
+{
+    QStringList args{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    args << pdf << QStringLiteral("-");
+    return runTool(QStringLiteral("pdftotext"), args);
+}
+
+QSize PdfPageSizeMm(const QString &pdf)
+{
+    const QRegularExpression re(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    const auto m = re.match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    if (!m.hasMatch())
+        return QSize();
+    const double toMm = 25.4 / 72.0;
+    return QSize(qRound(m.captured(1).toDouble() * toMm), qRound(m.captured(2).toDouble() * toMm));
+}
+

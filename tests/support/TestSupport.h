@@ -2,6 +2,7 @@
 // Shared test fixture: a temporary start folder with the table files, the
 // dialogs service in test mode, and the program's objects created in it.
 #include <QDir>
+#include <QSize>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -75,3 +76,12 @@ void ClickGridCell(ui::TDBGrid *grid, int row, int column = 0);
 void CommitText(QWidget *w, const QString &text);
 // Focus-out handling needs the window to be the active one.
 bool ActivateWindow(QWidget *w);
+
+// Printed PDF files, read back with the poppler tools.
+// Page count (pdfinfo); -1 when the file cannot be read.
+int PdfPageCount(const QString &pdf);
+// The text of one page (1-based) or of all pages (0), in reading layout.
+QString PdfText(const QString &pdf, int page = 0);
+// The page size in millimetres, rounded to whole millimetres.
+QSize PdfPageSizeMm(const QString &pdf);
+
