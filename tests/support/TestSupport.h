@@ -13,6 +13,9 @@ class QWidget;
 namespace ui {
 class TDBGrid;
 }
+namespace db {
+struct TableDef;
+}
 
 // Thrown in place of ending the process.
 struct ProcessExit : std::runtime_error {
@@ -75,3 +78,15 @@ void ClickGridCell(ui::TDBGrid *grid, int row, int column = 0);
 void CommitText(QWidget *w, const QString &text);
 // Focus-out handling needs the window to be the active one.
 bool ActivateWindow(QWidget *w);
+
+// A run killed in the middle of a commit over several table files. A child
+// process appends one row (key "A000001", other fields empty) to each of the
+// tables in the folder and commits them together; it dies at the point given.
+enum class CommitCrash {
+    AtSuperJournalCreation,   // before any table's journal names the super-journal
+    BeforeSuperJournalDelete  // the files written, their journals still naming it
+};
+// True when the child died there, leaving the folder as a crash would.
+bool CrashDuringCommit(const QString &dir, const QList<db::TableDef> &defs, CommitCrash point);
+// Files of the folder matching the pattern, by name.
+QStringList FilesIn(const QString &dir, const QString &pattern);
