@@ -1035,6 +1035,7 @@ void TFormMain::NDBStatusClick()
     if (!Guarded({DataModule1->kovsystemdb01}, [&] {
             db::TTable *m = DataModule1->kovsystemdb01;
             m->Open();
+            const db::TQuietWalk quiet({m});
             const QString status = QStringLiteral("就業状態");
             for (m->First(); !m->Eof(); m->Next()) {
                 const QString s = m->FieldByName(status).AsString();
