@@ -240,6 +240,28 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("x")));
     }
 
+    void folderNameWithSpecialCharacters()
+    {
+        // The start folder is the user's: blanks, Japanese, and characters
+        // that mean something in a file name URI.
+        const QString dir = path(QStringLiteral("勤務 データ 50%#?x"));
+        QVERIFY(QDir().mkpath(dir));
+        db::TDatabase database;
+        database.SetDirectory(dir);
+        const TableDef defs[] = {keyedDef(QStringLiteral("t1")), keyedDef(QStringLiteral("t2"))};
+        for (const TableDef &def : defs)
+            db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
+        TTable t1(&database, defs[0]), t2(&database, defs[1]);
+        for (TTable *t : {&t1, &t2}) {
+            t->Open();
+            appendRow(*t, QStringLiteral("A000001"), QStringLiteral("山田"));
+        }
+        database.CommitTogether({&t1, &t2});
+        QCOMPARE(QDir(dir).entryList(QDir::Files), (QStringList{QStringLiteral("t1.db"), QStringLiteral("t2.db")}));
+        for (const TableDef &def : defs)
+            QCOMPARE(FileRowCount(QDir(dir).filePath(def.fileName), def.name), 1);
+    }
+
     void numberFieldsTakeOnlyNumbers_data()
     {
         QTest::addColumn<QString>("field");

@@ -1,9 +1,14 @@
 #include "SqliteFile.h"
 
+#include <QAtomicInteger>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QUrl>
 
 #include <sqlite3.h>
 
@@ -13,26 +18,52 @@
 
 namespace db::sqlite {
 
+namespace {
+
+// "file:" names with the mode: "rw" opens an existing file only, "rwc" may create it.
+QString uriName(const QString &path, const char *mode)
+{
+    return QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded())
+           + QStringLiteral("?mode=") + QLatin1String(mode);
+}
+
+}  // namespace
+
+QString File::AttachName(const QString &path) { return uriName(path, "rw"); }
+
 File::File(const QString &path, bool create)
 {
-    // One thread uses a connection: no locking on every call.
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    const QByteArray name = path.toUtf8();
-    const int rc = sqlite3_open_v2(name.constData(), &handle_, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        error_ = handle_ ? QString::fromUtf8(sqlite3_errmsg(handle_)) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close(handle_);
-        handle_ = nullptr;
+    static QAtomicInteger<int> counter;
+    connection_ = QStringLiteral("dienvo-%1").arg(counter.fetchAndAddRelaxed(1));
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    db.setDatabaseName(uriName(path, create ? "rwc" : "rw"));
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open()) {
+        error_ = db.lastError().driverText() + QStringLiteral(": ") + db.lastError().databaseText();
         return;
     }
-    sqlite3_busy_timeout(handle_, 2000);
+    const QVariant hv = db.driver()->handle();
+    if (hv.isValid() && qstrcmp(hv.typeName(), "sqlite3*") == 0)
+        handle_ = *static_cast<sqlite3 *const *>(hv.data());
+    if (!handle_) {
+        error_ = QStringLiteral("no SQLite handle");
+        return;
+    }
     // A double-quoted name that matches no column must be an error, never a
     // text constant read in place of the column.
     sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(handle_, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
 }
 
-File::~File() { sqlite3_close(handle_); }
+File::~File()
+{
+    {
+        QSqlDatabase db = QSqlDatabase::database(connection_, false);
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(connection_);
+}
 
 void File::Exec(const QString &sql, const QString &what)
 {

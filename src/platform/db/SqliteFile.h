@@ -17,8 +17,9 @@ struct TableDef;
 
 namespace sqlite {
 
-// A connection to one table file. The file is opened for reading and writing
-// and is never created unless asked: a table file that has gone stays gone.
+// A connection to one table file, opened through Qt SQL's SQLite driver. The
+// file is opened for reading and writing and is never created unless asked:
+// a table file that has gone stays gone.
 class File {
 public:
     explicit File(const QString &path, bool create = false);
@@ -33,7 +34,12 @@ public:
     // Runs a statement that takes no values; throws EDatabaseError on failure.
     void Exec(const QString &sql, const QString &what);
 
+    // The file's name as SQLite takes it in ATTACH on this connection: read
+    // and write, never created.
+    static QString AttachName(const QString &path);
+
 private:
+    QString connection_;
     sqlite3 *handle_ = nullptr;
     QString error_;
 };

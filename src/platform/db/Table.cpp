@@ -293,7 +293,7 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
             const QString schema = QStringLiteral("t%1").arg(i);
             sqlite::Statement attach(file, QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(schema),
                                      QStringLiteral("Cannot attach %1").arg(tables[i]->def_.fileName));
-            attach.Bind(1, FilePath(tables[i]->def_.fileName));
+            attach.Bind(1, sqlite::File::AttachName(FilePath(tables[i]->def_.fileName)));
             attach.Step();
             schemas << schema;
         }
