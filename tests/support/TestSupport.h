@@ -14,6 +14,9 @@ class QWidget;
 namespace ui {
 class TDBGrid;
 }
+namespace db {
+struct TableDef;
+}
 
 // Thrown in place of ending the process.
 struct ProcessExit : std::runtime_error {
@@ -85,3 +88,14 @@ QString PdfText(const QString &pdf, int page = 0);
 // The page size in millimetres, rounded to whole millimetres.
 QSize PdfPageSizeMm(const QString &pdf);
 
+// A run killed in the middle of a commit over several table files. A child
+// process appends one row (key "A000001", other fields empty) to each of the
+// tables in the folder and commits them together; it dies at the point given.
+enum class CommitCrash {
+    AtSuperJournalCreation,   // before any table's journal names the super-journal
+    BeforeSuperJournalDelete  // the files written, their journals still naming it
+};
+// True when the child died there, leaving the folder as a crash would.
+bool CrashDuringCommit(const QString &dir, const QList<db::TableDef> &defs, CommitCrash point);
+// Files of the folder matching the pattern, by name.
+QStringList FilesIn(const QString &dir, const QString &pattern);
