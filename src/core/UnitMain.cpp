@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "Clock.h"
 #include "UnitBackUp.h"
 #include "UnitBar.h"
 #include "UnitEditor.h"
@@ -163,7 +164,8 @@ TFormMain::TFormMain()
 {
     setObjectName(QStringLiteral("FormMain"));
     SetToolWindow();
-    CCalendar1 = new ui::TCalendar(this);
+    // The start date: read once, so a run that passes midnight keeps it.
+    CCalendar1 = new ui::TCalendar(core::Today(), this);
     CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
     TimerDBcon = new ui::TTimer(this, 1000, false);
     TimerDBcon->setObjectName(QStringLiteral("TimerDBcon"));

@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include "Clock.h"
 #include "UnitDataModule.h"
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
@@ -185,8 +186,8 @@ void TFormMmasta::BitBtn1Click()
     }
     Try([&] {
         PutRecordInEdit();
-        // The system clock, not the main window's calendar.
-        Master()->FieldByName(QStringLiteral("入社日")).SetAsDate(QDate::currentDate());
+        // Today by the clock, not the main window's start date.
+        Master()->FieldByName(QStringLiteral("入社日")).SetAsDate(core::Today());
     });
 }
 

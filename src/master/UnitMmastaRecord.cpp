@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "Clock.h"
 #include "UnitDataModule.h"
 #include "UnitLog.h"
 #include "ui/DBEdit.h"
@@ -186,7 +187,7 @@ void TFormMmasta::SpeedBtnNewRecClick()
     try {
         PutRecordInEdit();
         // The entry date is the real day of the registration, not the program's start date.
-        WriteMarkers(Markers::Registration, QDate::currentDate());
+        WriteMarkers(Markers::Registration, core::Today());
         if (DBRadioGroup1->ItemIndex() < 0)
             DBRadioGroup1->SetItemIndex(0);
         ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("退社済") : QStringLiteral("就業中"));
@@ -233,7 +234,7 @@ void TFormMmasta::SpeedBtnEditRecClick()
     db::TTable *t = Master();
     try {
         PutRecordInEdit();
-        WriteMarkers(Markers::EditRec, QDate::currentDate());
+        WriteMarkers(Markers::EditRec, core::Today());
         t->Post();
         t->CommitUpdates();
     } catch (const std::exception &) {
@@ -273,7 +274,7 @@ void TFormMmasta::N24Click()
     db::TTable *t = Master();
     try {
         PutRecordInEdit();
-        WriteMarkers(Markers::ClearAll, QDate::currentDate());
+        WriteMarkers(Markers::ClearAll, core::Today());
         DBRadioGroup1->SetItemIndex(1);
         ShowStatus(QStringLiteral("退社済"));
         t->Post();

@@ -9,6 +9,7 @@
 #include <sqlite3.h>
 
 #include "AppObjects.h"
+#include "Clock.h"
 #include "SettingsFile.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
@@ -24,6 +25,7 @@ TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
     ui::Dialogs::Instance().SetTestMode(true);
     settings::SetExitHandler([](int code) { throw ProcessExit(code); });
     TAboutBox::ModalSplash = false;
+    core::SetToday(Today());
     if (createTables)
         CreateTables();
 }
@@ -31,6 +33,7 @@ TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
 TestApp::~TestApp()
 {
     Stop();
+    core::SetToday(QDate());
     QDir::setCurrent(QDir::tempPath());
 }
 
