@@ -399,7 +399,7 @@ void TFormMain::RunConnectionStep()
     for (dm->kovsystemini2->First(); !dm->kovsystemini2->Eof(); dm->kovsystemini2->Next())
         municipalities << dm->kovsystemini2->FieldByName(QStringLiteral("市区町村")).AsString();
     // The municipality choice is a sorted list.
-    std::stable_sort(municipalities.begin(), municipalities.end(), ui::Cp932Less);
+    ui::SortCp932(municipalities);
     ui::SetComboItems(FormMmasta->ComboBoxZip2, municipalities);
 
     // Standard time patterns, two-digit.

@@ -64,8 +64,7 @@ void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, c
         return;
     db::TTable *t = Master();
     try {
-        if (t->GetState() == db::TTable::State::Edit)
-            t->Cancel();  // an edit without changes
+        LetGoUntouchedEdit();
         t->SetFiltered(false);
         if (nameCaption)
             SetCaption(kTitle);
@@ -121,8 +120,7 @@ void TFormMmasta::N1Click()
     ui::ShowMessage(QStringLiteral("■ 注意：「姓」を検索後，「名」で検索実行されます．．．"));
     db::TTable *t = Master();
     try {
-        if (t->GetState() == db::TTable::State::Edit)
-            t->Cancel();
+        LetGoUntouchedEdit();
         t->SetFiltered(false);
         if (t->RecordCount() > 0)
             t->First();
@@ -173,14 +171,27 @@ void TFormMmasta::N15Click()
 
 void TFormMmasta::SetTicks(QAction *tick)
 {
+    viewTick_ = tick;
     for (QAction *a : {NworkOn, NworkOff, Ndefault})
         a->setChecked(a == tick);
 }
 
+bool TFormMmasta::SwitchFilter(const std::function<void(db::TTable *)> &work)
+{
+    db::TTable *t = Master();
+    try {
+        work(t);
+        return true;
+    } catch (const std::exception &) {
+        DatabaseProtectionRecovery(this, {t});
+        return false;
+    }
+}
+
 void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
 {
-    Try([&] {
-        db::TTable *t = Master();
+    bool switched = false;
+    const bool done = SwitchFilter([&](db::TTable *t) {
         // The whole master counts here: a view already narrowed to nobody
         // must not hide the staff that the new filter shows.
         if (t->UnfilteredRecordCount() == 0) {
@@ -193,9 +204,12 @@ void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
             ui::ShowMessage(QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！"));
             return;
         }
-        if (!FlushEdits())
+        // Switching would post the typing past the edit-mode check.
+        if (RefusedInEditMode())
             return;
-        t->First();
+        LetGoUntouchedEdit();
+        if (t->RecordCount() > 0)
+            t->First();
         ShowNumberAndTotal();
         t->SetFilter(QStringLiteral("就業状態"), status);
         t->SetFiltered(true);
@@ -205,9 +219,13 @@ void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
         SetStatusPanel(1, QStringLiteral("No. ") + QString::number(t->RecNo() + 1));
         SetStatusPanel(2, QStringLiteral("Total ") + QString::number(count));
         t->First();
-        SetTicks(tick);
-        RefreshStatusDisplay();
+        switched = true;
     });
+    // A choice refused keeps the ticks where they were: the menu has already
+    // toggled the item chosen.
+    SetTicks(done && switched ? tick : viewTick_);
+    if (done && switched)
+        RefreshStatusDisplay();
 }
 
 void TFormMmasta::NworkOnClick() { StatusFilter(QStringLiteral("就業中"), NworkOn); }
@@ -216,7 +234,11 @@ void TFormMmasta::NworkOffClick() { StatusFilter(QStringLiteral("退社済"), Nw
 
 void TFormMmasta::NdefaultClick()
 {
-    Try([&] { Master()->SetFiltered(false); });
-    SetTicks(Ndefault);
-    RefreshStatusDisplay();
+    const bool done = !RefusedInEditMode() && SwitchFilter([this](db::TTable *t) {
+        LetGoUntouchedEdit();
+        t->SetFiltered(false);
+    });
+    SetTicks(done ? Ndefault : viewTick_);
+    if (done)
+        RefreshStatusDisplay();
 }
