@@ -317,6 +317,9 @@ private:
     void LetGoUntouchedEdit();
     using Move = void (db::TTable::*)();
     void Navigate(Move move, bool testBegin, const QString &flagMessage, const QString &failCode);
+    // Typed text is taken into the record; field changes not yet posted refuse
+    // the command (its message shown).
+    bool UnpostedChangesRefused();
     bool SearchRefused();
     void OneStepSearch(const QString &caption, const QString &prompt, const QString &field,
                        const QString &notFound, const QString &code, bool idPanels, bool nameCaption);

@@ -17,7 +17,7 @@ const QString kNameCaption = QStringLiteral("従業員姓名検索");
 
 }  // namespace
 
-bool TFormMmasta::SearchRefused()
+bool TFormMmasta::UnpostedChangesRefused()
 {
     if (!FlushEdits())
         return true;
@@ -27,6 +27,13 @@ bool TFormMmasta::SearchRefused()
         ui::ShowMessage(QStringLiteral("★ 編集モードです．編集時登録完了してください！"));
         return true;
     }
+    return false;
+}
+
+bool TFormMmasta::SearchRefused()
+{
+    if (UnpostedChangesRefused())
+        return true;
     if (SpeedBtnNewRec->isEnabled()) {
         ui::ShowMessage(QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！"));
         return true;
@@ -159,14 +166,18 @@ void TFormMmasta::N1Click()
 
 void TFormMmasta::N15Click()
 {
-    Try([&] {
-        db::TTable *t = Master();
+    // Switching the filter off would post the typing past the edit-mode check.
+    if (UnpostedChangesRefused())
+        return;
+    const bool done = SwitchFilter([this](db::TTable *t) {
+        LetGoUntouchedEdit();
         if (t->Filtered())
             t->SetFiltered(false);
         else
             ui::ShowMessage(QStringLiteral("◆ 検索モード解除済．．．"));
     });
-    RefreshStatusDisplay();
+    if (done)
+        RefreshStatusDisplay();
 }
 
 void TFormMmasta::SetTicks(QAction *tick)

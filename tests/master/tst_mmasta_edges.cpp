@@ -156,6 +156,7 @@ private slots:
         QTest::newRow("whole master, typing") << "Ndefault" << false;
         QTest::newRow("employed view, status clicked") << "NworkOn" << true;
         QTest::newRow("whole master, status clicked") << "Ndefault" << true;
+        QTest::newRow("search mode released, typing") << "N15" << false;
     }
     void statusFilterRefusedInEditMode()
     {
@@ -167,8 +168,9 @@ private slots:
         QVERIFY(ActivateWindow(f));
         QAction *action = f->findChild<QAction *>(command);
         QVERIFY(action);
-        // 全件表示 is a switch back from a narrowed view.
-        if (command == QLatin1String("Ndefault"))
+        // 全件表示 and the release switch back from a narrowed view.
+        const bool fromNarrowed = command == QLatin1String("Ndefault") || command == QLatin1String("N15");
+        if (fromNarrowed)
             f->NworkOn->trigger();
         const bool filtered = master()->Filtered();
         const QString id = field(QStringLiteral("管理ID"));
@@ -185,7 +187,8 @@ private slots:
 
         QCOMPARE(b.shown(), QStringList{kEditMode});
         QCOMPARE(master()->Filtered(), filtered);
-        QCOMPARE(action->isChecked(), command == QLatin1String("Ndefault") ? !filtered : false);
+        QCOMPARE(f->NworkOn->isChecked(), fromNarrowed);
+        QCOMPARE(f->Ndefault->isChecked(), !fromNarrowed);
         QCOMPARE(field(QStringLiteral("管理ID")), id);
         if (!statusClick)
             QCOMPARE(f->DBEditKana->text(), QStringLiteral("アオキ"));
