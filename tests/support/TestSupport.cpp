@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "AppObjects.h"
+#include "Clock.h"
 #include "SettingsFile.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
@@ -28,6 +29,7 @@ TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
     ui::Dialogs::Instance().SetTestMode(true);
     settings::SetExitHandler([](int code) { throw ProcessExit(code); });
     TAboutBox::ModalSplash = false;
+    core::SetToday(Today());
     if (createTables)
         CreateTables();
 }
@@ -35,6 +37,7 @@ TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
 TestApp::~TestApp()
 {
     Stop();
+    core::SetToday(QDate());
     QDir::setCurrent(QDir::tempPath());
 }
 

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include "Cp932.h"
 #include "DBGrid.h"
 
 namespace ui {
@@ -24,10 +25,12 @@ void EditCurrentRecord(db::TTable *table)
         table->Open();
     if (editing(table))
         return;
-    if (table->RecordCount() == 0)
-        table->Append();
-    else
+    if (table->RecordCount() > 0)
         table->Edit();
+    else if (table->Filtered())
+        throw ENoRowInView();
+    else
+        table->Append();
 }
 
 TDBEdit::TDBEdit(QWidget *parent, const QString &name, db::TDataSource *source, const QString &field)
@@ -125,7 +128,11 @@ void TDBEdit::TextEdited(const QString &text)
         Reset();
         return;
     }
-    if (maxLength_ > 0 && text.size() > maxLength_) {
+    const auto length = [this](const QString &t) {
+        return count_ == Count::Cp932Bytes ? Cp932Length(t) : int(t.size());
+    };
+    // Only typing that makes the text longer is taken back.
+    if (maxLength_ > 0 && length(text) > maxLength_ && length(text) > length(lastText_)) {
         const int pos = cursorPosition() - (text.size() - lastText_.size());
         setText(lastText_);
         setCursorPosition(std::max(0, pos));
@@ -140,7 +147,7 @@ void TDBEdit::TextEdited(const QString &text)
             EditCurrentRecord(t);
         } catch (const db::EDatabaseError &e) {
             modified_ = false;
-            ShowDataError(e.message());
+            ShowDataError(e);
             Reset();
         }
     }
@@ -155,6 +162,15 @@ bool TDBEdit::UpdateRecord()
         modified_ = false;
         return true;
     }
+    if (check_) {
+        const QString refusal = check_(text());
+        if (!refusal.isEmpty()) {
+            ShowDataError(refusal);
+            setFocus();
+            selectAll();
+            return false;
+        }
+    }
     updating_ = true;
     try {
         EditCurrentRecord(t);
@@ -162,7 +178,7 @@ bool TDBEdit::UpdateRecord()
         if (f.AsString() != text())
             f.SetAsString(text());
     } catch (const db::EDatabaseError &e) {
-        ShowDataError(e.message());
+        ShowDataError(e);
         updating_ = false;
         setFocus();
         selectAll();

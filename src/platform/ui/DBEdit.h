@@ -6,14 +6,24 @@
 // posted or left). A read-only edit only shows the field.
 #include <QLineEdit>
 #include <QPointer>
+#include <functional>
 
 #include "db/Table.h"
 
 namespace ui {
 
+// Thrown where a filter hides every row: there is no record to edit, and a
+// new one would be a row nobody asked for.
+class ENoRowInView : public db::EDatabaseError {
+public:
+    ENoRowInView() : db::EDatabaseError(Text()) {}
+    static QString Text() { return QStringLiteral("▼ 表示中のレコードがありません．．．当該機能実行拒否！"); }
+};
+
 // Puts the current row of the table into edit: opens the table when needed, a
-// row already being edited or inserted stays so, and a table without a row in
-// view starts a new one. Throws db::EDatabaseError.
+// row already being edited or inserted stays so, and an unfiltered table
+// without a row starts a new one. Throws db::EDatabaseError (ENoRowInView
+// when a filter hides every row).
 void EditCurrentRecord(db::TTable *table);
 
 class TDBEdit : public QLineEdit {
@@ -30,10 +40,21 @@ public:
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool on);
-    // Most characters the user may type (0: no limit). Values shown from the
-    // record are never cut.
-    void SetMaxLength(int chars) { maxLength_ = chars; }
+    // Most characters, or code page 932 bytes, the user may type (0: no
+    // limit). Values shown from the record are never cut, and can be shortened.
+    enum class Count { Characters, Cp932Bytes };
+    void SetMaxLength(int max, Count count = Count::Characters)
+    {
+        maxLength_ = max;
+        count_ = count;
+    }
     int MaxLength() const { return maxLength_; }
+    Count LengthCount() const { return count_; }
+
+    // A check of typed text before it reaches the field: it returns the
+    // refusal to show, or nothing when the text may go in.
+    using ValueCheck = std::function<QString(const QString &)>;
+    void SetValueCheck(ValueCheck check) { check_ = std::move(check); }
 
     // Typed text that has not reached the field yet.
     bool Modified() const { return modified_; }
@@ -66,7 +87,9 @@ private:
     bool modified_ = false;
     bool updating_ = false;
     int maxLength_ = 0;
+    Count count_ = Count::Characters;
     QString lastText_;
+    ValueCheck check_;
 };
 
 }  // namespace ui

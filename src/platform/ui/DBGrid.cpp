@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "DBEdit.h"
 #include "Dialogs.h"
 
 namespace ui {
@@ -89,6 +90,14 @@ bool PostRecord(db::TDataSource *source) { return flushAndPost(source, false); }
 void ShowDataError(const QString &message)
 {
     MessageDlg(message, MsgType::Error, mbOK);
+}
+
+void ShowDataError(const db::EDatabaseError &e)
+{
+    if (dynamic_cast<const ENoRowInView *>(&e))
+        ShowMessage(e.message());
+    else
+        ShowDataError(e.message());
 }
 
 // ---------------------------------------------------------------------------
