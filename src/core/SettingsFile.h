@@ -34,6 +34,12 @@ QStringList Load(const FileSpec &spec, const std::function<QStringList()> &curre
 // from the file (which are the old ones after a failure).
 QStringList Store(const FileSpec &spec, const QStringList &values);
 
+// Once a restore has put other settings files in place, what the windows hold
+// is stale: while held, Store writes nothing and returns the values unchanged.
+// A new run of the program starts without the hold.
+void HoldStores(bool on = true);
+bool StoresHeld();
+
 // Ends the process with the exit code. Tests replace the handler.
 void ExitProcess(int code);
 void SetExitHandler(std::function<void(int)> handler);

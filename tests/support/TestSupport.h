@@ -3,6 +3,7 @@
 // dialogs service in test mode, and the program's objects created in it.
 #include <QDir>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 
 class QWidget;
+class TDataModule1;
 namespace ui {
 class TDBGrid;
 }
@@ -60,6 +62,25 @@ void ExecSqlChecked(const QString &path, const QString &sql);
 QList<QStringList> FileRows(const QString &path, const QString &table, bool withTypes = false);
 // How many rows the file holds; -1 when the table cannot be read.
 int FileRowCount(const QString &path, const QString &table);
+
+// Every entry of a folder: files with their bytes, folders as a marker ("name/").
+using Snapshot = QMap<QString, QByteArray>;
+Snapshot FolderSnapshot(const QString &dir);
+// Leaves the table file as a crash half-way through a commit leaves it: the
+// pages of an unfinished change written into the file, and beside it the
+// journal that undoes them.
+void CrashMidCommit(const QString &path, const QString &change);
+// A registered employee with his schedule rows and one history record,
+// stored through the data module's tables.
+void RegisterEmployeeRows(TDataModule1 *dm, const QString &id);
+
+// The rows of the eleven table files (with their types) and the bytes of the
+// three settings files, by file name; with a prefix, of the dated copies.
+QMap<QString, QString> DataFilesContent(const QString &dir, const QString &prefix = QString());
+
+// What a folder should hold once nothing is on its way: no temporary, no file
+// set aside, no journal.
+void VerifyNoLeftovers(const QString &dir);
 
 // A data-aware grid used as the user does. The first key on the grid opens
 // the editor, the rest go to the editor.
