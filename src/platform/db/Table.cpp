@@ -959,8 +959,12 @@ void TTable::Delete()
     if (rows_[idx].rowid != 0)
         deletedRowids_.push_back(rows_[idx].rowid);
     rows_.remove(idx);
+    // The view holds row positions in ascending order: only the entries after
+    // the deleted one move, so emptying a table from its end stays linear.
     const int keep = cursor_;
-    RebuildView(0);
+    view_.remove(cursor_);
+    for (int k = cursor_; k < view_.size(); ++k)
+        --view_[k];
     if (view_.isEmpty()) {
         cursor_ = -1;
         eof_ = bof_ = true;
