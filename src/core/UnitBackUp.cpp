@@ -146,7 +146,7 @@ TFormBackUp::TFormBackUp()
     ProgressBar1->setGeometry(8, 334, 544, 10);
     ProgressBar1->hide();
     CGauge00 = new ui::TGauge(this, QStringLiteral("CGauge00"), 100);
-    CGauge00->SetForeColor(QColor(0, 0, 160));
+    CGauge00->SetForeColor(QColor(64, 128, 255));
     CGauge00->SetBackColor(QColor(234, 234, 234));
     CGauge00->setGeometry(8, 348, 544, 18);
     CGauge00->hide();

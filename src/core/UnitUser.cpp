@@ -74,7 +74,7 @@ TFormUser::TFormUser()
 {
     setObjectName(QStringLiteral("FormUser"));
     SetStayOnTop(true);
-    SetClientSize(780, 640);
+    SetClientSize(800, 640);
 
     RadioGroup1 = new ui::TRadioGroup(this, QStringLiteral("RadioGroup1"), QStringLiteral("履歴データ表示条件選択"),
                                       {QStringLiteral("管理ID指定"), QStringLiteral("開始年指定"),
@@ -88,26 +88,26 @@ TFormUser::TFormUser()
 
     GroupBoxMsg = new QGroupBox(this);
     GroupBoxMsg->setObjectName(QStringLiteral("GroupBoxMsg"));
-    GroupBoxMsg->setGeometry(316, 8, 456, 388);
+    GroupBoxMsg->setGeometry(316, 8, 476, 388);
     Memo1 = new QPlainTextEdit(GroupBoxMsg);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setToolTip(QStringLiteral("履歴情報表示"));
-    Memo1->setGeometry(8, 22, 440, 358);
+    Memo1->setGeometry(8, 22, 460, 358);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(8, 402, 764, 10);
+    ProgressBar1->setGeometry(8, 402, 784, 10);
     CGauge1 = new ui::TGauge(this, QStringLiteral("CGauge1"), 10000);
     CGauge1->SetForeColor(QColor(255, 255, 0));
     CGauge1->SetBackColor(QColor(234, 234, 234));
-    CGauge1->setGeometry(8, 416, 764, 18);
+    CGauge1->setGeometry(8, 416, 784, 18);
     CGauge1->hide();
 
     DBGrid1 = new ui::TDBGrid(this, QStringLiteral("DBGrid1"), DataModule1 ? DataModule1->DataSource20b : nullptr);
-    DBGrid1->setGeometry(8, 440, 764, 192);
+    DBGrid1->setGeometry(8, 440, 784, 192);
 
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);
@@ -115,14 +115,7 @@ TFormUser::TFormUser()
 
 QComboBox *TFormUser::MakeCombo(QWidget *parent, const QString &name, const QStringList &items, const QRect &geometry)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->setMaxVisibleItems(13);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
+    QComboBox *combo = ui::NewTypableChoice(parent, name, items, QString(), 13);
     combo->setGeometry(geometry);
     combo->hide();
     return combo;
@@ -245,16 +238,7 @@ void TFormUser::FocusViewButton()
         PnlView->setFocus();
 }
 
-bool TFormUser::Trap(const std::function<void()> &work)
-{
-    try {
-        work();
-        return true;
-    } catch (const std::exception &) {
-        DatabaseProtectionRecovery(this, {history()});
-        return false;
-    }
-}
+bool TFormUser::Trap(const std::function<void()> &work) { return RunWithRecovery(this, {history()}, work); }
 
 // ---------------------------------------------------------------------------
 // Show, hide, close
@@ -358,35 +342,32 @@ void TFormUser::CmbBoxIdHeadChange()
         EditGetID->setFocus();
 }
 
+bool TFormUser::CopyChoice(QComboBox *combo, QLineEdit *edit)
+{
+    const int i = combo->currentIndex();
+    if (i < 0)
+        return false;
+    edit->setText(combo->itemText(i));
+    combo->setCurrentIndex(-1);
+    return true;
+}
+
 void TFormUser::ComboBoxYearChange()
 {
-    const int i = ComboBoxYear->currentIndex();
-    if (i < 0)
-        return;
-    EditYear->setText(ComboBoxYear->itemText(i));
-    ComboBoxYear->setCurrentIndex(-1);
-    FocusViewButton();
+    if (CopyChoice(ComboBoxYear, EditYear))
+        FocusViewButton();
 }
 
 void TFormUser::ComboBoxYear2Change()
 {
-    const int i = ComboBoxYear2->currentIndex();
-    if (i < 0)
-        return;
-    EditYear2->setText(ComboBoxYear2->itemText(i));
-    ComboBoxYear2->setCurrentIndex(-1);
-    if (ComboBoxMonth->isVisible())
+    if (CopyChoice(ComboBoxYear2, EditYear2) && ComboBoxMonth->isVisible())
         ComboBoxMonth->setFocus();
 }
 
 void TFormUser::ComboBoxMonthChange()
 {
-    const int i = ComboBoxMonth->currentIndex();
-    if (i < 0)
-        return;
-    EditMonth->setText(ComboBoxMonth->itemText(i));
-    ComboBoxMonth->setCurrentIndex(-1);
-    FocusViewButton();
+    if (CopyChoice(ComboBoxMonth, EditMonth))
+        FocusViewButton();
 }
 
 // ---------------------------------------------------------------------------
@@ -424,17 +405,10 @@ void TFormUser::RadioGroup1Click()
         break;
     case All: {
         StepProgress();
-        int n = 0;
-        if (!Trap([&] {
-                db::TTable *t = history();
-                t->Open();
-                t->SetActive(true);
-                t->SetFiltered(false);
-                StepProgress();
-                t->First();
-                n = t->RecordCount();
-            }))
+        const std::optional<int> found = ShowRecords({});
+        if (!found)
             return;
+        const int n = *found;
         if (n > 0) {
             if (Maintenance) {
                 Line(QString());
@@ -467,20 +441,34 @@ void TFormUser::RadioGroup1Click()
     PnlView->show();
 }
 
-std::optional<quint32> TFormUser::Select(const QList<QPair<QString, QString>> &conditions, const QString &heading)
+std::optional<int> TFormUser::ShowRecords(const QList<QPair<QString, QString>> &conditions)
 {
-    StepProgress();
     int n = 0;
     if (!Trap([&] {
             db::TTable *t = history();
             t->Open();
             t->SetActive(true);
-            t->SetFilter(conditions);
-            t->SetFiltered(true);
+            if (conditions.isEmpty()) {
+                t->SetFiltered(false);
+            } else {
+                t->SetFilter(conditions);
+                t->SetFiltered(true);
+            }
+            StepProgress();
             t->First();
             n = t->RecordCount();
         }))
         return std::nullopt;
+    return n;
+}
+
+std::optional<quint32> TFormUser::Select(const QList<QPair<QString, QString>> &conditions, const QString &heading)
+{
+    StepProgress();
+    const std::optional<int> found = ShowRecords(conditions);
+    if (!found)
+        return std::nullopt;
+    const int n = *found;
     Line(heading + QStringLiteral(" %1").arg(n) + (n == 0 ? kNoHistory : QStringLiteral(" 件")));
     return quint32(n);
 }

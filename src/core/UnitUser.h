@@ -94,9 +94,14 @@ private:
     QList<QWidget *> LockableInputs() const;  // the edits and the prefix choice
     void Line(const QString &text);
     void StepProgress();
+    // Shows the history records that meet the conditions (every record for
+    // none) and counts them; none when the table failed and the recovery ran.
+    std::optional<int> ShowRecords(const QList<QPair<QString, QString>> &conditions);
     // Applies a filter (field, value pairs) to the history and reports the count.
     std::optional<quint32> Select(const QList<QPair<QString, QString>> &conditions, const QString &heading);
     void FocusViewButton();
+    // Copies the chosen item into the edit and lets the choice go; false when none was chosen.
+    static bool CopyChoice(QComboBox *combo, QLineEdit *edit);
     bool Trap(const std::function<void()> &work);
 };
 

@@ -99,18 +99,9 @@ QComboBox *TFormView01::MakeSelector(const QString &name, const QString &placeho
                                      const QStringList &items, const QRect &geometry,
                                      void (TFormView01::*handler)())
 {
-    auto *combo = new QComboBox(this);
-    combo->setObjectName(name);
+    QComboBox *combo = ui::NewTypableChoice(this, name, items, placeholder);
     combo->setToolTip(hint);
-    // Typing is allowed; a typed text is never added to the items.
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->setMaxVisibleItems(16);
-    combo->addItems(items);
     combo->setProperty(kPlaceholder, placeholder);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(placeholder);
     combo->setGeometry(geometry);
     connect(combo, &QComboBox::activated, this, handler);
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, handler);
@@ -125,16 +116,7 @@ QStringList TFormView01::ColumnJumpFields()
             QStringLiteral("通勤手段")};
 }
 
-bool TFormView01::Trap(const std::function<void()> &work)
-{
-    try {
-        work();
-        return true;
-    } catch (const std::exception &) {
-        DatabaseProtectionRecovery(this, {master()});
-        return false;
-    }
-}
+bool TFormView01::Trap(const std::function<void()> &work) { return RunWithRecovery(this, {master()}, work); }
 
 // ---------------------------------------------------------------------------
 // Show, hide, close
@@ -278,25 +260,20 @@ void TFormView01::ColumnJumpClick(int n)
     SetSelectedField(ColumnJumpFields().value(n - 1));
 }
 
-void TFormView01::N1Click()
+bool TFormView01::ChooseColor(QColor &target)
 {
     QColor chosen;
     if (!ui::Dialogs::Instance().ChooseColor(colorDialogColor_, chosen))
-        return;
+        return false;
     colorDialogColor_ = chosen;
-    fontColor_ = chosen;
+    target = chosen;
     ApplyColors();
+    return true;
 }
 
-void TFormView01::N5Click()
-{
-    QColor chosen;
-    if (!ui::Dialogs::Instance().ChooseColor(colorDialogColor_, chosen))
-        return;
-    colorDialogColor_ = chosen;
-    backColor_ = chosen;
-    ApplyColors();
-}
+void TFormView01::N1Click() { ChooseColor(fontColor_); }
+
+void TFormView01::N5Click() { ChooseColor(backColor_); }
 
 void TFormView01::ApplyColors()
 {

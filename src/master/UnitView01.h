@@ -65,6 +65,8 @@ private:
     void ChangeFilter(QWidget *selector, const QString &field, const QString &value);
     void ResetSelector(QWidget *selector);
     void ApplyColors();
+    // Runs the colour dialog on the last colour chosen; the chosen colour goes into target.
+    bool ChooseColor(QColor &target);
     bool Trap(const std::function<void()> &work);
 
     QList<QAction *> columnItems_;

@@ -153,8 +153,11 @@ void TestBackupWindow::openingButtons()
     QVERIFY(FormBackUp->PanelMsg->Caption().isEmpty());
     QVERIFY(!FormBackUp->ProgressBar1->isVisible());
 
-    // Closing the window without any command ends the program.
-    FormBackUp->Close();
+    // Leaving the window without any command ends the program, whether it is closed or hidden.
+    if (copies)
+        FormBackUp->Hide();
+    else
+        FormBackUp->Close();
     QVERIFY(p.Ended());
     QVERIFY(!DataModule1->kovsystemdb01->Active());
     QVERIFY(p.app.ShownTexts().isEmpty());

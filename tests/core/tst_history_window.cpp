@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QtTest>
 
 #include <optional>
@@ -60,21 +59,8 @@ struct Program {
             qFatal("no control %s", name);
         return w;
     }
-    void Choose(const QString &item)
-    {
-        for (QRadioButton *b : FormUser->RadioGroup1->findChildren<QRadioButton *>())
-            if (b->text() == item)
-                return b->click();
-        QFAIL(qPrintable(QStringLiteral("no choice ") + item));
-    }
-    void Pick(const char *combo, const QString &item)
-    {
-        auto *c = Child<QComboBox>(combo);
-        const int i = c->findText(item);
-        QVERIFY(i >= 0);
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    void Choose(const QString &item) { ClickRadioItem(FormUser->RadioGroup1, item); }
+    void Pick(const char *combo, const QString &item) { PickItem(Child<QComboBox>(combo), item); }
     void Type(const char *edit, const QString &text) { QTest::keyClicks(Child<QLineEdit>(edit), text); }
     void Click(const char *button) { Child<QPushButton>(button)->click(); }
     QStringList Memo() const { return FormUser->Memo1->toPlainText().split(QLatin1Char('\n')); }

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QtTest>
 
 #include "TestSupport.h"
@@ -46,21 +45,8 @@ struct Program {
             qFatal("no control %s", name);
         return w;
     }
-    void Status(const QString &item)
-    {
-        for (QRadioButton *b : Child<ui::TRadioGroup>("RadioGroup1")->findChildren<QRadioButton *>())
-            if (b->text() == item)
-                return b->click();
-        QFAIL("no such status");
-    }
-    void Pick(const char *combo, const QString &item)
-    {
-        auto *c = Child<QComboBox>(combo);
-        const int i = c->findText(item);
-        QVERIFY2(i >= 0, qPrintable(item));
-        c->setCurrentIndex(i);
-        emit c->activated(i);
-    }
+    void Status(const QString &item) { ClickRadioItem(Child<ui::TRadioGroup>("RadioGroup1"), item); }
+    void Pick(const char *combo, const QString &item) { PickItem(Child<QComboBox>(combo), item); }
     void Type(const char *combo, const QString &text)
     {
         QLineEdit *edit = Child<QComboBox>(combo)->lineEdit();

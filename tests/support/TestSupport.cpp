@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
 #include <QDate>
 #include <QFile>
 #include <QMap>
@@ -274,6 +276,22 @@ void ClickGridCell(ui::TDBGrid *grid, int row, int column)
 {
     const QRect r = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void PickItem(QComboBox *combo, const QString &item)
+{
+    const int index = combo->findText(item);
+    QVERIFY2(index >= 0, qPrintable(QStringLiteral("no item ") + item));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void ClickRadioItem(QWidget *group, const QString &caption)
+{
+    for (QRadioButton *b : group->findChildren<QRadioButton *>())
+        if (b->text() == caption)
+            return b->click();
+    QFAIL(qPrintable(QStringLiteral("no choice ") + caption));
 }
 
 void CommitText(QWidget *w, const QString &text)

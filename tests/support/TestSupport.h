@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+class QComboBox;
 class QWidget;
 class TDataModule1;
 namespace ui {
@@ -91,6 +92,11 @@ void KeyOnGrid(ui::TDBGrid *grid, Qt::Key key);
 // Types the values into the current row, one cell after the other (Tab between).
 void TypeGridRow(ui::TDBGrid *grid, const QStringList &values);
 void ClickGridCell(ui::TDBGrid *grid, int row, int column = 0);
+
+// The user picks the item from a combo's list, as the drop-down does it.
+void PickItem(QComboBox *combo, const QString &item);
+// The user clicks the radio button with the caption inside a group.
+void ClickRadioItem(QWidget *group, const QString &caption);
 
 // Text arriving as the input method commits it, the way Japanese is typed.
 void CommitText(QWidget *w, const QString &text);

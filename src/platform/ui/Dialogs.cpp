@@ -204,10 +204,17 @@ bool Dialogs::ChooseFolder(const QString &caption, const QString &startDir, QStr
     shown_.append({ShownDialog::Kind::Folder, MsgType::Custom, mbOK | mbCancel, caption, startDir});
     if (testMode_)
         return takeQueued(folders_, folder);
-    const QString dir = QFileDialog::getExistingDirectory(dialogParent(), caption, startDir);
-    if (dir.isEmpty())
+    QFileDialog dialog(dialogParent(), caption, startDir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("場所："));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("フォルダ："));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("種類："));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("選択"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    folder = dir;
+    folder = dialog.selectedFiles().first();
     return true;
 }
 
