@@ -1,5 +1,7 @@
 #include "UnitSchedule.h"
 
+#include "UnitEndList.h"
+
 TFormSchedule *FormSchedule = nullptr;
 
 TFormSchedule::TFormSchedule()
@@ -10,4 +12,29 @@ TFormSchedule::TFormSchedule()
         pnl_ << new ui::TPanel(this, QStringLiteral("Pnl%1").arg(d), QString::number(d));
         pl_ << new ui::TPanel(this, QStringLiteral("Pl%1").arg(d), QString::number(d));
     }
+    auto item = [this](const char *name, const char *caption, void (TFormSchedule::*handler)()) {
+        auto *a = new QAction(QString::fromUtf8(caption), this);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, handler);
+        addAction(a);
+        return a;
+    };
+    N_On = item("N_On", "表示", &TFormSchedule::N_OnClick);
+    N_Off = item("N_Off", "非表示", &TFormSchedule::N_OffClick);
+    SetEndListPreference(true);
+}
+
+void TFormSchedule::SetEndListPreference(bool on)
+{
+    N_On->setChecked(on);
+    N_Off->setChecked(!on);
+}
+
+void TFormSchedule::N_OnClick() { SetEndListPreference(true); }
+
+void TFormSchedule::N_OffClick()
+{
+    SetEndListPreference(false);
+    FormEndList->Hide();
 }

@@ -294,14 +294,14 @@ private slots:
 
     void preparingScheduleCreation()
     {
-        FormEndList->Memo1->setPlainText(QStringLiteral("A000001：山田太郎"));
+        FormEndList->Memo1->AppendLine(QStringLiteral("A000001：山田太郎"));
         FormTarget->PnlCnt->SetCaption(QStringLiteral("5"));
         FormTarget->PnlCnt->SetColor(0x000000FFu);
         FormSchedule->Pnl(6)->SetColor(0x0000FFFFu);
         FormSchedule->Pl(31)->SetColor(0x000000FFu);
         FormLog->Show();
         FormMain->N5Click();
-        QVERIFY(FormEndList->Memo1->toPlainText().isEmpty());
+        QVERIFY(FormEndList->Memo1->Lines().isEmpty());
         for (ui::TPanel *p : {FormTarget->PnlCnt, FormTarget->PnlEndCnt}) {
             QCOMPARE(p->Caption(), QString());
             QCOMPARE(p->Color(), QColor(0, 255, 0));
