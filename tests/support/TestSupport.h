@@ -42,6 +42,9 @@ public:
 
     QStringList ShownTexts() const;
     void ClearShown();
+    // Answers queued for dialogs that never came. A test that ends with
+    // some left fails when its TestApp goes: the dialog it expected was not shown.
+    int UnusedAnswers() const;
 
 private:
     std::unique_ptr<QTemporaryDir> tmp_;
@@ -75,3 +78,43 @@ void ClickGridCell(ui::TDBGrid *grid, int row, int column = 0);
 void CommitText(QWidget *w, const QString &text);
 // Focus-out handling needs the window to be the active one.
 bool ActivateWindow(QWidget *w);
+
+// Driving windows as a user does. Each helper finds its control by object
+// name under root (a window) and, when it is missing, ambiguous, hidden or
+// disabled, fails the running test with a message that says so and returns
+// false. The macros below also end the test function there.
+//
+// Triggers a menu item: pops its menu up (from the menu bar, or as a pop-up
+// menu of the window), hovers every sub-heading on the way so that the
+// sub-menus open as for a user, and clicks the item.
+bool TriggerAction(QWidget *root, const QString &name, const char *file, int line);
+// Clicks a button or tool button. A button takes the focus as it is clicked,
+// so the field left behind runs its exit check first; a tool button does not.
+bool ClickButton(QWidget *root, const QString &name, const char *file, int line);
+// Picks the entry of a combo that reads text: the combo is clicked (taking the
+// focus), its list opened and the entry clicked.
+bool PickChoice(QWidget *root, const QString &name, const QString &text, const char *file, int line);
+// Clicks into an edit, types the text over what it holds (characters outside
+// ASCII arrive as the input method commits them) and leaves it with Tab.
+bool TypeAndLeave(QWidget *root, const QString &name, const QString &text, const char *file, int line);
+
+#define TRIGGER(root, name) \
+    do { \
+        if (!TriggerAction(root, name, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
+#define CLICK(root, name) \
+    do { \
+        if (!ClickButton(root, name, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
+#define PICK(root, name, text) \
+    do { \
+        if (!PickChoice(root, name, text, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
+#define TYPE_AND_LEAVE(root, name, text) \
+    do { \
+        if (!TypeAndLeave(root, name, text, __FILE__, __LINE__)) \
+            return; \
+    } while (false)

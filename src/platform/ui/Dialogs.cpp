@@ -67,6 +67,13 @@ QStringList Dialogs::ShownTexts() const
 
 void Dialogs::ClearShown() { shown_.clear(); }
 
+void Dialogs::Record(ShownDialog::Kind kind, MsgType type, int buttons, const QString &caption, const QString &text)
+{
+    // The running program keeps no list of what it showed.
+    if (testMode_)
+        shown_.append({kind, type, buttons, caption, text});
+}
+
 int Dialogs::NextAnswer(int buttons)
 {
     if (!answers_.isEmpty())
@@ -83,7 +90,7 @@ int Dialogs::NextAnswer(int buttons)
 
 void Dialogs::ShowMessage(const QString &text)
 {
-    shown_.append({ShownDialog::Kind::Message, MsgType::Custom, mbOK, appTitle_, text});
+    Record(ShownDialog::Kind::Message, MsgType::Custom, mbOK, appTitle_, text);
     if (testMode_) {
         if (!answers_.isEmpty())
             answers_.removeFirst();
@@ -97,7 +104,7 @@ int Dialogs::MessageDlg(const QString &text, MsgType type, int buttons)
 {
     static const char *const captions[] = {"警告", "エラー", "情報", "確認", ""};
     const QString caption = type == MsgType::Custom ? appTitle_ : QString::fromUtf8(captions[int(type)]);
-    shown_.append({ShownDialog::Kind::Dialog, type, buttons, caption, text});
+    Record(ShownDialog::Kind::Dialog, type, buttons, caption, text);
     if (testMode_)
         return NextAnswer(buttons);
 
@@ -144,7 +151,7 @@ int Dialogs::MessageDlg(const QString &text, MsgType type, int buttons)
 
 bool Dialogs::PrinterSetup()
 {
-    shown_.append({ShownDialog::Kind::PrinterSetup, MsgType::Custom, mbOK | mbCancel, QString(), QString()});
+    Record(ShownDialog::Kind::PrinterSetup, MsgType::Custom, mbOK | mbCancel, QString(), QString());
     if (testMode_)
         return NextAnswer(mbOK | mbCancel) == mrOk;
     QPrintDialog dialog(report::AppPrinter(), dialogParent());
@@ -154,7 +161,7 @@ bool Dialogs::PrinterSetup()
 
 bool Dialogs::InputQuery(const QString &caption, const QString &prompt, QString &value)
 {
-    shown_.append({ShownDialog::Kind::Input, MsgType::Custom, mbOK | mbCancel, caption, prompt});
+    Record(ShownDialog::Kind::Input, MsgType::Custom, mbOK | mbCancel, caption, prompt);
     if (testMode_) {
         if (inputs_.isEmpty())
             return false;

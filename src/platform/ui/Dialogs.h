@@ -36,11 +36,13 @@ public:
     // Asks for one line of text; false when cancelled (value unchanged then).
     bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 
-    // Test seam.
+    // Test seam. Only in test mode are the dialogs recorded.
     void SetTestMode(bool on);
     bool TestMode() const { return testMode_; }
     void QueueAnswer(int modalResult);
     void QueueInput(const QString &text, bool accepted = true);
+    // Queued answers and inputs no dialog has taken yet.
+    int UnusedAnswers() const { return int(answers_.size() + inputs_.size()); }
     const QList<ShownDialog> &Shown() const { return shown_; }
     QStringList ShownTexts() const;
     void ClearShown();
@@ -52,6 +54,7 @@ public:
 private:
     Dialogs() = default;
     int NextAnswer(int buttons);
+    void Record(ShownDialog::Kind kind, MsgType type, int buttons, const QString &caption, const QString &text);
     bool testMode_ = false;
     QList<int> answers_;
     QList<QPair<QString, bool>> inputs_;
