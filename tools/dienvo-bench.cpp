@@ -19,6 +19,7 @@
 
 #include "AppObjects.h"
 #include "BackupFiles.h"
+#include "BenchPrint.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
 #include "UnitMain.h"
@@ -53,9 +54,9 @@ void report(const char *name, double ours, double plain)
 
 QString pad6(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
 
-// Fills the folder: 300 employees with full schedule rows, 300 history rows,
-// 5,000 postal rows, a few municipalities and time patterns.
-void buildFolder(const QString &dir)
+// Fills the folder: the employees with full schedule rows, one history row
+// each, 5,000 postal rows, a few municipalities and time patterns.
+void buildFolder(const QString &dir, int employees)
 {
     for (const db::TableDef &def : TDataModule1::TableDefinitions())
         db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
@@ -64,8 +65,10 @@ void buildFolder(const QString &dir)
     for (db::TTable *t : dm->OpenOrder())
         t->Open();
     const QString key = QStringLiteral("管理ID");
-    for (int i = 1; i <= 300; ++i) {
-        const QString id = QStringLiteral("A") + pad6(i);
+    for (int i = 1; i <= employees; ++i) {
+        // Prefixes in turn, so that key order is not registration order.
+        static const char *const prefixes[] = {"A", "KA", "SA", "TA", "NA", "HA", "MA", "YA", "RA", "WA", "NN"};
+        const QString id = QString::fromLatin1(prefixes[i % 11]) + pad6(i);
         db::TTable *m = dm->kovsystemdb01;
         m->Append();
         for (int f = 0; f < m->FieldCount(); ++f) {
@@ -157,6 +160,88 @@ void plainReadAll(const QString &dir)
         sqlite3_close(h);
     }
 }
+
+// The per-employee look-up of the lists, searches and charts: one field of the
+// master and of each 31-slot table, for every employee.
+struct LookupTarget {
+    db::TTable *table;
+    QString field;
+};
+
+QList<LookupTarget> lookupTargets()
+{
+    TDataModule1 *dm = DataModule1;
+    return {{dm->kovsystemdb01, QStringLiteral("苗字")}, {dm->kovsystemdb21, QStringLiteral("1day")},
+            {dm->kovsystemdb22, QStringLiteral("1time")}, {dm->kovsystemdb23, QStringLiteral("1rest")},
+            {dm->kovsystemdb24, QStringLiteral("1week")}};
+}
+
+// As the program looks up: filter on, filter on the key, first match, read,
+// filter off; the walk keeps the bound controls still.
+qint64 lookupOurs(const QStringList &ids)
+{
+    const QList<LookupTarget> targets = lookupTargets();
+    QList<db::TTable *> tables;
+    for (const LookupTarget &t : targets)
+        tables << t.table;
+    db::TQuietWalk quiet(tables);
+    const QString key = QStringLiteral("管理ID");
+    qint64 sum = 0;
+    for (const QString &id : ids)
+        for (const LookupTarget &t : targets) {
+            t.table->SetFiltered(true);
+            t.table->SetFilter(key, id);
+            if (t.table->FindFirst())
+                sum += t.table->FieldByName(t.field).AsString().size();
+            t.table->SetFiltered(false);
+        }
+    return sum;
+}
+
+// Plain SQLite: one open connection and one prepared statement per file,
+// a look-up by key for every employee (the connections are opened before the
+// timing, as the program's tables are).
+class PlainLookup {
+public:
+    explicit PlainLookup(const QString &dir)
+    {
+        for (const LookupTarget &t : lookupTargets()) {
+            sqlite3 *h = nullptr;
+            sqlite3_open_v2(QDir(dir).filePath(t.table->Definition().fileName).toUtf8().constData(), &h,
+                            SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_stmt *st = nullptr;
+            const QByteArray sql = QStringLiteral("SELECT \"%1\" FROM \"%2\" WHERE \"管理ID\" = ?1")
+                                       .arg(t.field, t.table->TableName()).toUtf8();
+            sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+            handles_.push_back(h);
+            statements_.push_back(st);
+        }
+    }
+    ~PlainLookup()
+    {
+        for (sqlite3_stmt *st : statements_)
+            sqlite3_finalize(st);
+        for (sqlite3 *h : handles_)
+            sqlite3_close(h);
+    }
+    qint64 Run(const QList<QByteArray> &ids)
+    {
+        qint64 sum = 0;
+        for (const QByteArray &id : ids)
+            for (sqlite3_stmt *st : statements_) {
+                sqlite3_bind_text(st, 1, id.constData(), int(id.size()), SQLITE_STATIC);
+                if (sqlite3_step(st) == SQLITE_ROW)
+                    sum += QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)),
+                                             sqlite3_column_bytes(st, 0)).size();
+                sqlite3_reset(st);
+            }
+        return sum;
+    }
+
+private:
+    std::vector<sqlite3 *> handles_;
+    std::vector<sqlite3_stmt *> statements_;
+};
 
 // Plain SQLite: the same seven rows in one transaction over the attached files.
 void plainRegister(const QString &dir, const QString &id)
@@ -407,7 +492,7 @@ int main(int argc, char *argv[])
     QDir::setCurrent(dir);
     TAboutBox::ModalSplash = false;
     CreateApplicationObjects();
-    buildFolder(dir);
+    buildFolder(dir, 300);
 
     auto resetConnection = [] {
         for (db::TTable *t : DataModule1->OpenOrder())
@@ -421,6 +506,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     report("connection", ours, plain);
+    BenchPrint(dir, [](const std::function<void()> &work) { return medianMs(work); });
 
     // Registration of one employee: the master row and the six schedule rows.
     int serial = 1000;
@@ -448,6 +534,41 @@ int main(int argc, char *argv[])
     benchBackup();
 
     benchSearch();
+
+    // The same at the size of a large office: 3,000 employees.
+    resetConnection();
+    const QString bigDir = QDir(tmp.path()).filePath(QStringLiteral("data3000"));
+    QDir().mkpath(bigDir);
+    QDir::setCurrent(bigDir);
+    FormMain->StartDir = bigDir;
+    buildFolder(bigDir, 3000);
+    const double scale_ours = medianMs([] { FormMain->TimerDBconTimer(); }, resetConnection);
+    const double scale_plain = medianMs([&] { plainReadAll(bigDir); });
+    if (FormMain->DbConnected != 1 || DataModule1->kovsystemdb01->RecordCount() != 3000) {
+        std::fprintf(stderr, "dienvo-bench: the connection step on 3,000 employees failed\n");
+        return 1;
+    }
+    report("scale", scale_ours, scale_plain);
+
+    QStringList ids;
+    QList<QByteArray> idsUtf8;
+    {
+        db::TTable *m = DataModule1->kovsystemdb01;
+        db::TQuietWalk quiet({m});
+        for (m->First(); !m->Eof(); m->Next())
+            ids << m->FieldByName(QStringLiteral("管理ID")).AsString();
+    }
+    for (const QString &id : ids)
+        idsUtf8 << id.toUtf8();
+    PlainLookup plainLookup(bigDir);
+    qint64 oursSum = 0, plainSum = 0;
+    const double lookup_ours = medianMs([&] { oursSum = lookupOurs(ids); });
+    const double lookup_plain = medianMs([&] { plainSum = plainLookup.Run(idsUtf8); });
+    if (oursSum != plainSum || oursSum == 0) {
+        std::fprintf(stderr, "dienvo-bench: the look-ups read other values than plain SQLite\n");
+        return 1;
+    }
+    report("lookup", lookup_ours, lookup_plain);
 
     DestroyApplicationObjects();
     return 0;

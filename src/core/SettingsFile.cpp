@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -109,6 +110,23 @@ void SetExitHandler(std::function<void(int)> handler) { exitHandler() = std::mov
 QString NotSavedMessage(const QString &fileName)
 {
     return QStringLiteral("▼ 設定ファイル〔%1〕を保存できませんでした．．．\r\n\r\n変更した設定は保存されていません．").arg(fileName);
+}
+
+QStringList RemoveStaleTemporaryFiles(const QString &dir)
+{
+    // The store writes through QSaveFile, whose temporary file (where the file
+    // system cannot keep it nameless) is the target's name, a dot and six
+    // random letters.
+    QStringList removed;
+    const QDir folder(dir);
+    for (const FileSpec &spec : {DepartmentFile(), WorkPeriodFile(), PasswordFile()}) {
+        const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(spec.fileName)
+                                         + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
+        for (const QString &name : folder.entryList({spec.fileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+            if (pattern.match(name).hasMatch() && QFile::remove(folder.filePath(name)))
+                removed << folder.filePath(name);
+    }
+    return removed;
 }
 
 QStringList SplitValues(const QString &text)

@@ -34,6 +34,10 @@ QStringList Load(const FileSpec &spec, const std::function<QStringList()> &curre
 // from the file (which are the old ones after a failure).
 QStringList Store(const FileSpec &spec, const QStringList &values);
 
+// Removes the temporary files that a store cut short by a crash left beside
+// the settings files in the folder ("kovsystem01.kov.AbCdEf"); returns them.
+QStringList RemoveStaleTemporaryFiles(const QString &dir);
+
 // Ends the process with the exit code. Tests replace the handler.
 void ExitProcess(int code);
 void SetExitHandler(std::function<void(int)> handler);

@@ -17,6 +17,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "SettingsFile.h"
 #include "UnitBackUp.h"
 #include "UnitBar.h"
 #include "UnitEditor.h"
@@ -347,14 +348,27 @@ QList<QPair<QString, QString>> TFormMain::TableFileChecks()
     };
 }
 
-QString TFormMain::FirstMissingTableMessage(const QString &startDir)
+QString TFormMain::FirstUnusableTableMessage(const QString &startDir)
 {
-    // Searched in the current folder, then the start folder.
+    const QList<db::TableDef> defs = TDataModule1::TableDefinitions();
+    // Searched in the current folder, then the start folder. A file with other
+    // columns than its table's would be read wrongly and refuse every write:
+    // it stops the step as a missing one does, before anything is written.
     for (const auto &check : TableFileChecks()) {
-        const bool found = QFileInfo::exists(QDir::current().filePath(check.first))
-                           || QFileInfo::exists(QDir(startDir).filePath(check.first));
-        if (!found)
+        QString path = QDir::current().filePath(check.first);
+        if (!QFileInfo::exists(path))
+            path = QDir(startDir).filePath(check.first);
+        if (!QFileInfo::exists(path))
             return check.second;
+        for (const db::TableDef &def : defs) {
+            if (def.fileName.compare(check.first, Qt::CaseInsensitive) != 0)
+                continue;
+            const QString problem = db::TDatabase::TableFileProblem(path, def);
+            if (!problem.isEmpty()) {
+                qWarning("%s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(problem));
+                return check.second;
+            }
+        }
     }
     return QString();
 }
@@ -371,14 +385,19 @@ void TFormMain::TimerDBconTimer()
 
 void TFormMain::RunConnectionStep()
 {
-    const QString missing = FirstMissingTableMessage(StartDir);
-    if (!missing.isEmpty()) {
-        ui::MessageDlg(missing, ui::MsgType::Error, ui::mbOK);
+    TDataModule1 *dm = DataModule1;
+    dm->Database1->SetDirectory(StartDir);
+    // Leftovers of a run that was killed: super-journals of a commit that no
+    // table's journal names any more, and temporary files of a settings store.
+    dm->Database1->RemoveStaleSuperJournals();
+    settings::RemoveStaleTemporaryFiles(StartDir);
+
+    const QString unusable = FirstUnusableTableMessage(StartDir);
+    if (!unusable.isEmpty()) {
+        ui::MessageDlg(unusable, ui::MsgType::Error, ui::mbOK);
         return;
     }
 
-    TDataModule1 *dm = DataModule1;
-    dm->Database1->SetDirectory(StartDir);
     dm->Database1->Open();
     for (db::TDataSource *s : dm->DataSourceOrder())
         s->SetEnabled(true);
@@ -388,6 +407,8 @@ void TFormMain::RunConnectionStep()
         t->SetActive(true);
     DbConnected = 1;
 
+    // The walks below are code's own: bound controls show the tables once, at the end.
+    const db::TQuietWalk quiet({dm->kovsystemini1, dm->kovsystemini2, dm->kovsystemini3});
     // Look-up choices of the employee master form, in table order.
     QStringList localities;
     for (dm->kovsystemini1->First(); !dm->kovsystemini1->Eof(); dm->kovsystemini1->Next())
@@ -1014,6 +1035,7 @@ void TFormMain::NDBStatusClick()
     if (!Guarded({DataModule1->kovsystemdb01}, [&] {
             db::TTable *m = DataModule1->kovsystemdb01;
             m->Open();
+            const db::TQuietWalk quiet({m});
             const QString status = QStringLiteral("就業状態");
             for (m->First(); !m->Eof(); m->Next()) {
                 const QString s = m->FieldByName(status).AsString();

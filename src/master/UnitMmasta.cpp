@@ -15,6 +15,7 @@
 #include "UnitDataModule.h"
 #include "UnitMain.h"
 #include "UnitSupport.h"
+#include "repUnitMasta.h"
 #include "ui/Cp932.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -1000,9 +1001,11 @@ void TFormMmasta::NprintClick()
 
 void TFormMmasta::PrintRecordSheet()
 {
-    // Hands over to the employee record sheet; until that report exists the
-    // user is told so and nothing is created.
-    ui::MessageDlg(QStringLiteral("■ 従業員個別票の印刷機能は，現在準備中です．．．"), ui::MsgType::Information, ui::mbOK);
+    if (!ReportCreated) {
+        QRListFormMasta = new TQRListFormMasta(this);
+        ReportCreated = true;
+    }
+    QRListFormMasta->Print();
 }
 
 void TFormMmasta::BitBtnSupprtClick()

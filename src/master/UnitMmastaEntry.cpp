@@ -273,6 +273,7 @@ void TFormMmasta::ComboBoxZip3Change()
     Try([&] {
         db::TTable *zip = DataModule1->kovsystemini1;
         zip->Open();
+        const db::TQuietWalk quiet({zip});
         // Every matching row is taken in turn: the last one wins.
         for (zip->First(); !zip->Eof(); zip->Next()) {
             if (zip->FieldByName(QStringLiteral("都道府県")).AsString() != prefecture

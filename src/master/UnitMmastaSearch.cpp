@@ -197,11 +197,15 @@ void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
             return;
         t->First();
         ShowNumberAndTotal();
-        t->SetFilter(QStringLiteral("就業状態"), status);
-        t->SetFiltered(true);
         int count = 0;
-        for (t->First(); !t->Eof(); t->Next())
-            ++count;
+        {
+            // The bound controls show the filtered view once, not each step.
+            const db::TQuietWalk quiet({t});
+            t->SetFilter(QStringLiteral("就業状態"), status);
+            t->SetFiltered(true);
+            count = t->RecordCount();
+            t->Last();
+        }
         SetStatusPanel(1, QStringLiteral("No. ") + QString::number(t->RecNo() + 1));
         SetStatusPanel(2, QStringLiteral("Total ") + QString::number(count));
         t->First();

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "UnitSupport.h"
+#include "report/Printer.h"
 #include "tst_mmasta_fixture.h"
 #include "ui/DBGrid.h"
 
@@ -363,10 +364,15 @@ private slots:
         QVERIFY(b.shown().isEmpty());
         QCOMPARE(int(FormMain->PrinterReady), 1);
 
+        // With the printer ready the record sheet goes out, without a message.
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
+        report::SetPdfOutput(pdf.toLocal8Bit().constData());
         emit f->SpeedBtnSmasta->clicked();
-        QCOMPARE(b.shown(), QStringList{QStringLiteral("■ 従業員個別票の印刷機能は，現在準備中です．．．")});
-        QCOMPARE(ui::Dialogs::Instance().Shown().last().type, ui::MsgType::Information);
-        QVERIFY(!f->ReportCreatedFlag());
+        report::SetPdfOutput(nullptr);
+        QVERIFY(b.shown().isEmpty());
+        QVERIFY(f->ReportCreatedFlag());
+        QCOMPARE(PdfPageCount(pdf), 1);
     }
 
     void supportButtonOpensThePhoneAssist()

@@ -230,6 +230,32 @@ private slots:
         QCOMPARE(clicks.count(), 1);
     }
 
+    void quietWalkShowsOnlyWhereItEnds()
+    {
+        Bench b;
+        int repaints = 0;
+        connect(b.name, &QLineEdit::textChanged, b.name, [&] { ++repaints; });
+        {
+            db::TQuietWalk quiet({b.t});
+            int employed = 0;
+            for (b.t->First(); !b.t->Eof(); b.t->Next())
+                employed += b.t->FieldByName(QStringLiteral("就業状態")).AsString() == QStringLiteral("就業中");
+            QCOMPARE(employed, 2);
+            b.t->Prior();
+            b.t->Edit();
+            b.t->FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("植田"));
+            b.t->Post();
+            // The controls still show the row the walk started on.
+            QCOMPARE(b.name->text(), QStringLiteral("青木"));
+            QCOMPARE(b.status->ItemIndex(), 0);
+            QCOMPARE(repaints, 0);
+        }
+        QCOMPARE(b.name->text(), QStringLiteral("植田"));
+        QCOMPARE(b.id->text(), QStringLiteral("A000002"));
+        QCOMPARE(b.status->ItemIndex(), 1);
+        QCOMPARE(repaints, 1);
+    }
+
     void unfilteredCountAndChangedRow()
     {
         Bench b;

@@ -1,8 +1,14 @@
-// The table layer: filters, walk order, counts, cached changes and the commit
-// of several tables in one transaction.
+// The table layer: filters, walk order, counts, cached changes, the commit
+// of several tables in one transaction, number fields, quiet walks, and table
+// files that are damaged, gone or left behind by a crash.
 #include <QDir>
+#include <QRandomGenerator>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
+#include <limits>
 
 #include "TestSupport.h"
 #include "db/Table.h"
@@ -232,6 +238,329 @@ private slots:
         t.Open();
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("no such field")));
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("x")));
+    }
+
+    void folderNameWithSpecialCharacters()
+    {
+        // The start folder is the user's: blanks, Japanese, and characters
+        // that mean something in a file name URI.
+        const QString dir = path(QStringLiteral("勤務 データ 50%#?x"));
+        QVERIFY(QDir().mkpath(dir));
+        db::TDatabase database;
+        database.SetDirectory(dir);
+        const TableDef defs[] = {keyedDef(QStringLiteral("t1")), keyedDef(QStringLiteral("t2"))};
+        for (const TableDef &def : defs)
+            db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
+        TTable t1(&database, defs[0]), t2(&database, defs[1]);
+        for (TTable *t : {&t1, &t2}) {
+            t->Open();
+            appendRow(*t, QStringLiteral("A000001"), QStringLiteral("山田"));
+        }
+        database.CommitTogether({&t1, &t2});
+        QCOMPARE(QDir(dir).entryList(QDir::Files), (QStringList{QStringLiteral("t1.db"), QStringLiteral("t2.db")}));
+        for (const TableDef &def : defs)
+            QCOMPARE(FileRowCount(QDir(dir).filePath(def.fileName), def.name), 1);
+    }
+
+    void numberFieldsTakeOnlyNumbers_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("stored");  // read back from the file; empty: refused
+        const QString year = QStringLiteral("開始年");
+        const QString wage = QStringLiteral("時間給計");
+        QTest::newRow("integer") << year << QStringLiteral("2026") << QStringLiteral("2026");
+        QTest::newRow("integer with blanks") << year << QStringLiteral(" 7 ") << QStringLiteral("7");
+        QTest::newRow("integer empty clears") << year << QString() << QStringLiteral("(null)");
+        QTest::newRow("integer with a fraction") << year << QStringLiteral("12.5") << QString();
+        QTest::newRow("integer too large") << year << QStringLiteral("99999999999") << QString();
+        QTest::newRow("integer nan") << year << QStringLiteral("nan") << QString();
+        QTest::newRow("integer inf") << year << QStringLiteral("inf") << QString();
+        QTest::newRow("integer words") << year << QStringLiteral("abc") << QString();
+        QTest::newRow("money") << wage << QStringLiteral("1200") << QStringLiteral("1200");
+        QTest::newRow("money negative fraction") << wage << QStringLiteral("-3.5") << QStringLiteral("-3.5");
+        QTest::newRow("money exponent") << wage << QStringLiteral("1e3") << QStringLiteral("1000");
+        QTest::newRow("money empty clears") << wage << QString() << QStringLiteral("(null)");
+        for (const char *bad : {"nan", "NaN", "-nan", "inf", "-inf", "Infinity", "-Infinity", "1e400", "abc", "1,000", "¥1000"})
+            QTest::newRow(qPrintable(QStringLiteral("money ") + QString::fromUtf8(bad))) << wage << QString::fromUtf8(bad) << QString();
+    }
+    void numberFieldsTakeOnlyNumbers()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        appendRow(t, QStringLiteral("A000001"));
+        t.First();
+        t.Edit();
+        t.FieldByName(field).SetAsString(QStringLiteral("500"));
+        try {
+            t.FieldByName(field).SetAsString(text);
+            QVERIFY2(!stored.isEmpty(), "accepted");
+        } catch (const db::EDatabaseError &e) {
+            QVERIFY2(stored.isEmpty(), qPrintable(e.message()));
+            const QString kind = field == QStringLiteral("開始年") ? QStringLiteral("整数値") : QStringLiteral("数値");
+            QCOMPARE(e.message(), QStringLiteral("'%1' は%2として正しくありません（項目：%3）").arg(text, kind, field));
+        }
+        t.CommitUpdates();
+        // What the file holds, as the next start reads it: refused text left the old value.
+        TTable back(db_.get(), keyedDef(QStringLiteral("t1")));
+        back.Open();
+        const db::TField f = back.FieldByName(field);
+        QCOMPARE(f.IsNull() ? QStringLiteral("(null)") : f.AsString(), stored.isEmpty() ? QStringLiteral("500") : stored);
+    }
+
+    void numberFieldsRefuseNonFiniteValues()
+    {
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        appendRow(t, QStringLiteral("A000001"), QString(), 2026);
+        t.First();
+        t.Edit();
+        t.FieldByName(QStringLiteral("時間給計")).SetAsFloat(1000.5);
+        const double inf = std::numeric_limits<double>::infinity();
+        for (double v : {std::nan(""), inf, -inf}) {
+            QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("時間給計")).SetAsFloat(v));
+            QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("時間給計")).SetAsCurrency(v));
+            QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("開始年")).SetAsFloat(v));
+        }
+        // An integer field takes no value beyond its range.
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("開始年")).SetAsFloat(3e9));
+        t.FieldByName(QStringLiteral("開始年")).SetAsFloat(2027.9);
+        t.Post();
+        QCOMPARE(t.FieldByName(QStringLiteral("時間給計")).AsFloat(), 1000.5);
+        QCOMPARE(t.FieldByName(QStringLiteral("開始年")).AsInteger(), 2027);
+    }
+
+    void keyFilterFindsEachRow()
+    {
+        // Keys in an order unlike key order, some beyond U+FFFF and some
+        // full-width: the file sorts them by their UTF-8 bytes.
+        QStringList ids;
+        for (int i = 1; i <= 400; ++i)
+            ids << QStringLiteral("%1%2").arg(i % 3 == 0 ? QStringLiteral("HA") : QStringLiteral("A")).arg(i, 6, 10, QLatin1Char('0'));
+        ids << QStringLiteral("A\U0001F600") << QStringLiteral("A\uFF21") << QStringLiteral("A\uE000") << QStringLiteral("Ａ");
+        QStringList shuffled = ids;
+        std::shuffle(shuffled.begin(), shuffled.end(), *QRandomGenerator::global());
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        for (int i = 0; i < shuffled.size(); ++i) {
+            appendRow(t, shuffled[i], QStringLiteral("名%1").arg(i));
+            if (i == shuffled.size() / 2)
+                t.CommitUpdates();  // half from the file, half posted only
+        }
+        // One key renamed: its row moves to its new place.
+        const QString renamed = ids[7];
+        t.SetFilter(QStringLiteral("管理ID"), renamed);
+        t.SetFiltered(true);
+        t.Edit();
+        t.FieldByName(QStringLiteral("管理ID")).SetAsString(QStringLiteral("ZZ000001"));
+        t.Post();
+        ids[7] = QStringLiteral("ZZ000001");
+
+        const auto check = [&](QStringList *sorted) {
+            for (const QString &id : ids) {
+                // The filter switched on first, its key set after: as the program looks up.
+                t.SetFiltered(false);
+                t.SetFilter(QStringLiteral("苗字"), QStringLiteral("名1"));
+                t.SetFiltered(true);
+                t.SetFilter(QStringLiteral("管理ID"), id);
+                QCOMPARE(t.RecNo(), 0);
+                QVERIFY(!t.Eof());
+                QCOMPARE(t.RecordCount(), 1);
+                QCOMPARE(t.FieldByName(QStringLiteral("管理ID")).AsString(), id);
+            }
+            t.SetFilter(QStringLiteral("管理ID"), renamed);  // renamed away
+            QCOMPARE(t.RecordCount(), 0);
+            QVERIFY(t.Eof());
+            t.SetFilter(QStringLiteral("管理ID"), QString());
+            QCOMPARE(t.RecordCount(), 0);
+            // The key with another field: both must match.
+            t.SetFilter({{QStringLiteral("管理ID"), ids[0]}, {QStringLiteral("苗字"), QStringLiteral("other")}});
+            QCOMPARE(t.RecordCount(), 0);
+            t.SetFiltered(false);
+            QCOMPARE(t.RecordCount(), ids.size());
+            *sorted = walk(t, QStringLiteral("管理ID"));
+            QCOMPARE(sorted->size(), ids.size());
+        };
+        QStringList inMemory, fromFile;
+        check(&inMemory);
+        if (QTest::currentTestFailed())
+            return;
+        t.CommitUpdates();
+        t.Close();
+        t.Open();
+        check(&fromFile);
+        QCOMPARE(fromFile, inMemory);  // the file's order is the layer's order
+    }
+
+    void quietWalkRefreshesOnceAtTheEnd()
+    {
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        for (const char *id : {"A000001", "A000002", "A000003"})
+            appendRow(t, QString::fromLatin1(id));
+        t.First();
+        QSignalSpy data(&t, &TTable::dataChanged), scrolled(&t, &TTable::scrolled), state(&t, &TTable::stateChanged),
+            field(&t, &TTable::fieldChanged);
+        {
+            db::TQuietWalk outer({&t});
+            {
+                db::TQuietWalk inner({&t});
+                QCOMPARE(walk(t, QStringLiteral("管理ID")).size(), 3);
+                t.SetFilter(QStringLiteral("管理ID"), QStringLiteral("A000002"));
+                t.SetFiltered(true);
+                t.Edit();
+                t.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("山田"));
+                t.Post();
+                t.SetFiltered(false);
+                t.Last();
+            }
+            QVERIFY(t.ControlsDisabled());
+            QCOMPARE(data.count() + scrolled.count() + state.count() + field.count(), 0);
+        }
+        QVERIFY(!t.ControlsDisabled());
+        QCOMPARE(data.count(), 1);
+        QCOMPARE(scrolled.count(), 1);
+        QCOMPARE(state.count(), 1);
+        QCOMPARE(field.count(), 0);
+        // An EnableControls too many changes nothing.
+        t.EnableControls();
+        QVERIFY(!t.ControlsDisabled());
+        t.Next();
+        QCOMPARE(scrolled.count(), 2);
+        // A walk that moved nothing sends nothing.
+        { db::TQuietWalk idle({&t}); }
+        QCOMPARE(data.count() + scrolled.count(), 3);
+    }
+
+    void fileWithOtherColumnsIsRefused_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("a column missing")
+            << QStringLiteral("CREATE TABLE t1 (管理ID TEXT NOT NULL UNIQUE, 苗字 TEXT, 開始年 INTEGER, 時間給計 REAL)")
+            << QStringLiteral("no column 入社日");
+        QTest::newRow("a column more")
+            << QStringLiteral("CREATE TABLE t1 (管理ID TEXT, 苗字 TEXT, 開始年 INTEGER, 時間給計 REAL, 入社日 TEXT, 備考 TEXT)")
+            << QStringLiteral("unknown column 備考");
+        QTest::newRow("another type")
+            << QStringLiteral("CREATE TABLE t1 (管理ID TEXT, 苗字 TEXT, 開始年 TEXT, 時間給計 REAL, 入社日 TEXT)")
+            << QStringLiteral("column 開始年 is TEXT, not INTEGER");
+        QTest::newRow("another table") << QStringLiteral("CREATE TABLE other (x TEXT)") << QStringLiteral("no such table: t1");
+    }
+    void fileWithOtherColumnsIsRefused()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, problem);
+        const QString file = path(QStringLiteral("t1.db"));
+        QVERIFY(QFile::remove(file));
+        ExecSqlChecked(file, sql + QStringLiteral(";"));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray before = f.readAll();
+        f.close();
+
+        QCOMPARE(db::TDatabase::TableFileProblem(file, keyedDef(QStringLiteral("t1"))), problem);
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        try {
+            t.Open();
+            QFAIL("opened");
+        } catch (const db::EDatabaseError &e) {
+            QVERIFY2(e.message().contains(problem), qPrintable(e.message()));
+        }
+        QVERIFY(!t.Active());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
+    }
+
+    void fileProblems()
+    {
+        const TableDef def = keyedDef(QStringLiteral("t1"));
+        QCOMPARE(db::TDatabase::TableFileProblem(path(QStringLiteral("t1.db")), def), QString());
+        QVERIFY(!db::TDatabase::TableFileProblem(path(QStringLiteral("absent.db")), def).isEmpty());
+        QVERIFY(!QFile::exists(path(QStringLiteral("absent.db"))));
+        QFile junk(path(QStringLiteral("junk.db")));
+        QVERIFY(junk.open(QIODevice::WriteOnly));
+        junk.write(QByteArray(4096, 'x'));
+        junk.close();
+        QVERIFY(db::TDatabase::TableFileProblem(path(QStringLiteral("junk.db")), def).contains(QStringLiteral("not a database")));
+    }
+
+    void commitToAFileThatHasGoneCreatesNothing_data()
+    {
+        QTest::addColumn<QString>("gone");
+        QTest::newRow("the first file") << QStringLiteral("t1");
+        QTest::newRow("an attached file") << QStringLiteral("t2");
+    }
+    void commitToAFileThatHasGoneCreatesNothing()
+    {
+        QFETCH(QString, gone);
+        TTable t1(db_.get(), keyedDef(QStringLiteral("t1")));
+        TTable t2(db_.get(), keyedDef(QStringLiteral("t2")));
+        for (TTable *t : {&t1, &t2}) {
+            t->Open();
+            appendRow(*t, QStringLiteral("A000001"));
+        }
+        QVERIFY(QFile::remove(path(gone + QStringLiteral(".db"))));
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, db_->CommitTogether({&t1, &t2}));
+        QVERIFY(!QFile::exists(path(gone + QStringLiteral(".db"))));
+        QVERIFY(t1.UpdatesPending() && t2.UpdatesPending());
+        for (const QString &name : {QStringLiteral("t1"), QStringLiteral("t2")})
+            if (name != gone)
+                QCOMPARE(FileRowCount(path(name + QStringLiteral(".db")), name), 0);
+        // One table alone, and a table written at every post, likewise.
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, (gone == QStringLiteral("t1") ? t1 : t2).CommitUpdates());
+        TTable lookup(db_.get(), lookupDef());
+        lookup.Open();
+        QVERIFY(QFile::remove(path(QStringLiteral("lookup.db"))));
+        lookup.Append();
+        lookup.FieldByName(QStringLiteral("市区町村")).SetAsString(QStringLiteral("中央区"));
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, lookup.Post());
+        QVERIFY(!QFile::exists(path(gone + QStringLiteral(".db"))));
+        QVERIFY(!QFile::exists(path(QStringLiteral("lookup.db"))));
+    }
+
+    void killedCommitLeavesOnlyWhatRecoveryNeeds_data()
+    {
+        QTest::addColumn<int>("point");
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("killed as the super-journal was made") << int(CommitCrash::AtSuperJournalCreation) << true;
+        QTest::newRow("killed before it was deleted") << int(CommitCrash::BeforeSuperJournalDelete) << false;
+    }
+    void killedCommitLeavesOnlyWhatRecoveryNeeds()
+    {
+        QFETCH(int, point);
+        QFETCH(bool, stale);
+        const QList<TableDef> defs{keyedDef(QStringLiteral("t1")), keyedDef(QStringLiteral("t2"))};
+        QVERIFY(CrashDuringCommit(tmp_->path(), defs, CommitCrash(point)));
+        const QStringList supers = FilesIn(tmp_->path(), QStringLiteral("*.db-mj*"));
+        QCOMPARE(supers.size(), 1);
+        const QStringList journals = FilesIn(tmp_->path(), QStringLiteral("*-journal"));
+        QCOMPARE(journals, (QStringList{QStringLiteral("t1.db-journal"), QStringLiteral("t2.db-journal")}));
+
+        const QStringList removed = db_->RemoveStaleSuperJournals();
+        QCOMPARE(removed.size(), stale ? 1 : 0);
+        QCOMPARE(FilesIn(tmp_->path(), QStringLiteral("*.db-mj*")).isEmpty(), stale);
+        QCOMPARE(FilesIn(tmp_->path(), QStringLiteral("*-journal")), journals);
+
+        // Opening rolls the half-done commit back in both files: all or nothing.
+        TTable t1(db_.get(), defs[0]);
+        TTable t2(db_.get(), defs[1]);
+        for (TTable *t : {&t1, &t2}) {
+            t->Open();
+            QCOMPARE(t->RecordCount(), 0);
+        }
+        QVERIFY(FilesIn(tmp_->path(), QStringLiteral("*.db-mj*")).isEmpty());
+        // The folder works as before: a journal left unused is taken over by the next commit.
+        for (TTable *t : {&t1, &t2})
+            appendRow(*t, QStringLiteral("A000002"));
+        db_->CommitTogether({&t1, &t2});
+        QVERIFY(FilesIn(tmp_->path(), QStringLiteral("*-journal")).isEmpty());
+        QVERIFY(FilesIn(tmp_->path(), QStringLiteral("*.db-mj*")).isEmpty());
+        QCOMPARE(FileRowCount(path(QStringLiteral("t2.db")), QStringLiteral("t2")), 1);
     }
 
 private:

@@ -449,8 +449,18 @@ private slots:
         for (int i = 0; i < broken.fields.size(); ++i)
             if (broken.fields[i].name == QStringLiteral("15rest"))
                 broken.fields.removeAt(i);
-        db::TTable rests(dm_->Database1, broken);
+        // A file of its own, made to that definition, so that it opens.
+        QTemporaryDir other;
+        db::TDatabase otherDb;
+        otherDb.SetDirectory(other.path());
+        db::TDatabase::CreateTableFile(otherDb.FilePath(broken.fileName), broken);
+        otherDb.Open();
+        db::TTable rests(&otherDb, broken);
         rests.Open();
+        rests.Append();
+        rests.FieldByName(QStringLiteral("管理ID")).SetAsString(QStringLiteral("A000001"));
+        rests.Post();
+        rests.CommitUpdates();
         TSearchTables t = tables();
         t.rests = &rests;
 

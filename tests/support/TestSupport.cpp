@@ -10,10 +10,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QtTest>
 
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "AppObjects.h"
 #include "SettingsFile.h"
@@ -442,4 +446,113 @@ bool TypeAndLeave(QWidget *root, const QString &name, const QString &text, const
     }
     QTest::keyClick(edit, Qt::Key_Tab);
     return true;
+}
+
+namespace {
+QString runTool(const QString &tool, const QStringList &args)
+{
+    QProcess p;
+    p.start(tool, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+}  // namespace
+
+int PdfPageCount(const QString &pdf)
+{
+    const QRegularExpression re(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    const auto m = re.match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QString PdfText(const QString &pdf, int page)
+{
+    QStringList args{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (page > 0)
+        args << QStringLiteral("-f") << QString::number(page) << QStringLiteral("-l") << QString::number(page);
+    args << pdf << QStringLiteral("-");
+    return runTool(QStringLiteral("pdftotext"), args);
+}
+
+QSize PdfPageSizeMm(const QString &pdf)
+{
+    const QRegularExpression re(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts"));
+    const auto m = re.match(runTool(QStringLiteral("pdfinfo"), {pdf}));
+    if (!m.hasMatch())
+        return QSize();
+    const double toMm = 25.4 / 72.0;
+    return QSize(qRound(m.captured(1).toDouble() * toMm), qRound(m.captured(2).toDouble() * toMm));
+}
+
+namespace {
+
+// A file system layer over SQLite's own that ends the process at one point of
+// a multi-file commit, as a kill there would.
+struct CrashingVfs {
+    static inline sqlite3_vfs *base = nullptr;
+    static inline sqlite3_vfs vfs{};
+    static inline CommitCrash point = CommitCrash::AtSuperJournalCreation;
+
+    static int open(sqlite3_vfs *, const char *name, sqlite3_file *file, int flags, int *outFlags)
+    {
+        const int rc = base->xOpen(base, name, file, flags, outFlags);
+        if (point == CommitCrash::AtSuperJournalCreation && (flags & SQLITE_OPEN_SUPER_JOURNAL))
+            _exit(42);
+        return rc;
+    }
+    static int remove(sqlite3_vfs *, const char *name, int syncDir)
+    {
+        if (point == CommitCrash::BeforeSuperJournalDelete && QByteArray(name).contains("-mj"))
+            _exit(42);
+        return base->xDelete(base, name, syncDir);
+    }
+    static void install(CommitCrash at)
+    {
+        base = sqlite3_vfs_find(nullptr);
+        vfs = *base;
+        vfs.zName = "crashing";
+        vfs.xOpen = &open;
+        vfs.xDelete = &remove;
+        point = at;
+        sqlite3_vfs_register(&vfs, 1);
+    }
+};
+
+}  // namespace
+
+bool CrashDuringCommit(const QString &dir, const QList<db::TableDef> &defs, CommitCrash point)
+{
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        CrashingVfs::install(point);
+        try {
+            db::TDatabase database;
+            database.SetDirectory(dir);
+            QList<db::TTable *> tables;
+            for (const db::TableDef &def : defs) {
+                auto *t = new db::TTable(&database, def);
+                t->Open();
+                t->Append();
+                t->FieldByName(def.keyField).SetAsString(QStringLiteral("A000001"));
+                t->Post();
+                tables << t;
+            }
+            database.CommitTogether(tables);
+        } catch (...) {
+            _exit(2);
+        }
+        _exit(1);  // the commit went through: no crash
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child)
+        return false;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 42;
+}
+
+QStringList FilesIn(const QString &dir, const QString &pattern)
+{
+    return QDir(dir).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
 }

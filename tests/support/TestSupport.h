@@ -2,6 +2,7 @@
 // Shared test fixture: a temporary start folder with the table files, the
 // dialogs service in test mode, and the program's objects created in it.
 #include <QDir>
+#include <QSize>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,9 @@
 class QWidget;
 namespace ui {
 class TDBGrid;
+}
+namespace db {
+struct TableDef;
 }
 
 // Thrown in place of ending the process.
@@ -118,3 +122,23 @@ bool TypeAndLeave(QWidget *root, const QString &name, const QString &text, const
         if (!TypeAndLeave(root, name, text, __FILE__, __LINE__)) \
             return; \
     } while (false)
+
+// Printed PDF files, read back with the poppler tools.
+// Page count (pdfinfo); -1 when the file cannot be read.
+int PdfPageCount(const QString &pdf);
+// The text of one page (1-based) or of all pages (0), in reading layout.
+QString PdfText(const QString &pdf, int page = 0);
+// The page size in millimetres, rounded to whole millimetres.
+QSize PdfPageSizeMm(const QString &pdf);
+
+// A run killed in the middle of a commit over several table files. A child
+// process appends one row (key "A000001", other fields empty) to each of the
+// tables in the folder and commits them together; it dies at the point given.
+enum class CommitCrash {
+    AtSuperJournalCreation,   // before any table's journal names the super-journal
+    BeforeSuperJournalDelete  // the files written, their journals still naming it
+};
+// True when the child died there, leaving the folder as a crash would.
+bool CrashDuringCommit(const QString &dir, const QList<db::TableDef> &defs, CommitCrash point);
+// Files of the folder matching the pattern, by name.
+QStringList FilesIn(const QString &dir, const QString &pattern);

@@ -1,18 +1,20 @@
 #include "Table.h"
 
-#include <QAtomicInteger>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QHash>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlDriver>
-#include <QSqlRecord>
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+#include <limits>
+#include <memory>
+
+#include "SqliteFile.h"
 
 namespace db {
 
@@ -28,73 +30,62 @@ QString quoteIdent(const QString &name)
     return QLatin1Char('"') + q + QLatin1Char('"');
 }
 
-// A short-lived SQLite connection to one file, removed when it goes out of scope.
-class Connection {
-public:
-    explicit Connection(const QString &path)
-    {
-        static QAtomicInteger<int> counter;
-        name_ = QStringLiteral("dienvo-%1").arg(counter.fetchAndAddRelaxed(1));
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-            db.setDatabaseName(path);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
-            if (!db.open())
-                error_ = db.lastError().text();
-        }
-    }
-    ~Connection()
-    {
-        {
-            QSqlDatabase db = QSqlDatabase::database(name_, false);
-            if (db.isOpen())
-                db.close();
-        }
-        QSqlDatabase::removeDatabase(name_);
-    }
-    QSqlDatabase db() const { return QSqlDatabase::database(name_, false); }
-    QString error() const { return error_; }
-
-private:
-    QString name_;
-    QString error_;
-};
-
-void execOrThrow(QSqlQuery &q, const QString &what)
+EDatabaseError notAnInteger(const QString &text, const QString &fieldName)
 {
-    if (!q.exec())
-        throw EDatabaseError(what + QStringLiteral(": ") + q.lastError().text());
+    return EDatabaseError(QStringLiteral("'%1' は整数値として正しくありません（項目：%2）").arg(text, fieldName));
+}
+
+EDatabaseError notANumber(const QString &text, const QString &fieldName)
+{
+    return EDatabaseError(QStringLiteral("'%1' は数値として正しくありません（項目：%2）").arg(text, fieldName));
+}
+
+// A number field holds finite values only: SQLite would store NaN as NULL and
+// an infinity as a value no later reader expects.
+double finiteOrThrow(double v, const QString &text, const QString &fieldName)
+{
+    if (!std::isfinite(v))
+        throw notANumber(text, fieldName);
+    return v;
+}
+
+int intOrThrow(double v, const QString &text, const QString &fieldName)
+{
+    if (!(v >= double(std::numeric_limits<int>::min()) && v <= double(std::numeric_limits<int>::max())))
+        throw notAnInteger(text, fieldName);
+    return static_cast<int>(v);
 }
 
 QVariant fromText(FieldType type, const QString &text, const QString &fieldName)
 {
     bool ok = true;
+    const QString t = text.trimmed();
     switch (type) {
     case FieldType::Text:
         return text;
     case FieldType::Integer: {
-        if (text.trimmed().isEmpty())
+        if (t.isEmpty())
             return QVariant();
-        int v = text.trimmed().toInt(&ok);
+        const int v = t.toInt(&ok);
         if (!ok)
-            throw EDatabaseError(QStringLiteral("'%1' は整数値として正しくありません（項目：%2）").arg(text, fieldName));
+            throw notAnInteger(text, fieldName);
         return v;
     }
     case FieldType::Float:
     case FieldType::Money: {
-        if (text.trimmed().isEmpty())
+        if (t.isEmpty())
             return QVariant();
-        double v = text.trimmed().toDouble(&ok);
+        const double v = t.toDouble(&ok);
         if (!ok)
-            throw EDatabaseError(QStringLiteral("'%1' は数値として正しくありません（項目：%2）").arg(text, fieldName));
-        return v;
+            throw notANumber(text, fieldName);
+        return finiteOrThrow(v, text, fieldName);
     }
     case FieldType::Date: {
-        if (text.trimmed().isEmpty())
+        if (t.isEmpty())
             return QVariant();
-        QDate d = QDate::fromString(text.trimmed(), QStringLiteral("yyyy/M/d"));
+        QDate d = QDate::fromString(t, QStringLiteral("yyyy/M/d"));
         if (!d.isValid())
-            d = QDate::fromString(text.trimmed(), Qt::ISODate);
+            d = QDate::fromString(t, Qt::ISODate);
         if (!d.isValid())
             throw EDatabaseError(QStringLiteral("'%1' は日付として正しくありません（項目：%2）").arg(text, fieldName));
         return d;
@@ -131,6 +122,27 @@ QVariant toStorage(FieldType type, const QVariant &v)
     return v;
 }
 
+// Code point order, which is the order of the UTF-8 bytes that SQLite sorts
+// the file by: UTF-16 units agree with it except that surrogates (characters
+// beyond U+FFFF) come after every other unit.
+int compareText(QStringView a, QStringView b)
+{
+    const auto rank = [](char16_t u) -> int { return u >= 0xE000 ? u - 0x800 : (u >= 0xD800 ? u + 0x2000 : u); };
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t x = a[i].unicode();
+        const char16_t y = b[i].unicode();
+        if (x != y)
+            return rank(x) < rank(y) ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : (b.size() < a.size() ? 1 : 0);
+}
+
+const QString *textIn(const QVariant &v)
+{
+    return v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
+}
+
 // Plain binary order of the key text (every "A..." before every "HA...").
 int compareValues(FieldType type, const QVariant &a, const QVariant &b)
 {
@@ -140,9 +152,11 @@ int compareValues(FieldType type, const QVariant &a, const QVariant &b)
         return an == bn ? 0 : (an ? -1 : 1);
     switch (type) {
     case FieldType::Text: {
-        const QByteArray x = a.toString().toUtf8();
-        const QByteArray y = b.toString().toUtf8();
-        return x < y ? -1 : (y < x ? 1 : 0);
+        const QString *x = textIn(a);
+        const QString *y = textIn(b);
+        if (x && y)
+            return compareText(*x, *y);
+        return compareText(a.toString(), b.toString());
     }
     case FieldType::Integer:
         return a.toInt() < b.toInt() ? -1 : (b.toInt() < a.toInt() ? 1 : 0);
@@ -153,6 +167,13 @@ int compareValues(FieldType type, const QVariant &a, const QVariant &b)
         return a.toDate() < b.toDate() ? -1 : (b.toDate() < a.toDate() ? 1 : 0);
     }
     return 0;
+}
+
+bool textEquals(const QVariant &v, const QString &text)
+{
+    if (const QString *s = textIn(v))
+        return *s == text;
+    return v.toString() == text;
 }
 
 }  // namespace
@@ -200,30 +221,47 @@ void TDatabase::CreateTableFile(const QString &path, const TableDef &def)
 {
     if (QFileInfo::exists(path))
         throw EDatabaseError(QStringLiteral("File exists: %1").arg(path));
-    bool ok = false;
-    {
-        Connection c(path);
-        if (!c.error().isEmpty())
-            throw EDatabaseError(QStringLiteral("Cannot create %1: %2").arg(path, c.error()));
-        QStringList cols;
-        for (const FieldDef &f : def.fields) {
-            QString col = quoteIdent(f.name) + QLatin1Char(' ') + FieldTypeSql(f.type);
-            if (f.name == def.keyField)
-                col += QStringLiteral(" NOT NULL UNIQUE");
-            cols << col;
-        }
-        QSqlQuery q(c.db());
-        q.prepare(QStringLiteral("PRAGMA journal_mode=DELETE"));
-        execOrThrow(q, QStringLiteral("Cannot set journal mode"));
-        QSqlQuery create(c.db());
-        create.prepare(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(def.name), cols.join(QStringLiteral(", "))));
-        ok = create.exec();
-        if (!ok) {
-            const QString err = create.lastError().text();
-            QFile::remove(path);
-            throw EDatabaseError(QStringLiteral("Cannot create table %1: %2").arg(def.name, err));
-        }
+    QStringList cols;
+    for (const FieldDef &f : def.fields) {
+        QString col = quoteIdent(f.name) + QLatin1Char(' ') + FieldTypeSql(f.type);
+        if (f.name == def.keyField)
+            col += QStringLiteral(" NOT NULL UNIQUE");
+        cols << col;
     }
+    try {
+        sqlite::File file(path, true);
+        if (!file.IsOpen())
+            throw EDatabaseError(QStringLiteral("Cannot create %1: %2").arg(path, file.Error()));
+        file.Exec(QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("Cannot set journal mode"));
+        file.Exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(def.name), cols.join(QStringLiteral(", "))),
+                  QStringLiteral("Cannot create table %1").arg(def.name));
+    } catch (const EDatabaseError &) {
+        QFile::remove(path);
+        throw;
+    }
+}
+
+QString TDatabase::TableFileProblem(const QString &path, const TableDef &def)
+{
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("no file %1").arg(path);
+    try {
+        sqlite::File file(path);
+        if (!file.IsOpen())
+            return QStringLiteral("cannot open %1: %2").arg(path, file.Error());
+        return sqlite::ColumnProblem(file, def);
+    } catch (const EDatabaseError &e) {
+        return e.message();
+    }
+}
+
+QStringList TDatabase::RemoveStaleSuperJournals() const
+{
+    QStringList removed;
+    for (const QString &path : sqlite::StaleSuperJournals(directory_.isEmpty() ? QDir::currentPath() : directory_))
+        if (QFile::remove(path))
+            removed << path;
+    return removed;
 }
 
 void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
@@ -244,66 +282,69 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
 
     QHash<TTable *, QHash<qint64, qint64>> newRowids;
     {
-        Connection c(FilePath(tables.first()->def_.fileName));
-        if (!c.error().isEmpty())
-            throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(tables.first()->def_.fileName, c.error()));
-        QSqlDatabase sdb = c.db();
+        // The first file is opened and the others attached without creating
+        // any of them: a table file that has gone makes the commit fail.
+        sqlite::File file(FilePath(tables.first()->def_.fileName));
+        if (!file.IsOpen())
+            throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(tables.first()->def_.fileName, file.Error()));
         QStringList schemas;
         schemas << QStringLiteral("main");
         for (int i = 1; i < tables.size(); ++i) {
-            const QString path = FilePath(tables[i]->def_.fileName);
-            if (!QFileInfo::exists(path))
-                throw EDatabaseError(QStringLiteral("Table file not found: %1").arg(tables[i]->def_.fileName));
             const QString schema = QStringLiteral("t%1").arg(i);
-            QSqlQuery attach(sdb);
-            attach.prepare(QStringLiteral("ATTACH DATABASE ? AS %1").arg(schema));
-            attach.addBindValue(path);
-            execOrThrow(attach, QStringLiteral("Cannot attach %1").arg(tables[i]->def_.fileName));
+            sqlite::Statement attach(file, QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(schema),
+                                     QStringLiteral("Cannot attach %1").arg(tables[i]->def_.fileName));
+            attach.Bind(1, sqlite::File::AttachName(FilePath(tables[i]->def_.fileName)));
+            attach.Step();
             schemas << schema;
         }
-        if (!sdb.transaction())
-            throw EDatabaseError(QStringLiteral("Cannot start transaction: %1").arg(sdb.lastError().text()));
+        file.Exec(QStringLiteral("BEGIN"), QStringLiteral("Cannot start transaction"));
         try {
             for (int i = 0; i < tables.size(); ++i) {
                 TTable *t = tables[i];
                 const QString target = schemas[i] + QLatin1Char('.') + quoteIdent(t->def_.name);
-                for (qint64 rowid : t->deletedRowids_) {
-                    QSqlQuery q(sdb);
-                    q.prepare(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(target));
-                    q.addBindValue(rowid);
-                    execOrThrow(q, QStringLiteral("Delete failed in %1").arg(t->def_.name));
+                if (!t->deletedRowids_.isEmpty()) {
+                    sqlite::Statement del(file, QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(target),
+                                          QStringLiteral("Delete failed in %1").arg(t->def_.name));
+                    for (qint64 rowid : t->deletedRowids_) {
+                        del.Bind(1, rowid);
+                        del.Step();
+                        del.Reset();
+                    }
                 }
                 QStringList names, marks, sets;
-                for (const FieldDef &f : t->def_.fields) {
-                    names << quoteIdent(f.name);
-                    marks << QStringLiteral("?");
-                    sets << quoteIdent(f.name) + QStringLiteral(" = ?");
+                for (int f = 0; f < t->def_.fields.size(); ++f) {
+                    names << quoteIdent(t->def_.fields[f].name);
+                    marks << QStringLiteral("?%1").arg(f + 1);
+                    sets << quoteIdent(t->def_.fields[f].name) + QStringLiteral(" = ?%1").arg(f + 1);
                 }
-                const QString insertSql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                              .arg(target, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-                const QString updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(target, sets.join(QLatin1Char(',')));
+                const int n = int(t->def_.fields.size());
+                std::unique_ptr<sqlite::Statement> insert, update;
                 for (const TTable::Row &row : t->rows_) {
                     if (!row.dirty)
                         continue;
-                    QSqlQuery q(sdb);
-                    q.prepare(row.rowid == 0 ? insertSql : updateSql);
-                    for (int f = 0; f < t->def_.fields.size(); ++f)
-                        q.addBindValue(toStorage(t->def_.fields[f].type, row.values[f]));
+                    std::unique_ptr<sqlite::Statement> &st = row.rowid == 0 ? insert : update;
+                    if (!st) {
+                        const QString sql = row.rowid == 0
+                            ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(target, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
+                            : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3").arg(target, sets.join(QLatin1Char(','))).arg(n + 1);
+                        st = std::make_unique<sqlite::Statement>(file, sql, QStringLiteral("Write failed in %1").arg(t->def_.name));
+                    }
+                    for (int f = 0; f < n; ++f)
+                        st->Bind(f + 1, toStorage(t->def_.fields[f].type, row.values[f]));
                     if (row.rowid != 0)
-                        q.addBindValue(row.rowid);
-                    execOrThrow(q, QStringLiteral("Write failed in %1").arg(t->def_.name));
+                        st->Bind(n + 1, row.rowid);
+                    st->Step();
+                    st->Reset();
                     if (row.rowid == 0)
-                        newRowids[t].insert(row.uid, q.lastInsertId().toLongLong());
+                        newRowids[t].insert(row.uid, sqlite3_last_insert_rowid(file.Handle()));
                 }
             }
+            file.Exec(QStringLiteral("COMMIT"), QStringLiteral("Commit failed"));
         } catch (...) {
-            sdb.rollback();
+            if (!sqlite3_get_autocommit(file.Handle()))
+                sqlite3_exec(file.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
             throw;
-        }
-        if (!sdb.commit()) {
-            const QString err = sdb.lastError().text();
-            sdb.rollback();
-            throw EDatabaseError(QStringLiteral("Commit failed: %1").arg(err));
         }
     }
     for (TTable *t : tables)
@@ -334,12 +375,12 @@ int TField::AsInteger() const
         bool ok = false;
         const int i = v.toString().trimmed().toInt(&ok);
         if (!ok)
-            throw EDatabaseError(QStringLiteral("'%1' は整数値として正しくありません").arg(v.toString()));
+            throw notAnInteger(v.toString(), FieldName());
         return i;
     }
     case FieldType::Float:
     case FieldType::Money:
-        return static_cast<int>(v.toDouble());
+        return intOrThrow(v.toDouble(), v.toString(), FieldName());
     case FieldType::Date:
         return static_cast<int>(v.toDate().toJulianDay());
     case FieldType::Integer:
@@ -357,8 +398,8 @@ double TField::AsFloat() const
         bool ok = false;
         const double d = v.toString().trimmed().toDouble(&ok);
         if (!ok)
-            throw EDatabaseError(QStringLiteral("'%1' は数値として正しくありません").arg(v.toString()));
-        return d;
+            throw notANumber(v.toString(), FieldName());
+        return finiteOrThrow(d, v.toString(), FieldName());
     }
     if (DataType() == FieldType::Date)
         return static_cast<double>(v.toDate().toJulianDay());
@@ -404,12 +445,12 @@ void TField::SetAsFloat(double v)
         table_->SetValue(index_, QString::number(v, 'g', 15));
         break;
     case FieldType::Integer:
-        table_->SetValue(index_, static_cast<int>(v));
+        table_->SetValue(index_, intOrThrow(v, QString::number(v, 'g', 15), FieldName()));
         break;
     case FieldType::Date:
         throw EDatabaseError(QStringLiteral("Field '%1' is a date").arg(FieldName()));
     default:
-        table_->SetValue(index_, v);
+        table_->SetValue(index_, finiteOrThrow(v, QString::number(v, 'g', 15), FieldName()));
     }
 }
 
@@ -432,15 +473,12 @@ TTable::TTable(TDatabase *database, const TableDef &def, QObject *parent)
     : QObject(parent), database_(database), def_(def)
 {
     setObjectName(def.name);
+    for (int i = 0; i < def_.fields.size(); ++i)
+        fieldIndex_.insert(def_.fields[i].name, i);
+    keyIndex_ = def_.keyField.isEmpty() ? -1 : fieldIndex_.value(def_.keyField, -1);
 }
 
-int TTable::FieldIndex(const QString &name) const
-{
-    for (int i = 0; i < def_.fields.size(); ++i)
-        if (def_.fields[i].name == name)
-            return i;
-    return -1;
-}
+int TTable::FieldIndex(const QString &name) const { return fieldIndex_.value(name, -1); }
 
 int TTable::FieldIndexOrThrow(const QString &name) const
 {
@@ -464,6 +502,86 @@ void TTable::RequireBrowse(const char *op) const
         throw EDatabaseError(QStringLiteral("%1: Dataset is in edit or insert mode (%2)").arg(def_.name, QString::fromLatin1(op)));
 }
 
+// ---- signals, held back while the controls are disabled
+
+void TTable::NotifyActive()
+{
+    if (disabled_ > 0)
+        held_ |= HeldActive;
+    else
+        emit activeChanged(Active());
+}
+
+void TTable::NotifyData()
+{
+    if (disabled_ > 0)
+        held_ |= HeldData;
+    else
+        emit dataChanged();
+}
+
+void TTable::NotifyScrolled()
+{
+    if (disabled_ > 0)
+        held_ |= HeldData;
+    else
+        emit scrolled();
+}
+
+void TTable::NotifyState()
+{
+    if (disabled_ > 0)
+        held_ |= HeldState;
+    else
+        emit stateChanged();
+}
+
+void TTable::NotifyField(int index)
+{
+    if (disabled_ > 0)
+        held_ |= HeldData;
+    else
+        emit fieldChanged(index);
+}
+
+void TTable::DisableControls() { ++disabled_; }
+
+void TTable::EnableControls()
+{
+    if (disabled_ == 0 || --disabled_ > 0)
+        return;
+    const int held = held_;
+    held_ = 0;
+    if (held & HeldActive)
+        emit activeChanged(Active());
+    if (held & HeldState)
+        emit stateChanged();
+    if (held) {
+        emit dataChanged();
+        emit scrolled();
+    }
+}
+
+TQuietWalk::TQuietWalk(const QList<TTable *> &tables) : tables_(tables)
+{
+    for (TTable *t : tables_)
+        t->DisableControls();
+}
+
+TQuietWalk::~TQuietWalk()
+{
+    for (TTable *t : tables_) {
+        try {
+            t->EnableControls();
+        } catch (...) {
+            // A control failing to show the table must not end the program
+            // while an error of the walk itself is on its way out.
+        }
+    }
+}
+
+// ---- opening and reading
+
 void TTable::Open()
 {
     if (Active())
@@ -477,8 +595,8 @@ void TTable::Open()
     deletedRowids_.clear();
     RebuildView(0);
     First();
-    emit activeChanged(true);
-    emit dataChanged();
+    NotifyActive();
+    NotifyData();
 }
 
 void TTable::LoadFromFile()
@@ -486,75 +604,77 @@ void TTable::LoadFromFile()
     const QString path = database_->FilePath(def_.fileName);
     if (!QFileInfo::exists(path))
         throw EDatabaseError(QStringLiteral("Table does not exist. File: %1").arg(path));
-    rows_.clear();
-    Connection c(path);
-    if (!c.error().isEmpty())
-        throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(path, c.error()));
+    sqlite::File file(path);
+    if (!file.IsOpen())
+        throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(path, file.Error()));
+    // Columns are read by name: a file with other columns would give wrong
+    // values and refuse every write.
+    const QString problem = sqlite::ColumnProblem(file, def_);
+    if (!problem.isEmpty())
+        throw EDatabaseError(QStringLiteral("%1: the file's columns do not match the table (%2)").arg(path, problem));
     QStringList cols;
     for (const FieldDef &f : def_.fields)
         cols << quoteIdent(f.name);
     QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(cols.join(QLatin1Char(',')), quoteIdent(def_.name));
-    if (!def_.keyField.isEmpty()) {
-        const int k = FieldIndexOrThrow(def_.keyField);
+    if (keyIndex_ >= 0) {
         sql += QStringLiteral(" ORDER BY %1%2, rowid")
                    .arg(quoteIdent(def_.keyField),
-                        def_.fields[k].type == FieldType::Text ? QStringLiteral(" COLLATE BINARY") : QString());
+                        def_.fields[keyIndex_].type == FieldType::Text ? QStringLiteral(" COLLATE BINARY") : QString());
     } else {
         sql += QStringLiteral(" ORDER BY rowid");
     }
-    // Bulk reading goes straight to SQLite through the connection's handle:
-    // the driver's row cache would cost more than the read itself.
-    sqlite3 *handle = nullptr;
-    const QVariant hv = c.db().driver()->handle();
-    if (hv.isValid() && qstrcmp(hv.typeName(), "sqlite3*") == 0)
-        handle = *static_cast<sqlite3 *const *>(hv.data());
-    if (!handle)
-        throw EDatabaseError(QStringLiteral("Cannot read %1: no SQLite handle").arg(def_.name));
-    sqlite3_stmt *stmt = nullptr;
-    const QByteArray sqlUtf8 = sql.toUtf8();
-    if (sqlite3_prepare_v2(handle, sqlUtf8.constData(), int(sqlUtf8.size()), &stmt, nullptr) != SQLITE_OK) {
-        const QString err = QString::fromUtf8(sqlite3_errmsg(handle));
-        sqlite3_finalize(stmt);
-        throw EDatabaseError(QStringLiteral("Cannot read %1: %2").arg(def_.name, err));
-    }
+    sqlite::Statement st(file, sql, QStringLiteral("Cannot read %1").arg(def_.name));
+    sqlite3_stmt *stmt = st.Handle();
     const int n = def_.fields.size();
-    int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    // Equal text in a column on consecutive rows (the markers, the slot
+    // defaults) shares the previous row's string instead of a copy per row.
+    std::vector<std::string> lastText(static_cast<size_t>(n));
+    std::vector<char> hasLastText(static_cast<size_t>(n), 0);
+    QVector<Row> rows;
+    while (st.Step()) {
         Row r;
         r.uid = nextUid_++;
         r.rowid = sqlite3_column_int64(stmt, 0);
-        r.values.resize(n);
+        r.values.reserve(n);
         for (int i = 0; i < n; ++i) {
             const int col = i + 1;
-            const int ctype = sqlite3_column_type(stmt, col);
-            if (ctype == SQLITE_NULL)
+            const bool isText = def_.fields[i].type == FieldType::Text;
+            if (sqlite3_column_type(stmt, col) == SQLITE_NULL) {
+                r.values.emplaceBack();
+                hasLastText[size_t(i)] = 0;
                 continue;
+            }
             switch (def_.fields[i].type) {
             case FieldType::Integer:
-                r.values[i] = sqlite3_column_int(stmt, col);
+                r.values.emplaceBack(sqlite3_column_int(stmt, col));
                 break;
             case FieldType::Float:
             case FieldType::Money:
-                r.values[i] = sqlite3_column_double(stmt, col);
+                r.values.emplaceBack(sqlite3_column_double(stmt, col));
                 break;
-            case FieldType::Text:
+            case FieldType::Text: {
+                const char *txt = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
+                const size_t len = size_t(sqlite3_column_bytes(stmt, col));
+                std::string &last = lastText[size_t(i)];
+                if (hasLastText[size_t(i)] && last.size() == len && std::memcmp(last.data(), txt, len) == 0) {
+                    r.values.push_back(rows.back().values[i]);
+                } else {
+                    last.assign(txt, len);
+                    r.values.emplaceBack(QString::fromUtf8(txt, qsizetype(len)));
+                }
+                break;
+            }
             case FieldType::Date: {
                 const char *txt = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-                const QString text = QString::fromUtf8(txt, sqlite3_column_bytes(stmt, col));
-                r.values[i] = def_.fields[i].type == FieldType::Text ? QVariant(text)
-                                                                     : QVariant(QDate::fromString(text, Qt::ISODate));
+                r.values.emplaceBack(QDate::fromString(QString::fromUtf8(txt, sqlite3_column_bytes(stmt, col)), Qt::ISODate));
                 break;
             }
             }
+            hasLastText[size_t(i)] = isText;
         }
-        rows_.push_back(std::move(r));
+        rows.push_back(std::move(r));
     }
-    const QString err = QString::fromUtf8(sqlite3_errmsg(handle));
-    sqlite3_finalize(stmt);
-    if (rc != SQLITE_DONE) {
-        rows_.clear();
-        throw EDatabaseError(QStringLiteral("Cannot read %1: %2").arg(def_.name, err));
-    }
+    rows_ = std::move(rows);
 }
 
 void TTable::Close()
@@ -564,6 +684,8 @@ void TTable::Close()
     // Closing drops the memory copy and any change not yet committed.
     rows_.clear();
     view_.clear();
+    viewAll_ = true;
+    viewStale_ = false;
     deletedRowids_.clear();
     buffer_.clear();
     editUid_ = 0;
@@ -571,8 +693,8 @@ void TTable::Close()
     cursor_ = -1;
     eof_ = bof_ = true;
     state_ = State::Inactive;
-    emit activeChanged(false);
-    emit dataChanged();
+    NotifyActive();
+    NotifyData();
 }
 
 void TTable::SetActive(bool on)
@@ -583,20 +705,32 @@ void TTable::SetActive(bool on)
         Close();
 }
 
-bool TTable::KeyLess(const QVector<QVariant> &a, const QVector<QVariant> &b) const
+// ---- key order and the visible rows
+
+int TTable::KeyLowerBound(const QVariant &key) const
 {
-    const int k = FieldIndex(def_.keyField);
-    return compareValues(def_.fields[k].type, a[k], b[k]) < 0;
+    const FieldType type = def_.fields[keyIndex_].type;
+    int lo = 0, hi = rows_.size();
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (compareValues(type, rows_[mid].values[keyIndex_], key) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    return lo;
 }
 
 int TTable::SortedPosition(const QVector<QVariant> &values) const
 {
-    if (def_.keyField.isEmpty())
+    if (keyIndex_ < 0)
         return rows_.size();
+    // After the rows of an equal key, as the file's order (key, then rowid) has it.
+    const FieldType type = def_.fields[keyIndex_].type;
     int lo = 0, hi = rows_.size();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (KeyLess(values, rows_[mid].values))
+        if (compareValues(type, values[keyIndex_], rows_[mid].values[keyIndex_]) < 0)
             hi = mid;
         else
             lo = mid + 1;
@@ -606,52 +740,112 @@ int TTable::SortedPosition(const QVector<QVariant> &values) const
 
 bool TTable::Matches(const Row &row) const
 {
-    if (!filtered_)
-        return true;
-    for (const auto &cond : filter_) {
-        const int i = FieldIndex(cond.first);
-        if (i < 0)
+    for (const Condition &c : conditions_) {
+        if (c.impossible)
             return false;
-        const FieldType type = def_.fields[i].type;
+        const FieldType type = def_.fields[c.field].type;
         if (type == FieldType::Text) {
-            if (row.values[i].toString() != cond.second)
+            if (!textEquals(row.values[c.field], c.text))
                 return false;
-            continue;
-        }
-        QVariant want;
-        try {
-            want = fromText(type, cond.second, cond.first);
-        } catch (const EDatabaseError &) {
-            return false;  // a value that cannot be of this type matches no row
-        }
-        if (compareValues(type, row.values[i], want) != 0)
+        } else if (compareValues(type, row.values[c.field], c.value) != 0) {
             return false;
+        }
     }
     return true;
 }
 
+void TTable::BuildView() const
+{
+    viewStale_ = false;
+    view_.clear();
+    viewAll_ = !filtered_;
+    if (viewAll_)
+        return;
+    for (const Condition &c : conditions_)
+        if (c.impossible)
+            return;
+    // A condition on the key: its rows sit together in the key-ordered rows.
+    for (const Condition &c : conditions_) {
+        if (c.field != keyIndex_ || !c.value.isValid() || (textIn(c.value) && textIn(c.value)->isEmpty()))
+            continue;
+        const FieldType type = def_.fields[keyIndex_].type;
+        for (int i = KeyLowerBound(c.value); i < rows_.size(); ++i) {
+            if (compareValues(type, rows_[i].values[keyIndex_], c.value) != 0)
+                break;
+            if (Matches(rows_[i]))
+                view_.push_back(i);
+        }
+        return;
+    }
+    view_.reserve(rows_.size());
+    for (int i = 0; i < rows_.size(); ++i)
+        if (Matches(rows_[i]))
+            view_.push_back(i);
+}
+
+void TTable::SyncView() const
+{
+    if (!viewStale_)
+        return;
+    BuildView();
+    cursor_ = ViewSize() == 0 ? -1 : 0;
+    bof_ = true;
+    eof_ = ViewSize() == 0;
+}
+
+int TTable::RowIndexOfUid(qint64 uid, int hint) const
+{
+    if (hint >= 0 && hint < rows_.size() && rows_[hint].uid == uid)
+        return hint;
+    for (int i = 0; i < rows_.size(); ++i)
+        if (rows_[i].uid == uid)
+            return i;
+    return -1;
+}
+
 void TTable::RebuildView(qint64 keepUid)
 {
-    view_.clear();
-    view_.reserve(rows_.size());
+    SyncView();  // the cursor as a pending filter change leaves it
+    BuildView();
+    if (keepUid == 0)
+        return;
     int keep = -1;
-    for (int i = 0; i < rows_.size(); ++i) {
-        if (Matches(rows_[i])) {
-            if (rows_[i].uid == keepUid)
-                keep = view_.size();
-            view_.push_back(i);
-        }
+    if (viewAll_) {
+        keep = RowIndexOfUid(keepUid, -1);
+    } else {
+        for (int p = 0; p < view_.size(); ++p)
+            if (rows_[view_[p]].uid == keepUid) {
+                keep = p;
+                break;
+            }
     }
-    if (keepUid != 0) {
-        if (keep >= 0) {
-            cursor_ = keep;
-        } else if (view_.isEmpty()) {
-            cursor_ = -1;
-        } else {
-            cursor_ = std::clamp(cursor_, 0, int(view_.size()) - 1);
-        }
-        eof_ = bof_ = view_.isEmpty();
-    }
+    if (keep >= 0)
+        cursor_ = keep;
+    else if (ViewSize() == 0)
+        cursor_ = -1;
+    else
+        cursor_ = std::clamp(cursor_, 0, ViewSize() - 1);
+    eof_ = bof_ = ViewSize() == 0;
+}
+
+// ---- moving
+
+bool TTable::Eof() const
+{
+    SyncView();
+    return eof_;
+}
+
+bool TTable::Bof() const
+{
+    SyncView();
+    return bof_;
+}
+
+int TTable::RecNo() const
+{
+    SyncView();
+    return cursor_;
 }
 
 void TTable::First()
@@ -659,10 +853,11 @@ void TTable::First()
     RequireActive("First");
     if (state_ != State::Browse)
         Post();
-    cursor_ = view_.isEmpty() ? -1 : 0;
+    SyncView();
+    cursor_ = ViewSize() == 0 ? -1 : 0;
     bof_ = true;
-    eof_ = view_.isEmpty();
-    emit scrolled();
+    eof_ = ViewSize() == 0;
+    NotifyScrolled();
 }
 
 void TTable::Last()
@@ -670,10 +865,11 @@ void TTable::Last()
     RequireActive("Last");
     if (state_ != State::Browse)
         Post();
-    cursor_ = view_.isEmpty() ? -1 : view_.size() - 1;
+    SyncView();
+    cursor_ = ViewSize() == 0 ? -1 : ViewSize() - 1;
     eof_ = true;
-    bof_ = view_.isEmpty();
-    emit scrolled();
+    bof_ = ViewSize() == 0;
+    NotifyScrolled();
 }
 
 void TTable::Next()
@@ -681,14 +877,15 @@ void TTable::Next()
     RequireActive("Next");
     if (state_ != State::Browse)
         Post();
+    SyncView();
     bof_ = false;
-    if (cursor_ + 1 < view_.size()) {
+    if (cursor_ + 1 < ViewSize()) {
         ++cursor_;
         eof_ = false;
     } else {
         eof_ = true;
     }
-    emit scrolled();
+    NotifyScrolled();
 }
 
 void TTable::Prior()
@@ -696,6 +893,7 @@ void TTable::Prior()
     RequireActive("Prior");
     if (state_ != State::Browse)
         Post();
+    SyncView();
     eof_ = false;
     if (cursor_ > 0) {
         --cursor_;
@@ -703,7 +901,7 @@ void TTable::Prior()
     } else {
         bof_ = true;
     }
-    emit scrolled();
+    NotifyScrolled();
 }
 
 void TTable::MoveTo(int recNo)
@@ -711,20 +909,22 @@ void TTable::MoveTo(int recNo)
     RequireActive("MoveTo");
     if (state_ != State::Browse)
         Post();
-    if (view_.isEmpty()) {
+    SyncView();
+    if (ViewSize() == 0) {
         cursor_ = -1;
         eof_ = bof_ = true;
     } else {
-        cursor_ = std::clamp(recNo, 0, int(view_.size()) - 1);
+        cursor_ = std::clamp(recNo, 0, ViewSize() - 1);
         eof_ = bof_ = false;
     }
-    emit scrolled();
+    NotifyScrolled();
 }
 
 int TTable::RecordCount() const
 {
     RequireActive("RecordCount");
-    return view_.size();
+    SyncView();
+    return ViewSize();
 }
 
 int TTable::UnfilteredRecordCount() const
@@ -740,15 +940,16 @@ bool TTable::RowChanged() const
         return Modified();
     if (state_ != State::Edit)
         return false;
-    for (const Row &r : rows_)
-        if (r.uid == editUid_) {
-            for (int i = 0; i < buffer_.size(); ++i)
-                if (compareValues(def_.fields[i].type, buffer_[i], r.values[i]) != 0)
-                    return true;
-            return false;
-        }
-    return true;
+    const int idx = RowIndexOfUid(editUid_, -1);
+    if (idx < 0)
+        return true;
+    for (int i = 0; i < buffer_.size(); ++i)
+        if (compareValues(def_.fields[i].type, buffer_[i], rows_[idx].values[i]) != 0)
+            return true;
+    return false;
 }
+
+// ---- filters
 
 void TTable::SetFilter(const QString &field, const QString &value)
 {
@@ -757,13 +958,26 @@ void TTable::SetFilter(const QString &field, const QString &value)
 
 void TTable::SetFilter(const QList<QPair<QString, QString>> &conditions)
 {
-    for (const auto &c : conditions)
-        FieldIndexOrThrow(c.first);
+    QList<Condition> compiled;
+    for (const auto &c : conditions) {
+        Condition cond;
+        cond.field = FieldIndexOrThrow(c.first);
+        cond.text = c.second;
+        try {
+            cond.value = fromText(def_.fields[cond.field].type, c.second, c.first);
+        } catch (const EDatabaseError &) {
+            cond.impossible = true;
+        }
+        compiled << cond;
+    }
     filter_ = conditions;
+    conditions_ = compiled;
     if (filtered_ && Active()) {
-        RebuildView(0);
-        First();
-        emit dataChanged();
+        if (state_ != State::Browse)
+            Post();
+        MarkViewStale();
+        NotifyScrolled();
+        NotifyData();
     }
 }
 
@@ -771,13 +985,13 @@ void TTable::SetFiltered(bool on)
 {
     if (filtered_ == on)
         return;
+    if (Active() && state_ != State::Browse)
+        Post();
     filtered_ = on;
     if (Active()) {
-        if (state_ != State::Browse)
-            Post();
-        RebuildView(0);
-        First();
-        emit dataChanged();
+        MarkViewStale();
+        NotifyScrolled();
+        NotifyData();
     }
 }
 
@@ -785,16 +999,19 @@ bool TTable::FindFirst()
 {
     RequireActive("FindFirst");
     First();
-    return !view_.isEmpty();
+    return ViewSize() > 0;
 }
+
+// ---- fields
 
 const QVector<QVariant> *TTable::CurrentValues() const
 {
     if (state_ == State::Edit || state_ == State::Insert)
         return &buffer_;
-    if (cursor_ < 0 || cursor_ >= view_.size())
+    SyncView();
+    if (cursor_ < 0 || cursor_ >= ViewSize())
         return nullptr;
-    return &rows_[view_[cursor_]].values;
+    return &rows_[ViewRow(cursor_)].values;
 }
 
 QVariant TTable::GetValue(int index) const
@@ -813,7 +1030,7 @@ void TTable::SetValue(int index, const QVariant &v)
         throw EDatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(def_.name));
     buffer_[index] = v;
     modified_ = true;
-    emit fieldChanged(index);
+    NotifyField(index);
 }
 
 TField TTable::FieldByName(const QString &name) { return TField(this, FieldIndexOrThrow(name)); }
@@ -827,11 +1044,14 @@ TField TTable::Fields(int index)
 
 QVariant TTable::CellValue(int recNo, int fieldIndex) const
 {
-    if (!Active() || recNo < 0 || recNo >= view_.size() || fieldIndex < 0 || fieldIndex >= def_.fields.size())
+    if (!Active() || fieldIndex < 0 || fieldIndex >= def_.fields.size())
+        return QVariant();
+    SyncView();
+    if (recNo < 0 || recNo >= ViewSize())
         return QVariant();
     if ((state_ == State::Edit) && recNo == cursor_)
         return buffer_[fieldIndex];
-    return rows_[view_[recNo]].values[fieldIndex];
+    return rows_[ViewRow(recNo)].values[fieldIndex];
 }
 
 QString TTable::CellText(int recNo, int fieldIndex) const
@@ -841,19 +1061,22 @@ QString TTable::CellText(int recNo, int fieldIndex) const
     return toText(def_.fields[fieldIndex].type, CellValue(recNo, fieldIndex));
 }
 
+// ---- editing
+
 void TTable::Edit()
 {
     RequireActive("Edit");
     if (state_ == State::Edit || state_ == State::Insert)
         return;
-    if (cursor_ < 0 || cursor_ >= view_.size())
+    SyncView();
+    if (cursor_ < 0 || cursor_ >= ViewSize())
         throw EDatabaseError(QStringLiteral("%1: Cannot edit: no current record").arg(def_.name));
-    const Row &r = rows_[view_[cursor_]];
+    const Row &r = rows_[ViewRow(cursor_)];
     buffer_ = r.values;
     editUid_ = r.uid;
     modified_ = false;
     state_ = State::Edit;
-    emit stateChanged();
+    NotifyState();
 }
 
 void TTable::Append()
@@ -865,28 +1088,19 @@ void TTable::Append()
     editUid_ = 0;
     modified_ = false;
     state_ = State::Insert;
-    emit stateChanged();
+    NotifyState();
 }
 
 void TTable::CheckKey(const QVector<QVariant> &values, qint64 exceptUid) const
 {
-    if (def_.keyField.isEmpty())
+    if (keyIndex_ < 0)
         return;
-    const int k = FieldIndex(def_.keyField);
-    const QVariant &key = values[k];
-    if (!key.isValid() || key.isNull() || (def_.fields[k].type == FieldType::Text && key.toString().isEmpty()))
+    const QVariant &key = values[keyIndex_];
+    const FieldType type = def_.fields[keyIndex_].type;
+    if (!key.isValid() || key.isNull() || (type == FieldType::Text && key.toString().isEmpty()))
         throw EDatabaseError(QStringLiteral("%1: Field '%2' must have a value").arg(def_.name, def_.keyField));
     // Rows are kept in key order: only the neighbours of the key's place can be equal.
-    const FieldType type = def_.fields[k].type;
-    int lo = 0, hi = rows_.size();
-    while (lo < hi) {
-        const int mid = (lo + hi) / 2;
-        if (compareValues(type, rows_[mid].values[k], key) < 0)
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    for (int i = lo; i < rows_.size() && compareValues(type, rows_[i].values[k], key) == 0; ++i)
+    for (int i = KeyLowerBound(key); i < rows_.size() && compareValues(type, rows_[i].values[keyIndex_], key) == 0; ++i)
         if (rows_[i].uid != exceptUid)
             throw EDatabaseError(QStringLiteral("%1: Key violation (%2 = %3)").arg(def_.name, def_.keyField, toText(type, key)));
 }
@@ -905,12 +1119,9 @@ void TTable::Post()
         r.values = buffer_;
         rows_.insert(SortedPosition(r.values), std::move(r));
     } else {
-        int idx = -1;
-        for (int i = 0; i < rows_.size(); ++i)
-            if (rows_[i].uid == editUid_) {
-                idx = i;
-                break;
-            }
+        SyncView();
+        const int hint = cursor_ >= 0 && cursor_ < ViewSize() ? ViewRow(cursor_) : -1;
+        const int idx = RowIndexOfUid(editUid_, hint);
         if (idx < 0)
             throw EDatabaseError(QStringLiteral("%1: Record was deleted").arg(def_.name));
         CheckKey(buffer_, editUid_);
@@ -926,8 +1137,8 @@ void TTable::Post()
     modified_ = false;
     state_ = State::Browse;
     RebuildView(uid);
-    emit stateChanged();
-    emit dataChanged();
+    NotifyState();
+    NotifyData();
     if (!def_.cachedUpdates)
         WriteNow();
 }
@@ -940,8 +1151,8 @@ void TTable::Cancel()
     editUid_ = 0;
     modified_ = false;
     state_ = State::Browse;
-    emit stateChanged();
-    emit dataChanged();
+    NotifyState();
+    NotifyData();
 }
 
 void TTable::Delete()
@@ -953,23 +1164,24 @@ void TTable::Delete()
     }
     if (state_ == State::Edit)
         Cancel();
-    if (cursor_ < 0 || cursor_ >= view_.size())
+    SyncView();
+    if (cursor_ < 0 || cursor_ >= ViewSize())
         throw EDatabaseError(QStringLiteral("%1: Cannot delete: no current record").arg(def_.name));
-    const int idx = view_[cursor_];
+    const int idx = ViewRow(cursor_);
     if (rows_[idx].rowid != 0)
         deletedRowids_.push_back(rows_[idx].rowid);
     rows_.remove(idx);
     const int keep = cursor_;
     RebuildView(0);
-    if (view_.isEmpty()) {
+    if (ViewSize() == 0) {
         cursor_ = -1;
         eof_ = bof_ = true;
     } else {
-        cursor_ = std::min(keep, int(view_.size()) - 1);
+        cursor_ = std::min(keep, ViewSize() - 1);
         eof_ = bof_ = false;
     }
-    emit dataChanged();
-    emit scrolled();
+    NotifyData();
+    NotifyScrolled();
     if (!def_.cachedUpdates)
         WriteNow();
 }
@@ -981,27 +1193,22 @@ void TTable::Refresh()
         Post();
     if (UpdatesPending())
         throw EDatabaseError(QStringLiteral("%1: Cannot refresh: cached changes are pending").arg(def_.name));
-    const qint64 keepRowid = (cursor_ >= 0 && cursor_ < view_.size()) ? rows_[view_[cursor_]].rowid : 0;
+    SyncView();
+    const qint64 keepRowid = (cursor_ >= 0 && cursor_ < ViewSize()) ? rows_[ViewRow(cursor_)].rowid : 0;
     const int keepPos = cursor_;
-    QVector<Row> old = rows_;
-    try {
-        LoadFromFile();
-    } catch (...) {
-        rows_ = std::move(old);  // a failed read leaves the table as it was
-        throw;
-    }
+    LoadFromFile();  // a failed read leaves the rows as they were
     RebuildView(0);
     cursor_ = -1;
-    for (int i = 0; i < view_.size(); ++i)
-        if (keepRowid != 0 && rows_[view_[i]].rowid == keepRowid) {
+    for (int i = 0; i < ViewSize(); ++i)
+        if (keepRowid != 0 && rows_[ViewRow(i)].rowid == keepRowid) {
             cursor_ = i;
             break;
         }
-    if (cursor_ < 0 && !view_.isEmpty())
-        cursor_ = std::clamp(keepPos, 0, int(view_.size()) - 1);
-    eof_ = bof_ = view_.isEmpty();
-    emit dataChanged();
-    emit scrolled();
+    if (cursor_ < 0 && ViewSize() > 0)
+        cursor_ = std::clamp(keepPos, 0, ViewSize() - 1);
+    eof_ = bof_ = ViewSize() == 0;
+    NotifyData();
+    NotifyScrolled();
 }
 
 bool TTable::UpdatesPending() const
@@ -1024,8 +1231,8 @@ void TTable::CancelUpdates()
     deletedRowids_.clear();
     RebuildView(0);
     First();
-    emit stateChanged();
-    emit dataChanged();
+    NotifyState();
+    NotifyData();
 }
 
 void TTable::CommitUpdates()

@@ -7,9 +7,15 @@
 // commit writes the file. Several tables can be committed in one SQLite
 // transaction over the attached files, so that either all of them are stored or
 // none is. Filters compare field values in memory: no value, typed or stored,
-// ever becomes part of SQL text.
+// ever becomes part of SQL text. A filter on the key field finds its rows by
+// binary search over the key-ordered rows; other filters scan them.
+//
+// A walk done by code keeps the data-aware controls still: DisableControls (or
+// a TQuietWalk) holds back the table's signals, and the last EnableControls
+// sends one refresh.
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
@@ -66,11 +72,19 @@ public:
 
     // Writes the pending changes of all the given tables in one transaction.
     // On failure nothing is written, every table keeps its pending changes and
-    // EDatabaseError is thrown.
+    // EDatabaseError is thrown. A table file that has gone is not created anew.
     void CommitTogether(const QList<TTable *> &tables);
 
     // Creates an empty table file; refuses to replace an existing file.
     static void CreateTableFile(const QString &path, const TableDef &def);
+    // Why the file cannot serve as the table (it cannot be opened, or its
+    // columns differ from the definition); empty when it can. Nothing is
+    // written to the file.
+    static QString TableFileProblem(const QString &path, const TableDef &def);
+    // Removes the super-journals of interrupted commits that no table's
+    // journal names any more; returns the files removed. A super-journal that
+    // a journal still names is kept: SQLite needs it to roll the commit back.
+    QStringList RemoveStaleSuperJournals() const;
 
 private:
     QString directory_;
@@ -129,9 +143,9 @@ public:
     void Next();
     void Prior();
     void Last();
-    bool Eof() const { return eof_; }
-    bool Bof() const { return bof_; }
-    int RecNo() const { return cursor_; }  // 0-based position in the visible rows, -1 when none
+    bool Eof() const;
+    bool Bof() const;
+    int RecNo() const;  // 0-based position in the visible rows, -1 when none
     void MoveTo(int recNo);
     int RecordCount() const;
     // Rows of the table whatever the filter (posted rows included, the row
@@ -177,6 +191,14 @@ public:
     void CommitUpdates();
     void ApplyUpdates() { CommitUpdates(); }
 
+    // Nested: while any DisableControls is not matched by EnableControls the
+    // signals below are held back; the last EnableControls sends one refresh
+    // (activeChanged and stateChanged when they were held, then dataChanged
+    // and scrolled).
+    void DisableControls();
+    void EnableControls();
+    bool ControlsDisabled() const { return disabled_ > 0; }
+
 signals:
     void activeChanged(bool active);
     void dataChanged();   // rows or filter changed
@@ -195,6 +217,14 @@ private:
         QVector<QVariant> values;
     };
 
+    // One filter condition with its value converted once.
+    struct Condition {
+        int field = -1;
+        QString text;   // the value as given
+        QVariant value;  // the value as the field's type
+        bool impossible = false;  // the value cannot be of the field's type: no row matches
+    };
+
     void RequireActive(const char *op) const;
     void RequireBrowse(const char *op) const;
     int FieldIndexOrThrow(const QString &name) const;
@@ -202,31 +232,69 @@ private:
     QVariant GetValue(int index) const;
     void SetValue(int index, const QVariant &v);
     bool Matches(const Row &row) const;
+    // The visible rows: every row while unfiltered, else the matching ones.
+    int ViewSize() const { return viewAll_ ? int(rows_.size()) : int(view_.size()); }
+    int ViewRow(int pos) const { return viewAll_ ? pos : view_[pos]; }
+    void BuildView() const;
+    // A changed filter is applied when the rows are next read, with the cursor
+    // on the first visible row; a filter set and replaced in a quiet walk
+    // never scans the rows.
+    void MarkViewStale() { viewStale_ = true; }
+    void SyncView() const;
     void RebuildView(qint64 keepUid);
+    int RowIndexOfUid(qint64 uid, int hint) const;
     int SortedPosition(const QVector<QVariant> &values) const;
-    bool KeyLess(const QVector<QVariant> &a, const QVector<QVariant> &b) const;
+    int KeyLowerBound(const QVariant &key) const;
     void LoadFromFile();
     void CheckKey(const QVector<QVariant> &values, qint64 exceptUid) const;
     void WriteNow();  // for tables without cached updates
+
+    // Signals go through these, so that DisableControls can hold them back.
+    void NotifyActive();
+    void NotifyData();
+    void NotifyScrolled();
+    void NotifyState();
+    void NotifyField(int index);
 
     // Called by TDatabase::CommitTogether once the transaction is stored.
     void AcceptCommitted(const QHash<qint64, qint64> &newRowids);
 
     TDatabase *database_;
     TableDef def_;
+    QHash<QString, int> fieldIndex_;
+    int keyIndex_ = -1;
     State state_ = State::Inactive;
-    QVector<Row> rows_;
-    QVector<int> view_;  // indexes into rows_ visible under the filter
+    QVector<Row> rows_;  // in key order for a keyed table
+    mutable QVector<int> view_;  // indexes into rows_ visible under the filter
+    mutable bool viewAll_ = true;
+    mutable bool viewStale_ = false;
     QList<qint64> deletedRowids_;
     qint64 nextUid_ = 1;
-    int cursor_ = -1;
-    bool eof_ = true;
-    bool bof_ = true;
+    mutable int cursor_ = -1;
+    mutable bool eof_ = true;
+    mutable bool bof_ = true;
     QList<QPair<QString, QString>> filter_;
+    QList<Condition> conditions_;
     bool filtered_ = false;
     QVector<QVariant> buffer_;  // edit/insert buffer
     qint64 editUid_ = 0;        // row being edited
     bool modified_ = false;
+    int disabled_ = 0;
+    enum Held { HeldActive = 1, HeldState = 2, HeldData = 4 };
+    int held_ = 0;
+};
+
+// Disables the controls of the tables for the guard's life (a walk done by
+// code), and enables them again however the walk ends.
+class TQuietWalk {
+public:
+    explicit TQuietWalk(const QList<TTable *> &tables);
+    ~TQuietWalk();
+    TQuietWalk(const TQuietWalk &) = delete;
+    TQuietWalk &operator=(const TQuietWalk &) = delete;
+
+private:
+    QList<TTable *> tables_;
 };
 
 // A data source: the link between a table and its data-aware controls.

@@ -1,0 +1,10 @@
+#pragma once
+// Prints a report window's report straight to the chosen printer, with the
+// progress window up while it runs. A print that fails is shown to the user
+// (the printer could not be started, a page could not be begun, a step of the
+// report failed); the caller learns it from the result.
+namespace report {
+class Report;
+}
+
+bool PrintReport(report::Report &report);

@@ -1,0 +1,290 @@
+#include "report/Canvas.h"
+
+#include <QFile>
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+
+namespace report {
+
+namespace {
+
+QPageLayout pageLayoutOf(const PageSetup &page)
+{
+    // A4 keeps its standard name so that printer drivers take it as their A4;
+    // the other papers are exact custom sizes.
+    const QPageSize size = page.paper.name == QLatin1String("A4") && page.paper.width == 210.0 &&
+                                   page.paper.height == 297.0
+                               ? QPageSize(QPageSize::A4)
+                               : QPageSize(QSizeF(page.paper.width, page.paper.height), QPageSize::Millimeter,
+                                           page.paper.name, QPageSize::ExactMatch);
+    return QPageLayout(size,
+                       page.orientation == Orientation::Portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                       QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+}
+
+int alignFlags(Align a)
+{
+    switch (a) {
+    case Align::Centre:
+        return Qt::AlignHCenter;
+    case Align::Right:
+        return Qt::AlignRight;
+    default:
+        return Qt::AlignLeft;
+    }
+}
+
+}  // namespace
+
+// Painter canvas ------------------------------------------------------------------
+
+struct PainterCanvas::State {
+    QPrinter *printer = nullptr;
+    QPagedPaintDevice *device = nullptr;
+    QPainter painter;
+    double scale = 1;  // device pixels per mm
+    QHash<FontSpec, QFont> fonts;
+    // The printer's own settings, put back after the run.
+    QPageLayout savedLayout;
+    bool savedFullPage = false;
+    QString savedDocName;
+
+    const QFont &fontOf(const FontSpec &spec)
+    {
+        auto it = fonts.find(spec);
+        if (it == fonts.end())
+            it = fonts.insert(spec, FontOf(spec));
+        return it.value();
+    }
+    QPointF at(const QPointF &mm) const { return mm * scale; }
+    QRectF at(const QRectF &mm) const { return QRectF(mm.topLeft() * scale, mm.size() * scale); }
+    QPen pen(double widthMm, PenStyle style, const QColor &colour = Qt::black) const
+    {
+        QPen p(colour);
+        p.setWidthF(std::max(widthMm * scale, 1.0));
+        p.setStyle(style == PenStyle::Dotted ? Qt::DotLine : Qt::SolidLine);
+        p.setCapStyle(style == PenStyle::Dotted ? Qt::FlatCap : Qt::SquareCap);
+        return p;
+    }
+    void restorePrinter()
+    {
+        if (!printer)
+            return;
+        printer->setPageLayout(savedLayout);
+        printer->setFullPage(savedFullPage);
+        printer->setDocName(savedDocName);
+    }
+};
+
+PainterCanvas::PainterCanvas(QPrinter *printer) : d(std::make_unique<State>())
+{
+    d->printer = printer;
+    d->device = printer;
+}
+
+PainterCanvas::PainterCanvas(QPagedPaintDevice *device) : d(std::make_unique<State>()) { d->device = device; }
+
+PainterCanvas::~PainterCanvas()
+{
+    if (d->painter.isActive())
+        Abort();
+}
+
+bool PainterCanvas::Begin(const Layout &layout, QString *error)
+{
+    if (d->printer) {
+        d->savedLayout = d->printer->pageLayout();
+        d->savedFullPage = d->printer->fullPage();
+        d->savedDocName = d->printer->docName();
+        // Positions are measured from the paper's edge, not from the printable area.
+        d->printer->setFullPage(true);
+        d->printer->setDocName(layout.title);
+    }
+    d->device->setPageLayout(pageLayoutOf(layout.page));
+    if (!d->painter.begin(d->device)) {
+        d->restorePrinter();
+        *error = QStringLiteral("▼ プリンタを開始できませんでした．．．\r\n\r\nプリンタの設定と接続を確認してください．");
+        return false;
+    }
+    d->scale = d->device->logicalDpiX() / 25.4;
+    return true;
+}
+
+bool PainterCanvas::NewPage(QString *error)
+{
+    if (!d->device->newPage()) {
+        *error = QStringLiteral("▼ 新しいページを開始できませんでした．．．\r\n\r\n印刷を中止しました．");
+        return false;
+    }
+    return true;
+}
+
+void PainterCanvas::Text(const TextOp &op)
+{
+    QPainter &p = d->painter;
+    QRectF r = d->at(op.box);
+    if (op.ground)
+        p.fillRect(r, *op.ground);
+    if (op.text.isEmpty())
+        return;
+    p.setFont(d->fontOf(op.font));
+    p.setPen(op.font.colour);
+    int flags = alignFlags(op.align) | Qt::AlignTop;
+    if (op.wrap)
+        flags |= Qt::TextWordWrap;
+    if (op.clip) {
+        // Clipped across only: the box is one line high, descenders stay.
+        r.setHeight(r.height() * 2);
+    } else {
+        flags |= Qt::TextDontClip;
+    }
+    p.drawText(r, flags, op.text);
+}
+
+void PainterCanvas::Line(const LineOp &op)
+{
+    d->painter.setPen(d->pen(op.widthMm, op.pen));
+    d->painter.drawLine(QLineF(d->at(op.line.p1()), d->at(op.line.p2())));
+}
+
+void PainterCanvas::Rectangle(const RectOp &op)
+{
+    QPainter &p = d->painter;
+    p.setPen(op.penMm > 0 ? d->pen(op.penMm, op.pen) : QPen(Qt::NoPen));
+    p.setBrush(op.fill ? QBrush(*op.fill) : QBrush(Qt::NoBrush));
+    p.drawRect(d->at(op.rect));
+    p.setBrush(Qt::NoBrush);
+}
+
+void PainterCanvas::Chart(const QString &, const QRectF &rect, const ChartPainter &painter)
+{
+    if (!painter)
+        return;
+    d->painter.save();
+    painter(d->painter, d->at(rect));
+    d->painter.restore();
+}
+
+bool PainterCanvas::End(QString *error)
+{
+    const bool ok = d->painter.end();
+    d->restorePrinter();
+    if (!ok) {
+        *error = QStringLiteral("▼ 印刷データをプリンタへ送れませんでした．．．\r\n\r\nプリンタの設定と接続を確認してください．");
+        return false;
+    }
+    return true;
+}
+
+void PainterCanvas::Abort()
+{
+    QString pdfFile;
+    if (d->printer) {
+        if (d->printer->outputFormat() == QPrinter::PdfFormat)
+            pdfFile = d->printer->outputFileName();
+        else
+            d->printer->abort();
+    }
+    if (d->painter.isActive())
+        d->painter.end();
+    d->restorePrinter();
+    // A half-written PDF is no print; do not leave it looking like one.
+    if (!pdfFile.isEmpty())
+        QFile::remove(pdfFile);
+}
+
+// Recording -------------------------------------------------------------------------
+
+QStringList Recording::Page::Texts() const
+{
+    QStringList out;
+    for (const Op &op : ops)
+        if (op.kind == Op::Text)
+            out << op.text.text;
+    return out;
+}
+
+const TextOp *Recording::Page::Find(const QString &name) const
+{
+    for (const Op &op : ops)
+        if (op.kind == Op::Text && op.text.name == name)
+            return &op.text;
+    return nullptr;
+}
+
+QList<const TextOp *> Recording::Page::FindAll(const QString &name) const
+{
+    QList<const TextOp *> out;
+    for (const Op &op : ops)
+        if (op.kind == Op::Text && op.text.name == name)
+            out << &op.text;
+    return out;
+}
+
+QList<LineOp> Recording::Page::Lines() const
+{
+    QList<LineOp> out;
+    for (const Op &op : ops)
+        if (op.kind == Op::Line)
+            out << op.line;
+    return out;
+}
+
+bool Recording::Begin(const Layout &l, QString *)
+{
+    layout = l;
+    pages = {Page{}};
+    ended = aborted = false;
+    return true;
+}
+
+bool Recording::NewPage(QString *)
+{
+    pages << Page{};
+    return true;
+}
+
+void Recording::Text(const TextOp &op)
+{
+    Op o{Op::Text, op, {}, {}, {}};
+    pages.last().ops << o;
+}
+
+void Recording::Line(const LineOp &op)
+{
+    Op o{Op::Line, {}, op, {}, {}};
+    pages.last().ops << o;
+}
+
+void Recording::Rectangle(const RectOp &op)
+{
+    Op o{Op::Rect, {}, {}, op, {}};
+    pages.last().ops << o;
+}
+
+void Recording::Chart(const QString &name, const QRectF &rect, const ChartPainter &painter)
+{
+    Op o{Op::Chart, {}, {}, {}, rect};
+    o.text.name = name;
+    pages.last().ops << o;
+    if (painter) {
+        // The chart still draws, at screen resolution, so its own faults show.
+        QPicture picture;
+        QPainter p(&picture);
+        painter(p, QRectF(rect.topLeft() * 96 / 25.4, rect.size() * 96 / 25.4));
+    }
+}
+
+bool Recording::End(QString *)
+{
+    ended = true;
+    return true;
+}
+
+void Recording::Abort() { aborted = true; }
+
+}  // namespace report

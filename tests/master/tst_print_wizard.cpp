@@ -1,0 +1,419 @@
+// The employee list print wizard, driven as a user does: target, value, count,
+// kind, paper, printer, print, reset, hide; its refusals and its recovery.
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "UnitDataModule.h"
+#include "UnitMain.h"
+#include "UnitMmasta.h"
+#include "UnitPrint.h"
+#include "db/Table.h"
+#include "repUnitmA4.h"
+#include "report/Printer.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+const QString kNoPrinter = QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -");
+const QString kNoPaper = QStringLiteral("Select print paper，Please！！\r\n\r\n- Marlune -");
+
+// Employees: ID, surname, kind, department, sex, status.
+void addEmployees(const QList<QStringList> &rows)
+{
+    db::TTable *m = DataModule1->kovsystemdb01;
+    for (const QStringList &r : rows) {
+        m->Append();
+        m->FieldByName(QStringLiteral("管理ID")).SetAsString(r[0]);
+        m->FieldByName(QStringLiteral("苗字")).SetAsString(r[1]);
+        m->FieldByName(QStringLiteral("名前")).SetAsString(QStringLiteral("太郎"));
+        m->FieldByName(QStringLiteral("従業員種別")).SetAsString(r[2]);
+        m->FieldByName(QStringLiteral("所属部門")).SetAsString(r[3]);
+        m->FieldByName(QStringLiteral("性別")).SetAsString(r[4]);
+        m->FieldByName(QStringLiteral("就業状態")).SetAsString(r[5]);
+        m->Post();
+    }
+    m->CommitUpdates();
+}
+
+struct Wizard {
+    TestApp app;
+    TFormPrint *w = nullptr;
+
+    explicit Wizard(const QList<QStringList> &rows = {})
+    {
+        app.Start();
+        app.Connect();
+        addEmployees(rows);
+        FormMain->Item(QStringLiteral("NMprintCrl"))->trigger();
+        w = FormPrint;
+        app.ClearShown();
+    }
+    void target(const QString &item)
+    {
+        const int i = w->ComboBoxTarget->findText(item);
+        QVERIFY(i >= 0);
+        w->ComboBoxTarget->setCurrentIndex(i);
+        emit w->ComboBoxTarget->activated(i);
+        w->SpeedBtnDecide->click();
+    }
+    void typeValue(QComboBox *combo, const QString &text) { CommitText(combo->lineEdit(), text); }
+    QStringList shown() const { return app.ShownTexts(); }
+};
+
+const QList<QStringList> kStaff{
+    {"A000001", "青木", "正社員", "営業部", "男♂", "就業中"},   {"A000002", "加藤", "パート", "総務部", "女♀", "退社済"},
+    {"A000003", "佐藤", "正社員", "総務部", "×", "就業中"},     {"A000004", "鈴木", "正社員", "営業部", "女♀", "就業中"},
+    {"KA000005", "高橋", "パート", "O'Brien", "男♂", "退社済"},
+};
+
+}  // namespace
+
+class TestPrintWizard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup() { report::SetPdfOutput(nullptr); }
+
+    void paperEstimate_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("a4");
+        QTest::addColumn<int>("b4");
+        QTest::newRow("none") << 0 << 0 << 0;
+        QTest::newRow("one") << 1 << 1 << 1;
+        QTest::newRow("10") << 10 << 1 << 1;
+        QTest::newRow("11: a full B4 page counts two") << 11 << 1 << 2;
+        QTest::newRow("22") << 22 << 1 << 3;
+        QTest::newRow("28") << 28 << 1 << 3;
+        QTest::newRow("29: a full A4 page counts two") << 29 << 2 << 3;
+        QTest::newRow("58") << 58 << 3 << 6;
+    }
+    void paperEstimate()
+    {
+        QFETCH(int, count);
+        QFETCH(int, a4);
+        QFETCH(int, b4);
+        QCOMPARE(TFormPrint::PaperEstimate(count, TFormPrint::A4RowsPerPage), a4);
+        QCOMPARE(TFormPrint::PaperEstimate(count, TFormPrint::B4RowsPerPage), b4);
+    }
+
+    void showsFromTheMainMenu()
+    {
+        Wizard t(kStaff);
+        TFormPrint *w = t.w;
+        QVERIFY(w->isVisible());
+        QVERIFY(!FormMain->isVisible());
+        QCOMPARE(w->windowTitle(), QStringLiteral("KOV Print System   - 従業員関連 リスト印刷 -"));
+        QCOMPARE(w->size(), QSize(667, 507));
+        QVERIFY(w->Timer1->Enabled());
+        QCOMPARE(w->ComboBoxStay1->count(), FormMmasta->ComBoxKind->count());
+        QCOMPARE(w->ComboBoxStay1->itemText(6), QStringLiteral("正社員"));
+        QCOMPARE(w->ComboBoxStay2->count(), FormMmasta->ComBoxSection->count());
+        QVERIFY(!w->PnlPrintKind->isVisibleTo(w));
+        QVERIFY(!w->SpeedBtnDecide->isEnabled());
+        w->close();
+        QVERIFY(!w->isVisible());
+        QVERIFY(FormMain->isVisible());
+    }
+
+    // A typed text only counts once an item was chosen; then an unknown one is refused.
+    void unknownTargetIsRefused()
+    {
+        Wizard t(kStaff);
+        TFormPrint *w = t.w;
+        t.typeValue(w->ComboBoxTarget, QStringLiteral("全部"));
+        QVERIFY(w->SpeedBtnDecide->isEnabled());
+        w->SpeedBtnDecide->click();
+        QVERIFY(t.shown().isEmpty());
+        QVERIFY(w->ComboBoxTarget->isEnabled());
+
+        w->ComboBoxTarget->setCurrentIndex(1);
+        emit w->ComboBoxTarget->activated(1);
+        w->ComboBoxTarget->lineEdit()->selectAll();
+        t.typeValue(w->ComboBoxTarget, QStringLiteral("全部"));
+        w->SpeedBtnDecide->click();
+        QCOMPARE(t.shown(), QStringList{QStringLiteral("★ 選択した印刷項目は無効です．\r\n\r\n☆ リスト指定の項目厳守限定です．")});
+        QCOMPARE(ui::Dialogs::Instance().Shown().last().type, ui::MsgType::Error);
+        QVERIFY(w->ComboBoxTarget->isEnabled());
+        QCOMPARE(w->ComboBoxTarget->currentText(), QString());
+        QCOMPARE(w->ComboBoxTarget->currentIndex(), -1);
+        QVERIFY(w->SpeedBtnDecide->isEnabled());
+        QVERIFY(!w->PnlStay1->isVisibleTo(w));
+    }
+
+    void countAllEmployees()
+    {
+        Wizard t(kStaff);
+        TFormPrint *w = t.w;
+        t.target(QStringLiteral("従業員全データ"));
+        QCOMPARE(w->RecordCount, 5);  // departed employees too
+        QVERIFY(!w->ComboBoxTarget->isEnabled());
+        QVERIFY(!w->SpeedBtnDecide->isEnabled());
+        QVERIFY(!DataModule1->kovsystemdb01->Filtered());
+        QCOMPARE(w->RichEdit1->toPlainText().split(QLatin1Char('\n')).mid(0, 8),
+                 (QStringList{QString(), QStringLiteral("☆ Print Out Target Data ⇒ [ 従業員全データ ]"), QString(), QString(),
+                              QStringLiteral("■ Total Data Count ⇒ 5"), QString(), QStringLiteral("◇ A4 Paper Count ⇒ 1"),
+                              QStringLiteral("◇ B4 Paper Count ⇒ 1")}));
+        QVERIFY(w->PnlPrintKind->isVisibleTo(w));
+        QVERIFY(!w->ProgressBar1->isVisibleTo(w));
+        QVERIFY(!w->TimerBar->Enabled());
+    }
+
+    void countGroup_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("value");  // for sex: 男性 or 女性
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("kind") << "従業員種別データ" << "正社員" << 3 << "従業員種別データ．．．正社員";
+        QTest::newRow("department with a quote") << "所属部門別データ" << "O'Brien" << 1 << "所属部門別データ．．．O'Brien";
+        QTest::newRow("women, departed included") << "性別データ" << "女性" << 2 << "性別データ．．．女性";
+        QTest::newRow("men") << "性別データ" << "男性" << 2 << "性別データ．．．男性";
+        QTest::newRow("no match") << "従業員種別データ" << "役員" << 0 << "従業員種別データ．．．役員";
+    }
+    void countGroup()
+    {
+        QFETCH(QString, target);
+        QFETCH(QString, value);
+        QFETCH(int, count);
+        QFETCH(QString, label);
+        Wizard t(kStaff);
+        TFormPrint *w = t.w;
+        t.target(target);
+        const bool sex = target == QStringLiteral("性別データ");
+        if (sex) {
+            QVERIFY(w->PnlSex->isVisibleTo(w));
+            QCOMPARE(w->PnlSex->y(), 70);
+            QVERIFY(!w->SpeedBtnSex->isEnabled());
+            QPushButton *b = value == QStringLiteral("男性") ? w->SpedBtnSexMen : w->SpedBtnSexWom;
+            QPushButton *other = b == w->SpedBtnSexMen ? w->SpedBtnSexWom : w->SpedBtnSexMen;
+            b->click();
+            QCOMPARE(TFormPrint::CaptionColour(b), QColor(255, 255, 0));
+            QCOMPARE(TFormPrint::CaptionColour(other), QColor(255, 255, 255));
+            w->SpeedBtnSex->click();
+            QVERIFY(!w->SpedBtnSexMen->isEnabled());
+            QVERIFY(!w->SpedBtnSexWom->isEnabled());
+        } else {
+            const bool kind = target == QStringLiteral("従業員種別データ");
+            QComboBox *combo = kind ? w->ComboBoxStay1 : w->ComboBoxStay2;
+            QVERIFY((kind ? w->PnlStay1 : w->PnlStay2)->isVisibleTo(w));
+            QVERIFY((kind ? w->ShapeStay1 : w->ShapeStay2)->isVisibleTo(w));
+            QVERIFY(combo->isEnabled());
+            t.typeValue(combo, value);
+            (kind ? w->SpeedBtnStay1 : w->SpeedBtnStay2)->click();
+            QVERIFY(!combo->isEnabled());
+        }
+        QCOMPARE(w->RecordCount, count);
+        QCOMPARE(w->ComboBoxTarget->currentText(), label);
+        const QString sexValue = value == QStringLiteral("男性") ? QStringLiteral("男♂") : QStringLiteral("女♀");
+        const QStringList lines = w->RichEdit1->toPlainText().split(QLatin1Char('\n'));
+        QCOMPARE(lines.mid(0, 3), (QStringList{QString(), QString(),
+                                               QStringLiteral("☆ Print Out Target Data ⇒ [ ") + (sex ? sexValue : value) +
+                                                   QStringLiteral(" ]")}));
+        QVERIFY(lines.contains(QStringLiteral("■ Total Data Count ⇒ %1").arg(count)));
+        QCOMPARE(w->PnlPrintKind->isVisibleTo(w), count > 0);
+        QCOMPARE(w->PnlReset->isVisibleTo(w), count == 0);
+        if (count == 0) {
+            QVERIFY(lines.contains(QStringLiteral("◇ A4 Paper Count ⇒ 0")));
+            QVERIFY(lines.contains(QStringLiteral("◇ B4 Paper Count ⇒ 0")));
+        }
+        // The filter stays in force for the print, and goes when the wizard hides.
+        db::TTable *m = DataModule1->kovsystemdb01;
+        QVERIFY(m->Filtered());
+        QCOMPARE(m->RecordCount(), count);
+        w->close();
+        QVERIFY(!m->Filtered());
+        QCOMPARE(m->RecordCount(), 5);
+        QCOMPARE(w->ComboBoxStay1->count(), 0);
+        QCOMPARE(w->ComboBoxStay2->currentText(), QString());
+        QCOMPARE(TFormMain::MemoFontColor(w->RichEdit1), QColor(247, 255, 247));
+        QVERIFY(!w->Timer1->Enabled());
+    }
+
+    void emptyValueIsAskedFor()
+    {
+        Wizard t(kStaff);
+        TFormPrint *w = t.w;
+        t.target(QStringLiteral("従業員種別データ"));
+        t.typeValue(w->ComboBoxStay1, QStringLiteral("正"));
+        w->ComboBoxStay1->lineEdit()->selectAll();
+        QTest::keyClick(w->ComboBoxStay1->lineEdit(), Qt::Key_Backspace);
+        QVERIFY(w->SpeedBtnStay1->isEnabled());
+        w->SpeedBtnStay1->click();
+        QCOMPARE(t.shown(), QStringList{QStringLiteral("従業員種選択項目リストより選択してください．")});
+        QCOMPARE(w->RecordCount, 0);
+        QVERIFY(!w->PnlPrintKind->isVisibleTo(w));
+        QVERIFY(w->ComboBoxStay1->isEnabled());
+    }
+
+    // Kind, paper, printer and print, with their refusals; the first print makes
+    // the report, later ones reuse it.
+    void printPath()
+    {
+        Wizard t(kStaff);
+        TFormPrint *w = t.w;
+        t.target(QStringLiteral("従業員全データ"));
+        w->SpeedBtnSimple->click();
+        QVERIFY(w->PnlPrintPaper->isVisibleTo(w));
+        QVERIFY(w->SpeedBtnA4->isEnabled());
+        QVERIFY(!w->SpeedBtnB4->isEnabled());
+        QVERIFY(!w->SpeedBtnSimple->isEnabled());
+        w->SpeedBtnA4->click();
+        QCOMPARE(int(w->PaperMode), 3);
+        QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 0));
+        QVERIFY(w->PnlPrinterSet->isVisibleTo(w) && w->PnlPrintOut->isVisibleTo(w) && w->PnlReset->isVisibleTo(w));
+
+        // No printer made ready yet: refused, nothing printed.
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("a4.pdf"));
+        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        w->SpedBtnPrintGo->click();
+        QCOMPARE(t.shown(), QStringList{kNoPrinter});
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(!w->A4ListCreated);
+        QVERIFY(w->SpedBtnPrintGo->isEnabled());
+
+        // A cancelled setup leaves the printer not ready; a confirmed one makes it ready.
+        ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
+        w->SpeedButton18->click();
+        QCOMPARE(int(FormMain->PrinterReady), 0);
+        ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
+        w->SpeedButton18->click();
+        QCOMPARE(int(FormMain->PrinterReady), 1);
+
+        t.app.ClearShown();
+        w->SpedBtnPrintGo->click();
+        QVERIFY(t.shown().isEmpty());
+        QCOMPARE(PdfPageCount(pdf), 1);
+        QVERIFY(w->A4ListCreated);
+        TQRListFormmA4 *report = QRListFormmA4;
+        QVERIFY(report);
+        QVERIFY(QFile::remove(pdf));
+        w->SpedBtnPrintGo->click();
+        QCOMPARE(QRListFormmA4, report);
+        QCOMPARE(PdfPageCount(pdf), 1);
+
+        // Another kind after the paper: the paper must be chosen again.
+        w->SpeedBtnDetail->click();
+        QCOMPARE(int(w->PaperMode), 0);
+        QVERIFY(w->PnlPrintOut->isVisibleTo(w));
+        QVERIFY(!w->SpeedBtnA4->isEnabled());
+        QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 255));
+        w->SpedBtnPrintGo->click();
+        QCOMPARE(t.shown(), QStringList{kNoPaper});
+        QCOMPARE(ui::Dialogs::Instance().Shown().last().type, ui::MsgType::Error);
+        QVERIFY(!w->B4ListCreated);
+    }
+
+    // A printer that cannot be started is told to the user, not taken for a print.
+    void printerFailureIsShown()
+    {
+        Wizard t(kStaff);
+        TFormPrint *w = t.w;
+        t.target(QStringLiteral("従業員全データ"));
+        w->SpeedBtnDetail->click();
+        w->SpeedBtnB4->click();
+        FormMain->PrinterReady = 1;
+        report::SetPdfOutput("/nonexistent-folder/x/b4.pdf");
+        w->SpedBtnPrintGo->click();
+        QCOMPARE(t.shown(), QStringList{QStringLiteral(
+                                "▼ プリンタを開始できませんでした．．．\r\n\r\nプリンタの設定と接続を確認してください．")});
+        QVERIFY(w->SpedBtnPrintGo->isEnabled());
+        QVERIFY(w->isVisible());
+    }
+
+    void resetKeepsTheFilter()
+    {
+        Wizard t(kStaff);
+        TFormPrint *w = t.w;
+        t.target(QStringLiteral("性別データ"));
+        w->SpedBtnSexWom->click();
+        w->SpeedBtnSex->click();
+        w->SpeedBtnSimple->click();
+        w->SpeedBtnA4->click();
+        w->SpeedBtnReset->click();
+        QCOMPARE(w->RecordCount, 0);
+        QCOMPARE(int(w->SexChoice), 0);
+        QVERIFY(w->ComboBoxTarget->isEnabled());
+        QCOMPARE(w->ComboBoxTarget->currentIndex(), -1);
+        for (QWidget *hidden : {static_cast<QWidget *>(w->PnlSex), static_cast<QWidget *>(w->PanelSex),
+                                static_cast<QWidget *>(w->ShapeSex), static_cast<QWidget *>(w->PnlPrintKind),
+                                static_cast<QWidget *>(w->PnlPrintPaper), static_cast<QWidget *>(w->PnlPrinterSet),
+                                static_cast<QWidget *>(w->PnlPrintOut), static_cast<QWidget *>(w->PnlReset)})
+            QVERIFY2(!hidden->isVisibleTo(w), qPrintable(hidden->objectName()));
+        for (QPushButton *off : {w->SpeedBtnDecide, w->SpeedBtnStay1, w->SpeedBtnStay2, w->SpeedBtnSex})
+            QVERIFY(!off->isEnabled());
+        QVERIFY(w->SpedBtnSexMen->isEnabled() && w->SpedBtnSexWom->isEnabled());
+        QCOMPARE(TFormPrint::CaptionColour(w->SpedBtnSexWom), QColor(255, 255, 255));
+        QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 255));
+        QCOMPARE(TFormMain::MemoFontColor(w->RichEdit1), QColor(255, 128, 64));
+        QCOMPARE(w->RichEdit1->toPlainText().split(QLatin1Char('\n')).size(), 14);
+        QVERIFY(w->Timer1->Enabled());
+        QVERIFY(DataModule1->kovsystemdb01->Filtered());
+    }
+
+    void bannerAnimation()
+    {
+        Wizard t;
+        TFormPrint *w = t.w;
+        QList<int> lines;
+        const QList<QPair<ui::TTimer *, void (TFormPrint::*)()>> chain{
+            {w->Timer1, &TFormPrint::Timer1Timer}, {w->Timer2, &TFormPrint::Timer2Timer},
+            {w->Timer3, &TFormPrint::Timer3Timer}, {w->Timer4, &TFormPrint::Timer4Timer},
+            {w->Timer5, &TFormPrint::Timer5Timer}, {w->Timer6, &TFormPrint::Timer6Timer}};
+        for (const auto &[timer, handler] : chain) {
+            QVERIFY(timer->Enabled());
+            (w->*handler)();
+            QVERIFY(!timer->Enabled());
+            lines << w->RichEdit1->toPlainText().split(QLatin1Char('\n')).size();
+            QCOMPARE(TFormMain::MemoFontColor(w->RichEdit1), QColor(255, 255, 128));
+        }
+        QCOMPARE(lines, (QList<int>{3, 5, 7, 10, 12, 14}));
+        QVERIFY(w->Timer7->Enabled());
+        w->Timer7Timer();
+        QCOMPARE(TFormMain::MemoFontColor(w->RichEdit1), QColor(255, 255, 0));
+        QVERIFY(!w->Timer7->Enabled());
+
+        // Choosing a target stops the chain.
+        w->Timer1->SetEnabled(true);
+        w->ComboBoxTarget->setCurrentIndex(0);
+        emit w->ComboBoxTarget->activated(0);
+        QVERIFY(!w->Timer1->Enabled());
+        QVERIFY(w->RichEdit1->toPlainText().isEmpty());
+        QCOMPARE(TFormMain::MemoFontColor(w->RichEdit1), QColor(247, 255, 247));
+    }
+
+    void countFailureRecovers()
+    {
+        Wizard t(kStaff);
+        db::TTable *m = DataModule1->kovsystemdb01;
+        m->Close();
+        QVERIFY(QFile::remove(t.app.FilePath(QStringLiteral("kovsystemdb01.db"))));
+        t.target(QStringLiteral("従業員全データ"));
+        QCOMPARE(t.shown(), QStringList{QStringLiteral(
+                                "データベース保護のため，一旦当該ソフトウェアを終了することを推奨します．．．\r\n\r\nホームに戻ります．")});
+        QVERIFY(!t.w->isVisible());
+        QVERIFY(!t.w->ProgressBar1->isVisibleTo(t.w));
+        QCOMPARE(int(FormMain->DbConnected), 0);
+        QVERIFY(FormMain->isVisible());
+        QVERIFY(!m->Active());
+    }
+
+    void showFailureRecovers()
+    {
+        Wizard t(kStaff);
+        t.w->close();
+        DataModule1->kovsystemdb01->Close();
+        t.app.ClearShown();
+        FormMain->Item(QStringLiteral("NMprintCrl"))->trigger();
+        QCOMPARE(t.shown(), QStringList{DatabaseProtectionMessage()});
+        QVERIFY(!t.w->isVisible());
+        QCOMPARE(int(FormMain->DbConnected), 0);
+        QVERIFY(FormMain->isVisible());
+    }
+};
+
+QTEST_MAIN(TestPrintWizard)
+#include "tst_print_wizard.moc"

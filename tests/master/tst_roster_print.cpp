@@ -1,0 +1,332 @@
+// The employee rosters printed from fixture folders, one folder per case:
+// employees.csv (the master rows), case.txt (the wizard's choices and count)
+// and expected-A4.txt / expected-B4.txt (page count; per page, in reading
+// order, the texts that must appear; a tab separates texts of one line).
+// Each case is printed through the list print wizard as a user does it, to
+// PDF, and read back with pdftotext.
+#include <QDir>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "TestSupport.h"
+#include "UnitDataModule.h"
+#include "UnitMain.h"
+#include "UnitMmasta.h"
+#include "UnitPrint.h"
+#include "db/Table.h"
+#include "repUnitMasta.h"
+#include "repUnitmA4.h"
+#include "repUnitmB4.h"
+#include "report/Canvas.h"
+#include "report/Printer.h"
+#include "report/Report.h"
+#include "ui/Dialogs.h"
+
+namespace {
+
+QStringList readLines(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QHash<QString, QString> readCase(const QString &dir)
+{
+    QHash<QString, QString> out;
+    for (const QString &line : readLines(QDir(dir).filePath(QStringLiteral("case.txt")))) {
+        const int tab = line.indexOf(QLatin1Char('\t'));
+        out.insert(line.left(tab), line.mid(tab + 1));
+    }
+    return out;
+}
+
+void loadEmployees(const QString &csv)
+{
+    const QStringList lines = readLines(csv);
+    QVERIFY(!lines.isEmpty());
+    const QStringList fields = lines.first().split(QLatin1Char(','));
+    db::TTable *m = DataModule1->kovsystemdb01;
+    for (int i = 1; i < lines.size(); ++i) {
+        const QStringList values = lines[i].split(QLatin1Char(','));
+        QCOMPARE(values.size(), fields.size());
+        m->Append();
+        for (int f = 0; f < fields.size(); ++f)
+            m->FieldByName(fields[f]).SetAsString(values[f]);
+        m->Post();
+    }
+    m->CommitUpdates();
+    m->First();
+}
+
+// The text read back from a PDF carries no reliable blanks: they come from
+// the gaps between glyphs. Texts are compared without any.
+QString squeeze(const QString &s)
+{
+    QString out;
+    out.reserve(s.size());
+    for (const QChar c : s)
+        if (!c.isSpace())
+            out += c;
+    return out;
+}
+
+const QRegularExpression &idPattern()
+{
+    static const QRegularExpression re(QStringLiteral("\\b(?:A|KA|SA|TA|NA|HA|MA|YA|RA|WA|NN)\\d{6}\\b"));
+    return re;
+}
+
+QStringList idsIn(const QString &text)
+{
+    QStringList ids;
+    auto it = idPattern().globalMatch(text);
+    while (it.hasNext())
+        ids << it.next().captured(0);
+    return ids;
+}
+
+// Compares the printed PDF with an expected file; empty when they agree.
+QString comparePdf(const QString &pdf, const QString &expectedFile)
+{
+    const QStringList expected = readLines(expectedFile);
+    if (expected.isEmpty() || !expected.first().startsWith(QStringLiteral("pages\t")))
+        return QStringLiteral("bad expected file ") + expectedFile;
+    const int pages = expected.first().section(QLatin1Char('\t'), 1).toInt();
+    const int printed = PdfPageCount(pdf);
+    if (printed != pages)
+        return QStringLiteral("%1 pages printed, %2 expected").arg(printed).arg(pages);
+
+    int page = 0;
+    QString text;
+    QString spaced;  // the page as read, for picking out the IDs
+    int pos = 0;
+    QStringList wantedIds;
+    auto finishPage = [&]() -> QString {
+        if (page == 0)
+            return QString();
+        // Every employee of the page once, in order, and no other.
+        const QStringList ids = idsIn(spaced);
+        if (ids != wantedIds)
+            return QStringLiteral("page %1 prints IDs %2, expected %3")
+                .arg(page)
+                .arg(ids.join(QLatin1Char(' ')), wantedIds.join(QLatin1Char(' ')));
+        return QString();
+    };
+    for (int i = 1; i < expected.size(); ++i) {
+        const QString &line = expected[i];
+        if (line.startsWith(QStringLiteral("== page "))) {
+            if (const QString err = finishPage(); !err.isEmpty())
+                return err;
+            page = line.mid(8).toInt();
+            spaced = PdfText(pdf, page);
+            text = squeeze(spaced);
+            pos = 0;
+            wantedIds.clear();
+            continue;
+        }
+        for (const QString &piece : line.split(QLatin1Char('\t'))) {
+            const QString want = squeeze(piece);
+            const int at = text.indexOf(want, pos);
+            if (at < 0)
+                return QStringLiteral("page %1: \"%2\" not found after position %3 in:\n%4")
+                    .arg(page)
+                    .arg(want)
+                    .arg(pos)
+                    .arg(text.mid(std::max(0, pos - 200), 600));
+            pos = at + want.size();
+            if (idPattern().match(want).hasMatch() && idPattern().match(want).captured(0) == want)
+                wantedIds << want;
+        }
+    }
+    return finishPage();
+}
+
+}  // namespace
+
+class TestRosterPrint : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { report::SetFixedNow(QDateTime(QDate(2026, 4, 3), QTime(10, 0))); }
+    void cleanup() { report::SetPdfOutput(nullptr); }
+
+    void rosterLayouts_data()
+    {
+        QTest::addColumn<QString>("dir");
+        const QString root = QFINDTESTDATA("roster");
+        QVERIFY(!root.isEmpty());
+        const QStringList cases = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+        QVERIFY(!cases.isEmpty());
+        for (const QString &c : cases)
+            QTest::newRow(qPrintable(c)) << QDir(root).filePath(c);
+    }
+
+    void rosterLayouts()
+    {
+        QFETCH(QString, dir);
+        const QHash<QString, QString> c = readCase(dir);
+        TestApp app;
+        app.Start();
+        app.Connect();
+        loadEmployees(QDir(dir).filePath(QStringLiteral("employees.csv")));
+        if (QTest::currentTestFailed())
+            return;
+
+        FormMain->Item(QStringLiteral("NMprintCrl"))->trigger();
+        TFormPrint *w = FormPrint;
+        QVERIFY(w->isVisible());
+        QVERIFY(!FormMain->isVisible());
+
+        // Target, then the group's value, then its count.
+        const QString target = c.value(QStringLiteral("target"));
+        const int index = w->ComboBoxTarget->findText(target);
+        QVERIFY(index >= 0);
+        w->ComboBoxTarget->setCurrentIndex(index);
+        emit w->ComboBoxTarget->activated(index);
+        QVERIFY(w->SpeedBtnDecide->isEnabled());
+        w->SpeedBtnDecide->click();
+        const QString value = c.value(QStringLiteral("value"));
+        if (target == QStringLiteral("性別データ")) {
+            (value == QStringLiteral("男性") ? w->SpedBtnSexMen : w->SpedBtnSexWom)->click();
+            w->SpeedBtnSex->click();
+        } else if (!value.isEmpty()) {
+            const bool kind = target == QStringLiteral("従業員種別データ");
+            QComboBox *combo = kind ? w->ComboBoxStay1 : w->ComboBoxStay2;
+            QVERIFY(combo->isVisibleTo(w) && combo->isEnabled());
+            CommitText(combo->lineEdit(), value);
+            (kind ? w->SpeedBtnStay1 : w->SpeedBtnStay2)->click();
+        }
+        const int count = c.value(QStringLiteral("count")).toInt();
+        QCOMPARE(w->RecordCount, count);
+        QVERIFY(w->RichEdit1->toPlainText().contains(QStringLiteral("■ Total Data Count ⇒ %1\n").arg(count)));
+        const QString label = value.isEmpty() ? target : target + QStringLiteral("．．．") + value;
+        QCOMPARE(w->ComboBoxTarget->currentText(), label);
+
+        QTemporaryDir out;
+        const QString a4 = out.filePath(QStringLiteral("a4.pdf"));
+        const QString b4 = out.filePath(QStringLiteral("b4.pdf"));
+        if (count > 0) {
+            QVERIFY(w->PnlPrintKind->isVisibleTo(w));
+            ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
+            w->SpeedBtnSimple->click();
+            w->SpeedBtnA4->click();
+            w->SpeedButton18->click();
+            QCOMPARE(int(FormMain->PrinterReady), 1);
+            app.ClearShown();
+            report::SetPdfOutput(a4.toLocal8Bit().constData());
+            w->SpedBtnPrintGo->click();
+            w->SpeedBtnDetail->click();
+            w->SpeedBtnB4->click();
+            report::SetPdfOutput(b4.toLocal8Bit().constData());
+            w->SpedBtnPrintGo->click();
+            QCOMPARE(app.ShownTexts(), QStringList());
+            QVERIFY(w->SpedBtnPrintGo->isEnabled());
+        } else {
+            // Nothing to print: the wizard offers only Reset. The reports
+            // themselves still print their empty form.
+            QVERIFY(!w->PnlPrintKind->isVisibleTo(w));
+            QVERIFY(w->PnlReset->isVisibleTo(w));
+            report::SetPdfOutput(a4.toLocal8Bit().constData());
+            QVERIFY((new TQRListFormmA4(w))->Print());
+            report::SetPdfOutput(b4.toLocal8Bit().constData());
+            QVERIFY((new TQRListFormmB4(w))->Print());
+        }
+        const QString a4Diff = comparePdf(a4, QDir(dir).filePath(QStringLiteral("expected-A4.txt")));
+        QVERIFY2(a4Diff.isEmpty(), qPrintable(QStringLiteral("A4: ") + a4Diff));
+        const QString b4Diff = comparePdf(b4, QDir(dir).filePath(QStringLiteral("expected-B4.txt")));
+        QVERIFY2(b4Diff.isEmpty(), qPrintable(QStringLiteral("B4: ") + b4Diff));
+        QCOMPARE(PdfPageSizeMm(a4), QSize(210, 297));
+        QCOMPARE(PdfPageSizeMm(b4), QSize(250, 354));
+    }
+
+    // The master form's print command prints the employee it shows, on one
+    // page; the second print reuses the sheet made by the first.
+    void recordSheetOfTheShownEmployee()
+    {
+        TestApp app;
+        app.Start();
+        app.Connect();
+        loadEmployees(QFINDTESTDATA("roster/all-12/employees.csv"));
+        FormMain->PrinterReady = 1;
+        FormMain->Item(QStringLiteral("Nmasta1"))->trigger();
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(f->isVisible());
+        f->SpeedBtnNext->click();
+        f->SpeedBtnNext->click();
+        QCOMPARE(DataModule1->kovsystemdb01->FieldByName(QStringLiteral("管理ID")).AsString(), QStringLiteral("HA000012"));
+
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
+        app.ClearShown();
+        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        f->SpeedBtnSmasta->click();
+        QCOMPARE(app.ShownTexts(), QStringList());
+        QCOMPARE(PdfPageCount(pdf), 1);
+        QCOMPARE(PdfPageSizeMm(pdf), QSize(210, 297));
+        const QString text = squeeze(PdfText(pdf));
+        for (const char *want : {"従業員個人登録情報（社外秘）", "【HA000012】", "氏名", "青木健太", "ﾌﾘｶﾞﾅ", "アオキケンタ",
+                                 "登録日", "2012/01/13", "性別", "男♂", "生年月日", "1972年1月13日", "112-0444",
+                                 "東京都新宿区西新宿5丁目", "13-4", "固定電話", "03-1012-2012", "携帯番号",
+                                 "090-3012-4012", "FAX", "03-5012-6012", "店舗コード", "S012", "従業員コード", "E00012",
+                                 "所属部門", "営業部", "従業員種別", "嘱託社員", "時間給（基本給）", "980", "通勤手段",
+                                 "電車", "就業状態", "就業中", "＜補足＞"})
+            QVERIFY2(text.contains(QString::fromUtf8(want)), want);
+        QCOMPARE(idsIn(PdfText(pdf)), QStringList{QStringLiteral("HA000012")});
+
+        TQRListFormMasta *sheet = QRListFormMasta;
+        f->SpeedBtnNext->click();
+        f->SpeedBtnSmasta->click();
+        QCOMPARE(QRListFormMasta, sheet);
+        QCOMPARE(idsIn(PdfText(pdf)), QStringList{QStringLiteral("KA000009")});
+    }
+
+    // What the print handlers make of an employee registered without birth
+    // date and address: the markers as stored, joined as the lists join them.
+    void handlersPrintMarkersAsStored()
+    {
+        TestApp app;
+        app.Start();
+        app.Connect();
+        loadEmployees(QFINDTESTDATA("roster/all-1-markers/employees.csv"));
+        FormPrint->ComboBoxTarget->setEditText(QStringLiteral("従業員全データ"));
+        FormPrint->RecordCount = 1;
+        auto *a4 = new TQRListFormmA4(FormPrint);
+        auto *b4 = new TQRListFormmB4(FormPrint);
+        auto *sheet = new TQRListFormMasta(FormMmasta);
+        report::Recording ra4, rb4, rsheet;
+        QVERIFY(a4->QuickRepA4.PrintTo(ra4).ok);
+        QVERIFY(b4->QuickRepB4.PrintTo(rb4).ok);
+        DataModule1->kovsystemdb01->First();
+        QVERIFY(sheet->QuickRepMasta.PrintTo(rsheet).ok);
+        auto text = [](const report::Recording &r, const char *name) {
+            const report::TextOp *op = r.pages.value(0).Find(QString::fromLatin1(name));
+            return op ? op->text : QStringLiteral("<none>");
+        };
+        QCOMPARE(text(ra4, "QRDBTxtName"), QStringLiteral("加藤 愛"));
+        QCOMPARE(text(ra4, "QRLabelTarget"), QStringLiteral("従業員全データ"));
+        QCOMPARE(text(ra4, "QRLblRecordCnt"), QStringLiteral("1"));
+        QCOMPARE(text(rb4, "QRDBTxtName"), QStringLiteral("加藤 愛 （カトウ アイ）"));
+        QCOMPARE(text(rb4, "QRDBText3"), QStringLiteral("9999年 99月 99日"));
+        QCOMPARE(text(rb4, "QRDBText4"), QStringLiteral("Non-Non　 NothingNothing"));
+        QCOMPARE(text(rb4, "QRDBText2"), QStringLiteral("×"));
+        QCOMPARE(text(rsheet, "QRDBText1"), QStringLiteral("【HA000001】"));
+        QCOMPARE(text(rsheet, "QRDBText2"), QStringLiteral("加藤 愛"));
+        QCOMPARE(text(rsheet, "QRDBText6"), QStringLiteral("9999年 99月 99日"));
+        QCOMPARE(text(rsheet, "QRDBText7"), QStringLiteral("Non - Non"));
+        QCOMPARE(text(rsheet, "QRDBText8"), QStringLiteral("Nothing"));
+        // The record sheet is one page: header and detail fill it.
+        QCOMPARE(rsheet.pages.size(), 1);
+        // The handlers change what prints, never the design captions.
+        QCOMPARE(a4->QuickRepA4.Caption(QStringLiteral("QRLabelTarget")), QStringLiteral("QRLabelTarget"));
+    }
+};
+
+QTEST_MAIN(TestRosterPrint)
+#include "tst_roster_print.moc"
