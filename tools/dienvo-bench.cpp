@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -24,6 +25,7 @@
 #include "UnitDataModule.h"
 #include "UnitMain.h"
 #include "search/SearchReport.h"
+#include "ui/Cp932.h"
 #include "ui/Dialogs.h"
 
 namespace {
@@ -45,11 +47,43 @@ double medianMs(const std::function<void()> &work, const std::function<void()> &
     return times[times.size() / 2];
 }
 
-void report(const char *name, double ours, double plain)
+// The second figure is plain SQLite doing the same, or the named baseline.
+void report(const char *name, double ours, double plain, const char *baseline = "plain SQLite")
 {
-    std::printf("bench %s: %.2f ms median, plain SQLite %.2f ms, ratio %.2f\n", name, ours, plain,
+    std::printf("bench %s: %.2f ms median, %s %.2f ms, ratio %.2f\n", name, ours, baseline, plain,
                 plain > 0 ? ours / plain : 0.0);
     std::fflush(stdout);
+}
+
+// A department file filled to its 4,096-byte limit with names of 20 bytes, in
+// ascending order (each name once compared with all before it, were it sorted in one by one).
+QByteArray fullDepartmentFile()
+{
+    QByteArray content;
+    for (int i = 0; content.size() + 21 <= 4096; ++i) {
+        // Full-width digits: ten full-width characters make the 20 bytes.
+        QString number = QStringLiteral("%1").arg(i, 3, 10, QLatin1Char(u'0'));
+        for (QChar &c : number)
+            c = QChar(c.unicode() - u'0' + 0xFF10);
+        const QString name = QStringLiteral("部署") + number + QStringLiteral("部門管理課");
+        content += ui::ToCp932(name + QLatin1Char(','));
+    }
+    return content + QByteArray(4096 - content.size(), ',');
+}
+
+// Creating the program's objects (and so reading the settings files) in a folder.
+double startUpMs(const QString &folder, const QByteArray &departments)
+{
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(QStringLiteral("kovsystem01.kov")));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return -1;
+    file.write(departments);
+    file.close();
+    QDir::setCurrent(folder);
+    const double ms = medianMs([] { CreateApplicationObjects(); }, [] { DestroyApplicationObjects(); });
+    DestroyApplicationObjects();
+    return ms;
 }
 
 QString pad6(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')); }
@@ -571,5 +605,10 @@ int main(int argc, char *argv[])
     report("lookup", lookup_ours, lookup_plain);
 
     DestroyApplicationObjects();
+
+    // Start-up with a long department file, next to an empty one.
+    const double fullFile = startUpMs(QDir(tmp.path()).filePath(QStringLiteral("departments-full")), fullDepartmentFile());
+    const double emptyFile = startUpMs(QDir(tmp.path()).filePath(QStringLiteral("departments-empty")), QByteArray());
+    report("departments", fullFile, emptyFile, "empty department file");
     return 0;
 }

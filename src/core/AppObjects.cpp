@@ -1,5 +1,6 @@
 #include "AppObjects.h"
 
+#include <QApplication>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -50,6 +51,8 @@
 #include "UnitGraph3.h"
 #include "UnitGraph4.h"
 #include "UnitTimeChg.h"
+#include "ui/Dialogs.h"
+#include "ui/Fonts.h"
 
 namespace {
 QList<QPointer<QObject>> created;
@@ -104,6 +107,19 @@ QStringList ApplicationObjectNames()
         "FormGraph3",
         "FormGraph4",
         "FormTimeChg"};
+}
+
+QString ApplicationTitle() { return QStringLiteral("Dienvo Ver.1.0"); }
+
+void SetUpApplication()
+{
+    // The name alone: a display name would be added to every title bar after
+    // the caption the window gives itself.
+    QApplication::setApplicationName(ApplicationTitle());
+    // The main window's close ends the program; hiding it while a function runs does not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::InstallFontSubstitutions();
+    ui::Dialogs::Instance().SetApplicationTitle(ApplicationTitle());
 }
 
 void CreateApplicationObjects()

@@ -196,8 +196,10 @@ QStringList Store(const FileSpec &spec, const QStringList &values)
     if (writeAtomically(path, Compose(values), &error) != WriteResult::Ok) {
         ui::ShowMessage(NotSavedMessage(spec.fileName));
         reportToStderr(NotSavedMessage(spec.fileName), error);
+        // With no file to go back to, the window keeps the values it held:
+        // an empty list would drop the password and the departments.
         if (!QFileInfo::exists(path))
-            return {};
+            return values;
         return readValues(spec);
     }
     if (lastValueTooLong(spec, values)) {

@@ -31,7 +31,8 @@ QStringList Load(const FileSpec &spec, const std::function<QStringList()> &curre
 // Store: writes the values to a temporary file beside the old one and replaces
 // it only when everything was written. When that fails the old file stays and
 // the user is told the setting was not saved. Returns the values read back
-// from the file (which are the old ones after a failure).
+// from the file (which are the old ones after a failure, or the given ones
+// when there is no file at all).
 QStringList Store(const FileSpec &spec, const QStringList &values);
 
 // Removes the temporary files that a store cut short by a crash left beside

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QTextEdit>
 
 #include "SettingsFile.h"
+#include "Clock.h"
 #include "UnitBackUp.h"
 #include "UnitBar.h"
 #include "UnitEditor.h"
@@ -163,8 +165,8 @@ const char *const kSearchPopupItems[] = {"NIDSearch", "NSCSearch", "NDBStatus", 
 TFormMain::TFormMain()
 {
     setObjectName(QStringLiteral("FormMain"));
-    SetToolWindow();
-    CCalendar1 = new ui::TCalendar(this);
+    // The start date: read once, so a run that passes midnight keeps it.
+    CCalendar1 = new ui::TCalendar(core::Today(), this);
     CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
     TimerDBcon = new ui::TTimer(this, 1000, false);
     TimerDBcon->setObjectName(QStringLiteral("TimerDBcon"));
@@ -418,7 +420,7 @@ void TFormMain::RunConnectionStep()
     for (dm->kovsystemini2->First(); !dm->kovsystemini2->Eof(); dm->kovsystemini2->Next())
         municipalities << dm->kovsystemini2->FieldByName(QStringLiteral("市区町村")).AsString();
     // The municipality choice is a sorted list.
-    std::stable_sort(municipalities.begin(), municipalities.end(), ui::Cp932Less);
+    ui::SortCp932(municipalities);
     ui::SetComboItems(FormMmasta->ComboBoxZip2, municipalities);
 
     // Standard time patterns, two-digit.
@@ -641,8 +643,16 @@ QList<QWidget *> TFormMain::QuickControls() const
 
 void TFormMain::ConnectHandlers()
 {
-    auto onOpen = [this](const char *menu, void (TFormMain::*handler)()) {
-        connect(menus_.value(QString::fromLatin1(menu)), &QMenu::aboutToShow, this, handler);
+    // A heading's check runs once its menu is open. Run inside the opening, a
+    // window it shows takes the menus down while a sub-menu is still being
+    // placed, and the program dies.
+    auto onOpen = [this](const char *name, void (TFormMain::*check)()) {
+        QMenu *menu = menus_.value(QString::fromLatin1(name));
+        connect(menu, &QMenu::aboutToShow, this, [this, menu, check] {
+            if (!reopening_)
+                QMetaObject::invokeMethod(this, [this, menu, check] { RunHeadingCheck(menu, check); },
+                                          Qt::QueuedConnection);
+        });
     };
     onOpen("Naction", &TFormMain::NactionClick);
     onOpen("Ninit", &TFormMain::NinitClick);
@@ -692,6 +702,53 @@ void TFormMain::ConnectHandlers()
         items_.value(QString::fromLatin1(name))->setCheckable(true);
     for (QAction *a : SearchPopupItems())
         a->setCheckable(true);
+}
+
+namespace {
+
+// The windows on the screen, menus left out.
+QSet<QWidget *> shownWindows()
+{
+    QSet<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::Popup)
+            out.insert(w);
+    return out;
+}
+
+}  // namespace
+
+void TFormMain::RunHeadingCheck(QMenu *menu, void (TFormMain::*check)())
+{
+    const bool wasOpen = menu->isVisible();
+    const QSet<QWidget *> before = shownWindows();
+    (this->*check)();
+    // A message takes the menus down. The menu comes back once it is answered,
+    // as a heading opens after its message; a window the check left open (the
+    // password prompt) or a recovery keeps the user instead.
+    if (wasOpen && !menu->isVisible() && isVisible() && DbConnected == 1 && shownWindows() == before)
+        ReopenMenu(menu);
+}
+
+void TFormMain::ReopenMenu(QMenu *menu)
+{
+    // The menus from the heading down (the menu bar's overflow menu, which
+    // also holds the headings, is none of ours).
+    auto parentMenu = [this](QMenu *m) -> QMenu * {
+        for (QMenu *candidate : std::as_const(menus_))
+            if (candidate->actions().contains(m->menuAction()))
+                return candidate;
+        return nullptr;
+    };
+    QList<QMenu *> chain;
+    for (QMenu *m = menu; m; m = parentMenu(m))
+        chain.prepend(m);
+    // Reopened menus do not run their checks again.
+    reopening_ = true;
+    MainMenu1->setActiveAction(chain.first()->menuAction());
+    for (int i = 1; i < chain.size(); ++i)
+        chain[i - 1]->setActiveAction(chain[i]->menuAction());
+    reopening_ = false;
 }
 
 QString TFormMain::EmptyMasterRefusal()

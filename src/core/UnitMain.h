@@ -192,6 +192,11 @@ private:
     void BuildMenus();
     void BuildQuickControls();
     void ConnectHandlers();
+    // Runs a heading's check on its open menu, and opens the menu again when
+    // the check's message closed it.
+    void RunHeadingCheck(QMenu *menu, void (TFormMain::*check)());
+    void ReopenMenu(QMenu *menu);
+    bool reopening_ = false;
     // Runs table work of a main window handler; a failure ends in the recovery.
     bool Guarded(const QList<db::TTable *> &tables, const std::function<void()> &work);
     int MasterCount();

@@ -1,5 +1,7 @@
 #include "UnitMmasta.h"
 
+#include <cmath>
+
 #include <QAction>
 #include <QEvent>
 #include <QFocusEvent>
@@ -134,6 +136,25 @@ QString LogLine(const QString &title, const QString &id, const QString &surname,
     return title + id + QStringLiteral("：") + surname + QLatin1Char(' ') + given;
 }
 
+QString WageRefusal(const QString &text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return QString();
+    bool ok = false;
+    const double wage = trimmed.toDouble(&ok);
+    // "nan" and "inf" read as numbers, but no wage is one.
+    if (ok && std::isfinite(wage))
+        return QString();
+    return QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(text);
+}
+
+bool NameMissing(const QString &name)
+{
+    // QChar::isSpace counts the full-width blank (U+3000) as well.
+    return name.trimmed().isEmpty();
+}
+
 }  // namespace mmasta
 
 // ---------------------------------------------------------------------------
@@ -214,7 +235,7 @@ void TFormMmasta::BuildMenus()
     Ndefault = action(view, "Ndefault", QStringLiteral("全件表示"), &TFormMmasta::NdefaultClick);
     for (QAction *a : {NworkOn, NworkOff, Ndefault})
         a->setCheckable(true);
-    Ndefault->setChecked(true);
+    SetTicks(Ndefault);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -486,11 +507,12 @@ void TFormMmasta::BuildGroups()
     makeLabel(PanelContents, QStringLiteral("店舗コード"), QRect(8, 6, 110, 26), codeHint);
     DBEditStoreID = MakeEdit(PanelContents, QStringLiteral("DBEditStoreID"), QStringLiteral("店舗コード"),
                              QRect(122, 6, 150, 26), false, QStringLiteral("半角英数字：12桁，全角6文字"));
-    DBEditStoreID->SetMaxLength(12);
+    // 12 half-width or 6 full-width characters: code page 932 bytes.
+    DBEditStoreID->SetMaxLength(12, ui::TDBEdit::Count::Cp932Bytes);
     makeLabel(PanelContents, QStringLiteral("従業員コード"), QRect(8, 40, 110, 26), codeHint);
     DBEditCodeID = MakeEdit(PanelContents, QStringLiteral("DBEditCodeID"), QStringLiteral("従業員コード"),
                             QRect(122, 40, 150, 26), false);
-    DBEditCodeID->SetMaxLength(12);
+    DBEditCodeID->SetMaxLength(12, ui::TDBEdit::Count::Cp932Bytes);
     DBEditCodeID->setInputMethodHints(Qt::ImhLatinOnly);
     makeLabel(PanelContents, QStringLiteral("所属部門・部署"), QRect(8, 74, 110, 26), selectOnly);
     ComBoxSection = MakeChoice(PanelContents, QStringLiteral("ComBoxSection"), selectOnly, {}, QString(),
@@ -512,6 +534,7 @@ void TFormMmasta::BuildGroups()
     DBEditBase = MakeEdit(PanelBase, QStringLiteral("DBEditBase"), QStringLiteral("基本給"), QRect(62, 10, 130, 24), false);
     DBEditBase->setInputMethodHints(Qt::ImhLatinOnly);
     DBEditBase->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    DBEditBase->SetValueCheck(&mmasta::WageRefusal);
 
     // Entry date group.
     PanelEnter = makeGroup(this, "PanelEnter", QRect(210, 322, 224, 44));
@@ -590,6 +613,10 @@ db::TTable *TFormMmasta::Master() const { return DataModule1 ? DataModule1->kovs
 bool TFormMmasta::FlushEdits()
 {
     Bind();
+    // The tool-bar buttons and the menus take no focus, so a year still in its
+    // box has not been checked yet: it is, before any command reads the record.
+    if (!MaskEditYear->text().isEmpty() && !MaskEditYearExit())
+        return false;
     // Text typed into an edit reaches the record before any command looks at it.
     return !DataModule1 || ui::UpdateRecord(DataModule1->DataSource1);
 }
@@ -612,12 +639,23 @@ bool TFormMmasta::Try(const std::function<void()> &work)
     try {
         work();
         return true;
+    } catch (const ui::ENoRowInView &e) {
+        ui::ShowMessage(e.message());
     } catch (const db::EDatabaseError &e) {
         ShowApplicationError(e.message());
     } catch (const std::exception &e) {
         ShowApplicationError(QString::fromStdString(e.what()));
     }
     return false;
+}
+
+bool TFormMmasta::NoRowShown()
+{
+    db::TTable *t = Master();
+    if (!t || !t->Active() || !t->Filtered() || t->RecordCount() > 0)
+        return false;
+    ui::ShowMessage(ui::ENoRowInView::Text());
+    return true;
 }
 
 bool TFormMmasta::EditMode() const
@@ -659,15 +697,14 @@ void TFormMmasta::RefreshStatusDisplay(bool blackNon)
     }
 }
 
-QString TFormMmasta::EmployeeCaption() const
+QString TFormMmasta::EmployeeCaption(const QString &surname, const QString &given)
 {
-    return kTitle + QStringLiteral(" ．．．．．⇒ ") + FieldText(QStringLiteral("苗字")) + QLatin1Char(' ')
-           + FieldText(QStringLiteral("名前"));
+    return kTitle + QStringLiteral(" ．．．．．⇒ ") + surname + QLatin1Char(' ') + given;
 }
 
 void TFormMmasta::RecordRefresh()
 {
-    SetCaption(EmployeeCaption());
+    SetCaption(EmployeeCaption(FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前"))));
     SetStatusPanel(1, QString::number(Master()->RecNo() + 1));
     if (JustRegistered) {
         Timer1->SetEnabled(false);
@@ -815,9 +852,7 @@ void TFormMmasta::FormShow()
 
 void TFormMmasta::FormHide()
 {
-    Ndefault->setChecked(true);
-    NworkOn->setChecked(false);
-    NworkOff->setChecked(false);
+    SetTicks(Ndefault);
     DBGrid1->setEnabled(true);
 
     db::TTable *t = Master();
@@ -902,19 +937,30 @@ void TFormMmasta::N_backClick()
 // ---------------------------------------------------------------------------
 // Navigation
 
-void TFormMmasta::Navigate(Move move, bool testBegin, const QString &flagMessage, const QString &failCode)
+bool TFormMmasta::RefusedInEditMode()
 {
     if (!FlushEdits())
+        return true;
+    if (!EditMode())
+        return false;
+    ui::ShowMessage(kEditModeRefusal);
+    return true;
+}
+
+void TFormMmasta::LetGoUntouchedEdit()
+{
+    db::TTable *t = Master();
+    if (t->GetState() == db::TTable::State::Edit && !t->RowChanged())
+        t->Cancel();
+}
+
+void TFormMmasta::Navigate(Move move, bool testBegin, const QString &flagMessage, const QString &failCode)
+{
+    if (RefusedInEditMode())
         return;
-    if (EditMode()) {
-        ui::ShowMessage(kEditModeRefusal);
-        return;
-    }
     try {
         db::TTable *t = Master();
-        // An edit that changed nothing is let go rather than posted.
-        if (t->GetState() == db::TTable::State::Edit && !t->RowChanged())
-            t->Cancel();
+        LetGoUntouchedEdit();
         (t->*move)();
         RecordRefresh();
         if (testBegin ? t->Bof() : t->Eof())

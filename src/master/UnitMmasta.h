@@ -48,6 +48,13 @@ BirthYear CheckBirthYear(const QString &text, int *year = nullptr);
 // One line of the operation log: title, ID, "：", surname, one blank, given name.
 QString LogLine(const QString &title, const QString &id, const QString &surname, const QString &given);
 
+// The refusal of a typed hourly wage that is no finite number, or nothing
+// when it may be stored (an empty wage is one not given).
+QString WageRefusal(const QString &text);
+
+// A name that is empty or made only of blanks (half- or full-width).
+bool NameMissing(const QString &name);
+
 }  // namespace mmasta
 
 class TFormMmasta : public ui::TForm {
@@ -222,7 +229,8 @@ public:
     void ComboBoxDayExit() { ComboExit(ComboBoxDay); }
     void ComBoxKindExit() { ComboExit(ComBoxKind); }
     void ComBoxSectionExit() { ComboExit(ComBoxSection); }
-    void MaskEditYearExit();
+    // The birth year check; false when the year was refused (its message shown).
+    bool MaskEditYearExit();
     // True when the key was Enter: the focus moved on (running the year check) and the key is swallowed.
     bool MaskEditYearKeyPress(int key);
     void BitBtn1Click();
@@ -279,6 +287,8 @@ private:
     void SetField(const QString &field, const QString &value);
     QString FieldText(const QString &field) const;
     bool Try(const std::function<void()> &work);
+    // A filter shows no record: the refusal is shown and true returned.
+    bool NoRowShown();
 
     enum class Markers { Registration, EditRec, ClearAll };
     void WriteMarkers(Markers which, const QDate &today);
@@ -293,24 +303,37 @@ private:
     void SetMainMenuItems(bool on);
     void ResetAddressCombos();
     void RestoreDesignTexts();
-    QString EmployeeCaption() const;
+    static QString EmployeeCaption(const QString &surname, const QString &given);
     void MasterConnectionRecovery(const QString &code, bool full);
     // Search: the not-found message with the whole master shown again; and
     // the match of the filter just set, or that message when there is none.
     void ShowNoMatch(const QString &notFound);
     void FindFiltered(const QString &notFound);
 
+    // The edit-mode refusal of moving to another record or view: typed text
+    // is taken into the record first; true when refused (its message shown).
+    bool RefusedInEditMode();
+    // An edit that changed nothing is let go rather than posted.
+    void LetGoUntouchedEdit();
     using Move = void (db::TTable::*)();
     void Navigate(Move move, bool testBegin, const QString &flagMessage, const QString &failCode);
+    // Typed text is taken into the record; field changes not yet posted refuse
+    // the command (its message shown).
+    bool UnpostedChangesRefused();
     bool SearchRefused();
     void OneStepSearch(const QString &caption, const QString &prompt, const QString &field,
                        const QString &notFound, const QString &code, bool idPanels, bool nameCaption);
     void StatusFilter(const QString &status, QAction *tick);
+    // Runs a filter switch on the master; a table failure ends in the
+    // database protection recovery and false.
+    bool SwitchFilter(const std::function<void(db::TTable *)> &work);
     void SetTicks(QAction *tick);
 
     bool StatusTouched = false;
     bool JustRegistered = false;
     bool ReportCreated = false;
+    // The 表示 menu's ticked item: the view last switched to.
+    QAction *viewTick_ = nullptr;
 
     QColor editRecColor_;
     QList<QLabel *> statusPanels_;

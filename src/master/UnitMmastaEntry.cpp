@@ -5,6 +5,7 @@
 
 #include <QDate>
 
+#include "Clock.h"
 #include "UnitDataModule.h"
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
@@ -130,37 +131,42 @@ void TFormMmasta::ComboBoxDayChange()
 // ---------------------------------------------------------------------------
 // Birth year and registration date
 
-void TFormMmasta::MaskEditYearExit()
+bool TFormMmasta::MaskEditYearExit()
 {
     const QString text = MaskEditYear->text();
     int year = 0;
     const mmasta::BirthYear check = mmasta::CheckBirthYear(text, &year);
     if (check == mmasta::BirthYear::Empty)
-        return;
+        return true;
     if (check == mmasta::BirthYear::WrongLength) {
         ui::ShowMessage(QStringLiteral("■ エラー．．．不正数値入力検出！！\r\n\r\n☆ 西暦：数値入力厳守！"));
         MaskEditYear->clear();
         MaskEditYear->setFocus();
-        return;
+        return false;
     }
-    if (!Try([&] { PutRecordInEdit(); }))
-        return;
+    if (!Try([&] { PutRecordInEdit(); })) {
+        // No record to take the year.
+        MaskEditYear->clear();
+        return false;
+    }
     switch (check) {
     case mmasta::BirthYear::NotNumber:
         ui::ShowMessage(QStringLiteral("■ 生年月日入力時エラー"));
         MaskEditYear->clear();
         MaskEditYear->setFocus();
-        return;
+        return false;
     case mmasta::BirthYear::TooEarly:
         ui::ShowMessage(QStringLiteral("■ エラー．．．不正数値入力検出！！\r\n\r\n☆ 生誕年度入力が不正"));
         MaskEditYear->setFocus();
-        return;
+        return false;
     default:
         break;
     }
     // No upper bound: 9999 is accepted and reads as "not given".
-    if (Try([&] { Master()->FieldByName(QStringLiteral("誕生日年")).SetAsInteger(year); }))
-        MaskEditYear->clear();
+    if (!Try([&] { Master()->FieldByName(QStringLiteral("誕生日年")).SetAsInteger(year); }))
+        return false;
+    MaskEditYear->clear();
+    return true;
 }
 
 bool TFormMmasta::MaskEditYearKeyPress(int key)
@@ -185,8 +191,8 @@ void TFormMmasta::BitBtn1Click()
     }
     Try([&] {
         PutRecordInEdit();
-        // The system clock, not the main window's calendar.
-        Master()->FieldByName(QStringLiteral("入社日")).SetAsDate(QDate::currentDate());
+        // Today by the clock, not the main window's start date.
+        Master()->FieldByName(QStringLiteral("入社日")).SetAsDate(core::Today());
     });
 }
 

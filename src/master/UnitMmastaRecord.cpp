@@ -4,6 +4,7 @@
 
 #include <QDate>
 
+#include "Clock.h"
 #include "UnitDataModule.h"
 #include "UnitLog.h"
 #include "ui/DBEdit.h"
@@ -41,8 +42,10 @@ void TFormMmasta::WriteMarkers(Markers which, const QDate &today)
             continue;
         if (which == Markers::Registration && e.edit == DBEditName2)
             continue;
-        // Emptiness is judged on what the field's edit shows.
-        if (which != Markers::ClearAll && !e.edit->text().isEmpty())
+        // Emptiness is judged on what the field's edit shows; a name of blanks is no name.
+        const bool name = e.edit == DBEditName1 || e.edit == DBEditName2;
+        const bool empty = name ? mmasta::NameMissing(e.edit->text()) : e.edit->text().isEmpty();
+        if (which != Markers::ClearAll && !empty)
             continue;
         db::TField f = t->FieldByName(QString::fromUtf8(e.field));
         switch (e.kind) {
@@ -168,12 +171,12 @@ void TFormMmasta::SpeedBtnNewRecClick()
         BitBtnIdTail->setFocus();
         return;
     }
-    if (DBEditName1->text().isEmpty()) {
+    if (mmasta::NameMissing(DBEditName1->text())) {
         ui::ShowMessage(QStringLiteral("■ - 姓 - 入力は必須項目！"));
         DBEditName1->setFocus();
         return;
     }
-    if (DBEditName2->text().isEmpty()) {
+    if (mmasta::NameMissing(DBEditName2->text())) {
         ui::ShowMessage(QStringLiteral("■ - 名 - 入力は必須項目！"));
         DBEditName2->setFocus();
         return;
@@ -186,7 +189,7 @@ void TFormMmasta::SpeedBtnNewRecClick()
     try {
         PutRecordInEdit();
         // The entry date is the real day of the registration, not the program's start date.
-        WriteMarkers(Markers::Registration, QDate::currentDate());
+        WriteMarkers(Markers::Registration, core::Today());
         if (DBRadioGroup1->ItemIndex() < 0)
             DBRadioGroup1->SetItemIndex(0);
         ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("退社済") : QStringLiteral("就業中"));
@@ -216,7 +219,7 @@ void TFormMmasta::SpeedBtnNewRecClick()
 
 void TFormMmasta::SpeedBtnEditRecClick()
 {
-    if (!FlushEdits())
+    if (!FlushEdits() || NoRowShown())
         return;
     if (JustRegistered) {
         Timer1->SetEnabled(false);
@@ -231,9 +234,16 @@ void TFormMmasta::SpeedBtnEditRecClick()
     PaintEditRec(QColor(0x00, 0x00, 0xFF));
     SpeedBtnEditRec->setEnabled(false);
     db::TTable *t = Master();
+    // The stored row is read before the post: under a filter or search it may
+    // leave the view, and the current row is then another employee or none.
+    QString id, surname, given, status;
     try {
         PutRecordInEdit();
-        WriteMarkers(Markers::EditRec, QDate::currentDate());
+        WriteMarkers(Markers::EditRec, core::Today());
+        id = FieldText(QStringLiteral("管理ID"));
+        surname = FieldText(QStringLiteral("苗字"));
+        given = FieldText(QStringLiteral("名前"));
+        status = FieldText(QStringLiteral("就業状態"));
         t->Post();
         t->CommitUpdates();
     } catch (const std::exception &) {
@@ -241,12 +251,11 @@ void TFormMmasta::SpeedBtnEditRecClick()
         MasterConnectionRecovery(QStringLiteral("SDBN-ER"), true);
         return;
     }
-    FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ編集登録】 "), FieldText(QStringLiteral("管理ID")),
-                                     FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前"))));
-    SetCaption(EmployeeCaption());
+    FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ編集登録】 "), id, surname, given));
+    SetCaption(EmployeeCaption(surname, given));
     ShowNumberAndTotal();
     SpeedBtnEditRec->setEnabled(true);
-    ShowStatus(FieldText(QStringLiteral("就業状態")));
+    ShowStatus(status);
     ResetAddressCombos();
     StatusTouched = false;
 }
@@ -256,7 +265,7 @@ void TFormMmasta::SpeedBtnEditRecClick()
 
 void TFormMmasta::N24Click()
 {
-    if (!FlushEdits())
+    if (!FlushEdits() || NoRowShown())
         return;
     const int answer = ui::MessageDlg(
         QStringLiteral("▼ 管理ID【 ") + DBEditID->text()
@@ -273,7 +282,7 @@ void TFormMmasta::N24Click()
     db::TTable *t = Master();
     try {
         PutRecordInEdit();
-        WriteMarkers(Markers::ClearAll, QDate::currentDate());
+        WriteMarkers(Markers::ClearAll, core::Today());
         DBRadioGroup1->SetItemIndex(1);
         ShowStatus(QStringLiteral("退社済"));
         t->Post();

@@ -17,7 +17,7 @@ const QString kNameCaption = QStringLiteral("従業員姓名検索");
 
 }  // namespace
 
-bool TFormMmasta::SearchRefused()
+bool TFormMmasta::UnpostedChangesRefused()
 {
     if (!FlushEdits())
         return true;
@@ -27,6 +27,13 @@ bool TFormMmasta::SearchRefused()
         ui::ShowMessage(QStringLiteral("★ 編集モードです．編集時登録完了してください！"));
         return true;
     }
+    return false;
+}
+
+bool TFormMmasta::SearchRefused()
+{
+    if (UnpostedChangesRefused())
+        return true;
     if (SpeedBtnNewRec->isEnabled()) {
         ui::ShowMessage(QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！"));
         return true;
@@ -64,8 +71,7 @@ void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, c
         return;
     db::TTable *t = Master();
     try {
-        if (t->GetState() == db::TTable::State::Edit)
-            t->Cancel();  // an edit without changes
+        LetGoUntouchedEdit();
         t->SetFiltered(false);
         if (nameCaption)
             SetCaption(kTitle);
@@ -121,8 +127,7 @@ void TFormMmasta::N1Click()
     ui::ShowMessage(QStringLiteral("■ 注意：「姓」を検索後，「名」で検索実行されます．．．"));
     db::TTable *t = Master();
     try {
-        if (t->GetState() == db::TTable::State::Edit)
-            t->Cancel();
+        LetGoUntouchedEdit();
         t->SetFiltered(false);
         if (t->RecordCount() > 0)
             t->First();
@@ -161,26 +166,43 @@ void TFormMmasta::N1Click()
 
 void TFormMmasta::N15Click()
 {
-    Try([&] {
-        db::TTable *t = Master();
+    // Switching the filter off would post the typing past the edit-mode check.
+    if (UnpostedChangesRefused())
+        return;
+    const bool done = SwitchFilter([this](db::TTable *t) {
+        LetGoUntouchedEdit();
         if (t->Filtered())
             t->SetFiltered(false);
         else
             ui::ShowMessage(QStringLiteral("◆ 検索モード解除済．．．"));
     });
-    RefreshStatusDisplay();
+    if (done)
+        RefreshStatusDisplay();
 }
 
 void TFormMmasta::SetTicks(QAction *tick)
 {
+    viewTick_ = tick;
     for (QAction *a : {NworkOn, NworkOff, Ndefault})
         a->setChecked(a == tick);
 }
 
+bool TFormMmasta::SwitchFilter(const std::function<void(db::TTable *)> &work)
+{
+    db::TTable *t = Master();
+    try {
+        work(t);
+        return true;
+    } catch (const std::exception &) {
+        DatabaseProtectionRecovery(this, {t});
+        return false;
+    }
+}
+
 void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
 {
-    Try([&] {
-        db::TTable *t = Master();
+    bool switched = false;
+    const bool done = SwitchFilter([&](db::TTable *t) {
         // The whole master counts here: a view already narrowed to nobody
         // must not hide the staff that the new filter shows.
         if (t->UnfilteredRecordCount() == 0) {
@@ -193,9 +215,12 @@ void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
             ui::ShowMessage(QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！"));
             return;
         }
-        if (!FlushEdits())
+        // Switching would post the typing past the edit-mode check.
+        if (RefusedInEditMode())
             return;
-        t->First();
+        LetGoUntouchedEdit();
+        if (t->RecordCount() > 0)
+            t->First();
         ShowNumberAndTotal();
         int count = 0;
         {
@@ -209,9 +234,13 @@ void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
         SetStatusPanel(1, QStringLiteral("No. ") + QString::number(t->RecNo() + 1));
         SetStatusPanel(2, QStringLiteral("Total ") + QString::number(count));
         t->First();
-        SetTicks(tick);
-        RefreshStatusDisplay();
+        switched = true;
     });
+    // A choice refused keeps the ticks where they were: the menu has already
+    // toggled the item chosen.
+    SetTicks(done && switched ? tick : viewTick_);
+    if (done && switched)
+        RefreshStatusDisplay();
 }
 
 void TFormMmasta::NworkOnClick() { StatusFilter(QStringLiteral("就業中"), NworkOn); }
@@ -220,7 +249,11 @@ void TFormMmasta::NworkOffClick() { StatusFilter(QStringLiteral("退社済"), Nw
 
 void TFormMmasta::NdefaultClick()
 {
-    Try([&] { Master()->SetFiltered(false); });
-    SetTicks(Ndefault);
-    RefreshStatusDisplay();
+    const bool done = !RefusedInEditMode() && SwitchFilter([this](db::TTable *t) {
+        LetGoUntouchedEdit();
+        t->SetFiltered(false);
+    });
+    SetTicks(done ? Ndefault : viewTick_);
+    if (done)
+        RefreshStatusDisplay();
 }

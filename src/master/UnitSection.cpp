@@ -83,12 +83,9 @@ TFormSection::TFormSection()
 
 void TFormSection::TakeValues(const QStringList &names)
 {
-    ListBox1->Clear();
+    ListBox1->SetItems(names);
     FormMmasta->ComBoxSection->clear();
-    for (const QString &name : names) {
-        ListBox1->Add(name);
-        FormMmasta->ComBoxSection->addItem(name);
-    }
+    FormMmasta->ComBoxSection->addItems(names);
 }
 
 void TFormSection::FormCreate()

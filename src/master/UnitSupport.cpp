@@ -62,19 +62,19 @@ TFormSupport::TFormSupport()
     const int thirdShort = second + kShortPart + kDash;  // after a three-digit second part
     const int thirdLong = second + kLongPart + kDash;    // after a four-digit second part
 
-    MaskEditTel1 = MakePart(GroupBoxTel, "MaskEditTel1", 3, 12, kShortPart);
-    MaskEditTel2 = MakePart(GroupBoxTel, "MaskEditTel2", 3, second, kShortPart);
-    MaskEditTel3 = MakePart(GroupBoxTel, "MaskEditTel3", 4, thirdShort, kLongPart);
+    MaskEditTel1 = MakePart(GroupBoxTel, "MaskEditTel1", 12, kShortPart);
+    MaskEditTel2 = MakePart(GroupBoxTel, "MaskEditTel2", second, kShortPart);
+    MaskEditTel3 = MakePart(GroupBoxTel, "MaskEditTel3", thirdShort, kLongPart);
     BitBtnTel = MakeSetButton(GroupBoxTel, "BitBtnTel");
 
-    MaskEditFax1 = MakePart(GroupBoxFax, "MaskEditFax1", 3, 12, kShortPart);
-    MaskEditFax2 = MakePart(GroupBoxFax, "MaskEditFax2", 3, second, kShortPart);
-    MaskEditFax3 = MakePart(GroupBoxFax, "MaskEditFax3", 4, thirdShort, kLongPart);
+    MaskEditFax1 = MakePart(GroupBoxFax, "MaskEditFax1", 12, kShortPart);
+    MaskEditFax2 = MakePart(GroupBoxFax, "MaskEditFax2", second, kShortPart);
+    MaskEditFax3 = MakePart(GroupBoxFax, "MaskEditFax3", thirdShort, kLongPart);
     BitBtnFax = MakeSetButton(GroupBoxFax, "BitBtnFax");
 
-    MaskEditHandy1 = MakePart(GroupBoxHandy, "MaskEditHandy1", 3, 12, kShortPart);
-    MaskEditHandy2 = MakePart(GroupBoxHandy, "MaskEditHandy2", 4, second, kLongPart);
-    MaskEditHandy3 = MakePart(GroupBoxHandy, "MaskEditHandy3", 4, thirdLong, kLongPart);
+    MaskEditHandy1 = MakePart(GroupBoxHandy, "MaskEditHandy1", 12, kShortPart);
+    MaskEditHandy2 = MakePart(GroupBoxHandy, "MaskEditHandy2", second, kLongPart);
+    MaskEditHandy3 = MakePart(GroupBoxHandy, "MaskEditHandy3", thirdLong, kLongPart);
     BitBtnHandy = MakeSetButton(GroupBoxHandy, "BitBtnHandy");
 
     for (QGroupBox *box : {GroupBoxTel, GroupBoxFax}) {
@@ -111,21 +111,17 @@ TFormSupport::TFormSupport()
     ui::TResizeKit::Attach(this);
 }
 
-QLineEdit *TFormSupport::MakePart(QGroupBox *box, const char *name, int length, int left, int width)
+QLineEdit *TFormSupport::MakePart(QGroupBox *box, const char *name, int left, int width)
 {
     auto *edit = new QLineEdit(box);
     edit->setObjectName(QString::fromLatin1(name));
-    // The character limit is only an upper bound: the byte limit is kept while typing.
-    edit->setMaxLength(length);
+    // No limit while typing: a part cut short there would pass its check with
+    // digits missing. The check on leaving refuses every wrong length.
     edit->setAlignment(Qt::AlignCenter);
     QFont f = edit->font();
     f.setPointSize(12);
     edit->setFont(f);
     edit->setGeometry(left, kPartTop, width, kPartHeight);
-    connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString &text) { PartTextEdited(edit, text); });
-    // Read back from the edit: a take-back inside textEdited is followed by the
-    // edit's own textChanged carrying the refused text.
-    connect(edit, &QLineEdit::textChanged, this, [this, edit] { kept_[edit] = edit->text(); });
     edit->installEventFilter(this);
     return edit;
 }
@@ -198,18 +194,6 @@ void TFormSupport::MaskEditExit(QLineEdit *part)
     part->setFocus();
 }
 
-// Typing stops at the part's byte count: an edit that goes beyond it is taken back.
-void TFormSupport::PartTextEdited(QLineEdit *part, const QString &text)
-{
-    const Part *p = FindPart(part);
-    if (!p || ui::Cp932Length(text) <= p->length)
-        return;
-    const QString kept = kept_.value(part);
-    const int cursor = part->cursorPosition() - int(text.size() - kept.size());
-    part->setText(kept);
-    part->setCursorPosition(qBound(0, cursor, int(kept.size())));
-}
-
 void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part3, const QString &field,
                              QWidget *next)
 {
@@ -229,6 +213,10 @@ void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part
             // Left in the record buffer: the master form's commands post it.
             master->FieldByName(field).SetAsString(part1->text() + QLatin1Char('-') + part2->text() +
                                                    QLatin1Char('-') + part3->text());
+        } catch (const ui::ENoRowInView &e) {
+            // The master form shows no record to take the number.
+            ui::ShowMessage(e.message());
+            return;
         } catch (const std::exception &) {
             // Back to the main window alone: the hide must not bring the
             // master form back over the recovery, and that form goes too.

@@ -2,7 +2,6 @@
 // The phone number entry assist: three numbers typed in fixed digit groups and
 // written, joined with hyphens, into the master record the master form shows.
 #include <QGroupBox>
-#include <QHash>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -73,16 +72,14 @@ private:
         bool last;               // third part of its group
     };
 
-    QLineEdit *MakePart(QGroupBox *box, const char *name, int length, int left, int width);
+    QLineEdit *MakePart(QGroupBox *box, const char *name, int left, int width);
     QPushButton *MakeSetButton(QGroupBox *box, const char *name);
     const Part *FindPart(const QObject *edit) const;
     // SET of one group: the parts in order, the field they are written to, and
     // where the focus goes afterwards.
     void SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part3, const QString &field, QWidget *next);
-    void PartTextEdited(QLineEdit *part, const QString &text);
 
     QVector<Part> parts_;
-    QHash<const QLineEdit *, QString> kept_;  // each part's text before the user's latest edit
 };
 
 extern TFormSupport *FormSupport;

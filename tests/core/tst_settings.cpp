@@ -12,6 +12,7 @@
 #include "TestSupport.h"
 #include "UnitMmasta.h"
 #include "UnitPasswd.h"
+#include "UnitPwdBreak.h"
 #include "UnitSection.h"
 #include "UnitSetDay.h"
 #include "ui/Cp932.h"
@@ -110,6 +111,9 @@ private slots:
     void closeStoresWorkPeriod();
     void storeFailureKeepsOldFile_data();
     void storeFailureKeepsOldFile();
+    void storeFailureWithoutFileKeepsTheValues_data();
+    void storeFailureWithoutFileKeepsTheValues();
+    void longDepartmentFileReadInOrder();
 
     void unreadableFileEndsStart_data();
     void unreadableFileEndsStart();
@@ -358,6 +362,81 @@ void TestSettings::storeFailureKeepsOldFile()
     QCOMPARE(app.ReadFile(name), sjis(content));
     QCOMPARE(shownValues(owner), old);
     QCOMPARE(startFolderEntries(app), entries);
+}
+
+void TestSettings::storeFailureWithoutFileKeepsTheValues_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QString>("content");
+    QTest::newRow("departments") << int(Section) << QStringLiteral("営業,総務,");
+    QTest::newRow("work period") << int(SetDay) << QStringLiteral("5,20,オン,");
+    QTest::newRow("password") << int(Passwd) << QStringLiteral("abc,");
+}
+
+// The file went away and the folder takes no new one: there is nothing to go
+// back to, and the window keeps what it held.
+void TestSettings::storeFailureWithoutFileKeepsTheValues()
+{
+    QFETCH(int, owner);
+    QFETCH(QString, content);
+    TestApp app;
+    const QString name = fileOf(owner);
+    app.WriteFile(name, sjis(content));
+    app.Start();
+    ownerForm(owner)->Show();
+    if (owner != Passwd)
+        edit(owner);
+    const QStringList held = owner == SetDay ? FormSetDay->CellValues() : shownValues(owner);
+    QVERIFY(QFile::remove(app.FilePath(name)));
+    // Root writes into any folder; a folder that is gone takes no file from anyone.
+    const QString away = app.StartDir() + QStringLiteral("-away");
+    QVERIFY(QDir().rename(app.StartDir(), away));
+    app.ClearShown();
+
+    ownerForm(owner)->Close();
+    QVERIFY(QDir().rename(away, app.StartDir()));
+
+    QCOMPARE(app.ShownTexts(), QStringList{settings::NotSavedMessage(name)});
+    if (owner == Passwd) {
+        // Still registered (now held as its hash), and the lock stays on.
+        QVERIFY(passwd::Matches(QStringLiteral("abc"), FormPasswd->SavePassword->Caption()));
+        QCOMPARE(int(FormPwdBreak->Locked), 1);
+    } else if (owner == SetDay) {
+        QCOMPARE(FormSetDay->CellValues(), held);
+        QCOMPARE(FormSetDay->PanelSday->Caption(), QStringLiteral("7"));
+    } else {
+        // The master form offers what the list holds, as after every close.
+        QCOMPARE(shownValues(owner), held);
+        QCOMPARE(comboItems(), held);
+    }
+}
+
+// A department file as long as its limit: every name, the list in order, the
+// master form's choice in the file's order.
+void TestSettings::longDepartmentFileReadInOrder()
+{
+    TestApp app;
+    QStringList names;
+    QByteArray content;
+    // Ten full-width characters (20 bytes) and a comma each, down to the 4,096th byte.
+    for (int i = 0; content.size() + 21 <= 4096; ++i) {
+        const QString name = QStringLiteral("部署%1").arg(QString::number(195 - i).rightJustified(3, QLatin1Char('0')))
+                                 .replace(QLatin1Char('0'), QStringLiteral("０"));
+        names << name;
+        content += sjis(name + QStringLiteral("部門管理課,"));
+    }
+    for (QString &n : names)
+        n += QStringLiteral("部門管理課");
+    content += QByteArray(4096 - content.size(), ',');
+    QCOMPARE(content.size(), 4096);
+    app.WriteFile(kDepartments, content);
+    app.Start();
+
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());  // the numbers decide, and they go the same way in every order
+    QCOMPARE(FormSection->ListBox1->Items(), sorted);
+    QCOMPARE(comboItems(), names);
+    QVERIFY(names.first() != sorted.first());
 }
 
 void TestSettings::unreadableFileEndsStart_data()

@@ -86,7 +86,6 @@ struct Bench {
     void start()
     {
         app.Start();
-        FormMain->CCalendar1->SetDate(QDate(2024, 4, 1));
         app.Connect();
         FormMain->Hide();
         FormMmasta->Show();

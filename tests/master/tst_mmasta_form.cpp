@@ -549,12 +549,12 @@ private slots:
     {
         Bench b;
         TFormMmasta *f = FormMmasta;
-        // On a blank new row: set at once from the system clock.
+        // On a blank new row: set at once from the clock.
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
         f->BitBtnIdTailClick();
         f->BitBtn1Click();
         QVERIFY(b.shown().isEmpty());
-        QCOMPARE(f->DBEditEnter->text(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+        QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2024/04/01"));
 
         threeEmployees(b);
         f->SpeedBtnNextClick();
@@ -573,7 +573,7 @@ private slots:
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
         f->BitBtn1Click();
         QCOMPARE(b.shown(), QStringList{ask});
-        QCOMPARE(f->DBEditEnter->text(), QDate::currentDate().toString(QStringLiteral("yyyy/MM/dd")));
+        QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2024/04/01"));
     }
 
     void keysInTheEditsResetThePlaceChoice()

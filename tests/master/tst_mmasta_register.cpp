@@ -4,6 +4,7 @@
 // whole working session that survives a restart.
 #include <QFile>
 
+#include "Clock.h"
 #include "UnitSupport.h"
 #include "tst_mmasta_fixture.h"
 
@@ -142,6 +143,8 @@ private slots:
     {
         Bench b;
         TFormMmasta *f = FormMmasta;
+        // The run passes midnight after the start.
+        core::SetToday(TestApp::Today().addDays(1));
         const QString id = b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"), -1);
         QCOMPARE(id, QStringLiteral("A000001"));
         // The status was left unset: the information message, then the notice.
@@ -162,8 +165,9 @@ private slots:
         QCOMPARE(r.value(QStringLiteral("誕生日年")), QStringLiteral("9999"));
         QCOMPARE(r.value(QStringLiteral("誕生日月")), QStringLiteral("99"));
         QCOMPARE(r.value(QStringLiteral("誕生日日")), QStringLiteral("99"));
-        // The system clock's today, not the program's start date (the calendar says 2024-04-01).
-        QCOMPARE(r.value(QStringLiteral("入社日")), QDate::currentDate().toString(Qt::ISODate));
+        // Today by the clock, while the calendar keeps the start date.
+        QCOMPARE(r.value(QStringLiteral("入社日")), QStringLiteral("2024-04-02"));
+        QCOMPARE(FormMain->CCalendar1->Date(), TestApp::Today());
         QCOMPARE(r.value(QStringLiteral("基本給")).toDouble(), 0.0);
         QCOMPARE(r.value(QStringLiteral("就業状態")), QStringLiteral("就業中"));
 
@@ -384,7 +388,7 @@ private slots:
         QCOMPARE(r.value(QStringLiteral("郵便1")), QStringLiteral("Non"));
         QCOMPARE(r.value(QStringLiteral("誕生日年")), QStringLiteral("9999"));
         QCOMPARE(r.value(QStringLiteral("誕生日月")), QStringLiteral("99"));
-        QCOMPARE(r.value(QStringLiteral("入社日")), QDate::currentDate().toString(Qt::ISODate));
+        QCOMPARE(r.value(QStringLiteral("入社日")), TestApp::Today().toString(Qt::ISODate));
         QCOMPARE(r.value(QStringLiteral("就業状態")), QStringLiteral("退社済"));
         // Logged after the store, with the names it had.
         QCOMPARE(FormLog->Lines().last(), QStringLiteral("【従業員マスタ内容消去】 KA000001：鈴木 花子"));

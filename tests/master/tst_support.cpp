@@ -80,8 +80,8 @@ private slots:
 
     void leavingPart_data();
     void leavingPart();
-    void typingStopsAtPartBytes_data();
-    void typingStopsAtPartBytes();
+    void typingHasNoLimit_data();
+    void typingHasNoLimit();
     void keypadEntryFillsLandline();
 
     void setWritesField_data();
@@ -119,7 +119,6 @@ void TestSupport::windowAsDesigned()
                                              {"MaskEditHandy1", 3}, {"MaskEditHandy2", 4}, {"MaskEditHandy3", 4}};
     for (const auto &l : lengths) {
         QVERIFY2(part(l.first), qPrintable(l.first));
-        QCOMPARE(part(l.first)->maxLength(), l.second);
         QCOMPARE(FormSupport->RequiredLength(part(l.first)), l.second);
     }
 
@@ -186,6 +185,10 @@ void TestSupport::leavingPart_data()
         << "MaskEditTel2" << "１2" << "BitBtnExit" << "BitBtnExit" << "１2" << QStringList();
     QTest::newRow("one full-width digit is two bytes: refused")
         << "MaskEditTel1" << "１" << "BitBtnExit" << "MaskEditTel1" << "" << refused;
+    QTest::newRow("long first part refused") << "MaskEditTel1" << "0901" << "MaskEditTel2" << "MaskEditTel1" << ""
+                                             << refused;
+    QTest::newRow("three full-width digits in a four-byte part refused")
+        << "MaskEditTel3" << "１２３" << "BitBtnTel" << "MaskEditTel3" << "" << refused;
 }
 
 void TestSupport::leavingPart()
@@ -214,39 +217,39 @@ void TestSupport::leavingPart()
         QCOMPARE(field(name), kMarker);
 }
 
-void TestSupport::typingStopsAtPartBytes_data()
+void TestSupport::typingHasNoLimit_data()
 {
     QTest::addColumn<QString>("partName");
-    QTest::addColumn<QStringList>("input");  // commits in order; "<BS>" is a backspace
-    QTest::addColumn<QString>("result");
-    QTest::newRow("half-width stops at three") << "MaskEditTel1" << QStringList{"0", "9", "0", "1"} << "090";
-    QTest::newRow("full-width counts two") << "MaskEditTel3" << QStringList{"１", "２", "３"} << "１２";
-    QTest::newRow("full-width after three bytes refused")
-        << "MaskEditHandy2" << QStringList{"1", "2", "3", "４"} << "123";
-    QTest::newRow("refused twice in a row") << "MaskEditFax3" << QStringList{"１", "２", "３", "４"} << "１２";
-    QTest::newRow("a commit beyond the limit is taken back whole")
-        << "MaskEditTel3" << QStringList{"12", "３４"} << "12";
-    QTest::newRow("room made by backspace") << "MaskEditTel3" << QStringList{"１", "２", "<BS>", "4", "5"}
-                                            << "１45";
-    QTest::newRow("full-width in a three-byte part") << "MaskEditTel2" << QStringList{"１", "２", "3"} << "１3";
+    QTest::addColumn<QStringList>("input");  // commits in order, as the input method sends them
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");  // by the check on leaving the part
+    QTest::newRow("full-width beyond four bytes") << "MaskEditTel3" << QStringList{"１", "２", "３"} << "１２３" << false;
+    QTest::newRow("a fourth half-width digit") << "MaskEditTel1" << QStringList{"0", "9", "0", "1"} << "0901" << false;
+    QTest::newRow("a commit past the length") << "MaskEditHandy2" << QStringList{"12", "３４"} << "12３４" << false;
+    QTest::newRow("two full-width digits fill four bytes") << "MaskEditFax3" << QStringList{"１", "２"} << "１２"
+                                                           << true;
 }
 
-void TestSupport::typingStopsAtPartBytes()
+// Nothing typed is cut off: a part that is too long is refused when it is
+// left, never silently shortened to a length that passes.
+void TestSupport::typingHasNoLimit()
 {
     QFETCH(QString, partName);
     QFETCH(QStringList, input);
-    QFETCH(QString, result);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
     Fixture f;
     f.OpenFromMaster();
+    QVERIFY(ActivateWindow(FormSupport));
     QLineEdit *edit = part(partName);
-    for (const QString &s : input) {
-        if (s == QLatin1String("<BS>"))
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        else
-            CommitText(edit, s);
-    }
-    QCOMPARE(edit->text(), result);
-    QCOMPARE(edit->cursorPosition(), int(result.size()));
+    edit->setFocus();
+    for (const QString &s : input)
+        CommitText(edit, s);
+    QCOMPARE(edit->text(), typed);
+
+    FormSupport->BitBtnExit->setFocus(Qt::MouseFocusReason);
+    QCOMPARE(f.app.ShownTexts(), accepted ? QStringList() : QStringList{kWrongLength});
+    QCOMPARE(edit->text(), accepted ? typed : QString());
 }
 
 void TestSupport::keypadEntryFillsLandline()

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "AppObjects.h"
+#include "Clock.h"
 #include "SettingsFile.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
@@ -35,6 +36,7 @@ TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
     ui::Dialogs::Instance().SetTestMode(true);
     settings::SetExitHandler([](int code) { throw ProcessExit(code); });
     TAboutBox::ModalSplash = false;
+    core::SetToday(Today());
     if (createTables)
         CreateTables();
 }
@@ -49,6 +51,7 @@ TestApp::~TestApp()
     // The next test starts with an empty queue whatever this one left.
     ui::Dialogs::Instance().SetTestMode(true);
     Stop();
+    core::SetToday(QDate());
     QDir::setCurrent(QDir::tempPath());
 }
 

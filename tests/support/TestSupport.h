@@ -1,6 +1,7 @@
 #pragma once
 // Shared test fixture: a temporary start folder with the table files, the
 // dialogs service in test mode, and the program's objects created in it.
+#include <QDate>
 #include <QDir>
 #include <QSize>
 #include <QList>
@@ -26,6 +27,9 @@ struct ProcessExit : std::runtime_error {
 
 class TestApp {
 public:
+    // The day the program's clock reads during a test (a Monday), whatever the system clock says.
+    static QDate Today() { return QDate(2024, 4, 1); }
+
     // Makes a fresh start folder; creates the table files unless told otherwise.
     explicit TestApp(bool createTables = true);
     ~TestApp();

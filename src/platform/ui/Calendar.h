@@ -1,6 +1,6 @@
 #pragma once
-// The program's date source: today's year, month and day, fixed when the main
-// window is created, and the number of days of any month.
+// The program's date source: the start date (year, month and day), given when
+// the main window is created and never stepped, and the number of days of any month.
 #include <QDate>
 #include <QObject>
 
@@ -9,7 +9,7 @@ namespace ui {
 class TCalendar : public QObject {
     Q_OBJECT
 public:
-    explicit TCalendar(QObject *parent = nullptr) : QObject(parent), date_(QDate::currentDate()) {}
+    TCalendar(const QDate &start, QObject *parent) : QObject(parent), date_(start) {}
 
     int Year() const { return date_.year(); }
     int Month() const { return date_.month(); }

@@ -6,6 +6,8 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cstring>
 
@@ -253,9 +255,20 @@ QString FromCp932(const QByteArray &bytes)
 
 namespace ui {
 
-bool Cp932Less(const QString &a, const QString &b)
+QByteArray Cp932SortKey(const QString &text) { return ToCp932(text.toLower()); }
+
+bool Cp932Less(const QString &a, const QString &b) { return Cp932SortKey(a) < Cp932SortKey(b); }
+
+void SortCp932(QStringList &texts)
 {
-    return ToCp932(a.toLower()) < ToCp932(b.toLower());
+    QList<QPair<QByteArray, QString>> keyed;
+    keyed.reserve(texts.size());
+    for (const QString &t : std::as_const(texts))
+        keyed.append({Cp932SortKey(t), t});
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < keyed.size(); ++i)
+        texts[i] = keyed[i].second;
 }
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 // limits count, and the text conversion of the settings files.
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 
@@ -14,5 +15,10 @@ QString FromCp932(const QByteArray &bytes);
 // Japanese order as the code page has it (first-level kanji by reading),
 // letters without case: the order of sorted lists and combos.
 bool Cp932Less(const QString &a, const QString &b);
+// The key that order compares: texts compare as their keys do.
+QByteArray Cp932SortKey(const QString &text);
+// Sorts into that order, equal texts keeping their order; each text is
+// encoded once, so long lists sort quickly.
+void SortCp932(QStringList &texts);
 
 }  // namespace ui

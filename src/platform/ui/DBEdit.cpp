@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 
+#include "Cp932.h"
 #include "DBGrid.h"
 #include "FieldExit.h"
 
@@ -62,7 +63,11 @@ void TDBEdit::TextEdited(const QString &text)
         Reset();
         return;
     }
-    if (maxLength_ > 0 && text.size() > maxLength_) {
+    const auto length = [this](const QString &t) {
+        return count_ == Count::Cp932Bytes ? Cp932Length(t) : int(t.size());
+    };
+    // Only typing that makes the text longer is taken back.
+    if (maxLength_ > 0 && length(text) > maxLength_ && length(text) > length(lastText_)) {
         const int pos = cursorPosition() - (text.size() - lastText_.size());
         setText(lastText_);
         setCursorPosition(std::max(0, pos));
@@ -77,7 +82,7 @@ void TDBEdit::TextEdited(const QString &text)
             EditCurrentRecord(t);
         } catch (const db::EDatabaseError &e) {
             modified_ = false;
-            ShowDataError(e.message());
+            ShowDataError(e);
             Reset();
         }
     }
@@ -91,11 +96,20 @@ bool TDBEdit::UpdateRecord()
         modified_ = false;
         return true;
     }
+    if (check_) {
+        const QString refusal = check_(text());
+        if (!refusal.isEmpty()) {
+            ShowDataError(refusal);
+            setFocus();
+            selectAll();
+            return false;
+        }
+    }
     updating_ = true;
     try {
         binding_->Write(text());
     } catch (const db::EDatabaseError &e) {
-        ShowDataError(e.message());
+        ShowDataError(e);
         updating_ = false;
         setFocus();
         selectAll();

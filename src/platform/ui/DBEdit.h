@@ -5,6 +5,7 @@
 // it is committed (Enter, leaving the edit, or a flush before the row is
 // posted or left). A read-only edit only shows the field.
 #include <QLineEdit>
+#include <functional>
 
 #include "FieldBinding.h"
 
@@ -19,10 +20,21 @@ public:
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool on);
-    // Most characters the user may type (0: no limit). Values shown from the
-    // record are never cut.
-    void SetMaxLength(int chars) { maxLength_ = chars; }
+    // Most characters, or code page 932 bytes, the user may type (0: no
+    // limit). Values shown from the record are never cut, and can be shortened.
+    enum class Count { Characters, Cp932Bytes };
+    void SetMaxLength(int max, Count count = Count::Characters)
+    {
+        maxLength_ = max;
+        count_ = count;
+    }
     int MaxLength() const { return maxLength_; }
+    Count LengthCount() const { return count_; }
+
+    // A check of typed text before it reaches the field: it returns the
+    // refusal to show, or nothing when the text may go in.
+    using ValueCheck = std::function<QString(const QString &)>;
+    void SetValueCheck(ValueCheck check) { check_ = std::move(check); }
 
     // Typed text that has not reached the field yet.
     bool Modified() const { return modified_; }
@@ -50,7 +62,9 @@ private:
     bool modified_ = false;
     bool updating_ = false;
     int maxLength_ = 0;
+    Count count_ = Count::Characters;
     QString lastText_;
+    ValueCheck check_;
 };
 
 }  // namespace ui

@@ -86,6 +86,14 @@ void ShowDataError(const QString &message)
     MessageDlg(message, MsgType::Error, mbOK);
 }
 
+void ShowDataError(const db::EDatabaseError &e)
+{
+    if (dynamic_cast<const ENoRowInView *>(&e))
+        ShowMessage(e.message());
+    else
+        ShowDataError(e.message());
+}
+
 // ---------------------------------------------------------------------------
 // TDBGridModel
 

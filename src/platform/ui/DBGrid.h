@@ -32,6 +32,9 @@ bool CheckBrowseMode(db::TDataSource *source);
 bool PostRecord(db::TDataSource *source);
 // How the data-aware controls report a refused value or a failed table operation.
 void ShowDataError(const QString &message);
+// The same for the table layer's error; a record missing from a filtered view
+// is a plain refusal rather than an error.
+void ShowDataError(const db::EDatabaseError &e);
 
 class TDBGridModel : public QAbstractTableModel {
     Q_OBJECT

@@ -106,7 +106,7 @@ void TDBRadioGroup::ButtonClicked(int id)
     try {
         Write(id);
     } catch (const db::EDatabaseError &e) {
-        ShowDataError(e.message());
+        ShowDataError(e);
         return;
     }
     emit clicked(id);

@@ -47,6 +47,8 @@ QString DisplayText(const QString &text)
 void Dialogs::SetTestMode(bool on)
 {
     testMode_ = on;
+    if (on)
+        recording_ = true;
     answers_.clear();
     inputs_.clear();
     shown_.clear();
@@ -70,7 +72,7 @@ void Dialogs::ClearShown() { shown_.clear(); }
 void Dialogs::Record(ShownDialog::Kind kind, MsgType type, int buttons, const QString &caption, const QString &text)
 {
     // The running program keeps no list of what it showed.
-    if (testMode_)
+    if (recording_)
         shown_.append({kind, type, buttons, caption, text});
 }
 

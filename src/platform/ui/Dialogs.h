@@ -36,9 +36,13 @@ public:
     // Asks for one line of text; false when cancelled (value unchanged then).
     bool InputQuery(const QString &caption, const QString &prompt, QString &value);
 
-    // Test seam. Only in test mode are the dialogs recorded.
+    // Test seam. In test mode the dialogs take queued answers instead of
+    // showing. What was shown is recorded only for tests: test mode switches
+    // recording on, and leaving test mode (a test answering real dialogs)
+    // keeps it; the program itself never records.
     void SetTestMode(bool on);
     bool TestMode() const { return testMode_; }
+    bool Recording() const { return recording_; }
     void QueueAnswer(int modalResult);
     void QueueInput(const QString &text, bool accepted = true);
     // Queued answers and inputs no dialog has taken yet.
@@ -56,6 +60,7 @@ private:
     int NextAnswer(int buttons);
     void Record(ShownDialog::Kind kind, MsgType type, int buttons, const QString &caption, const QString &text);
     bool testMode_ = false;
+    bool recording_ = false;
     QList<int> answers_;
     QList<QPair<QString, bool>> inputs_;
     QList<ShownDialog> shown_;

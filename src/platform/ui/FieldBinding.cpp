@@ -15,10 +15,12 @@ void EditCurrentRecord(db::TTable *table)
         table->Open();
     if (Editing(table))
         return;
-    if (table->RecordCount() == 0)
-        table->Append();
-    else
+    if (table->RecordCount() > 0)
         table->Edit();
+    else if (table->Filtered())
+        throw ENoRowInView();
+    else
+        table->Append();
 }
 
 TFieldBinding::TFieldBinding(QObject *control, Follow follow, const QString &field)

@@ -16,9 +16,18 @@ namespace ui {
 // The row is being edited or inserted.
 bool Editing(const db::TTable *table);
 
+// Thrown where a filter hides every row: there is no record to edit, and a
+// new one would be a row nobody asked for.
+class ENoRowInView : public db::EDatabaseError {
+public:
+    ENoRowInView() : db::EDatabaseError(Text()) {}
+    static QString Text() { return QStringLiteral("▼ 表示中のレコードがありません．．．当該機能実行拒否！"); }
+};
+
 // Puts the current row of the table into edit: opens the table when needed, a
-// row already being edited or inserted stays so, and a table without a row in
-// view starts a new one. Throws db::EDatabaseError.
+// row already being edited or inserted stays so, and an unfiltered table
+// without a row starts a new one. Throws db::EDatabaseError (ENoRowInView
+// when a filter hides every row).
 void EditCurrentRecord(db::TTable *table);
 
 class TFieldBinding : public QObject {

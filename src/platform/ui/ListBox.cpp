@@ -22,6 +22,15 @@ int TListBox::Add(const QString &text)
     return pos;
 }
 
+void TListBox::SetItems(const QStringList &texts)
+{
+    QStringList items = texts;
+    if (sorted_)
+        SortCp932(items);
+    clear();
+    addItems(items);
+}
+
 void TListBox::Insert(int index, const QString &text)
 {
     insertItem(std::clamp(index, 0, count()), text);

@@ -14,6 +14,8 @@ public:
     void SetSorted(bool on) { sorted_ = on; }
 
     int Add(const QString &text);  // returns the position
+    // Replaces the items; a sorted list sorts them (once, however many).
+    void SetItems(const QStringList &texts);
     void Insert(int index, const QString &text);
     void Delete(int index);
     void Clear() { clear(); }

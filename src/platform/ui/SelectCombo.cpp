@@ -97,7 +97,7 @@ void TSelectCombo::Pick(int index)
         try {
             binding_->Write(index < values_.size() ? values_[index] : itemText(index));
         } catch (const db::EDatabaseError &e) {
-            ShowDataError(e.message());
+            ShowDataError(e);
             written = false;
         }
     }

@@ -1,0 +1,446 @@
+// The employee master form at its edges, met the way a user meets them: a
+// tool-bar button clicked with a field still focused, a filter switched with
+// typing pending, writes in a filtered view that shows nobody, Edit Rec on a
+// row that leaves its view, bad wages, long codes and names of blanks.
+#include <QAction>
+#include <QToolButton>
+
+#include "UnitSupport.h"
+#include "tst_mmasta_fixture.h"
+
+using namespace mt;
+
+namespace {
+
+const QString kEditMode = QStringLiteral("★ 編集モードです．編集時登録完了してください！");
+const QString kNoRow = QStringLiteral("▼ 表示中のレコードがありません．．．当該機能実行拒否！");
+
+void click(QToolButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+QList<QHash<QString, QString>> masterFile(const Bench &b)
+{
+    return fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
+}
+
+QString fileField(const Bench &b, const QString &id, const QString &name)
+{
+    for (const auto &row : masterFile(b))
+        if (row.value(QStringLiteral("管理ID")) == id)
+            return row.value(name);
+    return QStringLiteral("<no row>");
+}
+
+// Two employees, both employed, the form shown afresh.
+void twoEmployed(Bench &b)
+{
+    b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("一郎"));
+    b.registerEmployee(QStringLiteral("SA"), QStringLiteral("佐藤"), QStringLiteral("三郎"));
+    FormMmasta->Hide();
+    FormMmasta->Show();
+    b.clearShown();
+}
+
+}  // namespace
+
+class TestMmastaEdges : public QObject {
+    Q_OBJECT
+private slots:
+    void wageRefusal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty: not given") << "" << false;
+        QTest::newRow("whole") << "1200" << false;
+        QTest::newRow("fraction with blanks") << " 950.5 " << false;
+        QTest::newRow("exponent") << "1e3" << false;
+        QTest::newRow("nan") << "nan" << true;
+        QTest::newRow("NaN") << "NaN" << true;
+        QTest::newRow("inf") << "inf" << true;
+        QTest::newRow("-inf") << "-inf" << true;
+        QTest::newRow("+inf") << "+inf" << true;
+        QTest::newRow("Infinity") << "Infinity" << true;
+        QTest::newRow("too large for a number") << "1e999" << true;
+        QTest::newRow("letters") << "abc" << true;
+        QTest::newRow("digits and a letter") << "12a" << true;
+        QTest::newRow("full-width digits") << "１２００" << true;
+    }
+    void wageRefusal()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        const QString refusal = mmasta::WageRefusal(text);
+        QCOMPARE(!refusal.isEmpty(), refused);
+        if (refused)
+            QCOMPARE(refusal, QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(text));
+    }
+
+    void nameMissing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("half-width blanks") << "   " << true;
+        QTest::newRow("full-width blanks") << "　　" << true;
+        QTest::newRow("mixed blanks and a tab") << " 　\t" << true;
+        QTest::newRow("a name") << "山田" << false;
+        QTest::newRow("a name between blanks") << "　山田 " << false;
+    }
+    void nameMissing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, missing);
+        QCOMPARE(mmasta::NameMissing(name), missing);
+    }
+
+    // The year typed last is checked before the command reads the record.
+    void toolBarClickChecksTheFocusedYear_data()
+    {
+        QTest::addColumn<QString>("year");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a valid year goes in") << "1980" << QStringList() << "1980";
+        QTest::newRow("too early: refused, nothing stored")
+            << "1899" << QStringList{QStringLiteral("■ エラー．．．不正数値入力検出！！\r\n\r\n☆ 生誕年度入力が不正")}
+            << "9999";
+        QTest::newRow("three digits: refused, nothing stored")
+            << "198" << QStringList{QStringLiteral("■ エラー．．．不正数値入力検出！！\r\n\r\n☆ 西暦：数値入力厳守！")}
+            << "9999";
+    }
+    void toolBarClickChecksTheFocusedYear()
+    {
+        QFETCH(QString, year);
+        QFETCH(QStringList, messages);
+        QFETCH(QString, stored);
+        Bench b;
+        twoEmployed(b);
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        const int logLines = FormLog->Lines().size();
+        f->MaskEditYear->setFocus();
+        QTest::keyClicks(f->MaskEditYear, year);
+        QVERIFY(f->MaskEditYear->hasFocus());
+
+        click(f->SpeedBtnEditRec);
+
+        QCOMPARE(b.shown(), messages);
+        QCOMPARE(fileField(b, QStringLiteral("A000001"), QStringLiteral("誕生日年")), stored);
+        // A refused year stops the command: nothing logged.
+        QCOMPARE(FormLog->Lines().size(), logLines + (messages.isEmpty() ? 1 : 0));
+    }
+
+    void newRecClickChecksTheFocusedYear()
+    {
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        choose(f->CmbBoxIdHead, QStringLiteral("A"));
+        f->BitBtnIdTailClick();
+        type(f->DBEditName1, QStringLiteral("山田"));
+        type(f->DBEditName2, QStringLiteral("太郎"));
+        f->MaskEditYear->setFocus();
+        QTest::keyClicks(f->MaskEditYear, QStringLiteral("1980"));
+
+        click(f->SpeedBtnNewRec);
+
+        QCOMPARE(fileField(b, QStringLiteral("A000001"), QStringLiteral("誕生日年")), QStringLiteral("1980"));
+        QCOMPARE(f->MaskEditYear->text(), QString());
+    }
+
+    // Typing pending (or a status clicked) holds the view like a record move.
+    void statusFilterRefusedInEditMode_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("statusClick");  // the change is a status click rather than typing
+        QTest::newRow("employed view, typing") << "NworkOn" << false;
+        QTest::newRow("departed view, typing") << "NworkOff" << false;
+        QTest::newRow("whole master, typing") << "Ndefault" << false;
+        QTest::newRow("employed view, status clicked") << "NworkOn" << true;
+        QTest::newRow("whole master, status clicked") << "Ndefault" << true;
+        QTest::newRow("search mode released, typing") << "N15" << false;
+    }
+    void statusFilterRefusedInEditMode()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, statusClick);
+        Bench b;
+        threeEmployees(b);
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        QAction *action = f->findChild<QAction *>(command);
+        QVERIFY(action);
+        // 全件表示 and the release switch back from a narrowed view.
+        const bool fromNarrowed = command == QLatin1String("Ndefault") || command == QLatin1String("N15");
+        if (fromNarrowed)
+            f->NworkOn->trigger();
+        const bool filtered = master()->Filtered();
+        const QString id = field(QStringLiteral("管理ID"));
+        if (statusClick)
+            f->DBRadioGroup1->Button(1)->click();
+        else {
+            f->DBEditKana->setFocus();
+            f->DBEditKana->selectAll();
+            type(f->DBEditKana, QStringLiteral("アオキ"));
+        }
+        b.clearShown();
+
+        action->trigger();
+
+        QCOMPARE(b.shown(), QStringList{kEditMode});
+        QCOMPARE(master()->Filtered(), filtered);
+        QCOMPARE(f->NworkOn->isChecked(), fromNarrowed);
+        QCOMPARE(f->Ndefault->isChecked(), !fromNarrowed);
+        QCOMPARE(field(QStringLiteral("管理ID")), id);
+        if (!statusClick)
+            QCOMPARE(f->DBEditKana->text(), QStringLiteral("アオキ"));
+        // Nothing was stored behind the user's back, and Edit Rec still stores it with its log line.
+        QCOMPARE(fileField(b, id, QStringLiteral("フリガナ")), QStringLiteral("Nothing"));
+        click(f->SpeedBtnEditRec);
+        QVERIFY(FormLog->Lines().last().startsWith(QStringLiteral("【従業員マスタ編集登録】 ") + id));
+        if (!statusClick)
+            QCOMPARE(fileField(b, id, QStringLiteral("フリガナ")), QStringLiteral("アオキ"));
+        else
+            QCOMPARE(fileField(b, id, QStringLiteral("就業状態")), QStringLiteral("退社済"));
+    }
+
+    // A filtered view that shows nobody is not an empty master: nothing can be
+    // written there, and nothing is added.
+    void emptyFilteredViewRefusesWrites_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("typing a name") << "typing";
+        QTest::newRow("Edit Rec") << "EditRec";
+        QTest::newRow("clear command") << "clear";
+        QTest::newRow("phone assist SET") << "phone";
+        QTest::newRow("sex choice") << "sex";
+        QTest::newRow("status button") << "status";
+        QTest::newRow("registration date") << "date";
+        QTest::newRow("birth year") << "year";
+    }
+    void emptyFilteredViewRefusesWrites()
+    {
+        QFETCH(QString, command);
+        Bench b;
+        twoEmployed(b);
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        f->NworkOff->trigger();
+        QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 0"));
+        const auto before = masterFile(b);
+        const int logLines = FormLog->Lines().size();
+        b.clearShown();
+
+        if (command == QLatin1String("typing")) {
+            type(f->DBEditName1, QStringLiteral("X"));
+            QCOMPARE(f->DBEditName1->text(), QString());
+        } else if (command == QLatin1String("EditRec")) {
+            click(f->SpeedBtnEditRec);
+        } else if (command == QLatin1String("clear")) {
+            f->N24->trigger();
+        } else if (command == QLatin1String("phone")) {
+            QTest::mouseClick(f->BitBtnSupprt, Qt::LeftButton);
+            QVERIFY(FormSupport->isVisible());
+            FormSupport->MaskEditTel1->setText(QStringLiteral("012"));
+            FormSupport->MaskEditTel2->setText(QStringLiteral("345"));
+            FormSupport->MaskEditTel3->setText(QStringLiteral("6789"));
+            QTest::mouseClick(FormSupport->BitBtnTel, Qt::LeftButton);
+            FormSupport->Hide();
+        } else if (command == QLatin1String("sex")) {
+            choose(f->ComboBoxSex, QStringLiteral("男♂"));
+        } else if (command == QLatin1String("status")) {
+            f->DBRadioGroup1->Button(1)->click();
+            QCOMPARE(f->DBRadioGroup1->ItemIndex(), -1);
+        } else if (command == QLatin1String("date")) {
+            QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
+        } else {
+            f->MaskEditYear->setFocus();
+            QTest::keyClicks(f->MaskEditYear, QStringLiteral("1980"));
+            f->DBEditKana->setFocus(Qt::MouseFocusReason);
+        }
+
+        QCOMPARE(b.shown(), QStringList{kNoRow});
+        QCOMPARE(master()->GetState(), db::TTable::State::Browse);
+        QCOMPARE(master()->UnfilteredRecordCount(), 2);
+        QCOMPARE(FormLog->Lines().size(), logLines);
+        QCOMPARE(masterFile(b), before);
+        QVERIFY(!f->EditMode());
+
+        // The whole master comes back without a word.
+        b.clearShown();
+        f->Ndefault->trigger();
+        QCOMPARE(b.shown(), QStringList());
+        QVERIFY(!master()->Filtered());
+        QVERIFY(f->Ndefault->isChecked() && !f->NworkOff->isChecked());
+        QCOMPARE(master()->RecordCount(), 2);
+    }
+
+    // The log line, caption and status show the row that was stored, also when
+    // it leaves the filtered or searched view.
+    void editRecShowsTheStoredRow_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("employed view, set to departed")
+            << "employed" << "A000001" << QStringLiteral("青木 一郎") << QStringLiteral("退社済");
+        QTest::newRow("surname search, surname changed")
+            << "surname" << "SA000003" << QStringLiteral("斎藤 三郎") << QStringLiteral("就業中");
+    }
+    void editRecShowsTheStoredRow()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, id);
+        QFETCH(QString, names);
+        QFETCH(QString, status);
+        Bench b;
+        threeEmployees(b);
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        if (view == QLatin1String("employed")) {
+            f->NworkOn->trigger();
+            f->DBRadioGroup1->Button(1)->click();
+        } else {
+            ui::Dialogs::Instance().QueueInput(QStringLiteral("佐藤"));
+            f->N2->trigger();
+            QCOMPARE(field(QStringLiteral("管理ID")), id);
+            f->DBEditName1->setFocus();
+            f->DBEditName1->selectAll();
+            CommitText(f->DBEditName1, QStringLiteral("斎藤"));
+        }
+        b.clearShown();
+
+        click(f->SpeedBtnEditRec);
+
+        QCOMPARE(b.shown(), QStringList());
+        QCOMPARE(FormLog->Lines().last(), QStringLiteral("【従業員マスタ編集登録】 ") + id + QStringLiteral("：") + names);
+        QCOMPARE(f->Caption(), QStringLiteral("従業員マスタ登録 ．．．．．⇒ ") + names);
+        QCOMPARE(f->PanelStatus->Caption(), status);
+        QCOMPARE(fileField(b, id, QStringLiteral("就業状態")), status);
+        QCOMPARE(fileField(b, id, QStringLiteral("苗字")), names.section(QLatin1Char(' '), 0, 0));
+    }
+
+    void hourlyWage_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");  // what the file holds afterwards
+        QTest::newRow("nan") << "nan" << "0";
+        QTest::newRow("inf") << "inf" << "0";
+        QTest::newRow("-inf") << "-inf" << "0";
+        QTest::newRow("letters") << "abc" << "0";
+        QTest::newRow("a wage") << "1250.5" << "1250.5";
+    }
+    void hourlyWage()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        Bench b;
+        twoEmployed(b);
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        f->DBEditBase->setFocus();
+        f->DBEditBase->selectAll();
+        QTest::keyClicks(f->DBEditBase, typed);
+
+        click(f->SpeedBtnEditRec);
+
+        const bool refused = stored != typed;
+        QCOMPARE(b.shown(), refused ? QStringList{mmasta::WageRefusal(typed)} : QStringList());
+        if (refused) {
+            QCOMPARE(ui::Dialogs::Instance().Shown().first().type, ui::MsgType::Error);
+            // The edit keeps the text for the user to mend.
+            QCOMPARE(f->DBEditBase->text(), typed);
+            QVERIFY(f->DBEditBase->hasFocus());
+        }
+        QCOMPARE(fileField(b, QStringLiteral("A000001"), QStringLiteral("基本給")).toDouble(), stored.toDouble());
+    }
+
+    // The codes hold 12 bytes of code page 932: 12 half-width or 6 full-width characters.
+    void codeLimitsCountBytes_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("typed");  // one character at a time, as the input method commits them
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("store code, full-width") << "DBEditStoreID" << QStringLiteral("ＡＢＣＤＥＦＧ")
+                                                << QStringLiteral("ＡＢＣＤＥＦ") << QStringLiteral("店舗コード");
+        QTest::newRow("employee code, full-width") << "DBEditCodeID" << QStringLiteral("１２３４５６７８９０１")
+                                                   << QStringLiteral("１２３４５６") << QStringLiteral("従業員コード");
+        QTest::newRow("employee code, half-width") << "DBEditCodeID" << QStringLiteral("ABCDEFGHIJKLMN")
+                                                   << QStringLiteral("ABCDEFGHIJKL") << QStringLiteral("従業員コード");
+        QTest::newRow("store code, mixed") << "DBEditStoreID" << QStringLiteral("12345678901Ｋ9")
+                                           << QStringLiteral("123456789019") << QStringLiteral("店舗コード");
+    }
+    void codeLimitsCountBytes()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, field);
+        Bench b;
+        twoEmployed(b);
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        auto *e = f->findChild<ui::TDBEdit *>(edit);
+        QVERIFY(e);
+        e->setFocus();
+        e->selectAll();
+        for (const QChar c : typed)
+            CommitText(e, QString(c));
+        QCOMPARE(e->text(), shown);
+        click(f->SpeedBtnEditRec);
+        QCOMPARE(fileField(b, QStringLiteral("A000001"), field), shown);
+    }
+
+    void blankNames_data()
+    {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("surname of full-width blanks") << QStringLiteral("　　") << QStringLiteral("太郎")
+                                                      << QStringLiteral("■ - 姓 - 入力は必須項目！");
+        QTest::newRow("given name of half-width blanks") << QStringLiteral("山田") << QStringLiteral("   ")
+                                                         << QStringLiteral("■ - 名 - 入力は必須項目！");
+    }
+    void blankNames()
+    {
+        QFETCH(QString, surname);
+        QFETCH(QString, given);
+        QFETCH(QString, refusal);
+        Bench b;
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        choose(f->CmbBoxIdHead, QStringLiteral("A"));
+        f->BitBtnIdTailClick();
+        f->DBEditName1->setFocus();
+        CommitText(f->DBEditName1, surname);
+        f->DBEditName2->setFocus();
+        CommitText(f->DBEditName2, given);
+        f->DBRadioGroup1->Button(0)->click();
+        b.clearShown();
+
+        click(f->SpeedBtnNewRec);
+
+        QCOMPARE(b.shown(), QStringList{refusal});
+        QVERIFY(f->SpeedBtnNewRec->isEnabled());
+        QCOMPARE(masterFile(b).size(), 0);
+    }
+
+    void editRecStoresABlankNameAsNothing()
+    {
+        Bench b;
+        twoEmployed(b);
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        f->DBEditName2->setFocus();
+        f->DBEditName2->selectAll();
+        CommitText(f->DBEditName2, QStringLiteral("　"));
+
+        click(f->SpeedBtnEditRec);
+
+        QCOMPARE(fileField(b, QStringLiteral("A000001"), QStringLiteral("名前")), QStringLiteral("Nothing"));
+        QCOMPARE(FormLog->Lines().last(), QStringLiteral("【従業員マスタ編集登録】 A000001：青木 Nothing"));
+    }
+};
+
+QTEST_MAIN(TestMmastaEdges)
+#include "tst_mmasta_edges.moc"
