@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QInputMethodEvent>
@@ -11,7 +12,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyleOptionButton>
 #include <QToolButton>
 #include <QtTest>
 
@@ -283,8 +286,14 @@ bool bringUp(QWidget *w, const char *file, int line)
     if (!window->isVisible())
         return fail(QStringLiteral("the window %1 of %2 is not shown").arg(window->objectName(), w->objectName()),
                     file, line);
-    if (!window->isActiveWindow() && !ActivateWindow(window))
-        return fail(QStringLiteral("the window %1 cannot be made active").arg(window->objectName()), file, line);
+    if (QApplication::activeWindow() != window) {
+        // The window system may still hold the window as focused after it was
+        // hidden and shown again, while the widgets count none as active.
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        if (QApplication::activeWindow() != window && !ActivateWindow(window))
+            return fail(QStringLiteral("the window %1 cannot be made active").arg(window->objectName()), file, line);
+    }
     return true;
 }
 
@@ -389,8 +398,17 @@ bool ClickButton(QWidget *root, const QString &name, const char *file, int line)
     if (auto *tool = qobject_cast<QToolButton *>(button); tool && tool->menu()
         && tool->popupMode() == QToolButton::InstantPopup)
         return fail(QStringLiteral("%1 only opens its menu: trigger the menu's item").arg(name), file, line);
+    // A check box or radio button answers only on its box and label.
+    QPoint at = button->rect().center();
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    if (qobject_cast<QRadioButton *>(button))
+        at = button->style()->subElementRect(QStyle::SE_RadioButtonClickRect, &option, button).center();
+    else if (qobject_cast<QCheckBox *>(button))
+        at = button->style()->subElementRect(QStyle::SE_CheckBoxClickRect, &option, button).center();
     QSignalSpy clicked(button, &QAbstractButton::clicked);
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton, {}, at);
     if (clicked.isEmpty())
         return fail(QStringLiteral("clicking %1 did not press it").arg(name), file, line);
     return true;
