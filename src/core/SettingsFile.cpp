@@ -188,8 +188,17 @@ QStringList Load(const FileSpec &spec, const std::function<QStringList()> &curre
     return readValues(spec);
 }
 
+namespace {
+bool storesHeld = false;
+}
+
+void HoldStores(bool on) { storesHeld = on; }
+bool StoresHeld() { return storesHeld; }
+
 QStringList Store(const FileSpec &spec, const QStringList &values)
 {
+    if (storesHeld)
+        return values;
     QDir::setCurrent(startDir());
     const QString path = pathOf(spec);
     QString error;

@@ -512,6 +512,17 @@ void DatabaseProtectionRecovery(QWidget *ownWindow, const QList<db::TTable *> &t
     FormMain->Show();
 }
 
+bool RunWithRecovery(QWidget *ownWindow, const QList<db::TTable *> &tables, const std::function<void()> &work)
+{
+    try {
+        work();
+        return true;
+    } catch (const std::exception &) {
+        DatabaseProtectionRecovery(ownWindow, tables);
+        return false;
+    }
+}
+
 void ShowApplicationError(const QString &text)
 {
     ui::MessageDlg(text, ui::MsgType::Error, ui::mbOK);
@@ -774,13 +785,7 @@ QString TFormMain::BackupPasswordNotice()
 
 bool TFormMain::Guarded(const QList<db::TTable *> &tables, const std::function<void()> &work)
 {
-    try {
-        work();
-        return true;
-    } catch (const std::exception &) {
-        DatabaseProtectionRecovery(this, tables);
-        return false;
-    }
+    return RunWithRecovery(this, tables, work);
 }
 
 int TFormMain::MasterCount()

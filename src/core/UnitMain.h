@@ -219,6 +219,9 @@ extern TFormMain *FormMain;
 void DatabaseProtectionRecovery(QWidget *ownWindow, const QList<db::TTable *> &tables,
                                 const QString &message = QString());
 QString DatabaseProtectionMessage();
+// Runs a window's table work; a failure ends in the recovery above over the
+// given tables. False when it failed.
+bool RunWithRecovery(QWidget *ownWindow, const QList<db::TTable *> &tables, const std::function<void()> &work);
 
 // The application's standard display of an error that escaped a handler.
 void ShowApplicationError(const QString &text);

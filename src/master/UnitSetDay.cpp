@@ -4,6 +4,7 @@
 #include "UnitLog.h"
 #include "UnitMain.h"
 #include "ui/Builder.h"
+#include "ui/Combo.h"
 #include "ui/Dialogs.h"
 #include "ui/ResizeKit.h"
 
@@ -86,17 +87,13 @@ TFormSetDay::TFormSetDay()
 
 QComboBox *TFormSetDay::MakeDayChoice(const QString &name, const QString &hint, void (TFormSetDay::*handler)(int))
 {
-    auto *combo = new QComboBox(Panel00);
-    combo->setObjectName(name);
-    combo->setToolTip(hint);
-    // Editable so that it can show its prompt and an emptied text, as a picker does.
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->lineEdit()->setMaxLength(2);
+    QStringList days;
     for (int day = 1; day <= 31; ++day)
-        combo->addItem(QString::number(day));
-    ResetChoice(combo, kDayPrompt);
+        days << QString::number(day);
+    // Editable so that it can show its prompt and an emptied text, as a picker does.
+    QComboBox *combo = ui::NewTypableChoice(Panel00, name, days, kDayPrompt, 10);
+    combo->setToolTip(hint);
+    combo->lineEdit()->setMaxLength(2);
     connect(combo, &QComboBox::activated, this, handler);
     // Typed text is no choice: the handler runs without an item and empties it.
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, handler] { (this->*handler)(-1); });

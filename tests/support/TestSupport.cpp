@@ -5,7 +5,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QFile>
+#include <QMap>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,6 +26,7 @@
 
 #include "AppObjects.h"
 #include "Clock.h"
+#include "BackupFiles.h"
 #include "SettingsFile.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
@@ -167,6 +170,94 @@ int FileRowCount(const QString &path, const QString &table)
     sqlite3_finalize(st);
     sqlite3_close(h);
     return n;
+}
+
+Snapshot FolderSnapshot(const QString &dir)
+{
+    Snapshot s;
+    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &fi : entries) {
+        if (fi.isDir()) {
+            s.insert(fi.fileName() + QLatin1Char('/'), QByteArray());
+            continue;
+        }
+        QFile f(fi.filePath());
+        f.open(QIODevice::ReadOnly);
+        s.insert(fi.fileName(), f.readAll());
+    }
+    return s;
+}
+
+void CrashMidCommit(const QString &path, const QString &change)
+{
+    sqlite3 *h = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &h), SQLITE_OK);
+    const QByteArray sql = (QStringLiteral("PRAGMA cache_size=1; PRAGMA cache_spill=1; BEGIN; ") + change).toUtf8();
+    QCOMPARE(sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    const QString journal = path + QStringLiteral("-journal");
+    QVERIFY(QFile::copy(path, path + QStringLiteral(".crash")));
+    QVERIFY(QFile::copy(journal, journal + QStringLiteral(".crash")));
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(path + QStringLiteral(".crash"), path));
+    QVERIFY(QFile::rename(journal + QStringLiteral(".crash"), journal));
+    QVERIFY(QFileInfo(journal).size() > 0);
+}
+
+void RegisterEmployeeRows(TDataModule1 *dm, const QString &id)
+{
+    db::TTable *m = dm->kovsystemdb01;
+    m->Open();
+    m->Append();
+    for (int f = 0; f < m->FieldCount(); ++f) {
+        db::TField field = m->Fields(f);
+        if (field.DataType() == db::FieldType::Text)
+            field.SetAsString(QStringLiteral("値") + id);
+        else if (field.DataType() == db::FieldType::Date)
+            field.SetAsDate(QDate(2026, 4, 1));
+        else
+            field.SetAsInteger(7);
+    }
+    m->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
+    dm->CommitNewEmployee(id);
+    db::TTable *h = dm->vuvadovudor20b;
+    h->Open();
+    const int number = h->RecordCount() + 1;
+    h->Append();
+    h->FieldByName(QStringLiteral("Number")).SetAsInteger(number);
+    h->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
+    h->FieldByName(QStringLiteral("開始年")).SetAsInteger(2026);
+    h->Post();
+    h->CommitUpdates();
+}
+
+QMap<QString, QString> DataFilesContent(const QString &dir, const QString &prefix)
+{
+    auto path = [&](const QString &name) {
+        return QDir(dir).filePath(prefix.isEmpty() ? name : backup::CopyName(prefix, name));
+    };
+    QMap<QString, QString> c;
+    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+        QStringList lines;
+        for (const QStringList &row : FileRows(path(def.fileName), def.name, true))
+            lines << row.join(QLatin1Char('|'));
+        c.insert(def.fileName, lines.join(QLatin1Char('\n')));
+    }
+    for (const QString &name : backup::SettingsFileNames()) {
+        QFile f(path(name));
+        c.insert(name, f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString());
+    }
+    return c;
+}
+
+void VerifyNoLeftovers(const QString &dir)
+{
+    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
+        QVERIFY2(!name.endsWith(QStringLiteral(".tmp")) && !name.endsWith(QStringLiteral(".old"))
+                     && !name.endsWith(QStringLiteral("-journal")),
+                 qPrintable(name));
+    }
 }
 
 namespace {
@@ -390,10 +481,12 @@ bool TriggerAction(QWidget *root, const QString &name, const char *file, int lin
     return true;
 }
 
-bool ClickButton(QWidget *root, const QString &name, const char *file, int line)
+namespace {
+
+bool click(QAbstractButton *button, const char *file, int line)
 {
-    auto *button = findOne<QAbstractButton>(root, name, "button", file, line);
-    if (!button || !reachable(button, file, line) || !bringUp(button, file, line))
+    const QString name = button->objectName().isEmpty() ? button->text() : button->objectName();
+    if (!reachable(button, file, line) || !bringUp(button, file, line))
         return false;
     if (auto *tool = qobject_cast<QToolButton *>(button); tool && tool->menu()
         && tool->popupMode() == QToolButton::InstantPopup)
@@ -414,10 +507,10 @@ bool ClickButton(QWidget *root, const QString &name, const char *file, int line)
     return true;
 }
 
-bool PickChoice(QWidget *root, const QString &name, const QString &text, const char *file, int line)
+bool pick(QComboBox *combo, const QString &text, const char *file, int line)
 {
-    auto *combo = findOne<QComboBox>(root, name, "combo", file, line);
-    if (!combo || !reachable(combo, file, line) || !bringUp(combo, file, line))
+    const QString name = combo->objectName();
+    if (!reachable(combo, file, line) || !bringUp(combo, file, line))
         return false;
     int index = combo->findText(text, Qt::MatchExactly);
     if (index < 0) {
@@ -444,6 +537,32 @@ bool PickChoice(QWidget *root, const QString &name, const QString &text, const c
         return fail(QStringLiteral("clicking \"%1\" in the list of %2 picked nothing").arg(text, name), file, line);
     }
     return true;
+}
+
+}  // namespace
+
+bool ClickButton(QWidget *root, const QString &name, const char *file, int line)
+{
+    auto *button = findOne<QAbstractButton>(root, name, "button", file, line);
+    return button && click(button, file, line);
+}
+
+bool PickChoice(QWidget *root, const QString &name, const QString &text, const char *file, int line)
+{
+    auto *combo = findOne<QComboBox>(root, name, "combo", file, line);
+    return combo && pick(combo, text, file, line);
+}
+
+void PickItem(QComboBox *combo, const QString &item) { pick(combo, item, __FILE__, __LINE__); }
+
+void ClickRadioItem(QWidget *group, const QString &caption)
+{
+    for (QRadioButton *b : group->findChildren<QRadioButton *>())
+        if (b->text() == caption) {
+            click(b, __FILE__, __LINE__);
+            return;
+        }
+    fail(QStringLiteral("%1 has no choice %2").arg(group->objectName(), caption), __FILE__, __LINE__);
 }
 
 bool TypeAndLeave(QWidget *root, const QString &name, const QString &text, const char *file, int line)

@@ -15,4 +15,24 @@ void SetComboItems(QComboBox *combo, const QStringList &items)
     combo->setCurrentIndex(-1);
 }
 
+void SetUpChoice(QComboBox *combo, const QStringList &items, const QString &text, int visibleItems)
+{
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setMaxVisibleItems(visibleItems);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+}
+
+QComboBox *NewTypableChoice(QWidget *parent, const QString &name, const QStringList &items, const QString &text,
+                            int visibleItems)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    SetUpChoice(combo, items, text, visibleItems);
+    return combo;
+}
+
 }  // namespace ui

@@ -2,6 +2,7 @@
 // Every message box, typed dialog and input query of the program goes through
 // this service. The program shows real Qt dialogs; a test switches the service
 // to test mode, queues answers, and reads back what was shown, in order.
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,7 @@ enum Buttons { mbOK = 0x1, mbCancel = 0x2, mbYes = 0x4, mbNo = 0x8 };
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 struct ShownDialog {
-    enum class Kind { Message, Dialog, Input, PrinterSetup };
+    enum class Kind { Message, Dialog, Input, PrinterSetup, Color, Folder };
     Kind kind;
     MsgType type;
     int buttons;
@@ -35,6 +36,10 @@ public:
     bool PrinterSetup();
     // Asks for one line of text; false when cancelled (value unchanged then).
     bool InputQuery(const QString &caption, const QString &prompt, QString &value);
+    // The colour dialog, opening on initial; false when cancelled (chosen unchanged then).
+    bool ChooseColor(const QColor &initial, QColor &chosen);
+    // Chooses an existing folder, starting in startDir; false when cancelled.
+    bool ChooseFolder(const QString &caption, const QString &startDir, QString &folder);
 
     // Test seam. In test mode the dialogs take queued answers instead of
     // showing. What was shown is recorded only for tests: test mode switches
@@ -45,8 +50,14 @@ public:
     bool Recording() const { return recording_; }
     void QueueAnswer(int modalResult);
     void QueueInput(const QString &text, bool accepted = true);
-    // Queued answers and inputs no dialog has taken yet.
-    int UnusedAnswers() const { return int(answers_.size() + inputs_.size()); }
+    // Answers of the colour and folder dialogs, in the order they are asked.
+    void QueueColor(const QColor &color, bool accepted = true);
+    void QueueFolder(const QString &path, bool accepted = true);
+    // Queued answers, inputs, colours and folders no dialog has taken yet.
+    int UnusedAnswers() const
+    {
+        return int(answers_.size() + inputs_.size() + colors_.size() + folders_.size());
+    }
     const QList<ShownDialog> &Shown() const { return shown_; }
     QStringList ShownTexts() const;
     void ClearShown();
@@ -63,6 +74,8 @@ private:
     bool recording_ = false;
     QList<int> answers_;
     QList<QPair<QString, bool>> inputs_;
+    QList<QPair<QColor, bool>> colors_;
+    QList<QPair<QString, bool>> folders_;
     QList<ShownDialog> shown_;
     QString appTitle_;
 };

@@ -19,16 +19,11 @@ TSelectCombo::TSelectCombo(QWidget *parent, const QString &name, const QStringLi
     setObjectName(name);
     // Editable so that it can show its prompt and a blanked text; the key
     // guard keeps anything from being typed, pasted or dropped into it.
-    setEditable(true);
-    setInsertPolicy(QComboBox::NoInsert);
-    setCompleter(nullptr);
-    setMaxVisibleItems(16);
+    SetUpChoice(this, items, prompt);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->setAcceptDrops(false);
     // Written by the combo only; it shows nothing of the row.
     binding_ = new TFieldBinding(this, nullptr);
-    addItems(items);
-    ShowPrompt();
     connect(this, &QComboBox::activated, this, &TSelectCombo::Pick);
     OnExit(this, [this] {
         if (blankOnExit_)
