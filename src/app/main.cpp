@@ -2,6 +2,7 @@
 
 #include "AppObjects.h"
 #include "UnitMain.h"
+#include "core/Recovery.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,6 +1,5 @@
 #include "UnitBackUp.h"
 
-#include "UnitMain.h"
 
 TFormBackUp *FormBackUp = nullptr;
 
@@ -12,6 +11,5 @@ TFormBackUp::TFormBackUp()
 
 void TFormBackUp::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QVBoxLayout>
 
-#include "UnitMain.h"
 
 TFormHelp *FormHelp = nullptr;
 
@@ -69,6 +68,5 @@ void TFormHelp::FormShow() { PageControl1->setCurrentIndex(0); }
 
 void TFormHelp::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -5,7 +5,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "UnitMain.h"
 
 TFormLog *FormLog = nullptr;
 
@@ -87,6 +86,5 @@ void TFormLog::ExitClick() { Close(); }
 
 void TFormLog::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -19,6 +19,7 @@
 #include <QTextEdit>
 
 #include "SettingsFile.h"
+#include "core/Recovery.h"
 #include "Clock.h"
 #include "UnitBackUp.h"
 #include "UnitBar.h"
@@ -165,6 +166,9 @@ const char *const kSearchPopupItems[] = {"NIDSearch", "NSCSearch", "NDBStatus", 
 TFormMain::TFormMain()
 {
     setObjectName(QStringLiteral("FormMain"));
+    // Every window goes back here, and reads the members through MainState.
+    ui::TForm::SetMainForm(this);
+    MainState = this;
     // The start date: read once, so a run that passes midnight keeps it.
     CCalendar1 = new ui::TCalendar(core::Today(), this);
     CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
@@ -213,7 +217,7 @@ TFormMain::TFormMain()
         QPalette pal = m->palette();
         pal.setColor(QPalette::Base, ui::BgrColor(0x00804000));
         m->setPalette(pal);
-        SetMemoFontColor(m, ui::BgrColor(0x00F7FFF7));
+        ui::SetTextColor(m, ui::BgrColor(0x00F7FFF7));
         m->hide();
         return m;
     };
@@ -276,7 +280,13 @@ void TFormMain::BuildMenus()
         a->setEnabled(false);
 }
 
-QAction *TFormMain::Item(const QString &name) const { return items_.value(name); }
+QAction *TFormMain::Item(const QString &name) const
+{
+    QAction *a = items_.value(name);
+    if (!a)
+        throw std::logic_error("FormMain has no menu item " + name.toStdString());
+    return a;
+}
 QMenu *TFormMain::SubMenu(const QString &name) const { return menus_.value(name); }
 
 QList<QAction *> TFormMain::Headings() const
@@ -453,7 +463,7 @@ void clearCreditMemos(QTextEdit *memo1, QTextEdit *memo2)
 {
     memo1->clear();
     memo2->clear();
-    TFormMain::SetMemoFontColor(memo2, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(memo2, ui::BgrColor(0x0080FFFF));
     memo1->resize(memo1->width(), 9);
     memo2->resize(memo2->width(), 9);
     memo1->hide();
@@ -467,6 +477,8 @@ void TFormMain::ResetCredits()
     for (ui::TTimer *t : CreditTimers())
         t->SetEnabled(false);
 }
+
+void TFormMain::ShutDown() { Close(); }
 
 void TFormMain::NexitClick()
 {
@@ -490,31 +502,6 @@ void TFormMain::FormClose()
     if (FormLog)
         FormLog->RichEdit1->clear();
     QCoreApplication::quit();
-}
-
-QString DatabaseProtectionMessage()
-{
-    return QStringLiteral("データベース保護のため，一旦当該ソフトウェアを終了することを推奨します．．．\r\n\r\nメインフォームに戻ります．");
-}
-
-void DatabaseProtectionRecovery(QWidget *ownWindow, const QList<db::TTable *> &tables, const QString &message)
-{
-    if (FormBar)
-        FormBar->Hide();
-    for (db::TTable *t : tables) {
-        t->SetActive(false);
-        t->Close();
-    }
-    ui::ShowMessage(message.isEmpty() ? DatabaseProtectionMessage() : message);
-    if (ownWindow)
-        ownWindow->hide();
-    FormMain->DbConnected = 0;
-    FormMain->Show();
-}
-
-void ShowApplicationError(const QString &text)
-{
-    ui::MessageDlg(text, ui::MsgType::Error, ui::mbOK);
 }
 
 // ---------------------------------------------------------------------------
@@ -759,11 +746,6 @@ QString TFormMain::EmptyMasterRefusal()
 QString TFormMain::EmptyScheduleRefusal()
 {
     return QStringLiteral("■ スケジュール作成登録が１件もされてません．．．当該機能実行拒否！");
-}
-
-QString TFormMain::PrinterNotReadyMessage()
-{
-    return QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -");
 }
 
 QString TFormMain::BackupPasswordNotice()
@@ -1123,9 +1105,7 @@ void TFormMain::NpopCopyClick() { RichEditSearch->copy(); }
 
 void TFormMain::NprinterSetClick()
 {
-    if (ui::Dialogs::Instance().PrinterSetup())
-        PrinterReady = 1;
-    else if (PrinterReady == 0)
+    if (!PrinterSetup() && PrinterReady == 0)
         ui::MessageDlg(PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
 }
 
@@ -1193,15 +1173,6 @@ void TFormMain::Nkov04Click() { ShowInformation(QStringLiteral("Nkov04"), ui::Ms
 void TFormMain::Version1Click() { ShowInformation(QStringLiteral("Version1"), ui::MsgType::Information, false); }
 void TFormMain::N7Click() { ShowInformation(QStringLiteral("N7"), ui::MsgType::Information, false); }
 
-void TFormMain::SetMemoFontColor(QTextEdit *memo, const QColor &color)
-{
-    QPalette pal = memo->palette();
-    pal.setColor(QPalette::Text, color);
-    memo->setPalette(pal);
-}
-
-QColor TFormMain::MemoFontColor(QTextEdit *memo) { return memo->palette().color(QPalette::Text); }
-
 void TFormMain::N_KOVClick()
 {
     Item(QStringLiteral("N_KOV"))->setChecked(true);
@@ -1243,25 +1214,25 @@ QStringList memo2Lines(int step)
 
 void TFormMain::Timer00Timer()
 {
-    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(Memo1, ui::BgrColor(0x0080FFFF));
     CreditStep(Timer00, Memo1, {QString(), QString(), QStringLiteral("企画・開発"), QStringLiteral("Marlune")}, Timer01);
 }
 
 void TFormMain::Timer01Timer()
 {
-    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(Memo1, ui::BgrColor(0x0080FFFF));
     CreditStep(Timer01, Memo1, {QString(), QString(), QStringLiteral("設計・製作"), QStringLiteral("Marlune Development")}, Timer02);
 }
 
 void TFormMain::Timer02Timer()
 {
-    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(Memo1, ui::BgrColor(0x0080FFFF));
     CreditStep(Timer02, Memo1, {QString(), QString(), QStringLiteral("提供"), QStringLiteral("Marlune Office")}, Timer1);
 }
 
 void TFormMain::Timer1Timer()
 {
-    SetMemoFontColor(Memo2, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(Memo2, ui::BgrColor(0x0080FFFF));
     CreditStep(Timer1, Memo2, memo2Lines(4), Timer2);
 }
 
@@ -1272,9 +1243,9 @@ void TFormMain::Timer4Timer() { CreditStep(Timer4, Memo2, memo2Lines(7), Timer5)
 void TFormMain::Timer5Timer()
 {
     CreditStep(Timer5, Memo2, memo2Lines(8), nullptr);
-    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(Memo1, ui::BgrColor(0x0080FFFF));
     CreditStep(Timer5, Memo1, {QString(), QString(), QStringLiteral("ご利用ありがとうございます"), QStringLiteral("Dienvo Ver.1.0")}, Timer6);
-    SetMemoFontColor(Memo1, Qt::yellow);
+    ui::SetTextColor(Memo1, Qt::yellow);
 }
 
 void TFormMain::Timer6Timer()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/MainState.h"
 #include "ui/Calendar.h"
 #include "ui/Dialogs.h"
 #include "ui/Form.h"
@@ -29,22 +30,14 @@ namespace db {
 class TTable;
 }
 
-class TFormMain : public ui::TForm {
+// The members other windows use (StartDir, DbConnected, CCalendar1, ...) are
+// those of TMainState, where the windows reach them.
+class TFormMain : public ui::TForm, public TMainState {
     Q_OBJECT
 public:
     TFormMain();
     void FormCreate() override;
 
-    // Members used across the program.
-    QString StartDir;
-    long long SettingsFileHandle = 0;
-    unsigned char DbConnected = 0;
-    int TimePatternCount = 0;
-    unsigned char PrinterReady = 0;
-    unsigned char TermTextActive = 0;
-    unsigned char LinePrnCreated = 0;
-
-    ui::TCalendar *CCalendar1;
     ui::TTimer *TimerDBcon;
 
     QMenuBar *MainMenu1;
@@ -81,8 +74,8 @@ public:
     QList<ui::TTimer *> CreditTimers() const;
 
     // Menu items by their names ("Naction", "NIDSearch", ...). A heading or
-    // sub-heading is the action of its menu.
-    QAction *Item(const QString &name) const;
+    // sub-heading is the action of its menu. A name that is none throws.
+    QAction *Item(const QString &name) const override;
     QMenu *SubMenu(const QString &name) const;
     // The eight main menu headings, in menu order.
     QList<QAction *> Headings() const;
@@ -92,7 +85,8 @@ public:
     static QString ConnectedCaption();
 
     // One-second connection step.
-    void TimerDBconTimer();
+    void TimerDBconTimer() override;
+    void ShutDown() override;
 
     // Undoes the quick displays: credits, search panels, gauges, search text.
     void ResetMainView();
@@ -156,8 +150,6 @@ public:
     void Timer5Timer();
     void Timer6Timer();
     static QString InformationText(const QString &item);
-    static void SetMemoFontColor(QTextEdit *memo, const QColor &color);
-    static QColor MemoFontColor(QTextEdit *memo);
 
     // Picture menu and search text menu.
     void NResetClick();
@@ -175,7 +167,6 @@ public:
     static QString EmptyMasterRefusal();
     static QString EmptyScheduleRefusal();
     static QString BackupPasswordNotice();
-    static QString PrinterNotReadyMessage();
     // Clears the credit memos and stops their timers.
     void ResetCredits();
 
@@ -212,13 +203,3 @@ private:
 };
 
 extern TFormMain *FormMain;
-
-// The common failure path of table work: hides the progress window, closes the
-// handler's tables, shows the protection message, hides the handler's window,
-// clears the connected flag and shows the main window (which reconnects).
-void DatabaseProtectionRecovery(QWidget *ownWindow, const QList<db::TTable *> &tables,
-                                const QString &message = QString());
-QString DatabaseProtectionMessage();
-
-// The application's standard display of an error that escaped a handler.
-void ShowApplicationError(const QString &text);

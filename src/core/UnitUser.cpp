@@ -1,6 +1,5 @@
 #include "UnitUser.h"
 
-#include "UnitMain.h"
 
 TFormUser *FormUser = nullptr;
 
@@ -20,6 +19,5 @@ TFormUser::TFormUser()
 
 void TFormUser::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QHeaderView>
 
-#include "UnitMain.h"
 #include "ui/Dialogs.h"
 #include "ui/ResizeKit.h"
 
@@ -112,6 +111,5 @@ void TLookupEditor::FormClose()
         if (db::TTable *t = source_->DataSet(); t && t->Active())
             t->Cancel();
     }
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -15,7 +15,8 @@
 
 #include "UnitBar.h"
 #include "UnitDataModule.h"
-#include "UnitMain.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
 #include "UnitSupport.h"
 #include "repUnitMasta.h"
 #include "ui/Cp932.h"
@@ -749,14 +750,12 @@ void TFormMmasta::SetBrowseCommands(bool on)
 
 void TFormMmasta::SetMainMenuItems(bool on)
 {
-    if (!FormMain)
+    if (!MainState)
         return;
     for (const char *name : {"Naction", "Ninit", "Nschedu", "Nsearch", "Nprint", "Nfunc", "Nkovinfo", "NmastaView",
                              "NIDSearch", "NSCSearch", "NDBStatus", "NSchedule"})
-        if (QAction *a = FormMain->Item(QString::fromLatin1(name)))
-            a->setEnabled(on);
-    if (QAction *a = FormMain->Item(QStringLiteral("Nmasta")))
-        a->setEnabled(true);
+        MainState->SetItemEnabled(QString::fromLatin1(name), on);
+    MainState->SetItemEnabled(QStringLiteral("Nmasta"), true);
 }
 
 void TFormMmasta::ResetAddressCombos()
@@ -798,13 +797,11 @@ void TFormMmasta::MasterConnectionRecovery(const QString &code, bool full)
         }
         dm->Database1->Close();
     }
-    if (FormMain)
-        FormMain->DbConnected = 0;
+    if (MainState)
+        MainState->DbConnected = 0;
     ui::ShowMessage(QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:")
                     + code);
-    Hide();
-    if (FormMain)
-        FormMain->Show();
+    BackToMain();
 }
 
 // ---------------------------------------------------------------------------
@@ -856,7 +853,7 @@ void TFormMmasta::FormHide()
     DBGrid1->setEnabled(true);
 
     db::TTable *t = Master();
-    if (!t || !t->Active() || !FormMain || FormMain->DbConnected == 0) {
+    if (!t || !t->Active() || !MainState || MainState->DbConnected == 0) {
         // Hidden by a recovery: the tables were closed and the connection is
         // made again, so they are left alone here. A row that was being
         // registered went with them, and with it new-record mode.
@@ -912,9 +909,7 @@ void TFormMmasta::FormHide()
 
 void TFormMmasta::FormClose()
 {
-    Hide();
-    if (FormMain)
-        FormMain->Show();
+    BackToMain();
 }
 
 void TFormMmasta::N_backClick()
@@ -929,9 +924,7 @@ void TFormMmasta::N_backClick()
         ui::ShowMessage(kEditModeRefusal);
         return;
     }
-    Hide();
-    if (FormMain)
-        FormMain->Show();
+    BackToMain();
 }
 
 // ---------------------------------------------------------------------------
@@ -1028,9 +1021,7 @@ void TFormMmasta::DBGrid1MouseMove()
 
 void TFormMmasta::N23Click()
 {
-    if (ui::Dialogs::Instance().PrinterSetup()) {
-        FormMain->PrinterReady = 1;
-    } else if (FormMain->PrinterReady == 0) {
+    if (!MainState->PrinterSetup() && MainState->PrinterReady == 0) {
         ui::MessageDlg(QStringLiteral("プリンタを有効（動作可能状態）にしてください・・・"), ui::MsgType::Error, ui::mbOK);
         ui::MessageDlg(QStringLiteral("プリンタ未設定．．．"), ui::MsgType::Information, ui::mbOK);
     }
@@ -1038,10 +1029,10 @@ void TFormMmasta::N23Click()
 
 void TFormMmasta::NprintClick()
 {
-    if (FormMain->PrinterReady) {
+    if (MainState->PrinterReady) {
         PrintRecordSheet();
     } else {
-        ui::MessageDlg(TFormMain::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+        ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
     }
 }
 

@@ -6,7 +6,7 @@
 #include <QAction>
 
 #include "UnitDataModule.h"
-#include "UnitMain.h"
+#include "core/Recovery.h"
 #include "ui/Dialogs.h"
 
 namespace {

@@ -5,7 +5,8 @@
 #include <QPainterPath>
 
 #include "UnitDataModule.h"
-#include "UnitMain.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
 #include "UnitMmasta.h"
 #include "repUnitmA4.h"
 #include "repUnitmB4.h"
@@ -338,8 +339,7 @@ void TFormPrint::FormHide()
 
 void TFormPrint::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }
 
 // Target choice ------------------------------------------------------------------
@@ -414,13 +414,13 @@ void TFormPrint::RestChoiceRows()
 
 void TFormPrint::ComboBoxStay1Change()
 {
-    WriteRichLines({}, TFormMain::MemoFontColor(RichEdit1));
+    WriteRichLines({}, ui::TextColor(RichEdit1));
     SpeedBtnStay1->setEnabled(true);
 }
 
 void TFormPrint::ComboBoxStay2Change()
 {
-    WriteRichLines({}, TFormMain::MemoFontColor(RichEdit1));
+    WriteRichLines({}, ui::TextColor(RichEdit1));
     SpeedBtnStay2->setEnabled(true);
 }
 
@@ -545,7 +545,7 @@ void TFormPrint::WriteSummary(const QString &value, int leadingBlankLines)
           << QStringLiteral("◇ B4 Paper Count ⇒ ") + QString::number(PaperEstimate(RecordCount, B4RowsPerPage))
           << QString() << QString() << QStringLiteral("KOV Print System  - 従業員関連 リスト印刷 -") << QString()
           << QStringLiteral("企画・開発・提供：Marlune");
-    WriteRichLines(lines, TFormMain::MemoFontColor(RichEdit1));
+    WriteRichLines(lines, ui::TextColor(RichEdit1));
 }
 
 void TFormPrint::ShowCountResult()
@@ -606,8 +606,7 @@ void TFormPrint::SpeedBtnB4Click()
 
 void TFormPrint::SpeedButton18Click()
 {
-    if (ui::Dialogs::Instance().PrinterSetup())
-        FormMain->PrinterReady = 1;
+    MainState->PrinterSetup();
 }
 
 void TFormPrint::SpedBtnPrintGoClick()
@@ -617,7 +616,7 @@ void TFormPrint::SpedBtnPrintGoClick()
         return;
     }
     SpedBtnPrintGo->setEnabled(false);
-    if (FormMain->PrinterReady) {
+    if (MainState->PrinterReady) {
         if (PaperMode == 3) {
             if (!A4ListCreated) {
                 QRListFormmA4 = new TQRListFormmA4(this);
@@ -632,7 +631,7 @@ void TFormPrint::SpedBtnPrintGoClick()
             QRListFormmB4->Print();
         }
     } else {
-        ui::MessageDlg(TFormMain::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+        ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
     }
     SpedBtnPrintGo->setEnabled(true);
 }
@@ -686,7 +685,7 @@ void TFormPrint::ResetSteps(const QColor &bannerColour, bool animate)
 
 void TFormPrint::WriteRichLines(const QStringList &lines, const QColor &colour)
 {
-    TFormMain::SetMemoFontColor(RichEdit1, colour);
+    ui::SetTextColor(RichEdit1, colour);
     RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
@@ -712,7 +711,7 @@ void TFormPrint::Timer6Timer() { BannerStep(Timer6, 14, nullptr); }
 
 void TFormPrint::Timer7Timer()
 {
-    TFormMain::SetMemoFontColor(RichEdit1, kYellow);
+    ui::SetTextColor(RichEdit1, kYellow);
     Timer7->SetEnabled(false);
 }
 

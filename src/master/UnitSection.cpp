@@ -6,7 +6,7 @@
 
 #include "SettingsFile.h"
 #include "UnitLog.h"
-#include "UnitMain.h"
+#include "core/MainState.h"
 #include "UnitMmasta.h"
 #include "ui/Cp932.h"
 #include "ui/Dialogs.h"
@@ -90,7 +90,7 @@ void TFormSection::TakeValues(const QStringList &names)
 
 void TFormSection::FormCreate()
 {
-    TakeValues(settings::Load(settings::DepartmentFile(), [this] { return ListBox1->Items(); }, true));
+    TakeValues(settings::Load(MainState->StartDir, settings::DepartmentFile(), [this] { return ListBox1->Items(); }, true));
 }
 
 void TFormSection::FormShow() { Edit1->setFocus(); }
@@ -99,9 +99,8 @@ void TFormSection::FormHide() { Edit1->clear(); }
 
 void TFormSection::FormClose()
 {
-    TakeValues(settings::Store(settings::DepartmentFile(), ListBox1->Items()));
-    Hide();
-    FormMain->Show();
+    TakeValues(settings::Store(MainState->StartDir, settings::DepartmentFile(), ListBox1->Items()));
+    BackToMain();
 }
 
 int TFormSection::SelectedIndex() const

@@ -2,7 +2,7 @@
 
 #include "SettingsFile.h"
 #include "UnitLog.h"
-#include "UnitMain.h"
+#include "core/MainState.h"
 #include "ui/Dialogs.h"
 #include "ui/ResizeKit.h"
 
@@ -154,7 +154,7 @@ void TFormSetDay::FormCreate()
 {
     PanelSday->SetCaption(kNone);
     PanelEday->SetCaption(kNone);
-    TakeValues(settings::Load(settings::WorkPeriodFile(), [this] { return CellValues(); }, true));
+    TakeValues(settings::Load(MainState->StartDir, settings::WorkPeriodFile(), [this] { return CellValues(); }, true));
 }
 
 void TFormSetDay::FormShow()
@@ -178,10 +178,9 @@ void TFormSetDay::FormShow()
 
 void TFormSetDay::FormClose()
 {
-    TakeValues(settings::Store(settings::WorkPeriodFile(), CellValues()));
+    TakeValues(settings::Store(MainState->StartDir, settings::WorkPeriodFile(), CellValues()));
     CheckBox1->setEnabled(true);
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }
 
 void TFormSetDay::SetWholeMonthDisplay(bool on)

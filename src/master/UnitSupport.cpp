@@ -10,7 +10,7 @@
 #include <exception>
 
 #include "UnitDataModule.h"
-#include "UnitMain.h"
+#include "core/Recovery.h"
 #include "UnitMmasta.h"
 #include "db/Table.h"
 #include "ui/Cp932.h"

@@ -1,6 +1,5 @@
 #include "UnitView01.h"
 
-#include "UnitMain.h"
 
 TFormView01 *FormView01 = nullptr;
 
@@ -12,6 +11,5 @@ TFormView01::TFormView01()
 
 void TFormView01::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

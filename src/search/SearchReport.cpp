@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/UnitDataModule.h"
-#include "core/UnitMain.h"
+#include "core/Recovery.h"
 #include "platform/db/Table.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "BackupFiles.h"
 #include "TestSupport.h"
 #include "UnitDataModule.h"
-#include "UnitMain.h"
+#include "core/MainState.h"
 #include "ui/Calendar.h"
 
 using backup::Status;
@@ -556,7 +556,7 @@ void TestBackupFiles::restoreInTheProgram()
     TestApp app;
     app.Start();
     app.Connect();
-    QCOMPARE(FormMain->DbConnected, 1);
+    QCOMPARE(MainState->DbConnected, 1);
     registerEmployee(DataModule1, QStringLiteral("A000001"));
     auto content = [&] {
         QMap<QString, QList<QStringList>> c;
@@ -566,7 +566,7 @@ void TestBackupFiles::restoreInTheProgram()
     };
     const auto atBackup = content();
     const QByteArray departments = app.ReadFile(QStringLiteral("kovsystem01.kov"));
-    QVERIFY(backup::Backup(app.StartDir(), FormMain->CCalendar1->Date()).ok());
+    QVERIFY(backup::Backup(app.StartDir(), MainState->CCalendar1->Date()).ok());
 
     registerEmployee(DataModule1, QStringLiteral("A000002"));
     app.WriteFile(QStringLiteral("kovsystem01.kov"), "営業,");
@@ -579,7 +579,7 @@ void TestBackupFiles::restoreInTheProgram()
 
     app.Start();
     app.Connect();
-    QCOMPARE(FormMain->DbConnected, 1);
+    QCOMPARE(MainState->DbConnected, 1);
     QCOMPARE(DataModule1->kovsystemdb01->UnfilteredRecordCount(), 1);
     registerEmployee(DataModule1, QStringLiteral("A000002"));
     QCOMPARE(FileRowCount(app.FilePath(QStringLiteral("vuvadovudor20.db")), QStringLiteral("vuvadovudor20")), 2);

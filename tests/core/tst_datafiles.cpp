@@ -9,6 +9,7 @@
 
 #include "../master/tst_mmasta_fixture.h"
 #include "SettingsFile.h"
+#include "UnitMain.h"
 
 namespace {
 

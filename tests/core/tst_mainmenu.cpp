@@ -462,13 +462,13 @@ private slots:
                 QCOMPARE(FormMain->Memo2->toPlainText().split(QLatin1Char('\n')).size(), memo2Lines[i]);
         }
         QCOMPARE(FormMain->Timer6->interval(), 4000);
-        QCOMPARE(TFormMain::MemoFontColor(FormMain->Memo1), QColor(Qt::yellow));
+        QCOMPARE(ui::TextColor(FormMain->Memo1), QColor(Qt::yellow));
         FormMain->Timer6Timer();
         QVERIFY(!FormMain->Memo1->isVisible() && !FormMain->Memo2->isVisible());
         QVERIFY(FormMain->Memo1->toPlainText().isEmpty() && FormMain->Memo2->toPlainText().isEmpty());
         QCOMPARE(FormMain->Memo1->height(), 9);
-        QCOMPARE(TFormMain::MemoFontColor(FormMain->Memo1), QColor(Qt::yellow));  // until the next first step
-        QCOMPARE(TFormMain::MemoFontColor(FormMain->Memo2), ui::BgrColor(0x0080FFFF));
+        QCOMPARE(ui::TextColor(FormMain->Memo1), QColor(Qt::yellow));  // until the next first step
+        QCOMPARE(ui::TextColor(FormMain->Memo2), ui::BgrColor(0x0080FFFF));
 
         // Opening the information heading stops a running animation.
         FormMain->N_KOVClick();

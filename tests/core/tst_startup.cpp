@@ -17,6 +17,7 @@
 #include "UnitHelp.h"
 #include "UnitLog.h"
 #include "UnitMain.h"
+#include "core/Recovery.h"
 #include "UnitMmasta.h"
 #include "UnitPasswd.h"
 #include "UnitPwdBreak.h"

@@ -12,8 +12,9 @@
 #include "TestSupport.h"
 #include "UnitDataModule.h"
 #include "UnitLog.h"
-#include "UnitMain.h"
 #include "UnitMmasta.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
 #include "ui/DBEdit.h"
 #include "ui/DBRadioGroup.h"
 #include "ui/Dialogs.h"
@@ -87,7 +88,7 @@ struct Bench {
     {
         app.Start();
         app.Connect();
-        FormMain->Hide();
+        MainWindow()->Hide();
         FormMmasta->Show();
         app.ClearShown();
     }

@@ -169,7 +169,7 @@ private slots:
         QCOMPARE(b.shown(), QStringList{QStringLiteral("データベース接続異常！\r\n\r\nError-Code:") + code});
         // Nothing else: the form stays, the connection flag too.
         QVERIFY(f->isVisible());
-        QCOMPARE(int(FormMain->DbConnected), 1);
+        QCOMPARE(int(MainState->DbConnected), 1);
         QCOMPARE(f->Caption(), caption);
     }
 
@@ -193,7 +193,7 @@ private slots:
         QCOMPARE(b.shown(), QStringList{QStringLiteral("★ 編集モード中のため，編集時登録が拒否されました．．．\r\n\r\n"
                                                        "☆ 編集が反映登録されませんでした．．．登録無効！")});
         QVERIFY(!f->isVisible());
-        QVERIFY(FormMain->isVisible());
+        QVERIFY(MainWindow()->isVisible());
         QCOMPARE(field(QStringLiteral("フリガナ")), QStringLiteral("Nothing"));
         QCOMPARE(fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
                      QStringLiteral("フリガナ")),
@@ -210,7 +210,7 @@ private slots:
         FormMmasta->N_backClick();
         QVERIFY(b.shown().isEmpty());
         QVERIFY(!FormMmasta->isVisible());
-        QVERIFY(FormMain->isVisible());
+        QVERIFY(MainWindow()->isVisible());
         // The hide ticks 全件表示 again and ends the filter.
         QVERIFY(FormMmasta->Ndefault->isChecked() && !FormMmasta->NworkOn->isChecked());
         QVERIFY(!master()->Filtered());
@@ -269,8 +269,8 @@ private slots:
         QCOMPARE(b.lastShown(), QStringLiteral("★ 新規レコード登録モード中です．．．\r\n\r\n☆ 登録完了未遂中．．．新規登録状態継続中．．．"));
         for (const char *name : {"Naction", "Ninit", "Nschedu", "Nsearch", "Nprint", "Nfunc", "Nkovinfo", "NmastaView",
                                  "NIDSearch", "NSCSearch", "NDBStatus", "NSchedule"})
-            QVERIFY2(!FormMain->Item(QString::fromLatin1(name))->isEnabled(), name);
-        QVERIFY(FormMain->Item(QStringLiteral("Nmasta"))->isEnabled());
+            QVERIFY2(!MainState->Item(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(MainState->Item(QStringLiteral("Nmasta"))->isEnabled());
         QCOMPARE(master()->GetState(), db::TTable::State::Insert);
 
         b.clearShown();
@@ -281,8 +281,8 @@ private slots:
         // Finishing the registration frees the main menu again on leaving.
         b.registerEmployee(QStringLiteral("WA"), QStringLiteral("和田"), QStringLiteral("四郎"));
         f->N_backClick();
-        QVERIFY(FormMain->Item(QStringLiteral("Nsearch"))->isEnabled());
-        QVERIFY(FormMain->Item(QStringLiteral("NmastaView"))->isEnabled());
+        QVERIFY(MainState->Item(QStringLiteral("Nsearch"))->isEnabled());
+        QVERIFY(MainState->Item(QStringLiteral("NmastaView"))->isEnabled());
     }
 
     void recoveryHideLeavesTheTablesClosed()
@@ -299,7 +299,7 @@ private slots:
         QVERIFY(!f->SpeedBtnNewRec->isEnabled());
         for (QWidget *g : f->InputGroups())
             QVERIFY(g->isEnabled());
-        QVERIFY(FormMain->Item(QStringLiteral("NmastaView"))->isEnabled());
+        QVERIFY(MainState->Item(QStringLiteral("NmastaView"))->isEnabled());
         b.app.Connect();
         b.clearShown();
         f->Show();
@@ -333,8 +333,8 @@ private slots:
         FormMmasta->Show();
         QCOMPARE(b.shown(), QStringList{DatabaseProtectionMessage()});
         QVERIFY(!FormMmasta->isVisible());
-        QVERIFY(FormMain->isVisible());
-        QCOMPARE(int(FormMain->DbConnected), 0);
+        QVERIFY(MainWindow()->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 0);
         QVERIFY(!master()->Active());
     }
 
@@ -353,16 +353,16 @@ private slots:
         f->N23Click();
         QCOMPARE(b.shown(), (QStringList{QStringLiteral("プリンタを有効（動作可能状態）にしてください・・・"),
                                          QStringLiteral("プリンタ未設定．．．")}));
-        QCOMPARE(int(FormMain->PrinterReady), 0);
+        QCOMPARE(int(MainState->PrinterReady), 0);
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
         f->N23Click();
-        QCOMPARE(int(FormMain->PrinterReady), 1);
+        QCOMPARE(int(MainState->PrinterReady), 1);
         // Cancelled while ready: nothing.
         b.clearShown();
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
         f->N23Click();
         QVERIFY(b.shown().isEmpty());
-        QCOMPARE(int(FormMain->PrinterReady), 1);
+        QCOMPARE(int(MainState->PrinterReady), 1);
 
         // With the printer ready the record sheet goes out, without a message.
         QTemporaryDir out;

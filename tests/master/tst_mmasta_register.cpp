@@ -6,6 +6,7 @@
 
 #include "Clock.h"
 #include "UnitSupport.h"
+#include "ui/Calendar.h"
 #include "tst_mmasta_fixture.h"
 
 using namespace mt;
@@ -167,7 +168,7 @@ private slots:
         QCOMPARE(r.value(QStringLiteral("誕生日日")), QStringLiteral("99"));
         // Today by the clock, while the calendar keeps the start date.
         QCOMPARE(r.value(QStringLiteral("入社日")), QStringLiteral("2024-04-02"));
-        QCOMPARE(FormMain->CCalendar1->Date(), TestApp::Today());
+        QCOMPARE(MainState->CCalendar1->Date(), TestApp::Today());
         QCOMPARE(r.value(QStringLiteral("基本給")).toDouble(), 0.0);
         QCOMPARE(r.value(QStringLiteral("就業状態")), QStringLiteral("就業中"));
 
@@ -269,8 +270,8 @@ private slots:
                                 "＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:SDBN-NR")});
         // The recovery: tables closed, connection dropped, the main window back.
         QVERIFY(!FormMmasta->isVisible());
-        QVERIFY(FormMain->isVisible());
-        QCOMPARE(int(FormMain->DbConnected), 0);
+        QVERIFY(MainWindow()->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 0);
         QVERIFY(!master()->Active());
         QVERIFY(!DataModule1->DataSource1->Enabled());
         QVERIFY(DataModule1->kovsystemini1->Active());  // not a table of the row set
@@ -442,10 +443,10 @@ private slots:
         QVERIFY(FormMmasta->SpeedBtnEditRec->isEnabled());
         QVERIFY(!DataModule1->vuvadovudor20->Active());
         QVERIFY(!DataModule1->kovsystemdb25->Active());
-        QVERIFY(FormMain->TimerDBcon->Enabled());
+        QVERIFY(MainWindow()->findChild<ui::TTimer *>(QStringLiteral("TimerDBcon"))->Enabled());
         // The main window's show connects again.
         b.app.Connect();
-        QCOMPARE(int(FormMain->DbConnected), 1);
+        QCOMPARE(int(MainState->DbConnected), 1);
         QVERIFY(master()->Active() && DataModule1->DataSource1->Enabled());
     }
 

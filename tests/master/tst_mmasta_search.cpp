@@ -312,7 +312,7 @@ private slots:
         QVERIFY(!DataModule1->DataSource1->Enabled());
         QVERIFY(DataModule1->DataSource20->Enabled());
         QVERIFY(DataModule1->vuvadovudor20->Active());
-        QCOMPARE(int(FormMain->DbConnected), 0);
+        QCOMPARE(int(MainState->DbConnected), 0);
         QVERIFY(!f->isVisible());
     }
 

@@ -8,7 +8,6 @@
 
 #include "TestSupport.h"
 #include "UnitLog.h"
-#include "UnitMain.h"
 #include "UnitMmasta.h"
 #include "UnitSection.h"
 #include "ui/Cp932.h"
@@ -115,7 +114,7 @@ void TestSection::firstStartIsEmpty()
     FormSection->Close();
     QCOMPARE(app.ReadFile(kFile), QByteArray());
     QVERIFY(!FormSection->isVisible());
-    QVERIFY(FormMain->isVisible());
+    QVERIFY(MainWindow()->isVisible());
     QVERIFY(app.ShownTexts().isEmpty());
 }
 

@@ -4,7 +4,6 @@
 
 #include "TestSupport.h"
 #include "UnitLog.h"
-#include "UnitMain.h"
 #include "UnitSetDay.h"
 #include "ui/Cp932.h"
 #include "ui/Dialogs.h"
@@ -169,7 +168,7 @@ void TestSetDay::firstStartAsksOnEveryShow()
         QCOMPARE(focused(), static_cast<QWidget *>(FormSetDay->Panel00));
         FormSetDay->Close();
         QVERIFY(!FormSetDay->isVisible());
-        QVERIFY(FormMain->isVisible());
+        QVERIFY(MainWindow()->isVisible());
         QCOMPARE(app.ReadFile(kFile), QByteArray("0,0,0,"));
         app.ClearShown();
     }

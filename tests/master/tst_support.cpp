@@ -9,7 +9,8 @@
 
 #include "TestSupport.h"
 #include "UnitDataModule.h"
-#include "UnitMain.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
 #include "UnitMmasta.h"
 #include "UnitSupport.h"
 #include "db/Table.h"
@@ -425,7 +426,7 @@ void TestSupport::setOnAnEmptyMasterStartsTheNewRow()
     QCOMPARE(master()->GetState(), db::TTable::State::Insert);
     QCOMPARE(field(QStringLiteral("電話番号")), QStringLiteral("090-123-4567"));
     QCOMPARE(FormSupport->focusWidget(), static_cast<QWidget *>(FormSupport->MaskEditFax1));
-    QCOMPARE(int(FormMain->DbConnected), 1);
+    QCOMPARE(int(MainState->DbConnected), 1);
 }
 
 // A table that cannot be opened fails like any other handler's table work:
@@ -434,7 +435,7 @@ void TestSupport::setOnAnEmptyMasterStartsTheNewRow()
 void TestSupport::setFailureRunsRecovery()
 {
     Fixture f;
-    FormMain->Hide();
+    MainWindow()->Hide();
     FormMmasta->Show();
     master()->Close();
     QVERIFY(QFile::remove(f.app.FilePath(QStringLiteral("kovsystemdb01.db"))));
@@ -449,8 +450,8 @@ void TestSupport::setFailureRunsRecovery()
     QVERIFY(!FormMmasta->isVisible());
     QCOMPARE(FormSupport->SupportMode, short(0));
     QVERIFY(FormSupport->MaskEditTel1->text().isEmpty());
-    QCOMPARE(FormMain->DbConnected, 0);
-    QVERIFY(FormMain->isVisible());
+    QCOMPARE(MainState->DbConnected, 0);
+    QVERIFY(MainWindow()->isVisible());
 }
 
 void TestSupport::closingResets_data()

@@ -17,9 +17,10 @@
 #include "SettingsFile.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
-#include "UnitMain.h"
+#include "core/MainState.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "ui/Form.h"
 
 TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
 {
@@ -83,8 +84,10 @@ void TestApp::Stop()
 
 void TestApp::Connect()
 {
-    FormMain->TimerDBconTimer();
+    MainState->TimerDBconTimer();
 }
+
+ui::TForm *MainWindow() { return ui::TForm::MainForm(); }
 
 QStringList TestApp::ShownTexts() const { return ui::Dialogs::Instance().ShownTexts(); }
 void TestApp::ClearShown() { ui::Dialogs::Instance().ClearShown(); }

@@ -14,6 +14,7 @@
 class QWidget;
 namespace ui {
 class TDBGrid;
+class TForm;
 }
 namespace db {
 struct TableDef;
@@ -56,6 +57,10 @@ private:
     QString startDir_;
     bool started_ = false;
 };
+
+// The main window, reached as the windows reach it (the main window's own
+// tests include it; the others need not).
+ui::TForm *MainWindow();
 
 // Table files read and written with plain SQLite, outside the table layer.
 // Runs the statements; false (and SQLite's message in error) when they fail.
