@@ -23,6 +23,7 @@
 #include "BenchPrint.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
+#include "core/Tables.h"
 #include "UnitMain.h"
 #include "search/SearchReport.h"
 #include "ui/Cp932.h"
@@ -92,7 +93,7 @@ QString pad6(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')
 // each, 5,000 postal rows, a few municipalities and time patterns.
 void buildFolder(const QString &dir, int employees)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+    for (const db::TableDef &def : tables::Definitions())
         db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
     TDataModule1 *dm = DataModule1;
     dm->Database1->SetDirectory(dir);
@@ -177,7 +178,7 @@ void buildFolder(const QString &dir, int employees)
 // Plain SQLite: open each table file and read every row and column.
 void plainReadAll(const QString &dir)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+    for (const db::TableDef &def : tables::Definitions()) {
         sqlite3 *h = nullptr;
         sqlite3_open_v2(QDir(dir).filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt *st = nullptr;
@@ -280,7 +281,7 @@ private:
 // Plain SQLite: the same seven rows in one transaction over the attached files.
 void plainRegister(const QString &dir, const QString &id)
 {
-    const QList<db::TableDef> defs = TDataModule1::TableDefinitions();
+    const QList<db::TableDef> defs = tables::Definitions();
     const QStringList order{QStringLiteral("kovsystemdb01"), QStringLiteral("vuvadovudor20"), QStringLiteral("kovsystemdb21"),
                             QStringLiteral("kovsystemdb22"), QStringLiteral("kovsystemdb23"), QStringLiteral("kovsystemdb24"),
                             QStringLiteral("kovsystemdb25")};
@@ -327,7 +328,7 @@ void benchSearch()
     constexpr int kEmployees = 3000;
     QTemporaryDir tmp;
     TDataModule1 dm;
-    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+    for (const db::TableDef &def : tables::Definitions())
         db::TDatabase::CreateTableFile(tmp.filePath(def.fileName), def);
     dm.Database1->SetDirectory(tmp.path());
     for (db::TTable *t : dm.OpenOrder())
@@ -380,7 +381,7 @@ void benchSearch()
     }
 
     QHash<QString, sqlite3 *> handles;
-    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+    for (const db::TableDef &def : tables::Definitions()) {
         sqlite3 *h = nullptr;
         sqlite3_open_v2(tmp.filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
         handles.insert(def.name, h);
@@ -478,7 +479,7 @@ void benchBackup()
 {
     QTemporaryDir tmp;
     const QString dir = tmp.path();
-    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+    for (const db::TableDef &def : tables::Definitions()) {
         db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
         const auto id = [](int i) { return QStringLiteral("A") + pad6(i); };
         if (def.name == QStringLiteral("vuvadovudor20b"))

@@ -15,7 +15,7 @@
 #include <unistd.h>
 
 #include "SettingsFile.h"
-#include "UnitDataModule.h"
+#include "core/Tables.h"
 
 namespace backup {
 
@@ -27,7 +27,7 @@ const QString kJournalSuffix = QStringLiteral("-journal");
 
 QString tableNameOf(const QString &fileName)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+    for (const db::TableDef &def : tables::Definitions())
         if (def.fileName == fileName)
             return def.name;
     return QString();
@@ -318,7 +318,7 @@ Result singleGeneration(const Listing &listing)
 QStringList TableFileNames()
 {
     QStringList names;
-    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+    for (const db::TableDef &def : tables::Definitions())
         names << def.fileName;
     return names;
 }

@@ -12,9 +12,6 @@ class TDataModule1 : public QObject {
 public:
     explicit TDataModule1(QObject *parent = nullptr);
 
-    // The eleven table definitions, in the order the module declares them.
-    static QList<db::TableDef> TableDefinitions();
-
     db::TDatabase *Database1;
 
     db::TTable *kovsystemdb01;

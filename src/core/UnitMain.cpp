@@ -47,6 +47,7 @@
 #include "UnitZip2.h"
 #include "UnitData.h"
 #include "UnitDataModule.h"
+#include "core/Tables.h"
 #include "UnitLog.h"
 #include "UnitMmasta.h"
 #include "UnitPasswd.h"
@@ -362,7 +363,7 @@ QList<QPair<QString, QString>> TFormMain::TableFileChecks()
 
 QString TFormMain::FirstUnusableTableMessage(const QString &startDir)
 {
-    const QList<db::TableDef> defs = TDataModule1::TableDefinitions();
+    const QList<db::TableDef> defs = tables::Definitions();
     // Searched in the current folder, then the start folder. A file with other
     // columns than its table's would be read wrongly and refuse every write:
     // it stops the step as a missing one does, before anything is written.

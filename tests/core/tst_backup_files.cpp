@@ -9,6 +9,7 @@
 #include "BackupFiles.h"
 #include "TestSupport.h"
 #include "UnitDataModule.h"
+#include "core/Tables.h"
 #include "core/MainState.h"
 #include "ui/Calendar.h"
 
@@ -161,7 +162,7 @@ public:
     QMap<QString, QString> Content(const QString &prefix = QString()) const
     {
         QMap<QString, QString> c;
-        for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+        for (const db::TableDef &def : tables::Definitions()) {
             QStringList lines;
             for (const QStringList &row : FileRows(Path(prefixed(prefix, def.fileName)), def.name, true))
                 lines << row.join(QLatin1Char('|'));
@@ -560,7 +561,7 @@ void TestBackupFiles::restoreInTheProgram()
     registerEmployee(DataModule1, QStringLiteral("A000001"));
     auto content = [&] {
         QMap<QString, QList<QStringList>> c;
-        for (const db::TableDef &def : TDataModule1::TableDefinitions())
+        for (const db::TableDef &def : tables::Definitions())
             c.insert(def.name, FileRows(app.FilePath(def.fileName), def.name, true));
         return c;
     };

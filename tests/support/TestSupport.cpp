@@ -17,6 +17,7 @@
 #include "SettingsFile.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
+#include "core/Tables.h"
 #include "core/MainState.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
@@ -44,7 +45,7 @@ TestApp::~TestApp()
 
 void TestApp::CreateTables(const QStringList &except)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+    for (const db::TableDef &def : tables::Definitions()) {
         if (except.contains(def.fileName) || QFile::exists(FilePath(def.fileName)))
             continue;
         db::TDatabase::CreateTableFile(FilePath(def.fileName), def);
