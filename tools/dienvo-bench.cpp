@@ -18,16 +18,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "AppObjects.h"
-#include "BackupFiles.h"
+#include "app/AppObjects.h"
+#include "core/BackupFiles.h"
 #include "BenchPrint.h"
-#include "UnitAboutBox.h"
-#include "UnitDataModule.h"
+#include "core/UnitAboutBox.h"
+#include "core/UnitDataModule.h"
 #include "core/Tables.h"
-#include "UnitMain.h"
+#include "core/MainState.h"
 #include "search/SearchReport.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -532,11 +532,11 @@ int main(int argc, char *argv[])
     auto resetConnection = [] {
         for (db::TTable *t : DataModule1->OpenOrder())
             t->Close();
-        FormMain->DbConnected = 0;
+        MainState->DbConnected = 0;
     };
-    const double ours = medianMs([] { FormMain->TimerDBconTimer(); }, resetConnection);
+    const double ours = medianMs([] { MainState->TimerDBconTimer(); }, resetConnection);
     const double plain = medianMs([&] { plainReadAll(dir); });
-    if (FormMain->DbConnected != 1) {
+    if (MainState->DbConnected != 1) {
         std::fprintf(stderr, "dienvo-bench: the connection step failed\n");
         return 1;
     }
@@ -575,11 +575,11 @@ int main(int argc, char *argv[])
     const QString bigDir = QDir(tmp.path()).filePath(QStringLiteral("data3000"));
     QDir().mkpath(bigDir);
     QDir::setCurrent(bigDir);
-    FormMain->StartDir = bigDir;
+    MainState->StartDir = bigDir;
     buildFolder(bigDir, 3000);
-    const double scale_ours = medianMs([] { FormMain->TimerDBconTimer(); }, resetConnection);
+    const double scale_ours = medianMs([] { MainState->TimerDBconTimer(); }, resetConnection);
     const double scale_plain = medianMs([&] { plainReadAll(bigDir); });
-    if (FormMain->DbConnected != 1 || DataModule1->kovsystemdb01->RecordCount() != 3000) {
+    if (MainState->DbConnected != 1 || DataModule1->kovsystemdb01->RecordCount() != 3000) {
         std::fprintf(stderr, "dienvo-bench: the connection step on 3,000 employees failed\n");
         return 1;
     }

@@ -1,4 +1,4 @@
-#include "UnitGraph.h"
+#include "charts/UnitGraph.h"
 
 
 TFormGraph *FormGraph = nullptr;

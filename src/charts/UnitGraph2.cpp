@@ -1,4 +1,4 @@
-#include "UnitGraph2.h"
+#include "charts/UnitGraph2.h"
 
 
 TFormGraph2 *FormGraph2 = nullptr;

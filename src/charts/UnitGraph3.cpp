@@ -1,4 +1,4 @@
-#include "UnitGraph3.h"
+#include "charts/UnitGraph3.h"
 
 
 TFormGraph3 *FormGraph3 = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitGraph4.h"
+#include "charts/UnitGraph4.h"
 
 
 TFormGraph4 *FormGraph4 = nullptr;

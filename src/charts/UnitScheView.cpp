@@ -1,4 +1,4 @@
-#include "UnitScheView.h"
+#include "charts/UnitScheView.h"
 
 
 TFormScheView *FormScheView = nullptr;

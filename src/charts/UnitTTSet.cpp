@@ -1,4 +1,4 @@
-#include "UnitTTSet.h"
+#include "charts/UnitTTSet.h"
 
 
 TFormTTSet *FormTTSet = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitTTSet2.h"
+#include "charts/UnitTTSet2.h"
 
 
 TFormTTSet2 *FormTTSet2 = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitTerm.h"
+#include "charts/UnitTerm.h"
 
 
 TFormTerm *FormTerm = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitTermDay.h"
+#include "charts/UnitTermDay.h"
 
 
 TFormTermDay *FormTermDay = nullptr;

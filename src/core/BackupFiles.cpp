@@ -1,4 +1,4 @@
-#include "BackupFiles.h"
+#include "core/BackupFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "SettingsFile.h"
+#include "core/SettingsFile.h"
 #include "core/Tables.h"
 
 namespace backup {

@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "core/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,8 +10,8 @@
 #include <cstdlib>
 
 #include "core/MainState.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
 
 namespace settings {
 

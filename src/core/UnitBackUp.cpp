@@ -1,4 +1,4 @@
-#include "UnitBackUp.h"
+#include "core/UnitBackUp.h"
 
 
 TFormBackUp *FormBackUp = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 
 #include "core/Tables.h"
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-#include "db/Table.h"
+#include "platform/db/Table.h"
 
 class TDataModule1 : public QObject {
     Q_OBJECT

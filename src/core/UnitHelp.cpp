@@ -1,4 +1,4 @@
-#include "UnitHelp.h"
+#include "core/UnitHelp.h"
 
 #include <QFile>
 #include <QVBoxLayout>

@@ -1,4 +1,4 @@
-#include "UnitLog.h"
+#include "core/UnitLog.h"
 
 #include <QScrollBar>
 #include <QTextCursor>

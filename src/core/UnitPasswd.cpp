@@ -1,17 +1,17 @@
-#include "UnitPasswd.h"
+#include "core/UnitPasswd.h"
 
-#include "PasswordHash.h"
+#include "core/PasswordHash.h"
 
 #include <QEvent>
 #include <QValidator>
 
-#include "SettingsFile.h"
-#include "UnitLog.h"
+#include "core/SettingsFile.h"
+#include "core/UnitLog.h"
 #include "core/MainState.h"
-#include "UnitPwdBreak.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "core/UnitPwdBreak.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormPasswd *FormPasswd = nullptr;
 

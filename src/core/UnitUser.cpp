@@ -1,4 +1,4 @@
-#include "UnitUser.h"
+#include "core/UnitUser.h"
 
 
 TFormUser *FormUser = nullptr;

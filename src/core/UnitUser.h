@@ -3,8 +3,8 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
-#include "ui/Form.h"
-#include "ui/RadioGroup.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/RadioGroup.h"
 
 class TFormUser : public ui::TForm {
     Q_OBJECT

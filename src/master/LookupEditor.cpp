@@ -1,10 +1,10 @@
-#include "LookupEditor.h"
+#include "master/LookupEditor.h"
 
 #include <QEvent>
 #include <QHeaderView>
 
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "UnitMmasta.h"
+#include "master/UnitMmasta.h"
 
 #include <cmath>
 
@@ -13,18 +13,18 @@
 #include <QMenuBar>
 #include <QStyle>
 
-#include "UnitBar.h"
-#include "UnitDataModule.h"
+#include "core/UnitBar.h"
+#include "core/UnitDataModule.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
-#include "UnitSupport.h"
-#include "repUnitMasta.h"
-#include "ui/Cp932.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "master/UnitSupport.h"
+#include "master/repUnitMasta.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormMmasta *FormMmasta = nullptr;
 

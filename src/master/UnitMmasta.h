@@ -12,9 +12,9 @@
 #include <QToolButton>
 #include <functional>
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
-#include "ui/Timer.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Timer.h"
 
 class QAction;
 class QFrame;

@@ -1,14 +1,14 @@
 // Field entry of the employee master form: the selection-only choices, the
 // birth date, the registration date, the shared key handling of the edits
 // and the address assist.
-#include "UnitMmasta.h"
+#include "master/UnitMmasta.h"
 
 #include <QDate>
 
-#include "Clock.h"
-#include "UnitDataModule.h"
-#include "ui/DBEdit.h"
-#include "ui/Dialogs.h"
+#include "core/Clock.h"
+#include "core/UnitDataModule.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

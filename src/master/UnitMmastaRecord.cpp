@@ -1,15 +1,15 @@
 // Writing master records: new-record mode, the management ID, registration
 // with the schedule row set, Edit Rec, and the clear command.
-#include "UnitMmasta.h"
+#include "master/UnitMmasta.h"
 
 #include <QDate>
 
-#include "Clock.h"
-#include "UnitDataModule.h"
-#include "UnitLog.h"
-#include "ui/DBEdit.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Dialogs.h"
+#include "core/Clock.h"
+#include "core/UnitDataModule.h"
+#include "core/UnitLog.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Searches and status filters of the employee master form. Every one sets the
 // master's filter to exact field values and switches filtering on; values are
 // compared as data, so any text typed matches only itself.
-#include "UnitMmasta.h"
+#include "master/UnitMmasta.h"
 
 #include <QAction>
 
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 #include "core/Recovery.h"
-#include "ui/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

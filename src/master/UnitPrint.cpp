@@ -1,18 +1,18 @@
-#include "UnitPrint.h"
+#include "master/UnitPrint.h"
 
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
-#include "UnitMmasta.h"
-#include "repUnitmA4.h"
-#include "repUnitmB4.h"
-#include "ui/Combo.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "master/UnitMmasta.h"
+#include "master/repUnitmA4.h"
+#include "master/repUnitmB4.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormPrint *FormPrint = nullptr;
 

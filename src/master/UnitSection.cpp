@@ -1,16 +1,16 @@
-#include "UnitSection.h"
+#include "master/UnitSection.h"
 
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "SettingsFile.h"
-#include "UnitLog.h"
+#include "core/SettingsFile.h"
+#include "core/UnitLog.h"
 #include "core/MainState.h"
-#include "UnitMmasta.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "master/UnitMmasta.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormSection *FormSection = nullptr;
 

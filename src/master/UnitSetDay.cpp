@@ -1,10 +1,10 @@
-#include "UnitSetDay.h"
+#include "master/UnitSetDay.h"
 
-#include "SettingsFile.h"
-#include "UnitLog.h"
+#include "core/SettingsFile.h"
+#include "core/UnitLog.h"
 #include "core/MainState.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormSetDay *FormSetDay = nullptr;
 

@@ -1,4 +1,4 @@
-#include "UnitSupport.h"
+#include "master/UnitSupport.h"
 
 #include <QEvent>
 #include <QFocusEvent>
@@ -9,14 +9,14 @@
 
 #include <exception>
 
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 #include "core/Recovery.h"
-#include "UnitMmasta.h"
-#include "db/Table.h"
-#include "ui/Cp932.h"
-#include "ui/DBEdit.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "master/UnitMmasta.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormSupport *FormSupport = nullptr;
 

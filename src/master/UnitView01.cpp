@@ -1,4 +1,4 @@
-#include "UnitView01.h"
+#include "master/UnitView01.h"
 
 
 TFormView01 *FormView01 = nullptr;

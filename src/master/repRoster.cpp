@@ -1,9 +1,9 @@
-#include "repRoster.h"
+#include "master/repRoster.h"
 
 #include <QStringList>
 
-#include "UnitDataModule.h"
-#include "db/Table.h"
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
 
 namespace roster {
 

@@ -1,8 +1,8 @@
-#include "repUnitMasta.h"
+#include "master/repUnitMasta.h"
 
-#include "PrintRun.h"
-#include "UnitDataModule.h"
-#include "repRoster.h"
+#include "core/PrintRun.h"
+#include "core/UnitDataModule.h"
+#include "master/repRoster.h"
 
 TQRListFormMasta *QRListFormMasta = nullptr;
 

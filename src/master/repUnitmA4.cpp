@@ -1,11 +1,11 @@
-#include "repUnitmA4.h"
+#include "master/repUnitmA4.h"
 
-#include "PrintRun.h"
-#include "UnitDataModule.h"
-#include "UnitPrint.h"
-#include "db/Table.h"
-#include "repRoster.h"
-#include "ui/Dialogs.h"
+#include "core/PrintRun.h"
+#include "core/UnitDataModule.h"
+#include "master/UnitPrint.h"
+#include "platform/db/Table.h"
+#include "master/repRoster.h"
+#include "platform/ui/Dialogs.h"
 
 TQRListFormmA4 *QRListFormmA4 = nullptr;
 

@@ -1,9 +1,9 @@
-#include "repUnitmB4.h"
+#include "master/repUnitmB4.h"
 
-#include "PrintRun.h"
-#include "UnitDataModule.h"
-#include "UnitPrint.h"
-#include "repRoster.h"
+#include "core/PrintRun.h"
+#include "core/UnitDataModule.h"
+#include "master/UnitPrint.h"
+#include "master/repRoster.h"
 
 TQRListFormmB4 *QRListFormmB4 = nullptr;
 

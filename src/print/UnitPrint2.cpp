@@ -1,4 +1,4 @@
-#include "UnitPrint2.h"
+#include "print/UnitPrint2.h"
 
 
 TFormPrint2 *FormPrint2 = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitPrintTarget.h"
+#include "print/UnitPrintTarget.h"
 
 
 TFormPrintTarget *FormPrintTarget = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitSchedule.h"
+#include "schedule/UnitSchedule.h"
 
 TFormSchedule *FormSchedule = nullptr;
 

@@ -2,8 +2,8 @@
 // The schedule entry form.
 #include <QVector>
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
 
 class TFormSchedule : public ui::TForm {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "UnitSchedule2.h"
+#include "schedule/UnitSchedule2.h"
 
 
 TFormSchedule2 *FormSchedule2 = nullptr;

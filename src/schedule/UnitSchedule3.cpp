@@ -1,4 +1,4 @@
-#include "UnitSchedule3.h"
+#include "schedule/UnitSchedule3.h"
 
 
 TFormSchedule3 *FormSchedule3 = nullptr;

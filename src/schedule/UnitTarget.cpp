@@ -1,4 +1,4 @@
-#include "UnitTarget.h"
+#include "schedule/UnitTarget.h"
 
 
 TFormTarget *FormTarget = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitTarget2.h"
+#include "schedule/UnitTarget2.h"
 
 
 TFormTarget2 *FormTarget2 = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitTimeChg.h"
+#include "schedule/UnitTimeChg.h"
 
 
 TFormTimeChg *FormTimeChg = nullptr;

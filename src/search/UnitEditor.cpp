@@ -1,4 +1,4 @@
-#include "UnitEditor.h"
+#include "search/UnitEditor.h"
 
 
 TFormEditor *FormEditor = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitFullName.h"
+#include "search/UnitFullName.h"
 
 
 TFormFullName *FormFullName = nullptr;

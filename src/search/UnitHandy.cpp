@@ -1,4 +1,4 @@
-#include "UnitHandy.h"
+#include "search/UnitHandy.h"
 
 
 TFormHandy *FormHandy = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitName.h"
+#include "search/UnitName.h"
 
 
 TFormName *FormName = nullptr;

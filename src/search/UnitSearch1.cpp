@@ -1,4 +1,4 @@
-#include "UnitSearch1.h"
+#include "search/UnitSearch1.h"
 
 
 TFormSearch1 *FormSearch1 = nullptr;

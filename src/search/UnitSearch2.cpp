@@ -1,4 +1,4 @@
-#include "UnitSearch2.h"
+#include "search/UnitSearch2.h"
 
 
 TFormSearch2 *FormSearch2 = nullptr;

@@ -1,4 +1,4 @@
-#include "UnitTel.h"
+#include "search/UnitTel.h"
 
 
 TFormTel *FormTel = nullptr;

@@ -6,12 +6,12 @@
 
 #include <sqlite3.h>
 
-#include "BackupFiles.h"
+#include "core/BackupFiles.h"
 #include "TestSupport.h"
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 #include "core/Tables.h"
 #include "core/MainState.h"
-#include "ui/Calendar.h"
+#include "platform/ui/Calendar.h"
 
 using backup::Status;
 

@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "../master/tst_mmasta_fixture.h"
-#include "SettingsFile.h"
-#include "UnitMain.h"
+#include "core/SettingsFile.h"
+#include "app/UnitMain.h"
 #include "core/Tables.h"
 
 namespace {

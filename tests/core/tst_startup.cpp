@@ -9,19 +9,19 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "AppObjects.h"
+#include "app/AppObjects.h"
 #include "TestSupport.h"
-#include "UnitBar.h"
-#include "UnitData.h"
-#include "UnitDataModule.h"
-#include "UnitHelp.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
+#include "core/UnitBar.h"
+#include "core/UnitData.h"
+#include "core/UnitDataModule.h"
+#include "core/UnitHelp.h"
+#include "core/UnitLog.h"
+#include "app/UnitMain.h"
 #include "core/Recovery.h"
-#include "UnitMmasta.h"
-#include "UnitPasswd.h"
-#include "UnitPwdBreak.h"
-#include "ui/Dialogs.h"
+#include "master/UnitMmasta.h"
+#include "core/UnitPasswd.h"
+#include "core/UnitPwdBreak.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

@@ -14,16 +14,16 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-#include "AppObjects.h"
+#include "app/AppObjects.h"
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "UnitPasswd.h"
-#include "UnitPwdBreak.h"
-#include "UnitSection.h"
-#include "UnitSupport.h"
-#include "ui/Dialogs.h"
+#include "core/UnitDataModule.h"
+#include "app/UnitMain.h"
+#include "master/UnitMmasta.h"
+#include "core/UnitPasswd.h"
+#include "core/UnitPwdBreak.h"
+#include "master/UnitSection.h"
+#include "master/UnitSupport.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

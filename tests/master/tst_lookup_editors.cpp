@@ -8,13 +8,13 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitData.h"
-#include "UnitDataModule.h"
+#include "core/UnitData.h"
+#include "core/UnitDataModule.h"
 #include "core/MainState.h"
-#include "UnitTimeSet.h"
-#include "UnitZip.h"
-#include "UnitZip2.h"
-#include "ui/Dialogs.h"
+#include "master/UnitTimeSet.h"
+#include "master/UnitZip.h"
+#include "master/UnitZip2.h"
+#include "platform/ui/Dialogs.h"
 
 using Nav = ui::TDBNavigator;
 using State = db::TTable::State;

@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "UnitSupport.h"
+#include "master/UnitSupport.h"
 #include "tst_mmasta_fixture.h"
 
 using namespace mt;

@@ -10,14 +10,14 @@
 #include <sqlite3.h>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "UnitLog.h"
-#include "UnitMmasta.h"
+#include "core/UnitDataModule.h"
+#include "core/UnitLog.h"
+#include "master/UnitMmasta.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
-#include "ui/DBEdit.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Dialogs.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/Dialogs.h"
 
 namespace mt {
 

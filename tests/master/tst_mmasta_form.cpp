@@ -6,10 +6,10 @@
 #include <QHeaderView>
 #include <QMenuBar>
 
-#include "UnitSupport.h"
-#include "report/Printer.h"
+#include "master/UnitSupport.h"
+#include "platform/report/Printer.h"
 #include "tst_mmasta_fixture.h"
-#include "ui/DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 using namespace mt;
 

@@ -4,9 +4,9 @@
 // whole working session that survives a restart.
 #include <QFile>
 
-#include "Clock.h"
-#include "UnitSupport.h"
-#include "ui/Calendar.h"
+#include "core/Clock.h"
+#include "master/UnitSupport.h"
+#include "platform/ui/Calendar.h"
 #include "tst_mmasta_fixture.h"
 
 using namespace mt;

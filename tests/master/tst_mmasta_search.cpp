@@ -4,7 +4,7 @@
 #include <QAction>
 
 #include "tst_mmasta_fixture.h"
-#include "ui/DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 using namespace mt;
 

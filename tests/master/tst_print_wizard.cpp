@@ -5,16 +5,16 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 #include "core/MainState.h"
-#include "ui/Timer.h"
+#include "platform/ui/Timer.h"
 #include "core/Recovery.h"
-#include "UnitMmasta.h"
-#include "UnitPrint.h"
-#include "db/Table.h"
-#include "repUnitmA4.h"
-#include "report/Printer.h"
-#include "ui/Dialogs.h"
+#include "master/UnitMmasta.h"
+#include "master/UnitPrint.h"
+#include "platform/db/Table.h"
+#include "master/repUnitmA4.h"
+#include "platform/report/Printer.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

@@ -11,18 +11,18 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 #include "core/MainState.h"
-#include "UnitMmasta.h"
-#include "UnitPrint.h"
-#include "db/Table.h"
-#include "repUnitMasta.h"
-#include "repUnitmA4.h"
-#include "repUnitmB4.h"
-#include "report/Canvas.h"
-#include "report/Printer.h"
-#include "report/Report.h"
-#include "ui/Dialogs.h"
+#include "master/UnitMmasta.h"
+#include "master/UnitPrint.h"
+#include "platform/db/Table.h"
+#include "master/repUnitMasta.h"
+#include "master/repUnitmA4.h"
+#include "master/repUnitmB4.h"
+#include "platform/report/Canvas.h"
+#include "platform/report/Printer.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitLog.h"
-#include "UnitMmasta.h"
-#include "UnitSection.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
+#include "core/UnitLog.h"
+#include "master/UnitMmasta.h"
+#include "master/UnitSection.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitLog.h"
-#include "UnitSetDay.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
+#include "core/UnitLog.h"
+#include "master/UnitSetDay.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
-#include "UnitMmasta.h"
-#include "UnitSupport.h"
-#include "db/Table.h"
-#include "ui/Dialogs.h"
+#include "master/UnitMmasta.h"
+#include "master/UnitSupport.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

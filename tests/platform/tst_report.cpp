@@ -7,12 +7,12 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "db/Table.h"
-#include "report/Canvas.h"
-#include "report/Printer.h"
-#include "report/Report.h"
-#include "ui/Dialogs.h"
-#include "ui/Fonts.h"
+#include "platform/db/Table.h"
+#include "platform/report/Canvas.h"
+#include "platform/report/Printer.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Fonts.h"
 
 using namespace report;
 

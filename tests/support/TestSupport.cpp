@@ -12,16 +12,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "AppObjects.h"
-#include "Clock.h"
-#include "SettingsFile.h"
-#include "UnitAboutBox.h"
-#include "UnitDataModule.h"
+#include "app/AppObjects.h"
+#include "core/Clock.h"
+#include "core/SettingsFile.h"
+#include "core/UnitAboutBox.h"
+#include "core/UnitDataModule.h"
 #include "core/Tables.h"
 #include "core/MainState.h"
-#include "ui/DBGrid.h"
-#include "ui/Dialogs.h"
-#include "ui/Form.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 
 TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
 {

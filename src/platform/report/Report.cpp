@@ -1,4 +1,4 @@
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -7,10 +7,10 @@
 #include <cmath>
 #include <exception>
 
-#include "db/Table.h"
-#include "report/Canvas.h"
-#include "report/Printer.h"
-#include "ui/Fonts.h"
+#include "platform/db/Table.h"
+#include "platform/report/Canvas.h"
+#include "platform/report/Printer.h"
+#include "platform/ui/Fonts.h"
 
 namespace report {
 

@@ -1,10 +1,10 @@
-#include "DBEdit.h"
+#include "platform/ui/DBEdit.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "Cp932.h"
-#include "DBGrid.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/DBGrid.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include <QPointer>
 #include <functional>
 
-#include "db/Table.h"
+#include "platform/db/Table.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -7,8 +7,8 @@
 
 #include <algorithm>
 
-#include "DBEdit.h"
-#include "Dialogs.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/Dialogs.h"
 
 namespace ui {
 

@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "db/Table.h"
+#include "platform/db/Table.h"
 
 namespace ui {
 

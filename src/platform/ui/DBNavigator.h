@@ -6,7 +6,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "db/Table.h"
+#include "platform/db/Table.h"
 
 class QToolButton;
 

@@ -1,10 +1,10 @@
-#include "DBRadioGroup.h"
+#include "platform/ui/DBRadioGroup.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
 
-#include "DBEdit.h"
-#include "DBGrid.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
 
 namespace ui {
 

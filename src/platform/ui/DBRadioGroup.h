@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "db/Table.h"
+#include "platform/db/Table.h"
 
 class QAbstractButton;
 class QGridLayout;

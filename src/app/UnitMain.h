@@ -7,10 +7,10 @@
 #include <functional>
 
 #include "core/MainState.h"
-#include "ui/Calendar.h"
-#include "ui/Dialogs.h"
-#include "ui/Form.h"
-#include "ui/Timer.h"
+#include "platform/ui/Calendar.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Timer.h"
 
 class QAction;
 class QComboBox;
