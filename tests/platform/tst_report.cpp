@@ -427,6 +427,34 @@ private slots:
         QCOMPARE(PdfPageCount(pdf), 2);
     }
 
+    // Any other error is a programming error: it is not passed off as a failed
+    // print and goes on to the caller, and the report can print again.
+    void programmingErrorGoesOn()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
+        Layout l = plainLayout(50);
+        l.bands = {band(BandKind::Detail, QStringLiteral("D"), 20)};
+        Report rep(l);
+        int n = 0;
+        bool throwing = true;
+        rep.BeforePrint = [&](bool &) { n = 0; };
+        rep.NeedData = [&](bool &more) { more = n++ < 4; };
+        rep.OnPrint(QStringLiteral("DLabel"), [&](QString &) {
+            if (throwing && n == 2)
+                throw std::logic_error("no such label");
+        });
+        SetPdfOutput(pdf.toLocal8Bit().constData());
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, rep.Print());
+        QVERIFY(!rep.Printing());
+        QVERIFY(!QFile::exists(pdf));
+
+        throwing = false;
+        const PrintResult res = rep.Print();
+        SetPdfOutput(nullptr);
+        QVERIFY2(res.ok, qPrintable(res.error));
+    }
+
     void printerCannotOpen()
     {
         Layout l = plainLayout(50);
@@ -502,6 +530,7 @@ private slots:
         QCOMPARE(printed, (QStringList{"A000001", "HA000002", "KA000004"}));
         QCOMPARE(rec.pages[0].Find(QStringLiteral("Pay"))->text, QStringLiteral("900"));
         QCOMPARE(scrolled, 1);
+        QVERIFY(!t.ControlsDisabled());
 
         // An empty selection: the page alone.
         t.SetFilter(QStringLiteral("部"), QStringLiteral("なし"));
