@@ -389,11 +389,8 @@ QString TFormMain::FirstUnusableTableMessage(const QString &startDir)
 void TFormMain::TimerDBconTimer()
 {
     TimerDBcon->SetEnabled(false);
-    try {
-        RunConnectionStep();
-    } catch (const std::exception &e) {
-        ShowApplicationError(QString::fromStdString(e.what()));
-    }
+    // A table that cannot be opened or read stops the step where it failed.
+    core::RunTableWork([this] { RunConnectionStep(); }, core::ShowTableError());
 }
 
 void TFormMain::RunConnectionStep()
@@ -755,17 +752,6 @@ QString TFormMain::BackupPasswordNotice()
         "【バックアップ実行時のパスワードに関する注意】\r\n\r\n■ バックアップ後のデータでリストア（バックアップ後パスワード変更した場合）を実行する場合，当該バックアップした時点でのパスワードが有効になります．\r\n\r\n■ バックアップ時のパスワードは記憶しておいてください．\r\n\r\n□ なおパスワードを変更しない場合（上述の前後で）は，このケースには当てはまりません．\r\n\r\n■ バックアップ前には，パスワードを一旦解除する方が安全です．\r\n\r\n★ 現在，パスワード保護設定中です．．．\r\n");
 }
 
-bool TFormMain::Guarded(const QList<db::TTable *> &tables, const std::function<void()> &work)
-{
-    try {
-        work();
-        return true;
-    } catch (const std::exception &) {
-        DatabaseProtectionRecovery(this, tables);
-        return false;
-    }
-}
-
 int TFormMain::MasterCount()
 {
     db::TTable *master = DataModule1->kovsystemdb01;
@@ -777,7 +763,7 @@ int TFormMain::MasterCount()
 bool TFormMain::MasterHasRecords()
 {
     int count = 0;
-    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+    if (!core::RunTableWork([&] { count = MasterCount(); }, core::ProtectionRecovery(this, {DataModule1->kovsystemdb01})))
         return false;
     if (count == 0)
         ui::ShowMessage(EmptyMasterRefusal());
@@ -846,12 +832,12 @@ void TFormMain::NfuncClick() { NsearchClick(); }
 void TFormMain::NscheduClick()
 {
     int masters = 0, summaries = 0;
-    if (!Guarded({DataModule1->kovsystemdb01, DataModule1->vuvadovudor20}, [&] {
+    if (!core::RunTableWork([&] {
             masters = MasterCount();
             DataModule1->vuvadovudor20->Open();
             DataModule1->vuvadovudor20->SetActive(true);
             summaries = DataModule1->vuvadovudor20->RecordCount();
-        }))
+        }, core::ProtectionRecovery(this, {DataModule1->kovsystemdb01, DataModule1->vuvadovudor20})))
         return;
     if (masters == 0)
         ui::ShowMessage(EmptyMasterRefusal());
@@ -1031,7 +1017,7 @@ void TFormMain::NhelpClick() { FormHelp->Show(); }
 void TFormMain::ShowSearchPanel(const QString &tickItem, const std::function<void()> &show)
 {
     int count = 0;
-    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+    if (!core::RunTableWork([&] { count = MasterCount(); }, core::ProtectionRecovery(this, {DataModule1->kovsystemdb01})))
         return;
     if (count == 0) {
         ui::ShowMessage(QStringLiteral("従業員マスタ登録が１件もされていません．．．機能実行拒否！"));
@@ -1072,20 +1058,19 @@ void TFormMain::NScheduleClick()
 void TFormMain::NDBStatusClick()
 {
     int employed = 0, left = 0, all = 0;
-    if (!Guarded({DataModule1->kovsystemdb01}, [&] {
+    if (!core::RunTableWork([&] {
             db::TTable *m = DataModule1->kovsystemdb01;
             m->Open();
             const db::TQuietWalk quiet({m});
-            const QString status = QStringLiteral("就業状態");
             for (m->First(); !m->Eof(); m->Next()) {
-                const QString s = m->FieldByName(status).AsString();
+                const QString s = m->FieldByName(field::Status).AsString();
                 if (s == QStringLiteral("退社済"))
                     ++left;
                 else if (s == QStringLiteral("就業中"))
                     ++employed;
                 ++all;
             }
-        }))
+        }, core::ProtectionRecovery(this, {DataModule1->kovsystemdb01})))
         return;
     for (QAction *a : SearchPopupItems())
         a->setEnabled(false);

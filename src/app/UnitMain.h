@@ -188,8 +188,6 @@ private:
     void RunHeadingCheck(QMenu *menu, void (TFormMain::*check)());
     void ReopenMenu(QMenu *menu);
     bool reopening_ = false;
-    // Runs table work of a main window handler; a failure ends in the recovery.
-    bool Guarded(const QList<db::TTable *> &tables, const std::function<void()> &work);
     int MasterCount();
     // The empty-master refusal: false (after its message) when the master holds no record.
     bool MasterHasRecords();

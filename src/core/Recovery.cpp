@@ -31,6 +31,11 @@ FailurePath ShowFailure(const QString &message)
     return [message](const db::EDatabaseError &) { ui::ShowMessage(message); };
 }
 
+FailurePath ShowTableError()
+{
+    return [](const db::EDatabaseError &e) { ShowApplicationError(e.message()); };
+}
+
 }  // namespace core
 
 QString DatabaseProtectionMessage()

@@ -27,6 +27,8 @@ FailurePath ProtectionRecovery(QWidget *ownWindow, const QList<db::TTable *> &ta
                                const QString &message = QString());
 // A plain message and nothing else.
 FailurePath ShowFailure(const QString &message);
+// The table layer's own text in the application's standard error display.
+FailurePath ShowTableError();
 
 }  // namespace core
 

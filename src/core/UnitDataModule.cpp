@@ -104,7 +104,7 @@ void TDataModule1::CommitNewEmployee(const QString &id)
             try {
                 if (t->Active())
                     t->CancelUpdates();
-            } catch (...) {
+            } catch (const db::EDatabaseError &) {
                 // The table is closed by the caller's recovery in any case.
             }
         }

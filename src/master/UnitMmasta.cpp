@@ -637,17 +637,12 @@ QString TFormMmasta::FieldText(const QString &field) const
 
 bool TFormMmasta::Try(const std::function<void()> &work)
 {
-    try {
-        work();
-        return true;
-    } catch (const ui::ENoRowInView &e) {
-        ui::ShowMessage(e.message());
-    } catch (const db::EDatabaseError &e) {
-        ShowApplicationError(e.message());
-    } catch (const std::exception &e) {
-        ShowApplicationError(QString::fromStdString(e.what()));
-    }
-    return false;
+    return core::RunTableWork(work, [](const db::EDatabaseError &e) {
+        if (dynamic_cast<const ui::ENoRowInView *>(&e))
+            ui::ShowMessage(e.message());
+        else
+            ShowApplicationError(e.message());
+    });
 }
 
 bool TFormMmasta::NoRowShown()
@@ -780,6 +775,15 @@ void TFormMmasta::RestoreDesignTexts()
     }
 }
 
+core::FailurePath TFormMmasta::ConnectionFailure(const QString &code, bool full, QWidget *command)
+{
+    return [this, code, full, command](const db::EDatabaseError &) {
+        if (command)
+            command->setEnabled(true);
+        MasterConnectionRecovery(code, full);
+    };
+}
+
 void TFormMmasta::MasterConnectionRecovery(const QString &code, bool full)
 {
     ProgressBar1->setValue(0);
@@ -818,7 +822,7 @@ void TFormMmasta::FormShow()
                                        "▽ 新規データ登録を完了してください！"));
         return;
     }
-    try {
+    core::RunTableWork([&] {
         if (FormBar)
             FormBar->Show();
         Timer1->SetEnabled(true);
@@ -840,11 +844,7 @@ void TFormMmasta::FormShow()
         DBEditName1->setFocus();
         if (FormBar)
             FormBar->Hide();
-    } catch (const std::exception &) {
-        if (FormBar)
-            FormBar->Hide();
-        DatabaseProtectionRecovery(this, {Master()});
-    }
+    }, core::ProtectionRecovery(this, {Master()}));
 }
 
 void TFormMmasta::FormHide()
@@ -951,16 +951,14 @@ void TFormMmasta::Navigate(Move move, bool testBegin, const QString &flagMessage
 {
     if (RefusedInEditMode())
         return;
-    try {
+    core::RunTableWork([&] {
         db::TTable *t = Master();
         LetGoUntouchedEdit();
         (t->*move)();
         RecordRefresh();
         if (testBegin ? t->Bof() : t->Eof())
             ui::ShowMessage(flagMessage);
-    } catch (const std::exception &) {
-        ui::ShowMessage(QStringLiteral("データベース接続異常！\r\n\r\nError-Code:") + failCode);
-    }
+    }, core::ShowFailure(QStringLiteral("データベース接続異常！\r\n\r\nError-Code:") + failCode));
 }
 
 void TFormMmasta::SpeedBtnHeadClick()

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "core/Recovery.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
@@ -286,6 +287,8 @@ private:
     void PutRecordInEdit();
     void SetField(const QString &field, const QString &value);
     QString FieldText(const QString &field) const;
+    // Field entry's table work: a field with no row to take it says so, any
+    // other table error is shown as it is. False when the work failed.
     bool Try(const std::function<void()> &work);
     // A filter shows no record: the refusal is shown and true returned.
     bool NoRowShown();
@@ -305,6 +308,9 @@ private:
     void RestoreDesignTexts();
     static QString EmployeeCaption(const QString &surname, const QString &given);
     void MasterConnectionRecovery(const QString &code, bool full);
+    // That recovery as the failure path of a handler's table work; the
+    // handler's command button, when given, is enabled again first.
+    core::FailurePath ConnectionFailure(const QString &code, bool full, QWidget *command = nullptr);
     // Search: the not-found message with the whole master shown again; and
     // the match of the filter just set, or that message when there is none.
     void ShowNoMatch(const QString &notFound);

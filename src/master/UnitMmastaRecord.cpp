@@ -5,6 +5,7 @@
 #include <QDate>
 
 #include "core/Clock.h"
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
 #include "platform/ui/DBEdit.h"
@@ -87,19 +88,16 @@ void TFormMmasta::SpeedBtnClearClick()
     }
     StepProgress(ProgressBar1);
     db::TTable *t = Master();
-    try {
-        t->SetActive(false);
-        t->SetActive(true);
-        SpeedBtnClear->setEnabled(false);
-        t->SetFiltered(false);
-        PanelStatus->SetCaption(QStringLiteral(" "));
-        CmbBoxIdHead->setEnabled(true);
-        t->Append();
-    } catch (const std::exception &) {
-        SpeedBtnClear->setEnabled(true);
-        MasterConnectionRecovery(QStringLiteral("SDBN-CLS"), true);
+    if (!core::RunTableWork([&] {
+            t->SetActive(false);
+            t->SetActive(true);
+            SpeedBtnClear->setEnabled(false);
+            t->SetFiltered(false);
+            PanelStatus->SetCaption(QStringLiteral(" "));
+            CmbBoxIdHead->setEnabled(true);
+            t->Append();
+        }, ConnectionFailure(QStringLiteral("SDBN-CLS"), true, SpeedBtnClear)))
         return;
-    }
     SetBrowseCommands(false);
     for (QWidget *g : InputGroups())
         g->setEnabled(false);
@@ -186,20 +184,18 @@ void TFormMmasta::SpeedBtnNewRecClick()
 
     SpeedBtnNewRec->setEnabled(false);
     const QString id = DBEditID->text();
-    try {
-        PutRecordInEdit();
-        // The entry date is the real day of the registration, not the program's start date.
-        WriteMarkers(Markers::Registration, core::Today());
-        if (DBRadioGroup1->ItemIndex() < 0)
-            DBRadioGroup1->SetItemIndex(0);
-        ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("退社済") : QStringLiteral("就業中"));
-        // The master row and the six rows of the schedule row set are stored
-        // together or not at all: no employee exists without his rows.
-        DataModule1->CommitNewEmployee(id);
-    } catch (const std::exception &) {
-        MasterConnectionRecovery(QStringLiteral("SDBN-NR"), true);
+    if (!core::RunTableWork([&] {
+            PutRecordInEdit();
+            // The entry date is the real day of the registration, not the program's start date.
+            WriteMarkers(Markers::Registration, core::Today());
+            if (DBRadioGroup1->ItemIndex() < 0)
+                DBRadioGroup1->SetItemIndex(0);
+            ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("退社済") : QStringLiteral("就業中"));
+            // The master row and the six rows of the schedule row set are stored
+            // together or not at all: no employee exists without his rows.
+            DataModule1->CommitNewEmployee(id);
+        }, ConnectionFailure(QStringLiteral("SDBN-NR"), true)))
         return;
-    }
     FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ新規追加】 "), FieldText(QStringLiteral("管理ID")),
                                      FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前"))));
     SetBrowseCommands(true);
@@ -237,20 +233,17 @@ void TFormMmasta::SpeedBtnEditRecClick()
     // The stored row is read before the post: under a filter or search it may
     // leave the view, and the current row is then another employee or none.
     QString id, surname, given, status;
-    try {
-        PutRecordInEdit();
-        WriteMarkers(Markers::EditRec, core::Today());
-        id = FieldText(QStringLiteral("管理ID"));
-        surname = FieldText(QStringLiteral("苗字"));
-        given = FieldText(QStringLiteral("名前"));
-        status = FieldText(QStringLiteral("就業状態"));
-        t->Post();
-        t->CommitUpdates();
-    } catch (const std::exception &) {
-        SpeedBtnEditRec->setEnabled(true);
-        MasterConnectionRecovery(QStringLiteral("SDBN-ER"), true);
+    if (!core::RunTableWork([&] {
+            PutRecordInEdit();
+            WriteMarkers(Markers::EditRec, core::Today());
+            id = FieldText(field::ManageId);
+            surname = FieldText(field::Surname);
+            given = FieldText(field::GivenName);
+            status = FieldText(field::Status);
+            t->Post();
+            t->CommitUpdates();
+        }, ConnectionFailure(QStringLiteral("SDBN-ER"), true, SpeedBtnEditRec)))
         return;
-    }
     FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ編集登録】 "), id, surname, given));
     SetCaption(EmployeeCaption(surname, given));
     ShowNumberAndTotal();
@@ -280,24 +273,23 @@ void TFormMmasta::N24Click()
     const QString logLine = mmasta::LogLine(QStringLiteral("【従業員マスタ内容消去】 "), FieldText(QStringLiteral("管理ID")),
                                             FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前")));
     db::TTable *t = Master();
-    try {
+    const bool stored = core::RunTableWork([&] {
         PutRecordInEdit();
         WriteMarkers(Markers::ClearAll, core::Today());
         DBRadioGroup1->SetItemIndex(1);
         ShowStatus(QStringLiteral("退社済"));
         t->Post();
         t->CommitUpdates();
-    } catch (const std::exception &) {
+    }, [&](const db::EDatabaseError &) {
         ProgressBar1->setValue(0);
         SpeedBtnClear->setEnabled(true);
-        // The markers that could not be posted are not left in the record.
-        try {
-            t->Cancel();
-        } catch (...) {
-        }
+        // The markers that could not be posted are not left in the record;
+        // a table that cannot even cancel has nothing of them to keep.
+        core::RunTableWork([&] { t->Cancel(); }, [](const db::EDatabaseError &) {});
         ui::ShowMessage(QStringLiteral("編集登録失敗！\r\n\r\n開発者対応．"));
+    });
+    if (!stored)
         return;
-    }
     // Logged once the clear is stored, so that a failed one is not logged as done.
     FormLog->AddLine(logLine);
     // The status set by the clear is stored: the record has no unsaved change.

@@ -70,7 +70,7 @@ void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, c
     if (SearchRefused())
         return;
     db::TTable *t = Master();
-    try {
+    core::RunTableWork([&] {
         LetGoUntouchedEdit();
         t->SetFiltered(false);
         if (nameCaption)
@@ -88,9 +88,7 @@ void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, c
         t->SetFilter(field, value);
         t->SetFiltered(true);
         FindFiltered(notFound);
-    } catch (const std::exception &) {
-        MasterConnectionRecovery(code, false);
-    }
+    }, ConnectionFailure(code, false));
 }
 
 void TFormMmasta::ID1Click()
@@ -126,7 +124,7 @@ void TFormMmasta::N1Click()
         return;
     ui::ShowMessage(QStringLiteral("■ 注意：「姓」を検索後，「名」で検索実行されます．．．"));
     db::TTable *t = Master();
-    try {
+    core::RunTableWork([&] {
         LetGoUntouchedEdit();
         t->SetFiltered(false);
         if (t->RecordCount() > 0)
@@ -159,9 +157,7 @@ void TFormMmasta::N1Click()
         // The second step narrows the surname's matches: both names must match.
         t->SetFilter({{QStringLiteral("苗字"), surname}, {QStringLiteral("名前"), given}});
         FindFiltered(QStringLiteral("該当する[ 名 ]の登録データがありません．．．"));
-    } catch (const std::exception &) {
-        MasterConnectionRecovery(QStringLiteral("PPMU-FLNM"), false);
-    }
+    }, ConnectionFailure(QStringLiteral("PPMU-FLNM"), false));
 }
 
 void TFormMmasta::N15Click()
@@ -190,13 +186,7 @@ void TFormMmasta::SetTicks(QAction *tick)
 bool TFormMmasta::SwitchFilter(const std::function<void(db::TTable *)> &work)
 {
     db::TTable *t = Master();
-    try {
-        work(t);
-        return true;
-    } catch (const std::exception &) {
-        DatabaseProtectionRecovery(this, {t});
-        return false;
-    }
+    return core::RunTableWork([&] { work(t); }, core::ProtectionRecovery(this, {t}));
 }
 
 void TFormMmasta::StatusFilter(const QString &status, QAction *tick)

@@ -310,14 +310,10 @@ void TFormPrint::FormShow()
     ui::SetComboItems(ComboBoxStay2, sections);
     RecordCount = 0;
     db::TTable *master = DataModule1->kovsystemdb01;
-    try {
+    core::RunTableWork([&] {
         master->SetFiltered(false);
         master->First();
-    } catch (const std::exception &) {
-        master->SetActive(false);
-        master->Close();
-        DatabaseProtectionRecovery(this, {});
-    }
+    }, core::ProtectionRecovery(this, {master}));
 }
 
 void TFormPrint::FormHide()
@@ -507,29 +503,27 @@ void TFormPrint::CountGroup(Path path)
 
 void TFormPrint::Count(const QString &field, const QString &value, int leadingBlankLines)
 {
-    try {
-        DataModule1->Database1->Open();
-        DataModule1->DataSource1->SetEnabled(true);
-        db::TTable *master = DataModule1->kovsystemdb01;
-        master->Open();
-        master->SetActive(true);
-        master->SetFiltered(false);
-        if (field.isEmpty()) {
-            master->Last();
-        } else {
+    if (!core::RunTableWork([&] {
+            DataModule1->Database1->Open();
+            DataModule1->DataSource1->SetEnabled(true);
+            db::TTable *master = DataModule1->kovsystemdb01;
+            master->Open();
+            master->SetActive(true);
+            master->SetFiltered(false);
+            if (field.isEmpty()) {
+                master->Last();
+            } else {
+                master->First();
+                // The value is compared as data; a quote in it matches itself.
+                master->SetFilter(field, value);
+                master->SetFiltered(true);
+            }
+            RecordCount = master->RecordCount();
             master->First();
-            // The value is compared as data; a quote in it matches itself.
-            master->SetFilter(field, value);
-            master->SetFiltered(true);
-        }
-        RecordCount = master->RecordCount();
-        master->First();
-        WriteSummary(value, leadingBlankLines);
-        master->First();
-    } catch (const std::exception &) {
-        CountFailed();
+            WriteSummary(value, leadingBlankLines);
+            master->First();
+        }, [this](const db::EDatabaseError &) { CountFailed(); }))
         return;
-    }
     StopProgress();
     ShowCountResult();
 }

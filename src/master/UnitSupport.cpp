@@ -205,7 +205,7 @@ void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part
     }
     if (SupportMode == 3) {
         db::TTable *master = DataModule1->kovsystemdb01;
-        try {
+        const bool set = core::RunTableWork([&] {
             // Opened if need be; a row already being edited or inserted stays
             // in its state, and on an empty master this starts the new row,
             // as the master form's own entries do.
@@ -213,19 +213,21 @@ void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part
             // Left in the record buffer: the master form's commands post it.
             master->FieldByName(field).SetAsString(part1->text() + QLatin1Char('-') + part2->text() +
                                                    QLatin1Char('-') + part3->text());
-        } catch (const ui::ENoRowInView &e) {
-            // The master form shows no record to take the number.
-            ui::ShowMessage(e.message());
-            return;
-        } catch (const std::exception &) {
+        }, [&](const db::EDatabaseError &e) {
+            if (dynamic_cast<const ui::ENoRowInView *>(&e)) {
+                // The master form shows no record to take the number.
+                ui::ShowMessage(e.message());
+                return;
+            }
             // Back to the main window alone: the hide must not bring the
             // master form back over the recovery, and that form goes too.
             SupportMode = 0;
             DatabaseProtectionRecovery(this, {master});
             if (FormMmasta)
                 FormMmasta->Hide();
+        });
+        if (!set)
             return;
-        }
     }
     next->setFocus();
 }

@@ -1,6 +1,7 @@
 #include "master/repUnitmA4.h"
 
 #include "core/PrintRun.h"
+#include "core/Recovery.h"
 #include "core/UnitDataModule.h"
 #include "master/UnitPrint.h"
 #include "platform/db/Table.h"
@@ -109,11 +110,9 @@ void TQRListFormmA4::QuickRepA4StartPage(int page)
     // from the row the previous page ended with.
     if (page != 1)
         return;
-    try {
-        DataModule1->kovsystemdb01->First();
-    } catch (const std::exception &) {
+    core::RunTableWork([] { DataModule1->kovsystemdb01->First(); }, [](const db::EDatabaseError &) {
         ui::ShowMessage(QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．"));
         // This window is never on screen; the wizard comes back to the front.
         FormPrint->Show();
-    }
+    });
 }

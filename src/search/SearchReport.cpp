@@ -385,7 +385,7 @@ void TSearchTables::SwitchFiltersOff() const noexcept
             continue;
         try {
             t->SetFiltered(false);
-        } catch (...) {
+        } catch (const db::EDatabaseError &) {
             // The flag is off before the table re-reads its rows; a table that
             // cannot re-read is closed by the recovery anyway.
         }
