@@ -422,11 +422,11 @@ void TFormMain::RunConnectionStep()
     // Look-up choices of the employee master form, in table order.
     QStringList localities;
     for (dm->kovsystemini1->First(); !dm->kovsystemini1->Eof(); dm->kovsystemini1->Next())
-        localities << dm->kovsystemini1->FieldByName(QStringLiteral("所在地")).AsString();
+        localities << dm->kovsystemini1->FieldByName(field::Locality).AsString();
     ui::SetComboItems(FormMmasta->ComboBoxZip3, localities);
     QStringList municipalities;
     for (dm->kovsystemini2->First(); !dm->kovsystemini2->Eof(); dm->kovsystemini2->Next())
-        municipalities << dm->kovsystemini2->FieldByName(QStringLiteral("市区町村")).AsString();
+        municipalities << dm->kovsystemini2->FieldByName(field::Municipality).AsString();
     // The municipality choice is a sorted list.
     ui::SortCp932(municipalities);
     ui::SetComboItems(FormMmasta->ComboBoxZip2, municipalities);
@@ -435,11 +435,11 @@ void TFormMain::RunConnectionStep()
     ui::TStringGrid *grid = FormData->StringGrid1;
     grid->ClearCells();
     TimePatternCount = 0;
-    static const char *const patternFields[] = {"開始時", "開始分", "終了時", "終了分"};
+    const QString patternFields[] = {field::StartHour, field::StartMinute, field::EndHour, field::EndMinute};
     int n = 0;
     for (dm->kovsystemini3->First(); !dm->kovsystemini3->Eof(); dm->kovsystemini3->Next(), ++n)
         for (int c = 0; c < 4; ++c)
-            grid->SetCell(c, n, QString::number(dm->kovsystemini3->FieldByName(QString::fromUtf8(patternFields[c])).AsInteger()));
+            grid->SetCell(c, n, QString::number(dm->kovsystemini3->FieldByName(patternFields[c]).AsInteger()));
     TimePatternCount = n;
     for (int r = 0; r < TimePatternCount; ++r)
         for (int c = 0; c < 4; ++c)

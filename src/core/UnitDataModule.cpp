@@ -65,11 +65,10 @@ QList<db::TTable *> TDataModule1::ScheduleRowSetTables() const
 
 void TDataModule1::AppendScheduleRowSet(const QString &id)
 {
-    const QString key = QStringLiteral("管理ID");
     for (db::TTable *t : ScheduleRowSetTables()) {
         t->Open();
         t->Append();
-        t->FieldByName(key).SetAsString(id);
+        t->FieldByName(field::ManageId).SetAsString(id);
     }
 
     for (int f = 1; f < vuvadovudor20->FieldCount(); ++f) {
@@ -79,13 +78,14 @@ void TDataModule1::AppendScheduleRowSet(const QString &id)
             vuvadovudor20->Fields(f).SetAsFloat(0.0);
     }
     for (int n = 1; n <= 31; ++n) {
-        kovsystemdb21->FieldByName(QString::number(n) + QStringLiteral("day")).SetAsInteger(99);
-        kovsystemdb22->FieldByName(QString::number(n) + QStringLiteral("time")).SetAsString(QStringLiteral("-"));
-        kovsystemdb23->FieldByName(QString::number(n) + QStringLiteral("rest")).SetAsString(QStringLiteral("-"));
-        kovsystemdb24->FieldByName(QString::number(n) + QStringLiteral("week")).SetAsString(QStringLiteral("-"));
+        kovsystemdb21->FieldByName(field::Day(n)).SetAsInteger(99);
+        kovsystemdb22->FieldByName(field::Time(n)).SetAsString(QStringLiteral("-"));
+        kovsystemdb23->FieldByName(field::Rest(n)).SetAsString(QStringLiteral("-"));
+        kovsystemdb24->FieldByName(field::Week(n)).SetAsString(QStringLiteral("-"));
     }
-    for (const char *name : {"主開始時", "主開始分", "主終了時", "主終了分", "休憩時間"})
-        kovsystemdb25->FieldByName(QString::fromUtf8(name)).SetAsInteger(0);
+    for (const QString &name :
+         {field::MainStartHour, field::MainStartMinute, field::MainEndHour, field::MainEndMinute, field::BreakMinutes})
+        kovsystemdb25->FieldByName(name).SetAsInteger(0);
 
     for (db::TTable *t : ScheduleRowSetTables())
         t->Post();

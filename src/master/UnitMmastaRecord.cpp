@@ -139,7 +139,7 @@ void TFormMmasta::BitBtnIdTailClick()
         const QString shown = DBEditID->text() + serial;
         DBEditID->setText(shown);
         PutRecordInEdit();
-        SetField(QStringLiteral("管理ID"), prefix + serial);
+        SetField(field::ManageId, prefix + serial);
     });
     if (!done)
         return;
@@ -196,8 +196,8 @@ void TFormMmasta::SpeedBtnNewRecClick()
             DataModule1->CommitNewEmployee(id);
         }, ConnectionFailure(QStringLiteral("SDBN-NR"), true)))
         return;
-    FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ新規追加】 "), FieldText(QStringLiteral("管理ID")),
-                                     FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前"))));
+    FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ新規追加】 "), FieldText(field::ManageId),
+                                     FieldText(field::Surname), FieldText(field::GivenName)));
     SetBrowseCommands(true);
     SpeedBtnNewRec->setEnabled(false);
     ShowNumberAndTotal();
@@ -270,8 +270,8 @@ void TFormMmasta::N24Click()
     }
     SpeedBtnClear->setEnabled(false);
     // The log names the employee as he was before the clear.
-    const QString logLine = mmasta::LogLine(QStringLiteral("【従業員マスタ内容消去】 "), FieldText(QStringLiteral("管理ID")),
-                                            FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前")));
+    const QString logLine = mmasta::LogLine(QStringLiteral("【従業員マスタ内容消去】 "), FieldText(field::ManageId),
+                                            FieldText(field::Surname), FieldText(field::GivenName));
     db::TTable *t = Master();
     const bool stored = core::RunTableWork([&] {
         PutRecordInEdit();

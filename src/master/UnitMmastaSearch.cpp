@@ -1,6 +1,7 @@
 // Searches and status filters of the employee master form. Every one sets the
 // master's filter to exact field values and switches filtering on; values are
 // compared as data, so any text typed matches only itself.
+#include "core/Tables.h"
 #include "master/UnitMmasta.h"
 
 #include <QAction>
@@ -93,28 +94,28 @@ void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, c
 
 void TFormMmasta::ID1Click()
 {
-    OneStepSearch(QStringLiteral("管理ID検索"), QStringLiteral("完全一致 【管理IDｺｰﾄﾞ】 検索"), QStringLiteral("管理ID"),
+    OneStepSearch(QStringLiteral("管理ID検索"), QStringLiteral("完全一致 【管理IDｺｰﾄﾞ】 検索"), field::ManageId,
                   QStringLiteral("該当する[ 管理IDｺｰﾄﾞ ]の登録データがありません．．．"), QStringLiteral("PPMU-MID"),
                   true, false);
 }
 
 void TFormMmasta::N2Click()
 {
-    OneStepSearch(kNameCaption, QStringLiteral("完全一致 【 姓 】 検索"), QStringLiteral("苗字"),
+    OneStepSearch(kNameCaption, QStringLiteral("完全一致 【 姓 】 検索"), field::Surname,
                   QStringLiteral("該当する[ 姓 ]の登録データがありません．．．"), QStringLiteral("PPMU-NM"), false, true);
 }
 
 void TFormMmasta::N7Click()
 {
     OneStepSearch(QStringLiteral("従業員電話番号検索"), QStringLiteral("完全一致 【電話番号 <例：012-345-6789>】 検索"),
-                  QStringLiteral("電話番号"), QStringLiteral("該当する[ 電話番号 ]の登録データがありません．．．"),
+                  field::Phone, QStringLiteral("該当する[ 電話番号 ]の登録データがありません．．．"),
                   QStringLiteral("PPMU-TLNO"), false, false);
 }
 
 void TFormMmasta::N8Click()
 {
     OneStepSearch(QStringLiteral("従業員電話番号検索"), QStringLiteral("完全一致 【携帯番号 <例：090-1234-5678>】 検索"),
-                  QStringLiteral("携帯番号"), QStringLiteral("該当する[ 携帯番号 ]の登録データがありません．．．"),
+                  field::Mobile, QStringLiteral("該当する[ 携帯番号 ]の登録データがありません．．．"),
                   QStringLiteral("PPMU-HYNO"), false, false);
 }
 
@@ -135,7 +136,7 @@ void TFormMmasta::N1Click()
             ProgressBar1->setValue(0);
             return;
         }
-        t->SetFilter(QStringLiteral("苗字"), surname);
+        t->SetFilter(field::Surname, surname);
         t->SetFiltered(true);
         StepProgress(ProgressBar1);
         if (!t->FindFirst()) {
@@ -155,7 +156,7 @@ void TFormMmasta::N1Click()
             return;  // the view stays narrowed to the surname
         }
         // The second step narrows the surname's matches: both names must match.
-        t->SetFilter({{QStringLiteral("苗字"), surname}, {QStringLiteral("名前"), given}});
+        t->SetFilter({{field::Surname, surname}, {field::GivenName, given}});
         FindFiltered(QStringLiteral("該当する[ 名 ]の登録データがありません．．．"));
     }, ConnectionFailure(QStringLiteral("PPMU-FLNM"), false));
 }
@@ -216,7 +217,7 @@ void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
         {
             // The bound controls show the filtered view once, not each step.
             const db::TQuietWalk quiet({t});
-            t->SetFilter(QStringLiteral("就業状態"), status);
+            t->SetFilter(field::Status, status);
             t->SetFiltered(true);
             count = t->RecordCount();
             t->Last();

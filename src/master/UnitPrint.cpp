@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
@@ -477,7 +478,7 @@ void TFormPrint::CountGroup(Path path)
     if (path == Path::Sex) {
         SpedBtnSexMen->setEnabled(false);
         SpedBtnSexWom->setEnabled(false);
-        field = QStringLiteral("性別");
+        field = field::Sex;
         value = SexChoice == 5 ? QStringLiteral("男♂") : QStringLiteral("女♀");
     } else {
         QComboBox *combo = path == Path::Kind ? ComboBoxStay1 : ComboBoxStay2;
@@ -488,7 +489,7 @@ void TFormPrint::CountGroup(Path path)
             combo->setFocus();
             return;
         }
-        field = path == Path::Kind ? QStringLiteral("従業員種別") : QStringLiteral("所属部門");
+        field = path == Path::Kind ? field::Kind : field::Section;
         ComboBoxTarget->setEditText((path == Path::Kind ? kKind : kSection) + kDots + value);
     }
 

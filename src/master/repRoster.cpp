@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 
@@ -9,12 +10,12 @@ namespace roster {
 
 QString Text(const QString &field) { return DataModule1->kovsystemdb01->FieldByName(field).AsString(); }
 
-QString FullName() { return Text(QStringLiteral("苗字")) + QStringLiteral(" ") + Text(QStringLiteral("名前")); }
+QString FullName() { return Text(field::Surname) + QStringLiteral(" ") + Text(field::GivenName); }
 
 QString BirthDate()
 {
-    return Text(QStringLiteral("誕生日年")) + QStringLiteral("年 ") + Text(QStringLiteral("誕生日月")) +
-           QStringLiteral("月 ") + Text(QStringLiteral("誕生日日")) + QStringLiteral("日");
+    return Text(field::BirthYear) + QStringLiteral("年 ") + Text(field::BirthMonth) +
+           QStringLiteral("月 ") + Text(field::BirthDay) + QStringLiteral("日");
 }
 
 QStringList MakerLines(int count)
