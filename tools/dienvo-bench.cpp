@@ -2,10 +2,13 @@
 // size, next to plain SQLite doing the same reads or writes.
 // Output: one line per operation,
 //   bench <operation>: <ms> ms median, plain SQLite <ms> ms, ratio <x.xx>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -25,6 +28,9 @@
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
 #include "core/MainState.h"
+#include "core/UnitUser.h"
+#include "master/UnitView01.h"
+#include "platform/ui/RadioGroup.h"
 #include "search/SearchReport.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
@@ -475,10 +481,10 @@ bool plainCopyFlushed(const QString &from, const QString &to)
     return ok;
 }
 
-void benchBackup()
+// 3,000 employees with their schedule rows, 30,000 history records, 5,000
+// postal rows and the three settings files.
+void buildLargeFolder(const QString &dir)
 {
-    QTemporaryDir tmp;
-    const QString dir = tmp.path();
     for (const db::TableDef &def : tables::Definitions()) {
         db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
         const auto id = [](int i) { return QStringLiteral("A") + pad6(i); };
@@ -494,6 +500,13 @@ void benchBackup()
         f.open(QIODevice::WriteOnly);
         f.write("0,0,0,");
     }
+}
+
+void benchBackup()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    buildLargeFolder(dir);
 
     const QDate day(2026, 3, 5);
     bool ok = true;
@@ -510,6 +523,100 @@ void benchBackup()
     std::printf("bench backup: %.2f ms median, plain copy with fsync %.2f ms, ratio %.2f\n", ours, plain,
                 plain > 0 ? ours / plain : 0.0);
     std::fflush(stdout);
+}
+
+
+void execSql(const QString &path, const char *sql)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &h);
+    sqlite3_exec(h, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+}
+
+// The list view and the history window, driven as the user does, on the large
+// folder: choosing a status in the list view (3,000 employees) against plain
+// SQLite reading the matching rows, and deleting the whole history (30,000
+// records) against plain SQLite deleting them in one transaction.
+void benchWindows()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    buildLargeFolder(dir);
+    const QString masterFile = QDir(dir).filePath(QStringLiteral("kovsystemdb01.db"));
+    const QString historyFile = QDir(dir).filePath(QStringLiteral("vuvadovudor20b.db"));
+    execSql(masterFile, "UPDATE kovsystemdb01 SET \"就業状態\" = CASE WHEN rowid % 4 = 0 THEN '退社済' ELSE '就業中' END");
+    TDataModule1 *dm = DataModule1;
+    const QString oldDir = dm->Database1->Directory();
+    auto reopen = [&] {
+        for (db::TTable *t : dm->OpenOrder()) {
+            t->Close();
+            t->Open();
+        }
+    };
+    dm->Database1->SetDirectory(dir);
+    reopen();
+
+    MainState->Item(QStringLiteral("NmastaView"))->trigger();
+    auto statusButton = [](int i) { return FormView01->RadioGroup1->findChildren<QRadioButton *>().value(i); };
+    const double listOurs = medianMs([&] { statusButton(1)->click(); }, [&] { statusButton(0)->click(); });
+    const int employed = dm->kovsystemdb01->RecordCount();
+    FormView01->Close();
+    sqlite3 *h = nullptr;
+    sqlite3_open_v2(masterFile.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    int plainEmployed = 0;
+    const double listPlain = medianMs([&] {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(h, "SELECT * FROM kovsystemdb01 WHERE \"就業状態\" = ? ORDER BY \"管理ID\"", -1, &st, nullptr);
+        const QByteArray value = QStringLiteral("就業中").toUtf8();
+        sqlite3_bind_text(st, 1, value.constData(), -1, SQLITE_STATIC);
+        volatile size_t sink = 0;
+        plainEmployed = 0;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            ++plainEmployed;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const unsigned char *txt = sqlite3_column_text(st, c);
+                sink = sink + (txt ? txt[0] : 0);
+            }
+        }
+        sqlite3_finalize(st);
+    });
+    sqlite3_close(h);
+    if (employed != 2250 || plainEmployed != employed) {
+        std::fprintf(stderr, "dienvo-bench: the list view filter found %d employees\n", employed);
+        return;
+    }
+    report("list filter", listOurs, listPlain);
+
+    const QByteArray refill = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+                                             "INSERT INTO vuvadovudor20b (Number, 管理ID, 開始年) SELECT i, 'A000001', 2026 FROM n")
+                                  .toUtf8();
+    auto refillHistory = [&] {
+        execSql(historyFile, refill.constData());
+        dm->vuvadovudor20b->Close();
+        dm->vuvadovudor20b->Open();
+    };
+    bool deleted = true;
+    const double deleteOurs = medianMs(
+        [&] {
+            MainState->Item(QStringLiteral("N42"))->trigger();
+            FormUser->RadioGroup1->findChildren<QRadioButton *>().value(3)->click();
+            FormUser->SpeedBtnDelete->click();
+            FormUser->Close();
+            deleted = deleted && dm->vuvadovudor20b->UnfilteredRecordCount() == 0;
+        },
+        refillHistory);
+    const double deletePlain = medianMs([&] { execSql(historyFile, "BEGIN; DELETE FROM vuvadovudor20b; COMMIT;"); },
+                                        [&] { execSql(historyFile, refill.constData()); });
+    if (!deleted) {
+        std::fprintf(stderr, "dienvo-bench: the history was not deleted\n");
+        return;
+    }
+    report("history delete", deleteOurs, deletePlain);
+
+    for (db::TTable *t : dm->OpenOrder())
+        t->Close();
+    dm->Database1->SetDirectory(oldDir);
 }
 
 }  // namespace
@@ -569,6 +676,7 @@ int main(int argc, char *argv[])
     benchBackup();
 
     benchSearch();
+    benchWindows();
 
     // The same at the size of a large office: 3,000 employees.
     resetConnection();

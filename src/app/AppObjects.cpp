@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "core/SettingsFile.h"
 #include "app/UnitMain.h"
 #include "master/UnitMmasta.h"
 #include "core/UnitDataModule.h"
@@ -126,6 +127,8 @@ void CreateApplicationObjects()
 {
     // The pictures and help texts live in the app library's resources.
     Q_INIT_RESOURCE(resources);
+    // A new run reads its settings anew, so it may store them again.
+    settings::HoldStores(false);
     created.clear();
     FormMain = new TFormMain();
     FormMain->FormCreate();

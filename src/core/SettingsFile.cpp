@@ -183,8 +183,17 @@ QStringList Load(const QString &startDir, const FileSpec &spec, const std::funct
     return readValues(path);
 }
 
+namespace {
+bool storesHeld = false;
+}
+
+void HoldStores(bool on) { storesHeld = on; }
+bool StoresHeld() { return storesHeld; }
+
 QStringList Store(const QString &startDir, const FileSpec &spec, const QStringList &values)
 {
+    if (storesHeld)
+        return values;
     QDir::setCurrent(startDir);
     const QString path = QDir(startDir).filePath(spec.fileName);
     QString error;

@@ -40,6 +40,12 @@ QStringList Store(const QString &startDir, const FileSpec &spec, const QStringLi
 // the settings files in the folder ("kovsystem01.kov.AbCdEf"); returns them.
 QStringList RemoveStaleTemporaryFiles(const QString &dir);
 
+// Once a restore has put other settings files in place, what the windows hold
+// is stale: while held, Store writes nothing and returns the values unchanged.
+// A new run of the program starts without the hold.
+void HoldStores(bool on = true);
+bool StoresHeld();
+
 // Ends the process with the exit code. Tests replace the handler.
 void ExitProcess(int code);
 void SetExitHandler(std::function<void(int)> handler);

@@ -23,25 +23,6 @@ const QDate kDay(2026, 3, 5);      // prefix "202635"
 const QDate kDayBefore(2026, 3, 4);  // prefix "202634"
 const QString kPrefix = QStringLiteral("202635");
 
-using Snapshot = QMap<QString, QByteArray>;
-
-// Every entry of a folder: files with their bytes, folders as a marker.
-Snapshot snapshot(const QString &dir)
-{
-    Snapshot s;
-    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    for (const QFileInfo &fi : entries) {
-        if (fi.isDir()) {
-            s.insert(fi.fileName() + QLatin1Char('/'), QByteArray());
-            continue;
-        }
-        QFile f(fi.filePath());
-        f.open(QIODevice::ReadOnly);
-        s.insert(fi.fileName(), f.readAll());
-    }
-    return s;
-}
-
 void mkdir(const QString &dir, const QString &name) { QVERIFY(QDir(dir).mkdir(name)); }
 
 void overwrite(const QString &path, qint64 offset, const QByteArray &bytes)
@@ -67,54 +48,6 @@ QString integrity(const QString &path)
     return answer;
 }
 
-// Leaves the table file as a crash half-way through a commit leaves it: the
-// pages of an unfinished change written into the file, and beside it the
-// journal that undoes them.
-void crashMidCommit(const QString &path, const QString &change)
-{
-    sqlite3 *h = nullptr;
-    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &h), SQLITE_OK);
-    const QByteArray sql = (QStringLiteral("PRAGMA cache_size=1; PRAGMA cache_spill=1; BEGIN; ") + change).toUtf8();
-    QCOMPARE(sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
-    const QString journal = path + QStringLiteral("-journal");
-    QVERIFY(QFile::copy(path, path + QStringLiteral(".crash")));
-    QVERIFY(QFile::copy(journal, journal + QStringLiteral(".crash")));
-    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(h);
-    QVERIFY(QFile::remove(path));
-    QVERIFY(QFile::rename(path + QStringLiteral(".crash"), path));
-    QVERIFY(QFile::rename(journal + QStringLiteral(".crash"), journal));
-    QVERIFY(QFileInfo(journal).size() > 0);
-}
-
-// A registered employee with his schedule rows and one history record.
-void registerEmployee(TDataModule1 *dm, const QString &id)
-{
-    db::TTable *m = dm->kovsystemdb01;
-    m->Open();
-    m->Append();
-    for (int f = 0; f < m->FieldCount(); ++f) {
-        db::TField field = m->Fields(f);
-        if (field.DataType() == db::FieldType::Text)
-            field.SetAsString(QStringLiteral("値") + id);
-        else if (field.DataType() == db::FieldType::Date)
-            field.SetAsDate(QDate(2026, 4, 1));
-        else
-            field.SetAsInteger(7);
-    }
-    m->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
-    dm->CommitNewEmployee(id);
-    db::TTable *h = dm->vuvadovudor20b;
-    h->Open();
-    const int number = h->RecordCount() + 1;
-    h->Append();
-    h->FieldByName(QStringLiteral("Number")).SetAsInteger(number);
-    h->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
-    h->FieldByName(QStringLiteral("開始年")).SetAsInteger(2026);
-    h->Post();
-    h->CommitUpdates();
-}
-
 // A start folder with the eleven tables made by the table layer and the three
 // settings files.
 class Folder {
@@ -136,7 +69,7 @@ public:
 
     void AddEmployee(const QString &id)
     {
-        registerEmployee(&dm_, id);
+        RegisterEmployeeRows(&dm_, id);
         // Files may be replaced under the tables; the next use reads them anew.
         for (db::TTable *t : dm_.OpenOrder())
             t->Close();
@@ -154,24 +87,11 @@ public:
 
     void CrashHistoryCommit()
     {
-        crashMidCommit(Path(QStringLiteral("vuvadovudor20b.db")),
+        CrashMidCommit(Path(QStringLiteral("vuvadovudor20b.db")),
                        QStringLiteral("UPDATE vuvadovudor20b SET 管理ID = 管理ID || '%1'").arg(QString(200, QLatin1Char('x'))));
     }
 
-    // The rows of the eleven tables and the bytes of the settings files.
-    QMap<QString, QString> Content(const QString &prefix = QString()) const
-    {
-        QMap<QString, QString> c;
-        for (const db::TableDef &def : tables::Definitions()) {
-            QStringList lines;
-            for (const QStringList &row : FileRows(Path(prefixed(prefix, def.fileName)), def.name, true))
-                lines << row.join(QLatin1Char('|'));
-            c.insert(def.fileName, lines.join(QLatin1Char('\n')));
-        }
-        for (const QString &name : backup::SettingsFileNames())
-            c.insert(name, QString::fromLatin1(app_.ReadFile(prefixed(prefix, name))));
-        return c;
-    }
+    QMap<QString, QString> Content(const QString &prefix = QString()) const { return DataFilesContent(Dir(), prefix); }
 
     // Copies of one generation under another prefix, as an earlier run could have left them.
     void CopyGeneration(const QString &from, const QString &to)
@@ -181,11 +101,6 @@ public:
     }
 
 private:
-    static QString prefixed(const QString &prefix, const QString &name)
-    {
-        return prefix.isEmpty() ? name : backup::CopyName(prefix, name);
-    }
-
     TestApp app_;
     TDataModule1 dm_;
 };
@@ -209,16 +124,6 @@ QStringList copiesOf(const QString &prefix)
         return QString::compare(a, b, Qt::CaseInsensitive) < 0;
     });
     return names;
-}
-
-// What a folder should hold once nothing is on its way: no temporary, no file set aside, no journal.
-void verifyNoLeftovers(const QString &dir)
-{
-    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
-        QVERIFY2(!name.endsWith(QStringLiteral(".tmp")) && !name.endsWith(QStringLiteral(".old"))
-                     && !name.endsWith(QStringLiteral("-journal")),
-                 qPrintable(name));
-    }
 }
 
 }  // namespace
@@ -370,7 +275,7 @@ void TestBackupFiles::backupWrites()
     QCOMPARE(f.Content(kPrefix), live);
     for (const QString &table : backup::TableFileNames())
         QCOMPARE(integrity(f.Path(backup::CopyName(kPrefix, table))), QStringLiteral("ok"));
-    verifyNoLeftovers(f.Dir());
+    VerifyNoLeftovers(f.Dir());
     QCOMPARE(QDir(f.Dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 28);
 }
 
@@ -410,7 +315,7 @@ void TestBackupFiles::backupFailing()
         overwrite(f.Path(file), 0, QByteArray(200, 'Z'));
         break;
     }
-    const Snapshot before = snapshot(f.Dir());
+    const Snapshot before = FolderSnapshot(f.Dir());
 
     ProgressLog progress;
     const backup::Result result = backup::Backup(f.Dir(), kDay, progress.Callback());
@@ -418,18 +323,18 @@ void TestBackupFiles::backupFailing()
     QCOMPARE(result.file, file);
     QVERIFY(!result.detail.isEmpty());
     QVERIFY(!progress.Finished());
-    QCOMPARE(snapshot(f.Dir()), before);
+    QCOMPARE(FolderSnapshot(f.Dir()), before);
 }
 
 void TestBackupFiles::backupRefused()
 {
     Folder f;
     QVERIFY(QFile::remove(f.Path(QStringLiteral("kovsystem02.kov"))));
-    const Snapshot before = snapshot(f.Dir());
+    const Snapshot before = FolderSnapshot(f.Dir());
     const backup::Result missing = backup::Backup(f.Dir(), kDay);
     QCOMPARE(missing.status, Status::LiveFileMissing);
     QCOMPARE(missing.file, QStringLiteral("kovsystem02.kov"));
-    QCOMPARE(snapshot(f.Dir()), before);
+    QCOMPARE(FolderSnapshot(f.Dir()), before);
 
     QTemporaryDir empty;
     QCOMPARE(backup::Backup(empty.path(), kDay).status, Status::NoLiveFiles);
@@ -467,7 +372,7 @@ void TestBackupFiles::restoreBringsBack()
     if (situation == Restoring::HotJournal)
         f.CrashHistoryCommit();
     auto copies = [&] {
-        Snapshot s = snapshot(f.Dir());
+        Snapshot s = FolderSnapshot(f.Dir());
         for (const QString &name : s.keys())
             if (!backup::ParseCopyName(name))
                 s.remove(name);
@@ -480,7 +385,7 @@ void TestBackupFiles::restoreBringsBack()
     QCOMPARE(result.status, Status::Ok);
     QVERIFY(progress.Rising());
     QVERIFY(progress.Finished());
-    verifyNoLeftovers(f.Dir());
+    VerifyNoLeftovers(f.Dir());
     QCOMPARE(f.Content(), expected);
     for (const QString &table : backup::TableFileNames())
         QCOMPARE(integrity(f.Path(table)), QStringLiteral("ok"));
@@ -540,14 +445,14 @@ void TestBackupFiles::restoreRefused()
         mkdir(f.Dir(), file + ".tmp");
         break;
     }
-    const Snapshot before = snapshot(f.Dir());
+    const Snapshot before = FolderSnapshot(f.Dir());
 
     ProgressLog progress;
     const backup::Result result = backup::Restore(f.Dir(), progress.Callback());
     QCOMPARE(result.status, status);
     QCOMPARE(result.file, file);
     QVERIFY(!progress.Finished());
-    QCOMPARE(snapshot(f.Dir()), before);
+    QCOMPARE(FolderSnapshot(f.Dir()), before);
 }
 
 // Back up, add an employee, restore, start again: the employee is gone, and
@@ -558,7 +463,7 @@ void TestBackupFiles::restoreInTheProgram()
     app.Start();
     app.Connect();
     QCOMPARE(MainState->DbConnected, 1);
-    registerEmployee(DataModule1, QStringLiteral("A000001"));
+    RegisterEmployeeRows(DataModule1, QStringLiteral("A000001"));
     auto content = [&] {
         QMap<QString, QList<QStringList>> c;
         for (const db::TableDef &def : tables::Definitions())
@@ -569,7 +474,7 @@ void TestBackupFiles::restoreInTheProgram()
     const QByteArray departments = app.ReadFile(QStringLiteral("kovsystem01.kov"));
     QVERIFY(backup::Backup(app.StartDir(), MainState->CCalendar1->Date()).ok());
 
-    registerEmployee(DataModule1, QStringLiteral("A000002"));
+    RegisterEmployeeRows(DataModule1, QStringLiteral("A000002"));
     app.WriteFile(QStringLiteral("kovsystem01.kov"), "営業,");
     QCOMPARE(FileRowCount(app.FilePath(QStringLiteral("vuvadovudor20.db")), QStringLiteral("vuvadovudor20")), 2);
     app.Stop();
@@ -582,7 +487,7 @@ void TestBackupFiles::restoreInTheProgram()
     app.Connect();
     QCOMPARE(MainState->DbConnected, 1);
     QCOMPARE(DataModule1->kovsystemdb01->UnfilteredRecordCount(), 1);
-    registerEmployee(DataModule1, QStringLiteral("A000002"));
+    RegisterEmployeeRows(DataModule1, QStringLiteral("A000002"));
     QCOMPARE(FileRowCount(app.FilePath(QStringLiteral("vuvadovudor20.db")), QStringLiteral("vuvadovudor20")), 2);
 }
 
@@ -628,20 +533,20 @@ void TestBackupFiles::copyOut()
     default:
         break;
     }
-    const Snapshot startBefore = snapshot(f.Dir());
-    const Snapshot targetBefore = snapshot(to);
+    const Snapshot startBefore = FolderSnapshot(f.Dir());
+    const Snapshot targetBefore = FolderSnapshot(to);
 
     const backup::Result result = backup::CopyOut(f.Dir(), to, {});
     QCOMPARE(result.status, status);
-    QCOMPARE(snapshot(f.Dir()), startBefore);
+    QCOMPARE(FolderSnapshot(f.Dir()), startBefore);
     if (status != Status::Ok) {
-        QCOMPARE(snapshot(to), targetBefore);
+        QCOMPARE(FolderSnapshot(to), targetBefore);
         return;
     }
     Snapshot expected;
     for (const QString &name : copiesOf(kPrefix))
         expected.insert(name, startBefore.value(name));
-    QCOMPARE(snapshot(to), expected);
+    QCOMPARE(FolderSnapshot(to), expected);
 }
 
 QTEST_MAIN(TestBackupFiles)

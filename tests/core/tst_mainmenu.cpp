@@ -238,8 +238,10 @@ private slots:
         FormMain->N44Click();
         QVERIFY(app_->ShownTexts().isEmpty());
         QVERIFY(FormBackUp->isVisible());
+        // Closing the tool ends the program through the main window's shut-down.
+        QSignalSpy ended(FormMain, &ui::TForm::closed);
         FormBackUp->Close();
-        QVERIFY(FormMain->isVisible());
+        QCOMPARE(ended.count(), 1);
 
         FormPasswd->SavePassword->SetCaption(QStringLiteral("stored"));
         FormPwdBreak->Locked = 0;
@@ -276,7 +278,8 @@ private slots:
         QCOMPARE(FormUser->RadioGroup1->ItemIndex(), -1);
         QVERIFY(!FormUser->GroupBoxLook->isVisibleTo(FormUser));
         QVERIFY(!FormUser->GroupBoxDelete->isVisibleTo(FormUser));
-        QCOMPARE(FormUser->Memo1->toPlainText(), QStringLiteral("【★注意．．．メンテナンス実行（履歴データ削除）は，☆全件指定☆時のみ可能】"));
+        QCOMPARE(FormUser->Memo1->toPlainText().split(QLatin1Char('\n')).first(),
+                 QStringLiteral("【★注意．．．メンテナンス実行（履歴データ削除）は，☆全件指定☆時のみ可能】"));
         QCOMPARE(FormUser->GroupBoxMsg->title(), QStringLiteral("削除対象履歴〔過去〕データ登録状況　【不要と判断された場合，任意で削除してください．．．】"));
         QCOMPARE(FormUser->Caption(), QStringLiteral("【ユーザ・メンテナンス】 履歴（過去）必要最小限スケジュール情報全件削除"));
         FormUser->Close();

@@ -109,6 +109,34 @@ private slots:
         QCOMPARE(walk(t, QStringLiteral("管理ID")), expected);
     }
 
+    // Deleting in the middle of a filtered view, then at its end: the cursor
+    // stays on the next visible row and every other row keeps its place.
+    void deleteKeepsTheOtherRows()
+    {
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        for (int i = 1; i <= 6; ++i)
+            appendRow(t, QStringLiteral("A00000%1").arg(i), i % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
+        t.CommitUpdates();
+        t.SetFilter(QStringLiteral("苗字"), QStringLiteral("odd"));
+        t.SetFiltered(true);
+        t.First();
+        t.Next();
+        t.Delete();  // A000003
+        QCOMPARE(t.FieldByName(QStringLiteral("管理ID")).AsString(), QStringLiteral("A000005"));
+        t.Delete();  // A000005, the last visible row
+        QCOMPARE(t.FieldByName(QStringLiteral("管理ID")).AsString(), QStringLiteral("A000001"));
+        QCOMPARE(walk(t, QStringLiteral("管理ID")), QStringList{QStringLiteral("A000001")});
+        t.SetFiltered(false);
+        const QStringList left{QStringLiteral("A000001"), QStringLiteral("A000002"), QStringLiteral("A000004"),
+                               QStringLiteral("A000006")};
+        QCOMPARE(walk(t, QStringLiteral("管理ID")), left);
+        t.CommitUpdates();
+        t.Close();
+        t.Open();
+        QCOMPARE(walk(t, QStringLiteral("管理ID")), left);
+    }
+
     void lookupWalkKeepsInsertionOrder()
     {
         TTable t(db_.get(), lookupDef());

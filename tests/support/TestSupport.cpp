@@ -1,7 +1,11 @@
 #include "TestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QDate>
 #include <QFile>
+#include <QMap>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QProcess>
@@ -13,6 +17,7 @@
 #include <unistd.h>
 
 #include "app/AppObjects.h"
+#include "core/BackupFiles.h"
 #include "core/Clock.h"
 #include "core/SettingsFile.h"
 #include "core/UnitAboutBox.h"
@@ -155,6 +160,94 @@ int FileRowCount(const QString &path, const QString &table)
     return n;
 }
 
+Snapshot FolderSnapshot(const QString &dir)
+{
+    Snapshot s;
+    const QFileInfoList entries = QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo &fi : entries) {
+        if (fi.isDir()) {
+            s.insert(fi.fileName() + QLatin1Char('/'), QByteArray());
+            continue;
+        }
+        QFile f(fi.filePath());
+        f.open(QIODevice::ReadOnly);
+        s.insert(fi.fileName(), f.readAll());
+    }
+    return s;
+}
+
+void CrashMidCommit(const QString &path, const QString &change)
+{
+    sqlite3 *h = nullptr;
+    QCOMPARE(sqlite3_open(path.toUtf8().constData(), &h), SQLITE_OK);
+    const QByteArray sql = (QStringLiteral("PRAGMA cache_size=1; PRAGMA cache_spill=1; BEGIN; ") + change).toUtf8();
+    QCOMPARE(sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+    const QString journal = path + QStringLiteral("-journal");
+    QVERIFY(QFile::copy(path, path + QStringLiteral(".crash")));
+    QVERIFY(QFile::copy(journal, journal + QStringLiteral(".crash")));
+    sqlite3_exec(h, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(h);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(path + QStringLiteral(".crash"), path));
+    QVERIFY(QFile::rename(journal + QStringLiteral(".crash"), journal));
+    QVERIFY(QFileInfo(journal).size() > 0);
+}
+
+void RegisterEmployeeRows(TDataModule1 *dm, const QString &id)
+{
+    db::TTable *m = dm->kovsystemdb01;
+    m->Open();
+    m->Append();
+    for (int f = 0; f < m->FieldCount(); ++f) {
+        db::TField field = m->Fields(f);
+        if (field.DataType() == db::FieldType::Text)
+            field.SetAsString(QStringLiteral("値") + id);
+        else if (field.DataType() == db::FieldType::Date)
+            field.SetAsDate(QDate(2026, 4, 1));
+        else
+            field.SetAsInteger(7);
+    }
+    m->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
+    dm->CommitNewEmployee(id);
+    db::TTable *h = dm->vuvadovudor20b;
+    h->Open();
+    const int number = h->RecordCount() + 1;
+    h->Append();
+    h->FieldByName(QStringLiteral("Number")).SetAsInteger(number);
+    h->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
+    h->FieldByName(QStringLiteral("開始年")).SetAsInteger(2026);
+    h->Post();
+    h->CommitUpdates();
+}
+
+QMap<QString, QString> DataFilesContent(const QString &dir, const QString &prefix)
+{
+    auto path = [&](const QString &name) {
+        return QDir(dir).filePath(prefix.isEmpty() ? name : backup::CopyName(prefix, name));
+    };
+    QMap<QString, QString> c;
+    for (const db::TableDef &def : tables::Definitions()) {
+        QStringList lines;
+        for (const QStringList &row : FileRows(path(def.fileName), def.name, true))
+            lines << row.join(QLatin1Char('|'));
+        c.insert(def.fileName, lines.join(QLatin1Char('\n')));
+    }
+    for (const QString &name : backup::SettingsFileNames()) {
+        QFile f(path(name));
+        c.insert(name, f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString());
+    }
+    return c;
+}
+
+void VerifyNoLeftovers(const QString &dir)
+{
+    for (const QString &name : QDir(dir).entryList(QDir::Files | QDir::Hidden)) {
+        QVERIFY2(!name.endsWith(QStringLiteral(".tmp")) && !name.endsWith(QStringLiteral(".old"))
+                     && !name.endsWith(QStringLiteral("-journal")),
+                 qPrintable(name));
+    }
+}
+
 namespace {
 
 QWidget *GridKeyTarget(ui::TDBGrid *grid)
@@ -194,6 +287,22 @@ void ClickGridCell(ui::TDBGrid *grid, int row, int column)
 {
     const QRect r = grid->visualRect(grid->model()->index(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, r.center());
+}
+
+void PickItem(QComboBox *combo, const QString &item)
+{
+    const int index = combo->findText(item);
+    QVERIFY2(index >= 0, qPrintable(QStringLiteral("no item ") + item));
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+}
+
+void ClickRadioItem(QWidget *group, const QString &caption)
+{
+    for (QRadioButton *b : group->findChildren<QRadioButton *>())
+        if (b->text() == caption)
+            return b->click();
+    QFAIL(qPrintable(QStringLiteral("no choice ") + caption));
 }
 
 void CommitText(QWidget *w, const QString &text)

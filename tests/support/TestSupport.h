@@ -5,13 +5,16 @@
 #include <QDir>
 #include <QSize>
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 #include <stdexcept>
 
+class QComboBox;
 class QWidget;
+class TDataModule1;
 namespace ui {
 class TDBGrid;
 class TForm;
@@ -74,6 +77,25 @@ QList<QStringList> FileRows(const QString &path, const QString &table, bool with
 // How many rows the file holds; -1 when the table cannot be read.
 int FileRowCount(const QString &path, const QString &table);
 
+// Every entry of a folder: files with their bytes, folders as a marker ("name/").
+using Snapshot = QMap<QString, QByteArray>;
+Snapshot FolderSnapshot(const QString &dir);
+// Leaves the table file as a crash half-way through a commit leaves it: the
+// pages of an unfinished change written into the file, and beside it the
+// journal that undoes them.
+void CrashMidCommit(const QString &path, const QString &change);
+// A registered employee with his schedule rows and one history record,
+// stored through the data module's tables.
+void RegisterEmployeeRows(TDataModule1 *dm, const QString &id);
+
+// The rows of the eleven table files (with their types) and the bytes of the
+// three settings files, by file name; with a prefix, of the dated copies.
+QMap<QString, QString> DataFilesContent(const QString &dir, const QString &prefix = QString());
+
+// What a folder should hold once nothing is on its way: no temporary, no file
+// set aside, no journal.
+void VerifyNoLeftovers(const QString &dir);
+
 // A data-aware grid used as the user does. The first key on the grid opens
 // the editor, the rest go to the editor.
 void TypeIntoGrid(ui::TDBGrid *grid, const QString &text);
@@ -83,6 +105,11 @@ void KeyOnGrid(ui::TDBGrid *grid, Qt::Key key);
 // Types the values into the current row, one cell after the other (Tab between).
 void TypeGridRow(ui::TDBGrid *grid, const QStringList &values);
 void ClickGridCell(ui::TDBGrid *grid, int row, int column = 0);
+
+// The user picks the item from a combo's list, as the drop-down does it.
+void PickItem(QComboBox *combo, const QString &item);
+// The user clicks the radio button with the caption inside a group.
+void ClickRadioItem(QWidget *group, const QString &caption);
 
 // Text arriving as the input method commits it, the way Japanese is typed.
 void CommitText(QWidget *w, const QString &text);

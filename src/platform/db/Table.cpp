@@ -1171,8 +1171,14 @@ void TTable::Delete()
     if (rows_[idx].rowid != 0)
         deletedRowids_.push_back(rows_[idx].rowid);
     rows_.remove(idx);
+    // The view holds row positions in ascending order: only the entries after
+    // the deleted one move, so emptying a table from its end stays linear.
     const int keep = cursor_;
-    RebuildView(0);
+    if (!viewAll_) {
+        view_.remove(cursor_);
+        for (int k = cursor_; k < view_.size(); ++k)
+            --view_[k];
+    }
     if (ViewSize() == 0) {
         cursor_ = -1;
         eof_ = bof_ = true;

@@ -15,4 +15,19 @@ void SetComboItems(QComboBox *combo, const QStringList &items)
     combo->setCurrentIndex(-1);
 }
 
+QComboBox *NewTypableChoice(QWidget *parent, const QString &name, const QStringList &items, const QString &text,
+                            int visibleItems)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setMaxVisibleItems(visibleItems);
+    combo->addItems(items);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+    return combo;
+}
+
 }  // namespace ui

@@ -3,6 +3,8 @@
 #include "platform/report/Printer.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -34,6 +36,18 @@ QWidget *dialogParent()
     }
     return fallback;
 }
+
+// A queued test answer; an unanswered dialog counts as cancelled.
+template <typename T>
+bool takeQueued(QList<QPair<T, bool>> &queue, T &value)
+{
+    if (queue.isEmpty())
+        return false;
+    const auto answer = queue.takeFirst();
+    if (answer.second)
+        value = answer.first;
+    return answer.second;
+}
 }  // namespace
 
 QString DisplayText(const QString &text)
@@ -49,6 +63,8 @@ void Dialogs::SetTestMode(bool on)
     testMode_ = on;
     answers_.clear();
     inputs_.clear();
+    colors_.clear();
+    folders_.clear();
     shown_.clear();
 }
 
@@ -56,11 +72,17 @@ void Dialogs::QueueAnswer(int modalResult) { answers_.append(modalResult); }
 
 void Dialogs::QueueInput(const QString &text, bool accepted) { inputs_.append({text, accepted}); }
 
+void Dialogs::QueueColor(const QColor &color, bool accepted) { colors_.append({color, accepted}); }
+
+void Dialogs::QueueFolder(const QString &path, bool accepted) { folders_.append({path, accepted}); }
+
 QStringList Dialogs::ShownTexts() const
 {
     QStringList out;
+    // The texts the user read; the printer, colour and folder dialogs have none of their own.
     for (const ShownDialog &d : shown_)
-        if (d.kind != ShownDialog::Kind::PrinterSetup)
+        if (d.kind == ShownDialog::Kind::Message || d.kind == ShownDialog::Kind::Dialog
+            || d.kind == ShownDialog::Kind::Input)
             out << d.text;
     return out;
 }
@@ -155,20 +177,45 @@ bool Dialogs::PrinterSetup()
 bool Dialogs::InputQuery(const QString &caption, const QString &prompt, QString &value)
 {
     shown_.append({ShownDialog::Kind::Input, MsgType::Custom, mbOK | mbCancel, caption, prompt});
-    if (testMode_) {
-        if (inputs_.isEmpty())
-            return false;
-        const auto in = inputs_.takeFirst();
-        if (in.second)
-            value = in.first;
-        return in.second;
-    }
+    if (testMode_)
+        return takeQueued(inputs_, value);
     bool ok = false;
     const QString text = QInputDialog::getText(dialogParent(), caption, DisplayText(prompt),
                                                QLineEdit::Normal, value, &ok);
     if (ok)
         value = text;
     return ok;
+}
+
+bool Dialogs::ChooseColor(const QColor &initial, QColor &chosen)
+{
+    shown_.append({ShownDialog::Kind::Color, MsgType::Custom, mbOK | mbCancel, QString(), initial.name()});
+    if (testMode_)
+        return takeQueued(colors_, chosen);
+    const QColor c = QColorDialog::getColor(initial, dialogParent());
+    if (!c.isValid())
+        return false;
+    chosen = c;
+    return true;
+}
+
+bool Dialogs::ChooseFolder(const QString &caption, const QString &startDir, QString &folder)
+{
+    shown_.append({ShownDialog::Kind::Folder, MsgType::Custom, mbOK | mbCancel, caption, startDir});
+    if (testMode_)
+        return takeQueued(folders_, folder);
+    QFileDialog dialog(dialogParent(), caption, startDir);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("場所："));
+    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("フォルダ："));
+    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("種類："));
+    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("選択"));
+    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    folder = dialog.selectedFiles().first();
+    return true;
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 // Every message box, typed dialog and input query of the program goes through
 // this service. The program shows real Qt dialogs; a test switches the service
 // to test mode, queues answers, and reads back what was shown, in order.
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,7 +16,7 @@ enum Buttons { mbOK = 0x1, mbCancel = 0x2, mbYes = 0x4, mbNo = 0x8 };
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 struct ShownDialog {
-    enum class Kind { Message, Dialog, Input, PrinterSetup };
+    enum class Kind { Message, Dialog, Input, PrinterSetup, Color, Folder };
     Kind kind;
     MsgType type;
     int buttons;
@@ -35,12 +36,19 @@ public:
     bool PrinterSetup();
     // Asks for one line of text; false when cancelled (value unchanged then).
     bool InputQuery(const QString &caption, const QString &prompt, QString &value);
+    // The colour dialog, opening on initial; false when cancelled (chosen unchanged then).
+    bool ChooseColor(const QColor &initial, QColor &chosen);
+    // Chooses an existing folder, starting in startDir; false when cancelled.
+    bool ChooseFolder(const QString &caption, const QString &startDir, QString &folder);
 
     // Test seam.
     void SetTestMode(bool on);
     bool TestMode() const { return testMode_; }
     void QueueAnswer(int modalResult);
     void QueueInput(const QString &text, bool accepted = true);
+    // Answers of the colour and folder dialogs, in the order they are asked.
+    void QueueColor(const QColor &color, bool accepted = true);
+    void QueueFolder(const QString &path, bool accepted = true);
     const QList<ShownDialog> &Shown() const { return shown_; }
     QStringList ShownTexts() const;
     void ClearShown();
@@ -55,6 +63,8 @@ private:
     bool testMode_ = false;
     QList<int> answers_;
     QList<QPair<QString, bool>> inputs_;
+    QList<QPair<QColor, bool>> colors_;
+    QList<QPair<QString, bool>> folders_;
     QList<ShownDialog> shown_;
     QString appTitle_;
 };

@@ -1,7 +1,7 @@
 #include "platform/ui/RadioGroup.h"
 
+#include <QGridLayout>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace ui {
 
@@ -9,7 +9,7 @@ TRadioGroup::TRadioGroup(QWidget *parent, const QString &name, const QString &ca
     : QGroupBox(caption, parent), group_(new QButtonGroup(this))
 {
     setObjectName(name);
-    new QVBoxLayout(this);
+    new QGridLayout(this);
     connect(group_, &QButtonGroup::idClicked, this, &TRadioGroup::clicked);
     SetItems(items);
 }
@@ -23,7 +23,26 @@ void TRadioGroup::SetItems(const QStringList &items)
     for (int i = 0; i < items.size(); ++i) {
         auto *b = new QRadioButton(items[i], this);
         group_->addButton(b, i);
-        layout()->addWidget(b);
+    }
+    Arrange();
+}
+
+void TRadioGroup::SetColumns(int columns)
+{
+    columns_ = std::max(1, columns);
+    Arrange();
+}
+
+void TRadioGroup::Arrange()
+{
+    auto *grid = static_cast<QGridLayout *>(layout());
+    const QList<QAbstractButton *> buttons = group_->buttons();
+    const int perColumn = std::max<int>(1, (buttons.size() + columns_ - 1) / columns_);
+    for (QAbstractButton *b : buttons)
+        grid->removeWidget(b);
+    for (QAbstractButton *b : buttons) {
+        const int i = group_->id(b);
+        grid->addWidget(b, i % perColumn, i / perColumn);
     }
 }
 

@@ -15,12 +15,16 @@ public:
     QStringList Items() const;
     int ItemIndex() const;
     void SetItemIndex(int index);
+    // Items fill the columns top to bottom, then left to right.
+    void SetColumns(int columns);
 
 signals:
     void clicked(int index);
 
 private:
+    void Arrange();
     QButtonGroup *group_;
+    int columns_ = 1;
 };
 
 }  // namespace ui
