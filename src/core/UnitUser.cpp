@@ -35,22 +35,6 @@ const QString kNoHistory = QStringLiteral(" 件．．．履歴データ無し");
 
 db::TTable *history() { return DataModule1->vuvadovudor20b; }
 
-
-// Puts a data source's controls aside while code walks its table, so that
-// they do not follow every row; they catch up once at the end.
-class ControlsDetached {
-public:
-    explicit ControlsDetached(db::TDataSource *source) : source_(source), was_(source->Enabled())
-    {
-        source_->SetEnabled(false);
-    }
-    ~ControlsDetached() { source_->SetEnabled(was_); }
-
-private:
-    db::TDataSource *source_;
-    bool was_;
-};
-
 }  // namespace
 
 std::optional<HistoryGaugeTier> HistoryGaugeTierFor(long long records)
@@ -574,7 +558,8 @@ void TFormUser::SpeedBtnDeleteClick()
     // (the recovery closes the table, which drops the deletions not stored).
     const bool stored = Trap([this] {
         db::TTable *t = history();
-        ControlsDetached detached(DataModule1->DataSource20b);
+        // The grid on the history follows once, at the end.
+        const db::TQuietWalk quiet({t});
         // From the end, where taking a row out moves no other row.
         t->Last();
         for (quint32 i = 0; i < HitCount; ++i)
