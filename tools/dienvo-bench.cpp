@@ -29,6 +29,7 @@
 #include "core/Tables.h"
 #include "core/MainState.h"
 #include "core/UnitUser.h"
+#include "master/UnitMmasta.h"
 #include "master/UnitView01.h"
 #include "platform/ui/RadioGroup.h"
 #include "search/SearchReport.h"
@@ -534,10 +535,12 @@ void execSql(const QString &path, const char *sql)
     sqlite3_close(h);
 }
 
-// The list view and the history window, driven as the user does, on the large
-// folder: choosing a status in the list view (3,000 employees) against plain
-// SQLite reading the matching rows, and deleting the whole history (30,000
-// records) against plain SQLite deleting them in one transaction.
+// The list view, the master form and the history window, driven as the user
+// does, on the large folder: choosing a status in the list view (3,000
+// employees) against plain SQLite reading the matching rows, the master
+// form's 就業中限定表示 against plain SQLite counting them, and deleting the
+// whole history (30,000 records) against plain SQLite deleting them in one
+// transaction.
 void benchWindows()
 {
     QTemporaryDir tmp;
@@ -587,6 +590,41 @@ void benchWindows()
         return;
     }
     report("list filter", listOurs, listPlain);
+
+    // 就業中限定表示 of the master form, shown as the user opens it: the view
+    // narrowed to the employed staff and counted, against plain SQLite
+    // counting the same rows.
+    MainState->Item(QStringLiteral("Nmasta1"))->trigger();
+    int walked = 0;
+    const double walkOurs = medianMs(
+        [&] {
+            FormMmasta->NworkOn->trigger();
+            // The screen shows the narrowed view: what the bound controls
+            // repaint belongs to the user's wait.
+            QApplication::processEvents();
+            walked = dm->kovsystemdb01->RecordCount();
+        },
+        [&] { FormMmasta->Ndefault->trigger(); });
+    const bool masterShown = FormMmasta->isVisible();
+    FormMmasta->Ndefault->trigger();
+    FormMmasta->Close();
+    sqlite3_open_v2(masterFile.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    int plainCounted = 0;
+    const double walkPlain = medianMs([&] {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(h, "SELECT count(*) FROM kovsystemdb01 WHERE \"就業状態\" = ?", -1, &st, nullptr);
+        const QByteArray value = QStringLiteral("就業中").toUtf8();
+        sqlite3_bind_text(st, 1, value.constData(), -1, SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            plainCounted = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    });
+    sqlite3_close(h);
+    if (!masterShown || walked != 2250 || plainCounted != walked) {
+        std::fprintf(stderr, "dienvo-bench: 就業中限定表示 counted %d employees\n", walked);
+        return;
+    }
+    report("walk", walkOurs, walkPlain);
 
     const QByteArray refill = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
                                              "INSERT INTO vuvadovudor20b (Number, 管理ID, 開始年) SELECT i, 'A000001', 2026 FROM n")
