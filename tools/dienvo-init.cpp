@@ -6,7 +6,6 @@
 #include <QTextStream>
 
 #include "core/Tables.h"
-#include "core/Tables.h"
 
 int main(int argc, char *argv[])
 {
