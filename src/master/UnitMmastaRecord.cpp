@@ -23,18 +23,22 @@ void TFormMmasta::WriteMarkers(Markers which, const QDate &today)
 {
     enum Kind { Text, Sex, Postal, Year, MonthDay, Date, Wage };
     struct Entry {
-        const char *field;
+        const QString &field;
         ui::TDBEdit *edit;
         Kind kind;
     };
     const Entry entries[] = {
-        {"苗字", DBEditName1, Text},      {"名前", DBEditName2, Text},        {"フリガナ", DBEditKana, Text},
-        {"性別", DBEditSex, Sex},         {"誕生日年", DBEditYear, Year},     {"誕生日月", DBEditMonth, MonthDay},
-        {"誕生日日", DBEditDay, MonthDay}, {"通勤手段", DBEditTrafic, Text},  {"郵便1", DBEditZip1, Postal},
-        {"郵便2", DBEditZip2, Postal},    {"住所1", DBEditStay1, Text},       {"住所2", DBEditStay2, Text},
-        {"電話番号", DBEditTel, Text},    {"FAX番号", DBEditFax, Text},       {"携帯番号", DBEditHandy, Text},
-        {"入社日", DBEditEnter, Date},    {"店舗コード", DBEditStoreID, Text}, {"従業員コード", DBEditCodeID, Text},
-        {"所属部門", DBEditSect, Text},   {"従業員種別", DBEditKind, Text},   {"基本給", DBEditBase, Wage},
+        {field::Surname, DBEditName1, Text},        {field::GivenName, DBEditName2, Text},
+        {field::Furigana, DBEditKana, Text},        {field::Sex, DBEditSex, Sex},
+        {field::BirthYear, DBEditYear, Year},       {field::BirthMonth, DBEditMonth, MonthDay},
+        {field::BirthDay, DBEditDay, MonthDay},     {field::Commute, DBEditTrafic, Text},
+        {field::Zip1, DBEditZip1, Postal},          {field::Zip2, DBEditZip2, Postal},
+        {field::Address1, DBEditStay1, Text},       {field::Address2, DBEditStay2, Text},
+        {field::Phone, DBEditTel, Text},            {field::Fax, DBEditFax, Text},
+        {field::Mobile, DBEditHandy, Text},         {field::EntryDate, DBEditEnter, Date},
+        {field::StoreCode, DBEditStoreID, Text},    {field::EmployeeCode, DBEditCodeID, Text},
+        {field::Section, DBEditSect, Text},         {field::Kind, DBEditKind, Text},
+        {field::Wage, DBEditBase, Wage},
     };
     db::TTable *t = Master();
     for (const Entry &e : entries) {
@@ -48,7 +52,7 @@ void TFormMmasta::WriteMarkers(Markers which, const QDate &today)
         const bool empty = name ? mmasta::NameMissing(e.edit->text()) : e.edit->text().isEmpty();
         if (which != Markers::ClearAll && !empty)
             continue;
-        db::TField f = t->FieldByName(QString::fromUtf8(e.field));
+        db::TField f = t->FieldByName(e.field);
         switch (e.kind) {
         case Text:
             f.SetAsString(kNothing);

@@ -7,6 +7,7 @@
 
 #include <exception>
 
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/Recovery.h"
 #include "master/UnitMmasta.h"
@@ -225,17 +226,17 @@ void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part
 
 void TFormSupport::BitBtnTelClick()
 {
-    SetNumber(MaskEditTel1, MaskEditTel2, MaskEditTel3, QStringLiteral("電話番号"), MaskEditFax1);
+    SetNumber(MaskEditTel1, MaskEditTel2, MaskEditTel3, field::Phone, MaskEditFax1);
 }
 
 void TFormSupport::BitBtnFaxClick()
 {
-    SetNumber(MaskEditFax1, MaskEditFax2, MaskEditFax3, QStringLiteral("FAX番号"), MaskEditHandy1);
+    SetNumber(MaskEditFax1, MaskEditFax2, MaskEditFax3, field::Fax, MaskEditHandy1);
 }
 
 void TFormSupport::BitBtnHandyClick()
 {
-    SetNumber(MaskEditHandy1, MaskEditHandy2, MaskEditHandy3, QStringLiteral("携帯番号"), BitBtnExit);
+    SetNumber(MaskEditHandy1, MaskEditHandy2, MaskEditHandy3, field::Mobile, BitBtnExit);
 }
 
 void TFormSupport::BitBtnExitClick() { Hide(); }
