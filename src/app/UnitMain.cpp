@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <stdexcept>
 
 #include "core/SettingsFile.h"
 #include "core/Recovery.h"
@@ -262,9 +263,9 @@ void TFormMain::BuildMenus()
             if (parentName == QLatin1String("MainMenu1"))
                 action = MainMenu1->addMenu(menu);
             else
-                action = menus_.value(parentName)->addMenu(menu);
+                action = SubMenu(parentName)->addMenu(menu);
         } else {
-            QMenu *parent = menus_.value(parentName);
+            QMenu *parent = SubMenu(parentName);
             if (caption == QLatin1String("-")) {
                 action = parent->addSeparator();
             } else {
@@ -288,13 +289,19 @@ QAction *TFormMain::Item(const QString &name) const
         throw std::logic_error("FormMain has no menu item " + name.toStdString());
     return a;
 }
-QMenu *TFormMain::SubMenu(const QString &name) const { return menus_.value(name); }
+QMenu *TFormMain::SubMenu(const QString &name) const
+{
+    QMenu *m = menus_.value(name);
+    if (!m)
+        throw std::logic_error("FormMain has no menu " + name.toStdString());
+    return m;
+}
 
 QList<QAction *> TFormMain::Headings() const
 {
     QList<QAction *> out;
     for (const char *n : kHeadings)
-        out << items_.value(QString::fromLatin1(n));
+        out << Item(QString::fromLatin1(n));
     return out;
 }
 
@@ -302,7 +309,7 @@ QList<QAction *> TFormMain::SearchPopupItems() const
 {
     QList<QAction *> out;
     for (const char *n : kSearchPopupItems)
-        out << items_.value(QString::fromLatin1(n));
+        out << Item(QString::fromLatin1(n));
     return out;
 }
 
@@ -632,7 +639,7 @@ void TFormMain::ConnectHandlers()
     // window it shows takes the menus down while a sub-menu is still being
     // placed, and the program dies.
     auto onOpen = [this](const char *name, void (TFormMain::*check)()) {
-        QMenu *menu = menus_.value(QString::fromLatin1(name));
+        QMenu *menu = SubMenu(QString::fromLatin1(name));
         connect(menu, &QMenu::aboutToShow, this, [this, menu, check] {
             if (!reopening_)
                 QMetaObject::invokeMethod(this, [this, menu, check] { RunHeadingCheck(menu, check); },
@@ -676,7 +683,7 @@ void TFormMain::ConnectHandlers()
         {"N7", &TFormMain::N7Click},               {"N_KOV", &TFormMain::N_KOVClick},
     };
     for (const auto &item : items)
-        connect(items_.value(QString::fromLatin1(item.first)), &QAction::triggered, this, item.second);
+        connect(Item(QString::fromLatin1(item.first)), &QAction::triggered, this, item.second);
     const QList<QPair<ui::TTimer *, void (TFormMain::*)()>> timers = {
         {Timer00, &TFormMain::Timer00Timer}, {Timer01, &TFormMain::Timer01Timer}, {Timer02, &TFormMain::Timer02Timer},
         {Timer1, &TFormMain::Timer1Timer},   {Timer2, &TFormMain::Timer2Timer},   {Timer3, &TFormMain::Timer3Timer},
@@ -684,7 +691,7 @@ void TFormMain::ConnectHandlers()
     for (const auto &t : timers)
         connect(t.first, &QTimer::timeout, this, t.second);
     for (const char *name : {"Nsche1", "Nsche2", "Nzip1", "Nzip2", "Nkov01", "Nkov02", "Nkov03", "Nkov04", "N_KOV"})
-        items_.value(QString::fromLatin1(name))->setCheckable(true);
+        Item(QString::fromLatin1(name))->setCheckable(true);
     for (QAction *a : SearchPopupItems())
         a->setCheckable(true);
 }

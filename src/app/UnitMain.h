@@ -74,7 +74,8 @@ public:
     QList<ui::TTimer *> CreditTimers() const;
 
     // Menu items by their names ("Naction", "NIDSearch", ...). A heading or
-    // sub-heading is the action of its menu. A name that is none throws.
+    // sub-heading is the action of its menu. A name that is none throws
+    // std::logic_error, as SubMenu does for a name that is no menu.
     QAction *Item(const QString &name) const override;
     QMenu *SubMenu(const QString &name) const;
     // The eight main menu headings, in menu order.

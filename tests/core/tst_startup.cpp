@@ -221,11 +221,12 @@ private slots:
     {
         TestApp app;
         app.Start();
+        FormMain->Show();
         app.Connect();
         FormLog->AddLine(QStringLiteral("【従業員マスタ新規追加】 A000001"));
         FormMain->Memo1->show();
         FormMain->Timer3->SetEnabled(true);
-        FormMain->NexitClick();
+        TRIGGER(FormMain, "Nexit");
         QVERIFY(!FormMain->isVisible());
         QVERIFY(!anyTableOpen());
         QVERIFY(!DataModule1->Database1->Connected());

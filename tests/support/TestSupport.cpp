@@ -423,19 +423,19 @@ void closePopups()
 
 }  // namespace
 
-bool TriggerAction(QWidget *root, const QString &name, const char *file, int line)
+namespace {
+
+// The menus that hold the action, outermost first, and the menu bar at their
+// top (none for a pop-up menu of the window).
+QList<QMenu *> menusHolding(QAction *action, QWidget *root, QMenuBar **bar)
 {
-    auto *action = findOne<QAction>(root, name, "menu item", file, line);
-    if (!action)
-        return false;
-    // The way from the top: the menus that hold the item, outermost first.
     QList<QMenu *> chain;
-    QMenuBar *bar = nullptr;
+    *bar = nullptr;
     for (QAction *a = action;;) {
         QWidget *holder = holderOf(a, root);
         if (!holder)
             break;
-        if ((bar = qobject_cast<QMenuBar *>(holder)))
+        if ((*bar = qobject_cast<QMenuBar *>(holder)))
             break;
         auto *menu = static_cast<QMenu *>(holder);
         if (chain.contains(menu))
@@ -443,19 +443,18 @@ bool TriggerAction(QWidget *root, const QString &name, const char *file, int lin
         chain.prepend(menu);
         a = menu->menuAction();
     }
-    if (chain.isEmpty())
-        return fail(QStringLiteral("the menu item %1 lies in no menu of %2").arg(name, root->objectName()), file, line);
-    for (QAction *a : QList<QAction *>{chain.first()->menuAction()} + QList<QAction *>{action}) {
-        if (!a->isVisible())
-            return fail(QStringLiteral("the menu item %1 is hidden").arg(a->text()), file, line);
-        if (!a->isEnabled())
-            return fail(QStringLiteral("the menu item %1 is disabled").arg(a->text()), file, line);
-    }
+    return chain;
+}
+
+// Opens the menus in turn as the user does: the first from the menu bar (or
+// as the window's pop-up), each further one by hovering its sub-heading.
+bool openMenus(QWidget *root, const QList<QMenu *> &chain, QMenuBar *bar, const char *file, int line)
+{
+    if (!chain.first()->menuAction()->isVisible() || !chain.first()->menuAction()->isEnabled())
+        return fail(QStringLiteral("the menu %1 is hidden or disabled").arg(chain.first()->title()), file, line);
     for (QMenu *m : chain.mid(1))
         if (!m->menuAction()->isVisible() || !m->menuAction()->isEnabled())
             return fail(QStringLiteral("the sub-heading %1 is hidden or disabled").arg(m->title()), file, line);
-
-    QSignalSpy triggered(action, &QAction::triggered);
     if (bar) {
         if (!bringUp(bar, file, line))
             return false;
@@ -477,11 +476,50 @@ bool TriggerAction(QWidget *root, const QString &name, const char *file, int lin
             return fail(QStringLiteral("the sub-menu %1 did not open on hovering").arg(sub->title()), file, line);
         }
     }
+    return true;
+}
+
+}  // namespace
+
+bool TriggerAction(QWidget *root, const QString &name, const char *file, int line)
+{
+    auto *action = findOne<QAction>(root, name, "menu item", file, line);
+    if (!action)
+        return false;
+    QMenuBar *bar = nullptr;
+    const QList<QMenu *> chain = menusHolding(action, root, &bar);
+    if (chain.isEmpty())
+        return fail(QStringLiteral("the menu item %1 lies in no menu of %2").arg(name, root->objectName()), file, line);
+    if (!action->isVisible())
+        return fail(QStringLiteral("the menu item %1 is hidden").arg(action->text()), file, line);
+    if (!action->isEnabled())
+        return fail(QStringLiteral("the menu item %1 is disabled").arg(action->text()), file, line);
+    QSignalSpy triggered(action, &QAction::triggered);
+    if (!openMenus(root, chain, bar, file, line))
+        return false;
     QMenu *last = chain.last();
     QTest::mouseClick(last, Qt::LeftButton, {}, last->actionGeometry(action).center());
     closePopups();
     if (triggered.isEmpty())
         return fail(QStringLiteral("clicking the menu item %1 did not trigger it").arg(name), file, line);
+    return true;
+}
+
+bool OpenMenu(QWidget *root, const QString &name, const char *file, int line)
+{
+    auto *menu = findOne<QMenu>(root, name, "menu", file, line);
+    if (!menu)
+        return false;
+    QMenuBar *bar = nullptr;
+    const QList<QMenu *> chain = menusHolding(menu->menuAction(), root, &bar) + QList<QMenu *>{menu};
+    QSignalSpy opened(menu, &QMenu::aboutToShow);
+    if (!openMenus(root, chain, bar, file, line))
+        return false;
+    // What the menu runs as it opens comes in the next turn of the event loop.
+    QTest::qWait(20);
+    closePopups();
+    if (opened.isEmpty())
+        return fail(QStringLiteral("the menu %1 did not open").arg(name), file, line);
     return true;
 }
 

@@ -130,6 +130,9 @@ bool ActivateWindow(QWidget *w);
 // menu of the window), hovers every sub-heading on the way so that the
 // sub-menus open as for a user, and clicks the item.
 bool TriggerAction(QWidget *root, const QString &name, const char *file, int line);
+// Opens a heading or sub-heading's menu the same way (what it runs as it
+// opens runs), and closes it again without choosing anything.
+bool OpenMenu(QWidget *root, const QString &name, const char *file, int line);
 // Clicks a button or tool button. A button takes the focus as it is clicked,
 // so the field left behind runs its exit check first; a tool button does not.
 bool ClickButton(QWidget *root, const QString &name, const char *file, int line);
@@ -143,6 +146,11 @@ bool TypeAndLeave(QWidget *root, const QString &name, const QString &text, const
 #define TRIGGER(root, name) \
     do { \
         if (!TriggerAction(root, name, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
+#define OPEN_MENU(root, name) \
+    do { \
+        if (!OpenMenu(root, name, __FILE__, __LINE__)) \
             return; \
     } while (false)
 #define CLICK(root, name) \
