@@ -85,16 +85,20 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, hint);
         QFETCH(QStringList, columns);
-        TestApp app;
-        ExecSql(app.FilePath(QStringLiteral("kovsystemini1.db")),
-                QStringLiteral("INSERT INTO kovsystemini1 VALUES ('東京都','千代田区','丸の内','100','0005'),"
-                               "('大阪府','大阪市北区','梅田','530','0001')"));
-        ExecSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
-                QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','千代田区'),('大阪府','大阪市北区')"));
-        ExecSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
-                QStringLiteral("INSERT INTO kovsystemini3 VALUES (8,30,17,30),(20,30,2,30)"));
-        app.Start();
-        app.Connect();
+        // The rows only look: they share one start with two rows in each table.
+        RowsShare<TestApp>([] {
+            auto app = std::make_unique<TestApp>();
+            ExecSql(app->FilePath(QStringLiteral("kovsystemini1.db")),
+                    QStringLiteral("INSERT INTO kovsystemini1 VALUES ('東京都','千代田区','丸の内','100','0005'),"
+                                   "('大阪府','大阪市北区','梅田','530','0001')"));
+            ExecSql(app->FilePath(QStringLiteral("kovsystemini2.db")),
+                    QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','千代田区'),('大阪府','大阪市北区')"));
+            ExecSql(app->FilePath(QStringLiteral("kovsystemini3.db")),
+                    QStringLiteral("INSERT INTO kovsystemini3 VALUES (8,30,17,30),(20,30,2,30)"));
+            app->Start();
+            app->Connect();
+            return app;
+        });
         const Editor e = openEditor(name);
         QCOMPARE(e.form->objectName(), name);
         QCOMPARE(e.form->Caption(), caption);
@@ -131,7 +135,9 @@ private slots:
             e.nav->BtnClick(Nav::nbCancel);
             e.form->resize(e.form->width() * 3 / 2, e.form->height() * 3 / 2);
             e.form->grab().save(QDir(grabDir).filePath(name + QStringLiteral("-large.png")));
+            e.form->resize(e.form->width() * 2 / 3, e.form->height() * 2 / 3);
         }
+        e.form->Close();
     }
 
     void noticesShowTheirExactText_data()

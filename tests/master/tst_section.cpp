@@ -32,13 +32,15 @@ QStringList comboItems()
     return out;
 }
 
-// The user clicks an entry: it becomes the selected one and the click handler runs.
+// The user clicks an entry: it becomes the selected one.
 void clickEntry(const QString &name)
 {
-    const int row = FormSection->ListBox1->Items().indexOf(name);
+    ui::TListBox *list = FormSection->ListBox1;
+    const int row = list->Items().indexOf(name);
     QVERIFY2(row >= 0, qPrintable(name));
-    FormSection->ListBox1->SetItemIndex(row);
-    FormSection->ListBox1Click();
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QCOMPARE(list->ItemIndex(), row);
 }
 
 void moveMouseOver(QWidget *w)
@@ -206,7 +208,7 @@ void TestSection::registeredOrderKeptUntilClose()
     clickEntry(QStringLiteral("営業"));
     for (const QString &name : {QStringLiteral("販売"), QStringLiteral("経理")}) {
         FormSection->Edit1->setText(name);
-        FormSection->BitBtn01Click();
+        CLICK(FormSection, "BitBtn01");
     }
     // Both went in before the entry still selected; the master form still has the old load.
     QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"販売", "経理", "営業", "総務"}));
@@ -293,8 +295,8 @@ void TestSection::deleteAgainNeedsNewChoice()
     app.Start();
     FormSection->Show();
     clickEntry(QStringLiteral("営業"));
-    FormSection->BitBtn1Click();
-    FormSection->BitBtn1Click();
+    CLICK(FormSection, "BitBtn1");
+    CLICK(FormSection, "BitBtn1");
     QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"経理", "総務"}));
     QCOMPARE(app.ShownTexts(), QStringList{kNothingToDelete});
     QCOMPARE(FormLog->Lines(), QStringList{QStringLiteral("【所属部門（部署）削除】 営業")});

@@ -319,7 +319,7 @@ void TestSetDay::registerNeedsBothDays()
         pick(FormSetDay->ComBoxEday, end);
     app.ClearShown();
 
-    FormSetDay->BitBtnAddClick();
+    CLICK(FormSetDay, "BitBtnAdd");
 
     QCOMPARE(app.ShownTexts(), QStringList{message});
     QCOMPARE(focused()->objectName(), focus);
@@ -487,7 +487,7 @@ void TestSetDay::unregisteredChoicesDroppedOnClose()
     // panel and the end day keeps its earlier value, so it can be registered.
     pick(FormSetDay->ComBoxSday, QStringLiteral("5"));
     QCOMPARE(focused(), static_cast<QWidget *>(FormSetDay->Panel00));
-    FormSetDay->BitBtnAddClick();
+    CLICK(FormSetDay, "BitBtnAdd");
     QCOMPARE(FormSetDay->CellValues(), (QStringList{"5", "1", "オン"}));
     QCOMPARE(FormLog->Lines(), QStringList{registerLog(QStringLiteral("5"), QStringLiteral("1"))});
 }

@@ -368,7 +368,7 @@ void TestSupport::setInIdleModeWritesNothing()
     FormSupport->Show();  // mode 0: not opened from the master form
     fill(QStringLiteral("Tel"), {"090", "123", "4567"});
 
-    FormSupport->BitBtnTelClick();
+    CLICK(FormSupport, "BitBtnTel");
 
     QCOMPARE(FormSupport->focusWidget(), static_cast<QWidget *>(FormSupport->MaskEditFax1));
     QCOMPARE(master()->GetState(), db::TTable::State::Browse);
@@ -385,7 +385,7 @@ void TestSupport::setWhileInsertingStaysInserting()
     f.OpenFromMaster();
     fill(QStringLiteral("Handy"), {"080", "2222", "3333"});
 
-    FormSupport->BitBtnHandyClick();
+    CLICK(FormSupport, "BitBtnHandy");
 
     QCOMPARE(master()->GetState(), db::TTable::State::Insert);
     QCOMPARE(field(QStringLiteral("携帯番号")), QStringLiteral("080-2222-3333"));
@@ -403,7 +403,7 @@ void TestSupport::setOpensClosedTable()
     f.OpenFromMaster();
     fill(QStringLiteral("Fax"), {"011", "222", "3333"});
 
-    FormSupport->BitBtnFaxClick();
+    CLICK(FormSupport, "BitBtnFax");
 
     QVERIFY(master()->Active());
     QCOMPARE(master()->GetState(), db::TTable::State::Edit);
@@ -420,7 +420,7 @@ void TestSupport::setOnAnEmptyMasterStartsTheNewRow()
     f.OpenFromMaster();
     fill(QStringLiteral("Tel"), {"090", "123", "4567"});
 
-    FormSupport->BitBtnTelClick();
+    CLICK(FormSupport, "BitBtnTel");
 
     QVERIFY(f.app.ShownTexts().isEmpty());
     QCOMPARE(master()->GetState(), db::TTable::State::Insert);
@@ -443,7 +443,7 @@ void TestSupport::setFailureRunsRecovery()
     f.OpenFromMaster();
     fill(QStringLiteral("Tel"), {"090", "123", "4567"});
 
-    FormSupport->BitBtnTelClick();
+    CLICK(FormSupport, "BitBtnTel");
 
     QCOMPARE(f.app.ShownTexts(), QStringList{DatabaseProtectionMessage()});
     QVERIFY(!FormSupport->isVisible());

@@ -36,8 +36,48 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
+namespace {
+struct SharedRowsState {
+    std::shared_ptr<void> fixture;
+    QByteArray function;  // the test function it was made for
+};
+SharedRowsState &sharedRows()
+{
+    static SharedRowsState state;
+    return state;
+}
+}  // namespace
+
+void ReleaseSharedRows()
+{
+    // Moved out first: the fixture's own TestApp comes back here as it goes.
+    std::shared_ptr<void> going = std::move(sharedRows().fixture);
+    sharedRows().function.clear();
+    going.reset();
+}
+
+void KeepSharedRows(std::shared_ptr<void> fixture)
+{
+    static bool routine = false;
+    if (!routine) {
+        // Before the application object goes, which its windows need.
+        qAddPostRoutine(ReleaseSharedRows);
+        routine = true;
+    }
+    sharedRows().fixture = std::move(fixture);
+    sharedRows().function = QTest::currentTestFunction();
+}
+
+bool SharedRowsHeld()
+{
+    return sharedRows().fixture && sharedRows().function == QTest::currentTestFunction();
+}
+
+std::shared_ptr<void> SharedRows() { return sharedRows().fixture; }
+
 TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
 {
+    ReleaseSharedRows();
     startDir_ = QDir(tmp_->path()).filePath(QStringLiteral("data"));
     QDir().mkpath(startDir_);
     QDir::setCurrent(startDir_);

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -28,6 +29,25 @@ struct ProcessExit : std::runtime_error {
     explicit ProcessExit(int c) : std::runtime_error("process exit"), code(c) {}
     int code;
 };
+
+// One fixture for all the rows of the running test function, for rows that
+// only read: the first row makes it, later rows of the same function get the
+// same one back. It ends when another test function asks for its own, when any
+// TestApp is made (one program runs at a time), or at the end of the run.
+//     Bench &b = RowsShare<Bench>([] { return std::make_unique<Bench>(); });
+void ReleaseSharedRows();
+void KeepSharedRows(std::shared_ptr<void> fixture);
+bool SharedRowsHeld();
+std::shared_ptr<void> SharedRows();
+template <class T>
+T &RowsShare(const std::function<std::unique_ptr<T>()> &make)
+{
+    if (!SharedRowsHeld()) {
+        ReleaseSharedRows();
+        KeepSharedRows(std::shared_ptr<T>(make()));
+    }
+    return *static_cast<T *>(SharedRows().get());
+}
 
 class TestApp {
 public:
