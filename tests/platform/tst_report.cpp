@@ -392,10 +392,19 @@ private slots:
         QVERIFY(!AppPrinter()->fullPage());
     }
 
-    // A hook that throws ends the job cleanly; the caller sees the error and the
-    // after-print step still runs. The next run works again.
+    // A hook that fails on the table layer ends the job cleanly: the caller
+    // sees the error and the after-print step still runs. Any other error is a
+    // programming error: it is not passed off as a failed print and goes on to
+    // the caller. Either way nothing half-written is left and the next run works.
+    void hookThrows_data()
+    {
+        QTest::addColumn<bool>("tableError");
+        QTest::newRow("table error") << true;
+        QTest::newRow("programming error") << false;
+    }
     void hookThrows()
     {
+        QFETCH(bool, tableError);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
         Layout l = plainLayout(50);
@@ -408,51 +417,30 @@ private slots:
         rep.NeedData = [&](bool &more) { more = n++ < 4; };
         rep.AfterPrint = [&] { after = true; };
         rep.OnPrint(QStringLiteral("DLabel"), [&](QString &) {
-            if (throwing && n == 4)
-                throw db::EDatabaseError(QStringLiteral("フィールドが見つかりません"));
+            if (throwing && n == 4) {
+                if (tableError)
+                    throw db::EDatabaseError(QStringLiteral("フィールドが見つかりません"));
+                throw std::logic_error("no such label");
+            }
         });
         SetPdfOutput(pdf.toLocal8Bit().constData());
-        PrintResult res = rep.Print();
-        QVERIFY(!res.ok);
-        QVERIFY(res.error.startsWith(QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．")));
-        QVERIFY(res.error.contains(QStringLiteral("フィールドが見つかりません")));
-        QVERIFY(after);
+        if (tableError) {
+            const PrintResult res = rep.Print();
+            QVERIFY(!res.ok);
+            QVERIFY(res.error.startsWith(QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．")));
+            QVERIFY(res.error.contains(QStringLiteral("フィールドが見つかりません")));
+            QVERIFY(after);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, rep.Print());
+        }
         QVERIFY(!rep.Printing());
         QVERIFY(!QFile::exists(pdf));  // no half-written print left behind
-
-        throwing = false;
-        res = rep.Print();
-        SetPdfOutput(nullptr);
-        QVERIFY2(res.ok, qPrintable(res.error));
-        QCOMPARE(PdfPageCount(pdf), 2);
-    }
-
-    // Any other error is a programming error: it is not passed off as a failed
-    // print and goes on to the caller, and the report can print again.
-    void programmingErrorGoesOn()
-    {
-        QTemporaryDir dir;
-        const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
-        Layout l = plainLayout(50);
-        l.bands = {band(BandKind::Detail, QStringLiteral("D"), 20)};
-        Report rep(l);
-        int n = 0;
-        bool throwing = true;
-        rep.BeforePrint = [&](bool &) { n = 0; };
-        rep.NeedData = [&](bool &more) { more = n++ < 4; };
-        rep.OnPrint(QStringLiteral("DLabel"), [&](QString &) {
-            if (throwing && n == 2)
-                throw std::logic_error("no such label");
-        });
-        SetPdfOutput(pdf.toLocal8Bit().constData());
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, rep.Print());
-        QVERIFY(!rep.Printing());
-        QVERIFY(!QFile::exists(pdf));
 
         throwing = false;
         const PrintResult res = rep.Print();
         SetPdfOutput(nullptr);
         QVERIFY2(res.ok, qPrintable(res.error));
+        QCOMPARE(PdfPageCount(pdf), 2);
     }
 
     void printerCannotOpen()
