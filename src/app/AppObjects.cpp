@@ -4,6 +4,8 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <functional>
+#include <type_traits>
 
 #include "core/SettingsFile.h"
 #include "app/UnitMain.h"
@@ -56,8 +58,25 @@
 #include "platform/ui/Fonts.h"
 
 namespace {
-QList<QPointer<QObject>> created;
+
+struct Created {
+    QPointer<QObject> object;
+    std::function<void()> clearPointer;
+};
+QList<Created> created;
+
+// Creates one object, keeps it with the way to clear its global pointer (also
+// when its FormCreate ends the start), and runs its FormCreate (a window's).
+template <class T>
+void create(T *&global)
+{
+    global = new T();
+    created.append({global, [&global] { global = nullptr; }});
+    if constexpr (std::is_base_of_v<ui::TForm, T>)
+        global->FormCreate();
 }
+
+}  // namespace
 
 QStringList ApplicationObjectNames()
 {
@@ -130,150 +149,59 @@ void CreateApplicationObjects()
     // A new run reads its settings anew, so it may store them again.
     settings::HoldStores(false);
     created.clear();
-    FormMain = new TFormMain();
-    FormMain->FormCreate();
-    created.append(FormMain);
-    FormMmasta = new TFormMmasta();
-    FormMmasta->FormCreate();
-    created.append(FormMmasta);
-    DataModule1 = new TDataModule1();
-    created.append(DataModule1);
-    FormTarget = new TFormTarget();
-    FormTarget->FormCreate();
-    created.append(FormTarget);
-    FormSupport = new TFormSupport();
-    FormSupport->FormCreate();
-    created.append(FormSupport);
-    FormFullName = new TFormFullName();
-    FormFullName->FormCreate();
-    created.append(FormFullName);
-    FormName = new TFormName();
-    FormName->FormCreate();
-    created.append(FormName);
-    FormTel = new TFormTel();
-    FormTel->FormCreate();
-    created.append(FormTel);
-    FormHandy = new TFormHandy();
-    FormHandy->FormCreate();
-    created.append(FormHandy);
-    AboutBox = new TAboutBox();
-    AboutBox->FormCreate();
-    created.append(AboutBox);
-    FormZip = new TFormZip();
-    FormZip->FormCreate();
-    created.append(FormZip);
-    FormZip2 = new TFormZip2();
-    FormZip2->FormCreate();
-    created.append(FormZip2);
-    FormView01 = new TFormView01();
-    FormView01->FormCreate();
-    created.append(FormView01);
-    FormTarget2 = new TFormTarget2();
-    FormTarget2->FormCreate();
-    created.append(FormTarget2);
-    FormBar = new TFormBar();
-    FormBar->FormCreate();
-    created.append(FormBar);
-    FormSchedule = new TFormSchedule();
-    FormSchedule->FormCreate();
-    created.append(FormSchedule);
-    FormTimeSet = new TFormTimeSet();
-    FormTimeSet->FormCreate();
-    created.append(FormTimeSet);
-    FormData = new TFormData();
-    FormData->FormCreate();
-    created.append(FormData);
-    FormSchedule2 = new TFormSchedule2();
-    FormSchedule2->FormCreate();
-    created.append(FormSchedule2);
-    FormSchedule3 = new TFormSchedule3();
-    FormSchedule3->FormCreate();
-    created.append(FormSchedule3);
-    FormDataDB = new TFormDataDB();
-    FormDataDB->FormCreate();
-    created.append(FormDataDB);
-    FormEndList = new TFormEndList();
-    FormEndList->FormCreate();
-    created.append(FormEndList);
-    FormSearch1 = new TFormSearch1();
-    FormSearch1->FormCreate();
-    created.append(FormSearch1);
-    FormSearch2 = new TFormSearch2();
-    FormSearch2->FormCreate();
-    created.append(FormSearch2);
-    FormSection = new TFormSection();
-    FormSection->FormCreate();
-    created.append(FormSection);
-    FormSetDay = new TFormSetDay();
-    FormSetDay->FormCreate();
-    created.append(FormSetDay);
-    FormScheView = new TFormScheView();
-    FormScheView->FormCreate();
-    created.append(FormScheView);
-    FormPrint = new TFormPrint();
-    FormPrint->FormCreate();
-    created.append(FormPrint);
-    FormPrint2 = new TFormPrint2();
-    FormPrint2->FormCreate();
-    created.append(FormPrint2);
-    FormPrintTarget = new TFormPrintTarget();
-    FormPrintTarget->FormCreate();
-    created.append(FormPrintTarget);
-    FormBackUp = new TFormBackUp();
-    FormBackUp->FormCreate();
-    created.append(FormBackUp);
-    FormEditor = new TFormEditor();
-    FormEditor->FormCreate();
-    created.append(FormEditor);
-    FormPasswd = new TFormPasswd();
-    FormPasswd->FormCreate();
-    created.append(FormPasswd);
-    FormPwdBreak = new TFormPwdBreak();
-    FormPwdBreak->FormCreate();
-    created.append(FormPwdBreak);
-    FormUser = new TFormUser();
-    FormUser->FormCreate();
-    created.append(FormUser);
-    FormLog = new TFormLog();
-    FormLog->FormCreate();
-    created.append(FormLog);
-    FormHelp = new TFormHelp();
-    FormHelp->FormCreate();
-    created.append(FormHelp);
-    FormGraph = new TFormGraph();
-    FormGraph->FormCreate();
-    created.append(FormGraph);
-    FormGraph2 = new TFormGraph2();
-    FormGraph2->FormCreate();
-    created.append(FormGraph2);
-    FormTerm = new TFormTerm();
-    FormTerm->FormCreate();
-    created.append(FormTerm);
-    FormTTSet = new TFormTTSet();
-    FormTTSet->FormCreate();
-    created.append(FormTTSet);
-    FormTTSet2 = new TFormTTSet2();
-    FormTTSet2->FormCreate();
-    created.append(FormTTSet2);
-    FormTermDay = new TFormTermDay();
-    FormTermDay->FormCreate();
-    created.append(FormTermDay);
-    FormGraph3 = new TFormGraph3();
-    FormGraph3->FormCreate();
-    created.append(FormGraph3);
-    FormGraph4 = new TFormGraph4();
-    FormGraph4->FormCreate();
-    created.append(FormGraph4);
-    FormTimeChg = new TFormTimeChg();
-    FormTimeChg->FormCreate();
-    created.append(FormTimeChg);
+    create(FormMain);
+    create(FormMmasta);
+    create(DataModule1);
+    create(FormTarget);
+    create(FormSupport);
+    create(FormFullName);
+    create(FormName);
+    create(FormTel);
+    create(FormHandy);
+    create(AboutBox);
+    create(FormZip);
+    create(FormZip2);
+    create(FormView01);
+    create(FormTarget2);
+    create(FormBar);
+    create(FormSchedule);
+    create(FormTimeSet);
+    create(FormData);
+    create(FormSchedule2);
+    create(FormSchedule3);
+    create(FormDataDB);
+    create(FormEndList);
+    create(FormSearch1);
+    create(FormSearch2);
+    create(FormSection);
+    create(FormSetDay);
+    create(FormScheView);
+    create(FormPrint);
+    create(FormPrint2);
+    create(FormPrintTarget);
+    create(FormBackUp);
+    create(FormEditor);
+    create(FormPasswd);
+    create(FormPwdBreak);
+    create(FormUser);
+    create(FormLog);
+    create(FormHelp);
+    create(FormGraph);
+    create(FormGraph2);
+    create(FormTerm);
+    create(FormTTSet);
+    create(FormTTSet2);
+    create(FormTermDay);
+    create(FormGraph3);
+    create(FormGraph4);
+    create(FormTimeChg);
 }
 
 QList<QObject *> ApplicationObjects()
 {
     QList<QObject *> out;
-    for (const auto &p : created)
-        out << p.data();
+    for (const Created &c : created)
+        out << c.object.data();
     return out;
 }
 
@@ -281,52 +209,8 @@ void DestroyApplicationObjects()
 {
     // Last created first: later windows may refer to earlier ones while they go.
     for (int i = created.size() - 1; i >= 0; --i)
-        delete created[i].data();
+        delete created[i].object.data();
+    for (const Created &c : std::as_const(created))
+        c.clearPointer();
     created.clear();
-    FormMain = nullptr;
-    FormMmasta = nullptr;
-    DataModule1 = nullptr;
-    FormTarget = nullptr;
-    FormSupport = nullptr;
-    FormFullName = nullptr;
-    FormName = nullptr;
-    FormTel = nullptr;
-    FormHandy = nullptr;
-    AboutBox = nullptr;
-    FormZip = nullptr;
-    FormZip2 = nullptr;
-    FormView01 = nullptr;
-    FormTarget2 = nullptr;
-    FormBar = nullptr;
-    FormSchedule = nullptr;
-    FormTimeSet = nullptr;
-    FormData = nullptr;
-    FormSchedule2 = nullptr;
-    FormSchedule3 = nullptr;
-    FormDataDB = nullptr;
-    FormEndList = nullptr;
-    FormSearch1 = nullptr;
-    FormSearch2 = nullptr;
-    FormSection = nullptr;
-    FormSetDay = nullptr;
-    FormScheView = nullptr;
-    FormPrint = nullptr;
-    FormPrint2 = nullptr;
-    FormPrintTarget = nullptr;
-    FormBackUp = nullptr;
-    FormEditor = nullptr;
-    FormPasswd = nullptr;
-    FormPwdBreak = nullptr;
-    FormUser = nullptr;
-    FormLog = nullptr;
-    FormHelp = nullptr;
-    FormGraph = nullptr;
-    FormGraph2 = nullptr;
-    FormTerm = nullptr;
-    FormTTSet = nullptr;
-    FormTTSet2 = nullptr;
-    FormTermDay = nullptr;
-    FormGraph3 = nullptr;
-    FormGraph4 = nullptr;
-    FormTimeChg = nullptr;
 }
