@@ -210,7 +210,8 @@ private slots:
         for (int attempt = 0; attempt < 10 && !reacted(); ++attempt) {
             for (int dx = 16; dx >= 0; dx -= 2)
                 QTest::mouseMove(heading, onSub - QPoint(dx, 0));
-            QTest::qWaitFor(reacted, 1000);
+            if (QTest::qWaitFor(reacted, 1000))
+                break;
         }
         QVERIFY(reacted());
         QTest::qWait(500);
