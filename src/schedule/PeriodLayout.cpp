@@ -1,4 +1,4 @@
-#include "PeriodLayout.h"
+#include "schedule/PeriodLayout.h"
 
 namespace sched {
 

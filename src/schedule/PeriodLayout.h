@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "WorkPeriod.h"
+#include "schedule/WorkPeriod.h"
 
 namespace sched {
 

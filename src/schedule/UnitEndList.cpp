@@ -1,9 +1,9 @@
-#include "UnitEndList.h"
+#include "schedule/UnitEndList.h"
 
 #include <QVBoxLayout>
 
-#include "UnitLog.h"
-#include "UnitSchedule.h"
+#include "core/UnitLog.h"
+#include "schedule/UnitSchedule.h"
 
 TFormEndList *FormEndList = nullptr;
 

@@ -1,8 +1,8 @@
 #pragma once
 // The processed-employees list: one line per employee whose schedule was
 // registered (or whose sheet was printed) since the list was last emptied.
-#include "ui/Form.h"
-#include "ui/Memo.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Memo.h"
 
 class TFormEndList : public ui::TForm {
     Q_OBJECT

@@ -1,6 +1,6 @@
-#include "UnitSchedule.h"
+#include "schedule/UnitSchedule.h"
 
-#include "UnitEndList.h"
+#include "schedule/UnitEndList.h"
 
 TFormSchedule *FormSchedule = nullptr;
 
@@ -8,10 +8,11 @@ TFormSchedule::TFormSchedule()
 {
     setObjectName(QStringLiteral("FormSchedule"));
     SetCaption(QStringLiteral("勤務スケジュール作成"));
-    for (int d = 1; d <= 31; ++d) {
-        pnl_ << new ui::TPanel(this, QStringLiteral("Pnl%1").arg(d), QString::number(d));
-        pl_ << new ui::TPanel(this, QStringLiteral("Pl%1").arg(d), QString::number(d));
-    }
+    auto dayPanel = [](QWidget *parent, const QString &name, int day) {
+        return new ui::TPanel(parent, name, QString::number(day));
+    };
+    pnl_.Build(this, {}, dayPanel);
+    pl_.Build(this, {}, dayPanel);
     auto item = [this](const char *name, const char *caption, void (TFormSchedule::*handler)()) {
         auto *a = new QAction(QString::fromUtf8(caption), this);
         a->setObjectName(QString::fromLatin1(name));

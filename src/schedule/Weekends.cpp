@@ -1,4 +1,4 @@
-#include "Weekends.h"
+#include "schedule/Weekends.h"
 
 namespace sched {
 

@@ -1,4 +1,4 @@
-#include "WorkPeriod.h"
+#include "schedule/WorkPeriod.h"
 
 namespace sched {
 

@@ -1,4 +1,4 @@
-#include "WorkSpan.h"
+#include "schedule/WorkSpan.h"
 
 #include <cmath>
 

@@ -3,10 +3,10 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitEndList.h"
-#include "UnitLog.h"
-#include "UnitSchedule.h"
-#include "ui/Dialogs.h"
+#include "schedule/UnitEndList.h"
+#include "core/UnitLog.h"
+#include "schedule/UnitSchedule.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 const QString kFrame = QString(39, QLatin1Char('-'));

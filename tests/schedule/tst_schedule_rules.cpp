@@ -3,10 +3,10 @@
 // weekend marks, each as a table of cases.
 #include <QtTest>
 
-#include "PeriodLayout.h"
-#include "WorkPeriod.h"
-#include "WorkSpan.h"
-#include "Weekends.h"
+#include "schedule/PeriodLayout.h"
+#include "schedule/WorkPeriod.h"
+#include "schedule/WorkSpan.h"
+#include "schedule/Weekends.h"
 
 using namespace sched;
 

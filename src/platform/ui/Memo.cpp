@@ -1,4 +1,4 @@
-#include "Memo.h"
+#include "platform/ui/Memo.h"
 
 #include <QTextCursor>
 #include <QTextDocument>
