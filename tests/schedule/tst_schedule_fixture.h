@@ -54,6 +54,12 @@ public:
                                           "所属部門, 従業員種別, 基本給, 就業状態) VALUES ('%1', '%2', '%3', 'フリ%3', 'S1', "
                                           "'E%1', '営業', 'パート', 1000, '%4')")
                                .arg(e.id, e.surname, e.given, e.status));
+            // The rest of the row set a registration makes.
+            for (const QString &t : {QStringLiteral("vuvadovudor20"), QStringLiteral("kovsystemdb21"),
+                                     QStringLiteral("kovsystemdb22"), QStringLiteral("kovsystemdb23"),
+                                     QStringLiteral("kovsystemdb24")})
+                ExecSqlChecked(app.FilePath(t + QStringLiteral(".db")),
+                               QStringLiteral("INSERT INTO %1 (管理ID) VALUES ('%2')").arg(t, e.id));
             if (e.hours.size() == 5)
                 ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemdb25.db")),
                                QStringLiteral("INSERT INTO kovsystemdb25 VALUES ('%1', %2, %3, %4, %5, %6)")
@@ -121,6 +127,14 @@ inline QStringList PeriodPanels()
 inline void SetPeriodPanels(const QStringList &p)
 {
     FormTarget->SetPeriodTexts({p.value(0), p.value(1), p.value(2), p.value(3), p.value(4), p.value(5)});
+}
+
+// The employee of the row is chosen from the name list; the preview runs.
+inline void ChooseEmployee(int row)
+{
+    ClickRow(FormTarget->ListBox2, row);
+    if (FormTarget->TimerWork->Enabled())
+        FormTarget->TimerWorkTimer();
 }
 
 }  // namespace fixture
