@@ -24,6 +24,7 @@
 #include "app/AppObjects.h"
 #include "core/BackupFiles.h"
 #include "BenchPrint.h"
+#include "BenchEntry.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
@@ -750,6 +751,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     report("lookup", lookup_ours, lookup_plain);
+    if (!BenchEntry(bigDir, medianMs))
+        return 1;
 
     DestroyApplicationObjects();
 
