@@ -16,6 +16,7 @@
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
 #include "master/UnitSetDay.h"
+#include "platform/db/Table.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Calendar.h"
 #include "platform/ui/Dialogs.h"
@@ -489,6 +490,8 @@ void TFormTarget::SelectEmployee(int index, bool fromNameList)
     bool found = false;
     const bool read = core::RunTableWork(
         [&] {
+            // Look-ups by code: the controls bound to these tables stay still.
+            const db::TQuietWalk quiet(tables);
             for (db::TTable *t : tables) {
                 t->SetFiltered(false);
                 t->First();

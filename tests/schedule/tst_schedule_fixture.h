@@ -27,7 +27,7 @@ struct Employee {
     QString given;
     QString status = QStringLiteral("就業中");
     // Default work hours: start hour, start minute, end hour, end minute,
-    // break; an empty list writes no default row.
+    // break; an empty list writes no default row, a value below 0 an empty field.
     QList<int> hours{9, 0, 18, 0, 60};
 };
 
@@ -60,15 +60,13 @@ public:
                                      QStringLiteral("kovsystemdb24")})
                 ExecSqlChecked(app.FilePath(t + QStringLiteral(".db")),
                                QStringLiteral("INSERT INTO %1 (管理ID) VALUES ('%2')").arg(t, e.id));
-            if (e.hours.size() == 5)
+            if (e.hours.size() == 5) {
+                QStringList values{QLatin1Char('\'') + e.id + QLatin1Char('\'')};
+                for (int v : e.hours)
+                    values << (v < 0 ? QStringLiteral("NULL") : QString::number(v));
                 ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemdb25.db")),
-                               QStringLiteral("INSERT INTO kovsystemdb25 VALUES ('%1', %2, %3, %4, %5, %6)")
-                                   .arg(e.id)
-                                   .arg(e.hours[0])
-                                   .arg(e.hours[1])
-                                   .arg(e.hours[2])
-                                   .arg(e.hours[3])
-                                   .arg(e.hours[4]));
+                               QStringLiteral("INSERT INTO kovsystemdb25 VALUES (%1)").arg(values.join(QLatin1Char(','))));
+            }
         }
         for (const QString &p : patterns)
             ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemini3.db")),

@@ -130,6 +130,20 @@ private slots:
         QCOMPARE(rig.app.ShownTexts(), QStringList());
     }
 
+    // A damaged default row: the empty field stays empty and the preview
+    // reports the hours instead of counting them as 0.
+    void damagedDefaultHours()
+    {
+        Rig rig(TestApp::Today(), {{QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
+                                    QStringLiteral("就業中"), {9, 0, 18, -1, 60}}});
+        OPEN_CREATION_FORM();
+        ChooseEmployee(0);
+        QCOMPARE(hours(), (QStringList{"9", "0", "18", "", "60"}));
+        QCOMPARE(rig.app.ShownTexts(), QStringList{"【Dienvo】\r\n\r\n時間帯データに不正値を検出しました．．．"});
+        QCOMPARE(FormTarget->Busy, quint8(0));
+        QCOMPARE(results(), QStringList(3, QString()));
+    }
+
     // An employee without default hours: the selection ends at once and Go
     // wants the hours and the break.
     void employeeWithoutDefaultHours()
