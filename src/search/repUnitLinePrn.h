@@ -5,7 +5,7 @@
 // stands while it prints; every print starts again from the first line.
 #include <QObject>
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 class QTextDocument;
 

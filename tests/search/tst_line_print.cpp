@@ -8,11 +8,11 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "report/Canvas.h"
-#include "report/Printer.h"
+#include "platform/report/Canvas.h"
+#include "platform/report/Printer.h"
 #include "search/SearchText.h"
 #include "search/repUnitLinePrn.h"
-#include "ui/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 using namespace report;
 
