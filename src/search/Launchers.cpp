@@ -1,5 +1,13 @@
 #include "search/Launchers.h"
 
+#include "search/UnitFullName.h"
+#include "search/UnitHandy.h"
+#include "search/UnitSearch1.h"
+#include "search/UnitSearch2.h"
+#include "search/UnitTel.h"
+
+#include <stdexcept>
+
 QStringList TLauncher::Panel() const
 {
     QStringList all = siblings;
@@ -39,6 +47,15 @@ const TLauncher *LauncherOf(const QString &buttonOrWindow)
     return nullptr;
 }
 
+ui::TForm *SearchWindowOf(const TLauncher &launcher)
+{
+    const QList<ui::TForm *> windows{FormFullName, FormTel, FormHandy, FormSearch1, FormSearch2};
+    for (ui::TForm *w : windows)
+        if (w && w->objectName() == launcher.window)
+            return w;
+    throw std::logic_error("no search window " + launcher.window.toStdString());
+}
+
 QString LauncherResetCaption() { return QStringLiteral("Reset"); }
 
 QString LauncherResetQuestion(const TLauncher &launcher)
@@ -47,13 +64,3 @@ QString LauncherResetQuestion(const TLauncher &launcher)
            QStringLiteral(" -　検索機能をリセットします．\r\n\r\n□ 検索結果等が表示されている場合，消去します．\r\n\r\n"
                           "□ よろしいですか？「いいえ」の場合，追加表示されます．");
 }
-
-QStringList IdTemplates()
-{
-    return {QStringLiteral("A000000"),  QStringLiteral("KA000000"), QStringLiteral("SA000000"),
-            QStringLiteral("TA000000"), QStringLiteral("NA000000"), QStringLiteral("HA000000"),
-            QStringLiteral("MA000000"), QStringLiteral("YA000000"), QStringLiteral("RA000000"),
-            QStringLiteral("WA000000"), QStringLiteral("NN000000")};
-}
-
-QString IdTemplateTypedMessage() { return QStringLiteral("コード未設定"); }

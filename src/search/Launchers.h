@@ -7,6 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace ui {
+class TForm;
+}
+
 struct TLauncher {
     QString button;        // object name of the main window's button
     QString ownName;       // its caption when ready
@@ -22,12 +26,10 @@ const QList<TLauncher> &SearchLaunchers();
 // The row of a launcher button or of a search window (by object name); null when none.
 const TLauncher *LauncherOf(const QString &buttonOrWindow);
 
+// The search window a launcher shows.
+ui::TForm *SearchWindowOf(const TLauncher &launcher);
+
 // The caption a launcher shows while its search is open or its result stands.
 QString LauncherResetCaption();
 // The question a launcher asks when it ends its search mode.
 QString LauncherResetQuestion(const TLauncher &launcher);
-
-// The eleven ID templates: a 管理ID prefix followed by six zeros.
-QStringList IdTemplates();
-// Shown when text is typed into an ID template combo.
-QString IdTemplateTypedMessage();

@@ -1,0 +1,36 @@
+#include "search/IdTemplateCombo.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "platform/ui/Combo.h"
+#include "platform/ui/Dialogs.h"
+
+QStringList IdTemplates()
+{
+    return {QStringLiteral("A000000"),  QStringLiteral("KA000000"), QStringLiteral("SA000000"),
+            QStringLiteral("TA000000"), QStringLiteral("NA000000"), QStringLiteral("HA000000"),
+            QStringLiteral("MA000000"), QStringLiteral("YA000000"), QStringLiteral("RA000000"),
+            QStringLiteral("WA000000"), QStringLiteral("NN000000")};
+}
+
+QString IdTemplateTypedMessage() { return QStringLiteral("コード未設定"); }
+
+QComboBox *NewIdTemplateCombo(QWidget *parent, QLineEdit *edit)
+{
+    QComboBox *combo = ui::NewTypableChoice(parent, QStringLiteral("CmbBoxIdHead"), IdTemplates(),
+                                            QStringLiteral("ID Auto"));
+    QObject::connect(combo, &QComboBox::activated, edit, [combo, edit](int index) {
+        if (index < 0)
+            return;
+        edit->setText(combo->itemText(index));
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+        if (edit->isEnabled())
+            edit->setFocus();
+    });
+    // Only what the user types; the combo's own changes of its text are no typing.
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, edit,
+                     [] { ui::ShowMessage(IdTemplateTypedMessage()); });
+    return combo;
+}
