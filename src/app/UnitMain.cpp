@@ -696,7 +696,6 @@ void TFormMain::ConnectHandlers()
     for (const TLauncher &launcher : SearchLaunchers())
         connect(Button(launcher.button), &QAbstractButton::clicked, this,
                 [this, &launcher] { LauncherClick(launcher); });
-    Item(QStringLiteral("NpopCopy"))->setCheckable(true);
     const QList<QPair<ui::TTimer *, void (TFormMain::*)()>> timers = {
         {Timer00, &TFormMain::Timer00Timer}, {Timer01, &TFormMain::Timer01Timer}, {Timer02, &TFormMain::Timer02Timer},
         {Timer1, &TFormMain::Timer1Timer},   {Timer2, &TFormMain::Timer2Timer},   {Timer3, &TFormMain::Timer3Timer},
@@ -1120,8 +1119,10 @@ void TFormMain::NselectAllClick() { RichEditSearch->selectAll(); }
 void TFormMain::NpopCopyClick()
 {
     RichEditSearch->copy();
-    // The mark stays from the first copy on.
-    Item(QStringLiteral("NpopCopy"))->setChecked(true);
+    // The mark stays from the first copy on; before it the item shows none.
+    QAction *copy = Item(QStringLiteral("NpopCopy"));
+    copy->setCheckable(true);
+    copy->setChecked(true);
 }
 
 void TFormMain::NprinterSetClick() { PrinterSetupCommand(); }

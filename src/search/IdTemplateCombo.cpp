@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include "platform/ui/Builder.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 
@@ -20,6 +21,11 @@ QComboBox *NewIdTemplateCombo(QWidget *parent, QLineEdit *edit)
 {
     QComboBox *combo = ui::NewTypableChoice(parent, QStringLiteral("CmbBoxIdHead"), IdTemplates(),
                                             QStringLiteral("ID Auto"));
+    // Plain black text, whatever its group box's caption uses.
+    ui::style::Apply(combo, ui::TLook().Color(Qt::black));
+    QFont font = combo->font();
+    font.setBold(false);
+    combo->setFont(font);
     QObject::connect(combo, &QComboBox::activated, edit, [combo, edit](int index) {
         if (index < 0)
             return;

@@ -192,7 +192,7 @@ bool TSearchWindow::eventFilter(QObject *watched, QEvent *event)
 TPhoneSearchWindow::TPhoneSearchWindow(const Design &design, const Phone &phone)
     : TSearchWindow(design), request_(phone.request)
 {
-    AddLabel(QStringLiteral("Panel17"), phone.label, QRect(136, 6, 124, 14));
+    AddLabel(QStringLiteral("Panel17"), phone.label, QRect(96, 4, 164, 16));
     int left = 8;
     for (int i = 0; i < 3; ++i) {
         QLineEdit *part = AddInput(phone.partPrefix + QString::number(i + 1), QRect(left, 24, phone.widths[i], 21),
@@ -216,10 +216,10 @@ QSize NameWindowSize() { return QSize(311, 106); }
 TNameSearchWindow::TNameSearchWindow(const Design &design, RequestOf request)
     : TSearchWindow(design), request_(request)
 {
-    AddLabel(QStringLiteral("Panel17"), QStringLiteral("- 姓 -"), QRect(8, 12, 72, 14));
-    AddLabel(QStringLiteral("Panel18"), QStringLiteral("- 名 -"), QRect(88, 12, 72, 14));
-    EditFindHead = AddInput(QStringLiteral("EditFindHead"), QRect(8, 28, 72, 22));
-    EditFindTail = AddInput(QStringLiteral("EditFindTail"), QRect(88, 28, 72, 22));
+    AddLabel(QStringLiteral("Panel17"), QStringLiteral("- 姓 -"), QRect(8, 12, 66, 14));
+    AddLabel(QStringLiteral("Panel18"), QStringLiteral("- 名 -"), QRect(80, 12, 66, 14));
+    EditFindHead = AddInput(QStringLiteral("EditFindHead"), QRect(8, 28, 66, 22));
+    EditFindTail = AddInput(QStringLiteral("EditFindTail"), QRect(80, 28, 66, 22));
     SetEnterMovesOn();
 }
 

@@ -29,7 +29,8 @@ TFormEditor::TFormEditor()
     RichEdit1->setAcceptRichText(false);
     RichEdit1->setTabChangesFocus(false);
     RichEdit1->setFrameShape(QFrame::NoFrame);
-    RichEdit1->setLineWrapMode(QTextEdit::NoWrap);
+    // Wrapped at the view's width, so that the alignment has a width to work in.
+    RichEdit1->setLineWrapMode(QTextEdit::WidgetWidth);
     RichEdit1->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
     QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
     font.setPixelSize(13);

@@ -25,7 +25,7 @@ report::Layout TQRListFormLinePrn::Design()
 
     Band header{BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), 15.6, {}};
     for (int i = 0; i < kBanner.size(); ++i)
-        header.items << Label(QStringLiteral("QRLabelBanner%1").arg(i + 1), 0, 0.4 + 2.8 * i, kBanner[i])
+        header.items << Label(QStringLiteral("QRLabelBanner%1").arg(i + 1), 0, 2.6 * i, kBanner[i])
                             .Face(Mincho(), 7);
     header.items << SysData(QStringLiteral("QRSysDataPrinted"), 152.1, 1.6, SysKind::DateTime,
                             QStringLiteral("print_"))
