@@ -551,7 +551,7 @@ void TFormMain::BuildQuickControls()
     EditGetID->setObjectName(QStringLiteral("EditGetID"));
     EditGetID->setToolTip(QStringLiteral("紹介者IDｺｰﾄﾞ入力"));
     EditGetID->setGeometry(2, 23, 136, 22);
-    CmbBoxIdHead = NewIdTemplateCombo(Client, EditGetID);
+    CmbBoxIdHead = NewIdTemplateCombo(Client, this, [this](int index) { CmbBoxIdHeadChange(index); });
     CmbBoxIdHead->setToolTip(QStringLiteral("管理ID入力補助"));
     CmbBoxIdHead->setGeometry(176, 102, 100, 24);
     PnlSearch = panel(Client, "PnlSearch", QString(), QRect(282, 79, 140, 47));
@@ -1171,6 +1171,8 @@ void TFormMain::SpedBtnStartClick()
         DatabaseProtectionRecovery(this, TSearchTables::Of(*DataModule1).CloseOrder(), SearchConnectOutMessage());
     });
 }
+
+void TFormMain::CmbBoxIdHeadChange(int index) { IdTemplateChange(CmbBoxIdHead, EditGetID, index); }
 
 void TFormMain::SpedBtnResetClick()
 {

@@ -17,7 +17,7 @@ QStringList IdTemplates()
 
 QString IdTemplateTypedMessage() { return QStringLiteral("コード未設定"); }
 
-QComboBox *NewIdTemplateCombo(QWidget *parent, QLineEdit *edit)
+QComboBox *NewIdTemplateCombo(QWidget *parent, QObject *context, std::function<void(int index)> onChange)
 {
     QComboBox *combo = ui::NewTypableChoice(parent, QStringLiteral("CmbBoxIdHead"), IdTemplates(),
                                             QStringLiteral("ID Auto"));
@@ -26,17 +26,24 @@ QComboBox *NewIdTemplateCombo(QWidget *parent, QLineEdit *edit)
     QFont font = combo->font();
     font.setBold(false);
     combo->setFont(font);
-    QObject::connect(combo, &QComboBox::activated, edit, [combo, edit](int index) {
-        if (index < 0)
-            return;
-        edit->setText(combo->itemText(index));
-        combo->setCurrentIndex(-1);
-        combo->setEditText(QString());
-        if (edit->isEnabled())
-            edit->setFocus();
+    QObject::connect(combo, &QComboBox::activated, context, [onChange](int index) {
+        if (index >= 0)
+            onChange(index);
     });
     // Only what the user types; the combo's own changes of its text are no typing.
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, edit,
-                     [] { ui::ShowMessage(IdTemplateTypedMessage()); });
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, context, [onChange] { onChange(-1); });
     return combo;
+}
+
+void IdTemplateChange(QComboBox *combo, QLineEdit *edit, int index)
+{
+    if (index < 0) {
+        ui::ShowMessage(IdTemplateTypedMessage());
+        return;
+    }
+    edit->setText(combo->itemText(index));
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+    if (edit->isEnabled())
+        edit->setFocus();
 }

@@ -15,7 +15,7 @@ TFormSearch2::TFormSearch2()
 {
     EditGetID = AddInput(QStringLiteral("EditGetID"), QRect(10, 24, 110, 22));
     EditGetID->setToolTip(QStringLiteral("紹介者IDｺｰﾄﾞ入力"));
-    CmbBoxIdHead = NewIdTemplateCombo(GrpBoxSeachString, EditGetID);
+    CmbBoxIdHead = NewIdTemplateCombo(GrpBoxSeachString, this, [this](int index) { CmbBoxIdHeadChange(index); });
     CmbBoxIdHead->setGeometry(130, 24, 120, 22);
     CmbBoxIdHead->setToolTip(QStringLiteral("ID入力設定補助"));
     SpeedBtnCancel = CancelButton;
@@ -23,5 +23,7 @@ TFormSearch2::TFormSearch2()
     // The bar shows while a search runs; each run hides it again at its end.
     SetBarOnlyWhileRunning();
 }
+
+void TFormSearch2::CmbBoxIdHeadChange(int index) { IdTemplateChange(CmbBoxIdHead, EditGetID, index); }
 
 TSearchRequest TFormSearch2::Request() const { return ScheduleSearchById(EditGetID->text()); }

@@ -16,6 +16,8 @@ public:
 
     void SpeedBtnSearchClick() { SearchClick(); }
     void SpeedBtnCancelClick() { CancelClick(); }
+    // A template chosen (its index) or text typed (-1).
+    void CmbBoxIdHeadChange(int index);
 
 protected:
     TSearchRequest Request() const override;
