@@ -142,27 +142,19 @@ void TFormEditor::FontSize1Click()
         RichEdit1->setFont(chosen);
 }
 
-void TFormEditor::FontColor1Click()
+void TFormEditor::ChooseColour(QPalette::ColorRole role)
 {
     QColor chosen;
     if (!ui::Dialogs::Instance().ChooseColor(colour_, chosen))
         return;
     colour_ = chosen;
     QPalette p = RichEdit1->palette();
-    p.setColor(QPalette::Text, chosen);
+    p.setColor(role, chosen);
     RichEdit1->setPalette(p);
 }
 
-void TFormEditor::Editor1Click()
-{
-    QColor chosen;
-    if (!ui::Dialogs::Instance().ChooseColor(colour_, chosen))
-        return;
-    colour_ = chosen;
-    QPalette p = RichEdit1->palette();
-    p.setColor(QPalette::Base, chosen);
-    RichEdit1->setPalette(p);
-}
+void TFormEditor::FontColor1Click() { ChooseColour(QPalette::Text); }
+void TFormEditor::Editor1Click() { ChooseColour(QPalette::Base); }
 
 void TFormEditor::Align(Qt::Alignment alignment)
 {

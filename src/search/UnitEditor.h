@@ -2,6 +2,8 @@
 // The search text viewer: a copy of the main window's search text in a view
 // whose font, colours and alignment the user chooses; the copy may be edited,
 // nothing flows back, and its print prints the search text itself.
+#include <QPalette>
+
 #include "platform/ui/Form.h"
 
 class QAction;
@@ -48,6 +50,9 @@ private:
     // The search text copied into the view, as plain text in the view's alignment.
     void CopySearchText();
     void Align(Qt::Alignment alignment);
+    // The colour dialog, opening on the colour chosen last; confirmed, the
+    // view's text (Text) or background (Base) takes the colour.
+    void ChooseColour(QPalette::ColorRole role);
     QColor colour_;  // last chosen in the colour dialog (text or background)
     Qt::Alignment alignment_ = Qt::AlignHCenter;
 };

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "SearchFixture.h"
 #include "TestSupport.h"
 #include "app/UnitMain.h"
 #include "core/Tables.h"
@@ -39,7 +40,6 @@
 #include "search/UnitTel.h"
 #include "search/repUnitLinePrn.h"
 
-using Values = QList<QPair<QString, QVariant>>;
 
 namespace {
 
@@ -49,45 +49,11 @@ const QString kConnectOut =
     QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:PPMU-MID");
 const QString kPrinterNotReady = QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -");
 
-void setField(db::TTable *t, const QString &name, const QVariant &v)
-{
-    db::TField f = t->FieldByName(name);
-    if (v.typeId() == QMetaType::Int)
-        f.SetAsInteger(v.toInt());
-    else if (v.typeId() == QMetaType::Double)
-        f.SetAsFloat(v.toDouble());
-    else
-        f.SetAsString(v.toString());
-}
-
 void addEmployee(const QString &id, const QString &surname, const QString &given, const Values &fields = {})
 {
-    db::TTable *m = DataModule1->kovsystemdb01;
-    m->Append();
-    for (int f = 0; f < m->FieldCount(); ++f)
-        if (m->Fields(f).DataType() == db::FieldType::Text)
-            m->Fields(f).SetAsString(QStringLiteral("Nothing"));
-    m->FieldByName(field::EntryDate).SetAsDate(QDate(2020, 4, 1));
-    setField(m, field::ManageId, id);
-    setField(m, field::Surname, surname);
-    setField(m, field::GivenName, given);
-    setField(m, field::Status, QStringLiteral("就業中"));
-    for (const auto &v : fields)
-        setField(m, v.first, v.second);
-    m->Post();
+    Values all{{field::EntryDate, QDate(2020, 4, 1)}};
+    appendMasterRow(DataModule1->kovsystemdb01, id, surname, given, all + fields);
     DataModule1->AppendScheduleRowSet(id);
-}
-
-void editRow(db::TTable *t, const QString &id, const Values &values)
-{
-    t->SetFilter(field::ManageId, id);
-    t->SetFiltered(true);
-    QVERIFY(t->FindFirst());
-    t->Edit();
-    for (const auto &v : values)
-        setField(t, v.first, v.second);
-    t->Post();
-    t->SetFiltered(false);
 }
 
 void commitAll()
