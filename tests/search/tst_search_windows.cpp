@@ -481,6 +481,14 @@ private slots:
         QVERIFY(searchLines().isEmpty());
         TRIGGER(FormMain, "NSCSearch");
         CLICK(FormMain, "SpedBtnName");
+        TYPE_AND_LEAVE(FormFullName, "EditFindHead", "田中");
+        TYPE_AND_LEAVE(FormFullName, "EditFindTail", "実");
+        CLICK(FormFullName, "SpeedBtnSearch");
+        QVERIFY(searchLines().contains(QStringLiteral("★ 検索管理ID [ A000004 ]")));
+        QVERIFY(!searchLines().contains(QStringLiteral("★ 検索管理ID [ KA000001 ]")));
+        ui::Dialogs::Instance().QueueAnswer(ui::mrYes);
+        CLICK(FormMain, "SpedBtnName");
+        CLICK(FormMain, "SpedBtnName");
         TYPE_AND_LEAVE(FormFullName, "EditFindHead", "O'Neil");
         TYPE_AND_LEAVE(FormFullName, "EditFindTail", "Pat");
         CLICK(FormFullName, "SpeedBtnSearch");
