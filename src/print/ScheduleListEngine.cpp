@@ -85,7 +85,7 @@ void TScheduleListEngine::QuickRepScheBeforePrint(bool &)
             wizard_.ReplaceCountLine(schedlist::CountLine(wizard_.TargetCount));
         }
         schedlist::Rewind(schedlist::ListTables());
-    } catch (...) {
+    } catch (const db::EDatabaseError &) {
         Failed();
     }
 }
@@ -179,7 +179,7 @@ void TScheduleListEngine::QuickRepScheNeedData(bool &moreData)
             }
         }
         EndCheck(moreData);
-    } catch (...) {
+    } catch (const db::EDatabaseError &) {
         // A band already accepted still prints; the next call ends the list.
         stopped_ = true;
         Failed();
@@ -190,7 +190,7 @@ void TScheduleListEngine::QuickRepScheAfterPrint()
 {
     try {
         schedlist::Rewind(schedlist::ListTables());
-    } catch (...) {
+    } catch (const db::EDatabaseError &) {
         Failed();
     }
     quiet_.reset();
