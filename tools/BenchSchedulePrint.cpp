@@ -12,17 +12,10 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
 #include "print/ScheduleList.h"
+#include "print/UnitPrint2.h"
 #include "print/repUnitScheA4.h"
 
 namespace {
-
-class BenchWizard : public TScheduleListChoice {
-public:
-    QString TargetItem() const override { return QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷"); }
-    QString TargetValue(qint8) const override { return QString(); }
-    void ReplaceCountLine(const QString &) override {}
-    void BringToFront() override {}
-};
 
 // Every tenth employee stays employed and gets a schedule of 30 days from
 // 21 April; the others have left.
@@ -75,7 +68,8 @@ void prepare()
 void BenchSchedulePrint(const QString &dir, const MedianMs &medianMs)
 {
     prepare();
-    BenchWizard wizard;
+    TFormPrint2 &wizard = *FormPrint2;
+    wizard.ComboBoxTarget->setEditText(QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷"));
     wizard.TargetType = schedlist::AllEmployed;
     wizard.SetCounted(schedlist::CountTargets(schedlist::AllEmployed, QString()));
     TQRListFormScheA4 list(nullptr, wizard);
