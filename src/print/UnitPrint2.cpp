@@ -30,6 +30,7 @@ const QColor kAreaBack(0, 128, 64);
 const QColor kNearWhite(247, 255, 247);
 const QColor kSilver(192, 192, 192);
 const QColor kLightYellow(255, 255, 128);
+const QColor kDimmed(110, 128, 160);
 
 const QString kAll = QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷");
 const QString kKind = QStringLiteral("従業員種別指定");
@@ -102,7 +103,7 @@ TFormPrint2::TFormPrint2()
 
     const ui::TLook whitePanel = ui::TLook().Back(kWhite).Color(kSteelBlue).Bold().Align(Qt::AlignLeft | Qt::AlignVCenter);
     const ui::TLook stepPanel = ui::TLook().Back(kBlueGrey).Color(kWhite).Bold().Align(Qt::AlignLeft | Qt::AlignVCenter);
-    const ui::TLook button = ui::TLook().Color(kWhite).Bold();
+    const ui::TLook button = ui::TLook().Bold();
     auto combo = [](QWidget *parent, const QString &name, const QRect &place, const QString &hint) {
         QComboBox *c = ui::NewTypableChoice(parent, name, {}, QString());
         c->setGeometry(place);
@@ -244,8 +245,10 @@ TFormPrint2::TFormPrint2()
     SpeedBtnReset = b.In(PnlReset).SpeedButton(QStringLiteral("SpeedBtnReset"), QStringLiteral("リセット"),
                                                QRect(66, 0, 52, 20),
                                                ui::TLook(button).Hint(QStringLiteral("選択リセット初期化")));
-    for (QToolButton *paperButton : {SpeedBtnB4, SpeedBtnB42, SpeedBtnB43, SpeedBtnA4, SpeedBtnA42})
-        SetCaptionColour(paperButton, kWhite);
+    for (QToolButton *captioned : {SpeedBtnDecide, SpeedBtnKind, SpeedBtnSection, SpeedBtnCode, SpeedBtnCode2,
+                                   SpeedBtnDetail, SpeedBtnSimple, SpeedButton14, SpeedBtnB4, SpeedBtnB42, SpeedBtnB43,
+                                   SpeedBtnA4, SpeedBtnA42, SpeedBtnReset})
+        SetCaptionColour(captioned, kWhite);
     for (ui::TPanel *p : {PnlPrintKind, PnlPrintPaper, PnlPrinterSet, PnlPrintOut, PnlReset})
         p->hide();
 
@@ -358,11 +361,19 @@ QString TFormPrint2::TargetValue(qint8 type) const
 
 void TFormPrint2::BringToFront() { Show(); }
 
-QColor TFormPrint2::CaptionColour(const QToolButton *button) { return button->palette().color(QPalette::ButtonText); }
+QColor TFormPrint2::CaptionColour(const QToolButton *button)
+{
+    return button->palette().color(QPalette::Active, QPalette::ButtonText);
+}
 
 void TFormPrint2::SetCaptionColour(QToolButton *button, const QColor &colour)
 {
-    ui::style::Apply(button, ui::TLook().Color(colour));
+    // A disabled button keeps a dimmed caption, so that it reads as disabled.
+    QPalette p = button->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::ButtonText, colour);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, kDimmed);
+    button->setPalette(p);
 }
 
 // Input rows -------------------------------------------------------------------
