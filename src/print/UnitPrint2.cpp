@@ -9,9 +9,9 @@
 #include "master/UnitPrint.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Combo.h"
-#include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SelectCombo.h"
+#include "platform/ui/Typing.h"
 #include "print/ScheduleList.h"
 #include "print/repUnitScheA4.h"
 #include "print/repUnitScheB4.h"
@@ -194,19 +194,9 @@ TFormPrint2::TFormPrint2()
             w->hide();
     }
     // Byte limits of code page 932, as the stored fields have them.
-    auto limit = [](QLineEdit *edit, int bytes) {
-        connect(edit, &QLineEdit::textEdited, edit, [edit, bytes](const QString &text) {
-            if (ui::Cp932Length(text) <= bytes)
-                return;
-            QString cut = text;
-            while (!cut.isEmpty() && ui::Cp932Length(cut) > bytes)
-                cut.chop(1);
-            edit->setText(cut);
-        });
-    };
-    limit(EditCode, 12);
-    limit(EditCode2, 12);
-    limit(ComBoxSection->lineEdit(), 20);
+    ui::LimitCp932Bytes(EditCode, 12);
+    ui::LimitCp932Bytes(EditCode2, 12);
+    ui::LimitCp932Bytes(ComBoxSection->lineEdit(), 20);
 
     // The lower steps.
     PnlPrintKind = b.Panel(QStringLiteral("PnlPrintKind"), QStringLiteral("　　Print Kind"), QRect(17, 367, 214, 21), stepPanel);
@@ -270,12 +260,9 @@ TFormPrint2::TFormPrint2()
     }
 
     // Changes made by the user only: the steps below set these controls themselves.
-    connect(ComboBoxTarget, &QComboBox::activated, this, &TFormPrint2::ComboBoxTargetChange);
-    connect(ComboBoxTarget->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint2::ComboBoxTargetChange);
-    connect(ComBoxKind, &QComboBox::activated, this, &TFormPrint2::ComBoxKindChange);
-    connect(ComBoxKind->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint2::ComBoxKindChange);
-    connect(ComBoxSection, &QComboBox::activated, this, &TFormPrint2::ComBoxSectionChange);
-    connect(ComBoxSection->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint2::ComBoxSectionChange);
+    ui::OnUserChange(ComboBoxTarget, this, &TFormPrint2::ComboBoxTargetChange);
+    ui::OnUserChange(ComBoxKind, this, &TFormPrint2::ComBoxKindChange);
+    ui::OnUserChange(ComBoxSection, this, &TFormPrint2::ComBoxSectionChange);
     EditCode->installEventFilter(this);
     EditCode2->installEventFilter(this);
     const struct {
