@@ -25,6 +25,7 @@
 #include "app/AppObjects.h"
 #include "core/BackupFiles.h"
 #include "BenchPrint.h"
+#include "BenchSchedulePrint.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
@@ -818,6 +819,7 @@ int main(int argc, char *argv[])
     }
     report("lookup", lookup_ours, lookup_plain);
     benchStatus(bigDir);
+    BenchSchedulePrint(bigDir, [](const std::function<void()> &work) { return medianMs(work); });
 
     DestroyApplicationObjects();
 
