@@ -58,6 +58,7 @@
 #include "platform/report/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Gauge.h"
+#include "platform/ui/Typing.h"
 #include "search/IdTemplateCombo.h"
 #include "search/Launchers.h"
 #include "search/SearchRun.h"
@@ -551,7 +552,8 @@ void TFormMain::BuildQuickControls()
     EditGetID->setObjectName(QStringLiteral("EditGetID"));
     EditGetID->setToolTip(QStringLiteral("紹介者IDｺｰﾄﾞ入力"));
     EditGetID->setGeometry(2, 23, 136, 22);
-    CmbBoxIdHead = NewIdTemplateCombo(Client, this, [this](int index) { CmbBoxIdHeadChange(index); });
+    CmbBoxIdHead = NewIdTemplateCombo(Client);
+    ui::OnUserChange(CmbBoxIdHead, this, &TFormMain::CmbBoxIdHeadChange);
     CmbBoxIdHead->setToolTip(QStringLiteral("管理ID入力補助"));
     CmbBoxIdHead->setGeometry(176, 102, 100, 24);
     PnlSearch = panel(Client, "PnlSearch", QString(), QRect(282, 79, 140, 47));
@@ -1172,7 +1174,7 @@ void TFormMain::SpedBtnStartClick()
     });
 }
 
-void TFormMain::CmbBoxIdHeadChange(int index) { IdTemplateChange(CmbBoxIdHead, EditGetID, index); }
+void TFormMain::CmbBoxIdHeadChange() { IdTemplateChange(CmbBoxIdHead, EditGetID); }
 
 void TFormMain::SpedBtnResetClick()
 {

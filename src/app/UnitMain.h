@@ -169,7 +169,7 @@ public:
     void N55Click();
 
     // Direct ID search.
-    void CmbBoxIdHeadChange(int index);  // a template chosen (its index) or text typed (-1)
+    void CmbBoxIdHeadChange();
     void SpedBtnStartClick();
     void SpedBtnResetClick();
     // The five launchers of the quick search panels, one row of SearchLaunchers() each.

@@ -17,7 +17,7 @@ QStringList IdTemplates()
 
 QString IdTemplateTypedMessage() { return QStringLiteral("コード未設定"); }
 
-QComboBox *NewIdTemplateCombo(QWidget *parent, QObject *context, std::function<void(int index)> onChange)
+QComboBox *NewIdTemplateCombo(QWidget *parent)
 {
     QComboBox *combo = ui::NewTypableChoice(parent, QStringLiteral("CmbBoxIdHead"), IdTemplates(),
                                             QStringLiteral("ID Auto"));
@@ -26,17 +26,13 @@ QComboBox *NewIdTemplateCombo(QWidget *parent, QObject *context, std::function<v
     QFont font = combo->font();
     font.setBold(false);
     combo->setFont(font);
-    QObject::connect(combo, &QComboBox::activated, context, [onChange](int index) {
-        if (index >= 0)
-            onChange(index);
-    });
-    // Only what the user types; the combo's own changes of its text are no typing.
-    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, context, [onChange] { onChange(-1); });
     return combo;
 }
 
-void IdTemplateChange(QComboBox *combo, QLineEdit *edit, int index)
+void IdTemplateChange(QComboBox *combo, QLineEdit *edit)
 {
+    // Typing leaves the combo without a selection; only a choice selects.
+    const int index = combo->currentIndex();
     if (index < 0) {
         ui::ShowMessage(IdTemplateTypedMessage());
         return;

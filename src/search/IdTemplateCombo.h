@@ -4,11 +4,8 @@
 // the serial digits need typing; text typed into the combo is no template.
 #include <QString>
 #include <QStringList>
-#include <functional>
-
 class QComboBox;
 class QLineEdit;
-class QObject;
 class QWidget;
 
 // The eleven templates: a 管理ID prefix followed by six zeros.
@@ -17,13 +14,13 @@ QStringList IdTemplates();
 QString IdTemplateTypedMessage();
 
 // A combo of the templates that also takes typing, showing "ID Auto" until
-// the first choice. Its changes reach the handler: the index of a chosen
-// template, or -1 for a change typed into its text.
-QComboBox *NewIdTemplateCombo(QWidget *parent, QObject *context, std::function<void(int index)> onChange);
+// the first choice; its window binds the user's changes (ui::OnUserChange)
+// to its CmbBoxIdHeadChange.
+QComboBox *NewIdTemplateCombo(QWidget *parent);
 
 // What a change does (the windows' CmbBoxIdHeadChange):
-// - typed (-1): the message, the edit left as it was;
+// - no template selected (text typed): the message, the edit left as it was;
 // - a template chosen: the edit holds exactly that template, the combo goes
 //   back to no selection with an empty text, and the edit takes the focus
 //   when it is enabled.
-void IdTemplateChange(QComboBox *combo, QLineEdit *edit, int index);
+void IdTemplateChange(QComboBox *combo, QLineEdit *edit);

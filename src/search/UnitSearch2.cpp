@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 
+#include "platform/ui/Typing.h"
 #include "search/IdTemplateCombo.h"
 
 TFormSearch2 *FormSearch2 = nullptr;
@@ -15,7 +16,8 @@ TFormSearch2::TFormSearch2()
 {
     EditGetID = AddInput(QStringLiteral("EditGetID"), QRect(10, 24, 110, 22));
     EditGetID->setToolTip(QStringLiteral("紹介者IDｺｰﾄﾞ入力"));
-    CmbBoxIdHead = NewIdTemplateCombo(GrpBoxSeachString, this, [this](int index) { CmbBoxIdHeadChange(index); });
+    CmbBoxIdHead = NewIdTemplateCombo(GrpBoxSeachString);
+    ui::OnUserChange(CmbBoxIdHead, this, &TFormSearch2::CmbBoxIdHeadChange);
     CmbBoxIdHead->setGeometry(130, 24, 120, 22);
     CmbBoxIdHead->setToolTip(QStringLiteral("ID入力設定補助"));
     SpeedBtnCancel = CancelButton;
@@ -24,6 +26,6 @@ TFormSearch2::TFormSearch2()
     SetBarOnlyWhileRunning();
 }
 
-void TFormSearch2::CmbBoxIdHeadChange(int index) { IdTemplateChange(CmbBoxIdHead, EditGetID, index); }
+void TFormSearch2::CmbBoxIdHeadChange() { IdTemplateChange(CmbBoxIdHead, EditGetID); }
 
 TSearchRequest TFormSearch2::Request() const { return ScheduleSearchById(EditGetID->text()); }

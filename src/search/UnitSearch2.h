@@ -16,8 +16,7 @@ public:
 
     void SpeedBtnSearchClick() { SearchClick(); }
     void SpeedBtnCancelClick() { CancelClick(); }
-    // A template chosen (its index) or text typed (-1).
-    void CmbBoxIdHeadChange(int index);
+    void CmbBoxIdHeadChange();
 
 protected:
     TSearchRequest Request() const override;
