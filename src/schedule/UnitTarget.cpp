@@ -551,7 +551,12 @@ void TFormTarget::SelectEmployee(int index, bool fromNameList)
             }
             hours->SetFiltered(false);
         },
-        core::ProtectionRecovery(this, tables));
+        [this, tables](const db::EDatabaseError &e) {
+            // The selection ends here: nothing waits for a preview.
+            Busy = 0;
+            ProgressBar1->setValue(0);
+            core::ProtectionRecovery(this, tables)(e);
+        });
     if (!read)
         return;
     if (found) {
