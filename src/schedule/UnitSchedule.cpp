@@ -22,6 +22,7 @@
 #include "platform/ui/ResizeKit.h"
 #include "schedule/PeriodLayout.h"
 #include "schedule/UnitEndList.h"
+#include "schedule/UnitSchedule2.h"
 #include "schedule/UnitSchedule3.h"
 #include "schedule/UnitTarget.h"
 #include "schedule/Weekends.h"
@@ -138,8 +139,7 @@ void TFormSchedule::BuildMenus()
     N6->addSeparator()->setObjectName(QStringLiteral("N12"));
     N8 = action(N6, "N8", QStringLiteral("土日消去"), &TFormSchedule::N8Click);
     N9 = menu(nullptr, MainMenu1, "N9", QStringLiteral("公休日設定"));
-    // Showing the company holiday form belongs to that form.
-    NsetRest = action(N9, "NsetRest", QStringLiteral("公休日選択設定"), nullptr);
+    NsetRest = action(N9, "NsetRest", QStringLiteral("公休日選択設定"), &TFormSchedule::NsetRestClick);
     N3 = menu(nullptr, MainMenu1, "N3", QStringLiteral("その他"));
     N14 = menu(N3, nullptr, "N14", QStringLiteral("終了済リスト"));
     N_On = action(N14, "N_On", QStringLiteral("表示"), &TFormSchedule::N_OnClick);
@@ -385,6 +385,8 @@ void TFormSchedule::N8Click()
 }
 
 void TFormSchedule::N10Click() { FormSchedule3->Show(); }
+
+void TFormSchedule::NsetRestClick() { FormSchedule2->Show(); }
 
 // ---- Leaving the form
 

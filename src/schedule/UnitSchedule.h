@@ -105,6 +105,7 @@ public:
     void N7Click();
     void N8Click();
     void N10Click();
+    void NsetRestClick();
     void N_OnClick();
     void N_OffClick();
     void SetEndListPreference(bool on);

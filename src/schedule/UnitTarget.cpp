@@ -26,6 +26,7 @@
 #include "platform/ui/SelectCombo.h"
 #include "schedule/UnitEndList.h"
 #include "schedule/UnitSchedule.h"
+#include "schedule/UnitSchedule2.h"
 #include "schedule/UnitTarget2.h"
 #include "schedule/WorkSpan.h"
 
@@ -447,6 +448,8 @@ void TFormTarget::FormHide()
     for (ui::TPanel *p : {PnlCnt, PnlEndCnt})
         p->SetColor(kCounterGreen);
     SetCounterColours(Qt::blue, Qt::blue);
+    // The company holidays were marked for this period: none outlives it.
+    FormSchedule2->ReleaseAll();
     FormTarget2->ListBox1->Clear();
     FormEndList->HandOverToLog(QStringLiteral("【ｽｹｼﾞｭｰﾙ作成済】"));
     for (db::TTable *t : {DataModule1->kovsystemdb01, DataModule1->vuvadovudor20, DataModule1->kovsystemdb21,

@@ -10,6 +10,7 @@
 #include "platform/ui/Memo.h"
 #include "platform/ui/SelectCombo.h"
 #include "schedule/UnitSchedule.h"
+#include "schedule/UnitSchedule2.h"
 #include "schedule/UnitSchedule3.h"
 #include "schedule/UnitTarget.h"
 #include "schedule/WorkSpan.h"
@@ -34,6 +35,8 @@ bool TFormTarget::PeriodChangeAllowed()
         ui::ShowMessage(QStringLiteral("▽ 勤務スケジュール期間変更キャンセルしました．．．"));
         return false;
     }
+    // The marks belong to the period being changed.
+    FormSchedule2->ReleaseAll();
     HolidaysSet = 0;
     return true;
 }

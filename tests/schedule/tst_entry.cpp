@@ -19,30 +19,7 @@ using dayranges::Ranges;
 
 namespace {
 
-constexpr int kStart = TFormSchedule::StartMonth;
-constexpr int kEnd = TFormSchedule::EndMonth;
-const QString kBand = QStringLiteral("9:0 - 18:0");
-const QString kSeparator = QStringLiteral("------------");
 const QString kAskByHand = QStringLiteral("土日・祝日は，任意で設定してください．");
-
-// The user has chosen the first employee and the period, and pressed Go.
-bool openEntryForm(const QStringList &period, const char *file, int line)
-{
-    ChooseEmployee(0);
-    SetPeriodPanels(period);
-    if (!ClickButton(FormTarget, QStringLiteral("SpeedButtonGo"), file, line))
-        return false;
-    if (!FormSchedule->isVisible()) {
-        QTest::qFail("the entry form did not open", file, line);
-        return false;
-    }
-    return true;
-}
-#define OPEN_ENTRY_FORM(...) \
-    do { \
-        if (!openEntryForm(__VA_ARGS__, __FILE__, __LINE__)) \
-            return; \
-    } while (false)
 
 QStringList column0(const ui::TStringGrid *g)
 {

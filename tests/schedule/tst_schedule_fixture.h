@@ -39,6 +39,13 @@ inline QList<Employee> Staff()
             {QStringLiteral("SA000004"), QStringLiteral("田中"), QStringLiteral("美咲"), QStringLiteral("就業中"), {}}};
 }
 
+// The entry form's month rows, the first employee's band as Go writes it
+// from his default hours, and the separator of every day list.
+constexpr int kStart = TFormSchedule::StartMonth;
+constexpr int kEnd = TFormSchedule::EndMonth;
+const QString kBand = QStringLiteral("9:0 - 18:0");
+const QString kSeparator = QStringLiteral("------------");
+
 // Patterns as "hh:mm-hh:mm".
 inline QStringList TwoPatterns() { return {QStringLiteral("08:00-17:00"), QStringLiteral("09:00-18:00")}; }
 
@@ -135,8 +142,27 @@ inline void ChooseEmployee(int row)
         FormTarget->TimerWorkTimer();
 }
 
+// The user has chosen the first employee and the period, and pressed Go.
+inline bool OpenEntryForm(const QStringList &period, const char *file, int line)
+{
+    ChooseEmployee(0);
+    SetPeriodPanels(period);
+    if (!ClickButton(FormTarget, QStringLiteral("SpeedButtonGo"), file, line))
+        return false;
+    if (!FormSchedule->isVisible()) {
+        QTest::qFail("the entry form did not open", file, line);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace fixture
 
 // Opens the creation form from the main menu and chooses the employee of the
 // row in the name list, then lets the preview run.
 #define OPEN_CREATION_FORM() TRIGGER(MainWindow(), "N5")
+#define OPEN_ENTRY_FORM(...) \
+    do { \
+        if (!fixture::OpenEntryForm(__VA_ARGS__, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
