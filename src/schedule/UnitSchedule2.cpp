@@ -207,7 +207,9 @@ void TFormSchedule2::FormHide()
             DayBox(month, d)->show();
         }
     FormTarget->HolidaysSet = AnyMarked() ? 1 : 0;
-    if (FormTarget->HolidaysSet == 0)
+    // Weekends are marked for a period being made; with the creation form
+    // gone there is none.
+    if (FormTarget->HolidaysSet == 0 && FormTarget->isVisible())
         FormSchedule->AutoMarkWeekends();
 }
 

@@ -448,8 +448,10 @@ void TFormTarget::FormHide()
     for (ui::TPanel *p : {PnlCnt, PnlEndCnt})
         p->SetColor(kCounterGreen);
     SetCounterColours(Qt::blue, Qt::blue);
-    // The company holidays were marked for this period: none outlives it.
+    // The company holidays were marked for this period: none outlives it,
+    // and their window goes with the schedule it was opened for.
     FormSchedule2->ReleaseAll();
+    FormSchedule2->Hide();
     FormTarget2->ListBox1->Clear();
     FormEndList->HandOverToLog(QStringLiteral("【ｽｹｼﾞｭｰﾙ作成済】"));
     for (db::TTable *t : {DataModule1->kovsystemdb01, DataModule1->vuvadovudor20, DataModule1->kovsystemdb21,

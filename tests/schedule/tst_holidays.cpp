@@ -232,8 +232,8 @@ private slots:
         QCOMPARE(rig.app.ShownTexts(), QStringList());
     }
 
-    // The creation form's hide releases the marks of both months; the next
-    // schedule starts without company holidays.
+    // The creation form's hide releases the marks of both months and closes
+    // the holiday form; the next schedule starts without company holidays.
     void creationFormHideReleasesBothMonths()
     {
         Rig rig;
@@ -245,6 +245,9 @@ private slots:
         CLICK_DAY(kEnd, 20);
         TRIGGER(FormTarget, "N4");
         QVERIFY(!FormTarget->isVisible() && !FormSchedule->isVisible());
+        // The holiday form goes too, without a word: there is no period to mark.
+        QVERIFY(!FormSchedule2->isVisible());
+        QCOMPARE(rig.app.ShownTexts(), QStringList());
         QVERIFY(!FormSchedule2->AnyMarked());
         QCOMPARE(FormTarget->HolidaysSet, quint8(0));
         QCOMPARE(Ranges([](int d) { return FormSchedule->DayIsCompanyHoliday(kStart, d); }), QString());
