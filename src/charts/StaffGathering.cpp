@@ -1,0 +1,291 @@
+#include "charts/StaffGathering.h"
+
+#include <QVector>
+
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
+#include "platform/ui/StringGrid.h"
+
+namespace charts {
+
+namespace {
+
+const QString kId = QStringLiteral("管理ID");
+const QString kStatus = QStringLiteral("就業状態");
+const QString kEmployed = QStringLiteral("就業中");
+const QString kLeft = QStringLiteral("退社済");
+
+constexpr int kSlots = 31;
+
+// The field indexes of slots 1 .. 31 of a slot table ("1day" .. "31day").
+QVector<int> slotFields(db::TTable *t, const QString &suffix)
+{
+    QVector<int> f;
+    for (int n = 1; n <= kSlots; ++n) {
+        const int i = t->FieldIndex(QString::number(n) + suffix);
+        if (i < 0)
+            throw db::EDatabaseError(QStringLiteral("%1: no field %2%3").arg(t->TableName()).arg(n).arg(suffix));
+        f << i;
+    }
+    return f;
+}
+
+// Positions the table on the employee's row; false when he has none.
+bool findEmployee(db::TTable *t, const QString &id)
+{
+    t->First();
+    t->SetFilter(kId, id);
+    t->SetFiltered(true);
+    return t->FindFirst();
+}
+
+// The ID followed by the 31 slots of the current row, as text.
+QStringList slotRow(db::TTable *t, const QVector<int> &fields, const QString &id, bool numbers)
+{
+    QStringList row;
+    row.reserve(kSlots + 1);
+    row << id;
+    for (int f : fields)
+        row << (numbers ? QString::number(t->Fields(f).AsInteger()) : t->Fields(f).AsString());
+    return row;
+}
+
+QString text(db::TTable *t, const QString &field)
+{
+    return t->FieldByName(field).AsString();
+}
+
+int number(db::TTable *t, const QString &field)
+{
+    return t->FieldByName(field).AsInteger();
+}
+
+}  // namespace
+
+TStaffTables TStaffTables::Of(const TDataModule1 &dm)
+{
+    return {dm.kovsystemdb01, dm.vuvadovudor20, dm.kovsystemdb21, dm.kovsystemdb22, dm.kovsystemdb24};
+}
+
+QList<db::TTable *> TStaffTables::TimeBandTables() const
+{
+    return {master, summary, days, bands};
+}
+
+QList<db::TTable *> TStaffTables::PeriodTables() const
+{
+    return {master, summary, days, bands, weeks};
+}
+
+void TStaffTables::OpenUnfiltered(const QList<db::TTable *> &tables)
+{
+    for (db::TTable *t : tables) {
+        t->Open();
+        t->SetActive(true);
+    }
+    for (db::TTable *t : tables)
+        t->SetFiltered(false);
+}
+
+void TStaffTables::SwitchFiltersOff(const QList<db::TTable *> &tables) noexcept
+{
+    for (db::TTable *t : tables) {
+        try {
+            if (t && t->Active())
+                t->SetFiltered(false);
+        } catch (...) {
+        }
+    }
+}
+
+TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
+{
+    QList<db::TTable *> used = tables.TimeBandTables();
+    if (steps.weeks)
+        used << tables.weeks;
+    TStaffTables::OpenUnfiltered(used);
+    db::TQuietWalk quiet(used);
+
+    db::TTable *m = tables.master;
+    m->SetFilter(kStatus, kEmployed);
+    m->SetFiltered(true);
+    TGatherResult result;
+    for (m->First(); !m->Eof(); m->Next())
+        ++result.employed;
+
+    for (ui::TStringGrid *g : steps.grids) {
+        // A grid keeps at least one row.
+        g->SetRowCount(qMax(result.employed, 1));
+        g->ClearCells();
+    }
+
+    const QVector<int> dayFields = slotFields(tables.days, QStringLiteral("day"));
+    const QVector<int> bandFields = slotFields(tables.bands, QStringLiteral("time"));
+    const QVector<int> weekFields = steps.weeks ? slotFields(tables.weeks, QStringLiteral("week")) : QVector<int>();
+
+    for (m->First(); !m->Eof(); m->Next()) {
+        tables.summary->SetFiltered(false);
+        if (text(m, kStatus) != kEmployed)
+            continue;
+        TStaffMember e;
+        e.id = text(m, kId);
+        e.name = text(m, QStringLiteral("苗字")) + text(m, QStringLiteral("名前"));
+        e.kind = text(m, QStringLiteral("従業員種別"));
+        if (steps.employed)
+            steps.employed(e.id, e.name);
+        db::TTable *s = tables.summary;
+        if (!findEmployee(s, e.id))
+            continue;
+        const int row = result.gathered;
+        if (row == 0)
+            result.period = {number(s, QStringLiteral("開始年")), number(s, QStringLiteral("開始月")),
+                             number(s, QStringLiteral("終了年")), number(s, QStringLiteral("終了月"))};
+        e.startMinute = number(s, QStringLiteral("主開始分"));
+        e.startHour = number(s, QStringLiteral("主開始時"));
+        e.endMinute = number(s, QStringLiteral("主終了分"));
+        e.endHour = number(s, QStringLiteral("主終了時"));
+        if (steps.gathered)
+            steps.gathered(row, e);
+
+        if (findEmployee(tables.days, e.id))
+            steps.days->SetRow(row, slotRow(tables.days, dayFields, e.id, true));
+        if (findEmployee(tables.bands, e.id))
+            steps.bands->SetRow(row, slotRow(tables.bands, bandFields, e.id, false));
+        if (steps.weeks && findEmployee(tables.weeks, e.id))
+            steps.weeks->SetRow(row, slotRow(tables.weeks, weekFields, e.id, false));
+
+        ++result.gathered;
+        if (steps.limit > 0 && result.gathered > steps.limit) {
+            result.overLimit = true;
+            break;
+        }
+    }
+    TStaffTables::SwitchFiltersOff(used);
+    return result;
+}
+
+QStringList PeriodMismatches(const ui::TStringGrid &days)
+{
+    QStringList ids;
+    const int rows = days.RowCount();
+    for (int c = 1; c < days.ColCount(); ++c) {
+        const QString first = days.Cells(c, 0);
+        for (int r = 1; r < rows; ++r)
+            if (days.Cells(c, r) != first) {
+                ids << days.Cells(0, r);
+                break;
+            }
+    }
+    return ids;
+}
+
+QStringList ScheduleListLines(const TStaffTables &tables)
+{
+    const QList<db::TTable *> used = tables.PeriodTables();
+    TStaffTables::OpenUnfiltered(used);
+    db::TQuietWalk quiet(used);
+    const QVector<int> dayFields = slotFields(tables.days, QStringLiteral("day"));
+    const QVector<int> bandFields = slotFields(tables.bands, QStringLiteral("time"));
+    const QVector<int> weekFields = slotFields(tables.weeks, QStringLiteral("week"));
+
+    QStringList lines;
+    db::TTable *m = tables.master;
+    for (m->First(); !m->Eof(); m->Next()) {
+        const QString id = text(m, kId);
+        const QString surname = text(m, QStringLiteral("苗字"));
+        const QString given = text(m, QStringLiteral("名前"));
+        if (text(m, kStatus) == kLeft)
+            continue;
+        db::TTable *s = tables.summary;
+        if (!findEmployee(s, id))
+            continue;
+        const QString period = QStringLiteral("[ 勤務期間 ] %1年%2月%3日 ～ %4年%5月%6日")
+                                   .arg(number(s, QStringLiteral("開始年")))
+                                   .arg(number(s, QStringLiteral("開始月")))
+                                   .arg(number(s, QStringLiteral("開始日")))
+                                   .arg(number(s, QStringLiteral("終了年")))
+                                   .arg(number(s, QStringLiteral("終了月")))
+                                   .arg(number(s, QStringLiteral("終了日")));
+        const bool hasDays = findEmployee(tables.days, id);
+        const bool hasBands = findEmployee(tables.bands, id);
+        const bool hasWeeks = findEmployee(tables.weeks, id);
+        QString dayLine = QStringLiteral("　");
+        for (int n = 0; hasDays && n < kSlots; ++n) {
+            const int day = tables.days->Fields(dayFields[n]).AsInteger();
+            if (day == 99)
+                continue;
+            dayLine += QStringLiteral("■") + QString::number(day);
+            const QString week = hasWeeks ? tables.weeks->Fields(weekFields[n]).AsString() : QString();
+            if (!week.isEmpty())
+                dayLine += QStringLiteral(" [") + week + QStringLiteral("] ");
+            const QString band = hasBands ? tables.bands->Fields(bandFields[n]).AsString() : QString();
+            if (!band.isEmpty())
+                dayLine += QStringLiteral("＜") + band + QStringLiteral("＞　");
+        }
+        lines << id + QStringLiteral("　【 ") + surname + QLatin1Char(' ') + given + QStringLiteral(" 】．．．") + period
+              << dayLine << QString();
+    }
+    TStaffTables::SwitchFiltersOff(used);
+    return lines;
+}
+
+QList<TStaffRecord> EmployedStaff(db::TTable *master)
+{
+    master->Open();
+    master->SetActive(true);
+    db::TQuietWalk quiet({master});
+    master->SetFiltered(false);
+    master->SetFilter(kStatus, kEmployed);
+    master->SetFiltered(true);
+    QList<TStaffRecord> staff;
+    for (master->First(); !master->Eof(); master->Next())
+        staff << TStaffRecord{text(master, QStringLiteral("従業員種別")),
+                              text(master, QStringLiteral("所属部門")),
+                              text(master, QStringLiteral("性別")),
+                              number(master, QStringLiteral("誕生日年")),
+                              number(master, QStringLiteral("誕生日月")),
+                              number(master, QStringLiteral("誕生日日"))};
+    master->SetFiltered(false);
+    master->First();
+    return staff;
+}
+
+TCountRows KindRows(const QList<TStaffRecord> &staff)
+{
+    TCountRows r;
+    for (const TStaffRecord &e : staff) {
+        r.grid << QStringList{e.kind, e.sex};
+        r.rows << TStaffRow{e.kind, e.sex};
+    }
+    return r;
+}
+
+TCountRows SectionRows(const QList<TStaffRecord> &staff)
+{
+    TCountRows r;
+    for (const TStaffRecord &e : staff) {
+        r.grid << QStringList{e.section, e.sex};
+        r.rows << TStaffRow{e.section, e.sex};
+    }
+    return r;
+}
+
+TCountRows AgeRows(const QList<TStaffRecord> &staff, const QDate &today)
+{
+    TCountRows r;
+    r.grid = QList<QStringList>(staff.size(), QStringList{QString(), QString()});
+    int q = 0;
+    const QStringList groups = AgeGroups();
+    for (const TStaffRecord &e : staff) {
+        r.grid[q][0] = e.sex;
+        if (!BirthYearGiven(e.birthYear))
+            continue;
+        const int age = AgeInYears(e.birthYear, e.birthMonth, e.birthDay, today);
+        r.grid[q][1] = QString::number(age);
+        r.rows << TStaffRow{groups[AgeGroupIndex(age)], e.sex};
+        ++q;
+    }
+    return r;
+}
+
+}  // namespace charts
