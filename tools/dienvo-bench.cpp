@@ -22,6 +22,7 @@
 
 #include "AppObjects.h"
 #include "BackupFiles.h"
+#include "BenchCharts.h"
 #include "BenchPrint.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
@@ -710,6 +711,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     report("lookup", lookup_ours, lookup_plain);
+    BenchGather([](const std::function<void()> &work) { return medianMs(work); });
 
     DestroyApplicationObjects();
 

@@ -17,16 +17,21 @@ const QString kLeft = QStringLiteral("退社済");
 
 constexpr int kSlots = 31;
 
+// A field's index, looked up once per run rather than once per row.
+int fieldIndex(db::TTable *t, const QString &name)
+{
+    const int i = t->FieldIndex(name);
+    if (i < 0)
+        throw db::EDatabaseError(QStringLiteral("%1: no field %2").arg(t->TableName(), name));
+    return i;
+}
+
 // The field indexes of slots 1 .. 31 of a slot table ("1day" .. "31day").
 QVector<int> slotFields(db::TTable *t, const QString &suffix)
 {
     QVector<int> f;
-    for (int n = 1; n <= kSlots; ++n) {
-        const int i = t->FieldIndex(QString::number(n) + suffix);
-        if (i < 0)
-            throw db::EDatabaseError(QStringLiteral("%1: no field %2%3").arg(t->TableName()).arg(n).arg(suffix));
-        f << i;
-    }
+    for (int n = 1; n <= kSlots; ++n)
+        f << fieldIndex(t, QString::number(n) + suffix);
     return f;
 }
 
@@ -39,6 +44,18 @@ bool findEmployee(db::TTable *t, const QString &id)
     return t->FindFirst();
 }
 
+// The day numbers as text, made once: a walk over thousands of rows shares them.
+QString dayText(int day)
+{
+    static const QVector<QString> texts = [] {
+        QVector<QString> t;
+        for (int d = 0; d <= 99; ++d)
+            t << QString::number(d);
+        return t;
+    }();
+    return day >= 0 && day < texts.size() ? texts[day] : QString::number(day);
+}
+
 // The ID followed by the 31 slots of the current row, as text.
 QStringList slotRow(db::TTable *t, const QVector<int> &fields, const QString &id, bool numbers)
 {
@@ -46,7 +63,7 @@ QStringList slotRow(db::TTable *t, const QVector<int> &fields, const QString &id
     row.reserve(kSlots + 1);
     row << id;
     for (int f : fields)
-        row << (numbers ? QString::number(t->Fields(f).AsInteger()) : t->Fields(f).AsString());
+        row << (numbers ? dayText(t->Fields(f).AsInteger()) : t->Fields(f).AsString());
     return row;
 }
 
@@ -123,27 +140,37 @@ TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
     const QVector<int> bandFields = slotFields(tables.bands, QStringLiteral("time"));
     const QVector<int> weekFields = steps.weeks ? slotFields(tables.weeks, QStringLiteral("week")) : QVector<int>();
 
+    const int fStatus = fieldIndex(m, kStatus);
+    const int fId = fieldIndex(m, kId);
+    const int fSurname = fieldIndex(m, QStringLiteral("苗字"));
+    const int fGiven = fieldIndex(m, QStringLiteral("名前"));
+    const int fKind = fieldIndex(m, QStringLiteral("従業員種別"));
+    db::TTable *s = tables.summary;
+    const int sStartHour = fieldIndex(s, QStringLiteral("主開始時"));
+    const int sStartMinute = fieldIndex(s, QStringLiteral("主開始分"));
+    const int sEndHour = fieldIndex(s, QStringLiteral("主終了時"));
+    const int sEndMinute = fieldIndex(s, QStringLiteral("主終了分"));
+
     for (m->First(); !m->Eof(); m->Next()) {
-        tables.summary->SetFiltered(false);
-        if (text(m, kStatus) != kEmployed)
+        s->SetFiltered(false);
+        if (m->Fields(fStatus).AsString() != kEmployed)
             continue;
         TStaffMember e;
-        e.id = text(m, kId);
-        e.name = text(m, QStringLiteral("苗字")) + text(m, QStringLiteral("名前"));
-        e.kind = text(m, QStringLiteral("従業員種別"));
+        e.id = m->Fields(fId).AsString();
+        e.name = m->Fields(fSurname).AsString() + m->Fields(fGiven).AsString();
+        e.kind = m->Fields(fKind).AsString();
         if (steps.employed)
             steps.employed(e.id, e.name);
-        db::TTable *s = tables.summary;
         if (!findEmployee(s, e.id))
             continue;
         const int row = result.gathered;
         if (row == 0)
             result.period = {number(s, QStringLiteral("開始年")), number(s, QStringLiteral("開始月")),
                              number(s, QStringLiteral("終了年")), number(s, QStringLiteral("終了月"))};
-        e.startMinute = number(s, QStringLiteral("主開始分"));
-        e.startHour = number(s, QStringLiteral("主開始時"));
-        e.endMinute = number(s, QStringLiteral("主終了分"));
-        e.endHour = number(s, QStringLiteral("主終了時"));
+        e.startMinute = s->Fields(sStartMinute).AsInteger();
+        e.startHour = s->Fields(sStartHour).AsInteger();
+        e.endMinute = s->Fields(sEndMinute).AsInteger();
+        e.endHour = s->Fields(sEndHour).AsInteger();
         if (steps.gathered)
             steps.gathered(row, e);
 

@@ -70,7 +70,9 @@ THourMarks HourMarks(int sh, int sm, int eh, int em)
 
 QString MainTimeText(int sh, int sm, int eh, int em)
 {
-    return QStringLiteral("%1：%2 ～ %3：%4").arg(sh).arg(sm).arg(eh).arg(em);
+    const QString colon = QStringLiteral("：");
+    return QString::number(sh) + colon + QString::number(sm) + QStringLiteral(" ～ ") + QString::number(eh) + colon +
+           QString::number(em);
 }
 
 double Hours(int hour, int minute)
