@@ -20,112 +20,15 @@ const QString kPrefectureFirst = QStringLiteral("■ 都道府県を最初に選
 // ---------------------------------------------------------------------------
 // Selection-only choices
 
-void TFormMmasta::ComboKeyPress(QComboBox *combo)
+bool TFormMmasta::BirthYearGiven(ui::TSelectCombo *choice)
 {
-    combo->setEditText(QString());
-    ui::ShowMessage(QStringLiteral("▼ キー入力禁止！選択入力厳守！"));
-}
-
-void TFormMmasta::ComboExit(QComboBox *combo)
-{
-    // The chosen item stays selected: the address and ID steps read it later.
-    combo->setEditText(QString());
-}
-
-void TFormMmasta::ComboBoxSexChange()
-{
-    const int i = ComboBoxSex->currentIndex();
-    if (i < 0)
-        return;
-    const QString text = ComboBoxSex->itemText(i);
-    Try([&] {
-        PutRecordInEdit();
-        SetField(QStringLiteral("性別"), text);
-    });
-    ComboBoxSex->setCurrentIndex(-1);
-    ComboBoxTrafic->setFocus();
-}
-
-void TFormMmasta::ComboBoxTraficChange()
-{
-    const int i = ComboBoxTrafic->currentIndex();
-    if (i < 0)
-        return;
-    const QString text = ComboBoxTrafic->itemText(i);
-    Try([&] {
-        PutRecordInEdit();
-        SetField(QStringLiteral("通勤手段"), text);
-    });
-    ComboBoxTrafic->setCurrentIndex(-1);
-}
-
-void TFormMmasta::ComBoxKindChange()
-{
-    const int i = ComBoxKind->currentIndex();
-    if (i < 0)
-        return;
-    const QString text = ComBoxKind->itemText(i);
-    Try([&] {
-        PutRecordInEdit();
-        SetField(QStringLiteral("従業員種別"), text);
-    });
-    DBEditKind->setFocus();
-    ComBoxKind->setCurrentIndex(-1);
-}
-
-void TFormMmasta::ComBoxSectionChange()
-{
-    const int i = ComBoxSection->currentIndex();
-    if (i < 0)
-        return;
-    const QString text = ComBoxSection->itemText(i);
-    Try([&] {
-        PutRecordInEdit();
-        SetField(QStringLiteral("所属部門"), text);
-    });
-    DBEditSect->setFocus();
-    ComBoxSection->setCurrentIndex(-1);
-}
-
-void TFormMmasta::ComboBoxMonthChange()
-{
-    const int i = ComboBoxMonth->currentIndex();
-    if (i < 0)
-        return;
-    // A birth month needs a year first (the marker 9999 counts as one).
-    if (DBEditYear->text().isEmpty()) {
-        ui::ShowMessage(kAskYear);
-        ComboBoxMonth->setCurrentIndex(-1);
-        DBEditYear->setFocus();
-        return;
-    }
-    const int month = ComboBoxMonth->itemText(i).toInt();
-    Try([&] {
-        PutRecordInEdit();
-        Master()->FieldByName(QStringLiteral("誕生日月")).SetAsInteger(month);
-    });
-    ComboBoxMonth->setCurrentIndex(-1);
-    ComboBoxDay->setFocus();
-}
-
-void TFormMmasta::ComboBoxDayChange()
-{
-    const int i = ComboBoxDay->currentIndex();
-    if (i < 0)
-        return;
-    if (DBEditYear->text().isEmpty()) {
-        ui::ShowMessage(kAskYear);
-        ComboBoxDay->setCurrentIndex(-1);
-        DBEditYear->setFocus();
-        return;
-    }
-    const int day = ComboBoxDay->itemText(i).toInt();
-    Try([&] {
-        PutRecordInEdit();
-        Master()->FieldByName(QStringLiteral("誕生日日")).SetAsInteger(day);
-    });
-    ComboBoxDay->setCurrentIndex(-1);
-    DBEditSex->setFocus();
+    // The marker 9999 counts as a year.
+    if (!DBEditYear->text().isEmpty())
+        return true;
+    ui::ShowMessage(kAskYear);
+    choice->setCurrentIndex(-1);
+    DBEditYear->setFocus();
+    return false;
 }
 
 // ---------------------------------------------------------------------------

@@ -34,7 +34,8 @@ public:
     void ListBox1Click();
     // True when the key was Enter: it moved the focus on and is swallowed.
     bool Edit1KeyPress(int key);
-    void Edit1Exit();
+    // The name box is left; false when its name is too long (after the message).
+    bool Edit1Exit();
     void BitBtn01Click();
     void BitBtn1Click();
     void Edit1MouseMove();

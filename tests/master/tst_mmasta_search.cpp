@@ -150,7 +150,8 @@ private slots:
         QTest::newRow("both match") << "山田" << "花子" << QStringList{"KA000002"} << QStringList{kNameNotice, p1, p2};
         QTest::newRow("given name under another surname")
             << "鈴木" << "太郎" << QStringList{} << QStringList{kNameNotice, p1, p2, "該当する[ 名 ]の登録データがありません．．．"};
-        QTest::newRow("surname missing") << "田中" << "太郎" << QStringList{}
+        // No given name is asked for: a null one is not queued.
+        QTest::newRow("surname missing") << "田中" << QString() << QStringList{}
                                          << QStringList{kNameNotice, p1, "該当する[ 姓 ]の登録データがありません．．．"};
         QTest::newRow("given name cancelled keeps the surname")
             << "山田" << "" << QStringList{"A000001", "KA000002"} << QStringList{kNameNotice, p1, p2};
@@ -163,7 +164,8 @@ private slots:
         QFETCH(QStringList, messages);
         TFormMmasta *f = FormMmasta;
         queue(surname);
-        queue(given);
+        if (!given.isNull())
+            queue(given);
         emit f->SpeedBtnSearch->clicked();  // the same command as 姓名検索
         QCOMPARE(b_->shown(), messages);
         QCOMPARE(master()->Filtered(), !found.isEmpty());
