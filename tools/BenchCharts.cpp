@@ -9,6 +9,7 @@
 #include "charts/StaffGathering.h"
 #include "charts/TimeBandRules.h"
 #include "charts/ViewPasses.h"
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StringGrid.h"
@@ -19,7 +20,7 @@ constexpr int kEmployees = 3000;
 
 void buildStaff(TDataModule1 &dm, const QString &dir)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+    for (const db::TableDef &def : tables::Definitions())
         db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
     dm.Database1->SetDirectory(dir);
     for (db::TTable *t : dm.OpenOrder())

@@ -1,13 +1,19 @@
 #pragma once
-#include "ui/Form.h"
+// The day picker of the time-band text view.
+#include "charts/DayPickerWindow.h"
 
-class TFormTTSet : public ui::TForm {
+class TFormTTSet : public TDayPickerWindow {
     Q_OBJECT
 public:
     TFormTTSet();
 
+    // Redraws the text view for the picked day.
+    void RenderDayTimeBandText();
+
 protected:
-    void FormClose() override;
+    ui::TForm *View() const override;
+    void Period(int &startYear, int &startMonth, int &endYear, int &endMonth) const override;
+    void Render() override { RenderDayTimeBandText(); }
 };
 
 extern TFormTTSet *FormTTSet;

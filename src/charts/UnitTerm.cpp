@@ -1,17 +1,153 @@
-#include "UnitTerm.h"
+#include "charts/UnitTerm.h"
 
-#include "UnitMain.h"
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "charts/ChartCommands.h"
+#include "charts/StaffGathering.h"
+#include "charts/UnitTTSet.h"
+#include "charts/ViewPasses.h"
+#include "charts/repUnitGraphT.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "core/UnitBar.h"
+#include "core/UnitData.h"
+#include "core/UnitDataModule.h"
 
 TFormTerm *FormTerm = nullptr;
 
 TFormTerm::TFormTerm()
+    : TTextViewWindow(QStringLiteral("FormTerm"),
+                      QStringLiteral("【勤務時間時系列テキスト版】  勤務開始～勤務終了時間帯  - 確認用 -"),
+                      ui::BgrColor(8404992))
 {
-    setObjectName(QStringLiteral("FormTerm"));
-    SetCaption(QStringLiteral("【勤務時間時系列テキスト版】  勤務開始～勤務終了時間帯  - 確認用 -"));
+    QMenu *run = MainMenu1->addMenu(QStringLiteral("実行(&A)"));
+    run->menuAction()->setObjectName(QStringLiteral("N1"));
+    NprinterSet = AddItem(run, QStringLiteral("NprinterSet"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
+    Nprint = AddItem(run, QStringLiteral("Nprint"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
+    run->addSeparator();
+    Nback = AddItem(run, QStringLiteral("Nback"), QStringLiteral("戻る"), [this] { NbackClick(); },
+                    QKeySequence(Qt::CTRL | Qt::Key_B));
+    QMenu *day = MainMenu1->addMenu(QStringLiteral("勤務日指定"));
+    NuserUse = day->menuAction();
+    NuserUse->setObjectName(QStringLiteral("NuserUse"));
+    Ngraph = AddItem(day, QStringLiteral("Ngraph"), QStringLiteral("指定日で勤務時間帯グラフ作成"), [this] { NgraphClick(); });
+    day->addSeparator();
+    N7 = AddItem(day, QStringLiteral("N7"), QStringLiteral("開始・終了月確認ﾒｯｾｰｼﾞ有効"), [this] { N7Click(); });
+
+    MenuItemGraph = AddItem(PopupMenu1, QStringLiteral("MenuItemGraph"), QStringLiteral("勤務日指定"), [this] { NgraphClick(); });
+    PopupMenu1->addSeparator();
+    N5 = AddItem(PopupMenu1, QStringLiteral("N5"), QStringLiteral("全て選択"), [this] { N5Click(); },
+                 QKeySequence(Qt::CTRL | Qt::Key_A));
+    N8 = AddItem(PopupMenu1, QStringLiteral("N8"), QStringLiteral("コピー"), [this] { N8Click(); },
+                 QKeySequence(Qt::CTRL | Qt::Key_C));
+    PopupMenu1->addSeparator();
+    MenuItem2 = AddItem(PopupMenu1, QStringLiteral("MenuItem2"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
+    MenuItemPrint = AddItem(PopupMenu1, QStringLiteral("MenuItemPrint"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
+    PopupMenu1->addSeparator();
+    Exit = AddItem(PopupMenu1, QStringLiteral("Exit"), QStringLiteral("閉じる"), [this] { NbackClick(); },
+                   QKeySequence(Qt::Key_F9));
+    FinishLayout();
 }
 
-void TFormTerm::FormClose()
+void TFormTerm::FormCreate()
 {
-    Hide();
-    FormMain->Show();
+    ReportCreated = 0;
+}
+
+TQRListFormGraphT *TFormTerm::LineReport()
+{
+    if (ReportCreated == 0) {
+        QRListFormGraphT = new TQRListFormGraphT(this);
+        ReportCreated = 1;
+    }
+    return QRListFormGraphT;
+}
+
+void TFormTerm::GatherAndShow()
+{
+    const charts::TStaffTables tables = charts::TStaffTables::Of(*DataModule1);
+    ui::TForm::MainForm()->Hide();
+    FormBar->Show();
+    charts::TGatherResult result;
+    QStringList text, mismatches;
+    const bool gathered = core::RunTableWork(
+        [&] {
+            LineReport();
+            ui::TStringGrid &graph = *FormData->StringGridGraph;
+            charts::TGathering g;
+            g.grids = {FormData->StringGridGraph, FormData->StringGridDay, FormData->StringGridTime};
+            g.days = FormData->StringGridDay;
+            g.bands = FormData->StringGridTime;
+            g.gathered = [&graph](int row, const charts::TStaffMember &m) { charts::WriteTimeBandRow(graph, row, m); };
+            result = charts::GatherStaff(tables, g);
+            text = charts::TimeBandText(charts::MainTitle(), charts::TimeBandLines(graph, result.gathered));
+            mismatches = charts::PeriodMismatches(*FormData->StringGridDay);
+        },
+        core::ProtectionRecovery(this, tables.TimeBandTables()));
+    if (!gathered)
+        return;
+    if (result.gathered > 0) {
+        StartYear = result.period.startYear;
+        StartMonth = short(result.period.startMonth);
+        EndYear = result.period.endYear;
+        EndMonth = short(result.period.endMonth);
+    }
+    charts::ListMismatches(mismatches);
+    MainState->TermTextActive = 1;
+    charts::TickMainItem(QStringLiteral("Ngraph2"));
+    FormBar->Hide();
+    SetLines(text);
+    Show();
+    // A run that finds the view still open from a day redraw sets the day
+    // commands anew.
+    NuserUse->setEnabled(mismatches.isEmpty());
+    MenuItemGraph->setEnabled(mismatches.isEmpty());
+    if (!mismatches.isEmpty())
+        charts::ShowMismatches();
+}
+
+void TFormTerm::FormHide()
+{
+    charts::TStaffTables::SwitchFiltersOff(charts::TStaffTables::Of(*DataModule1).TimeBandTables());
+    ClearLines();
+    NuserUse->setEnabled(true);
+    MenuItemGraph->setEnabled(true);
+    MonthAsked = 0;
+}
+
+void TFormTerm::NprinterSetClick()
+{
+    PrinterSetup();
+}
+
+void TFormTerm::NprintClick()
+{
+    PrintPane(TQRListFormGraphT::TimeBandTitle(), {Nprint, MenuItemPrint});
+}
+
+void TFormTerm::NbackClick()
+{
+    Back();
+}
+
+void TFormTerm::NgraphClick()
+{
+    charts::OpenDayPicker(MonthAsked, FormTTSet, ui::MsgType::Warning);
+}
+
+void TFormTerm::N7Click()
+{
+    charts::AskMonthAgain(MonthAsked);
+}
+
+void TFormTerm::N5Click()
+{
+    SelectAllOnPane();
+}
+
+void TFormTerm::N8Click()
+{
+    CopyFromPane();
 }

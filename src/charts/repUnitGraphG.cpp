@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "charts/TimeBandChart.h"
+#include "charts/repUnitGraphT.h"
 #include "core/PrintRun.h"
 #include "master/repRoster.h"
 #include "platform/chart/Chart.h"
@@ -66,5 +67,5 @@ report::Layout TQRListFormGraphG::Design()
 
 bool TQRListFormGraphG::Print()
 {
-    return PrintReport(QuickRepGraphG);
+    return PrintReport(QuickRepGraphG, TQRListFormGraphT::PrintFailure());
 }

@@ -4,7 +4,7 @@
 #include <QObject>
 #include <memory>
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 namespace chart {
 class TChart;

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QStringList>
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 class TQRListFormGraphT : public QObject {
     Q_OBJECT
@@ -22,6 +22,8 @@ public:
 
     static QString TimeBandTitle();    // 【勤務開始～勤務終了時間帯グラフ】
     static QString WorkPeriodTitle();  // 【勤務開始～勤務終了期間簡易グラフ】
+    // What the chart prints tell of any failure.
+    static QString PrintFailure();
     static report::Layout Design();
 
     void QuickRepGraphTBeforePrint(bool &goAhead);

@@ -1,10 +1,10 @@
-#include "PrintRun.h"
+#include "core/PrintRun.h"
 
-#include "UnitBar.h"
-#include "report/Report.h"
-#include "ui/Dialogs.h"
+#include "core/UnitBar.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
 
-bool PrintReport(report::Report &report)
+bool PrintReport(report::Report &report, const QString &failureMessage)
 {
     if (FormBar)
         FormBar->Show();
@@ -12,6 +12,6 @@ bool PrintReport(report::Report &report)
     if (FormBar)
         FormBar->Hide();
     if (!result.ok)
-        ui::MessageDlg(result.error, ui::MsgType::Error, ui::mbOK);
+        ui::MessageDlg(failureMessage.isEmpty() ? result.error : failureMessage, ui::MsgType::Error, ui::mbOK);
     return result.ok;
 }

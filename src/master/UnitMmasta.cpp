@@ -1,4 +1,4 @@
-#include "UnitMmasta.h"
+#include "master/UnitMmasta.h"
 
 #include <cmath>
 
@@ -13,19 +13,21 @@
 #include <QMenuBar>
 #include <QStyle>
 
-#include "UnitBar.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitSupport.h"
-#include "repUnitMasta.h"
-#include "ui/Cp932.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/Builder.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Dialogs.h"
-#include "ui/FieldExit.h"
-#include "ui/ResizeKit.h"
+#include "core/Tables.h"
+#include "core/UnitBar.h"
+#include "core/UnitDataModule.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "master/UnitSupport.h"
+#include "master/repUnitMasta.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/FieldExit.h"
 
 TFormMmasta *FormMmasta = nullptr;
 
@@ -308,7 +310,7 @@ void TFormMmasta::BuildGroups()
     CmbBoxIdHead = choice(id, QStringLiteral("CmbBoxIdHead"), QStringLiteral("ID付加情報１"), mmasta::IdPrefixes(),
                           QStringLiteral("ID先頭"), QRect(92, 8, 80, 24));
     connect(CmbBoxIdHead, &ui::TSelectCombo::picked, this, &TFormMmasta::CmbBoxIdHeadChange);
-    DBEditID = id.DBEdit(QStringLiteral("DBEditID"), QStringLiteral("管理ID"), QRect(180, 8, 140, 24), true);
+    DBEditID = id.DBEdit(QStringLiteral("DBEditID"), field::ManageId, QRect(180, 8, 140, 24), true);
     BitBtnIdTail = id.Button(QStringLiteral("BitBtnIdTail"), QStringLiteral("ID末尾"), QRect(328, 6, 92, 28),
                              hint(QStringLiteral("ID付加情報２")));
     BitBtnIdTail->setEnabled(false);
@@ -321,12 +323,12 @@ void TFormMmasta::BuildGroups()
     name.Label(QString(), QStringLiteral("- 姓 -"), QRect(100, 4, 140, 16), ui::TLook(nameHint).Align(Qt::AlignCenter));
     name.Label(QString(), QStringLiteral("- 名 -"), QRect(248, 4, 172, 16), ui::TLook(nameHint).Align(Qt::AlignCenter));
     name.Label(QString(), QStringLiteral("従業員氏名"), QRect(8, 22, 88, 24), nameHint);
-    DBEditName1 = name.DBEdit(QStringLiteral("DBEditName1"), QStringLiteral("苗字"), QRect(100, 22, 140, 24), false);
+    DBEditName1 = name.DBEdit(QStringLiteral("DBEditName1"), field::Surname, QRect(100, 22, 140, 24), false);
     DBEditName1->SetMaxLength(6);
-    DBEditName2 = name.DBEdit(QStringLiteral("DBEditName2"), QStringLiteral("名前"), QRect(248, 22, 172, 24), false);
+    DBEditName2 = name.DBEdit(QStringLiteral("DBEditName2"), field::GivenName, QRect(248, 22, 172, 24), false);
     DBEditName2->SetMaxLength(9);
     name.Label(QString(), QStringLiteral("フリガナ"), QRect(8, 56, 88, 24), hint(QStringLiteral("全角12文字以内")));
-    DBEditKana = name.DBEdit(QStringLiteral("DBEditKana"), QStringLiteral("フリガナ"), QRect(100, 56, 200, 24), false);
+    DBEditKana = name.DBEdit(QStringLiteral("DBEditKana"), field::Furigana, QRect(100, 56, 200, 24), false);
     DBEditKana->SetMaxLength(12);
     PanelStatus = name.Panel(QStringLiteral("PanelStatus"), QString(), QRect(308, 54, 112, 28),
                              ui::TLook().Bold().Hint(QStringLiteral("就業状態表示")));
@@ -349,11 +351,11 @@ void TFormMmasta::BuildGroups()
                            QRect(190, 6, 64, 24));
     ComboBoxDay = choice(birth, QStringLiteral("ComboBoxDay"), QStringLiteral("日：選択入力"), days, QString(),
                          QRect(284, 6, 64, 24));
-    DBEditYear = birth.DBEdit(QStringLiteral("DBEditYear"), QStringLiteral("誕生日年"), QRect(96, 36, 64, 24), true);
+    DBEditYear = birth.DBEdit(QStringLiteral("DBEditYear"), field::BirthYear, QRect(96, 36, 64, 24), true);
     birth.Label(QString(), QStringLiteral("年"), QRect(164, 36, 20, 24));
-    DBEditMonth = birth.DBEdit(QStringLiteral("DBEditMonth"), QStringLiteral("誕生日月"), QRect(190, 36, 64, 24), true);
+    DBEditMonth = birth.DBEdit(QStringLiteral("DBEditMonth"), field::BirthMonth, QRect(190, 36, 64, 24), true);
     birth.Label(QString(), QStringLiteral("月"), QRect(258, 36, 20, 24));
-    DBEditDay = birth.DBEdit(QStringLiteral("DBEditDay"), QStringLiteral("誕生日日"), QRect(284, 36, 64, 24), true);
+    DBEditDay = birth.DBEdit(QStringLiteral("DBEditDay"), field::BirthDay, QRect(284, 36, 64, 24), true);
     birth.Label(QString(), QStringLiteral("日"), QRect(352, 36, 20, 24));
 
     // Sex group.
@@ -362,7 +364,7 @@ void TFormMmasta::BuildGroups()
     sex.Label(QString(), QStringLiteral("性別"), QRect(8, 10, 40, 24), hint(QStringLiteral("性別は選択入力")));
     ComboBoxSex = choice(sex, QStringLiteral("ComboBoxSex"), selectOnly, {QStringLiteral("男♂"), QStringLiteral("女♀")},
                          QString(), QRect(50, 10, 74, 24));
-    DBEditSex = sex.DBEdit(QStringLiteral("DBEditSex"), QStringLiteral("性別"), QRect(130, 10, 62, 24), true);
+    DBEditSex = sex.DBEdit(QStringLiteral("DBEditSex"), field::Sex, QRect(130, 10, 62, 24), true);
 
     // Commuting group.
     GroupBoxTrafic = b.GroupBox(QStringLiteral("GroupBoxTrafic"), QStringLiteral("通勤手段"), QRect(210, 270, 224, 48));
@@ -373,17 +375,17 @@ void TFormMmasta::BuildGroups()
                              QStringLiteral("電車"), QStringLiteral("電車＋自転車"), QStringLiteral("電車＋バス"),
                              QStringLiteral("電車＋バイク"), QStringLiteral("送迎"), QStringLiteral("その他")},
                             QString(), QRect(8, 18, 110, 24));
-    DBEditTrafic = trafic.DBEdit(QStringLiteral("DBEditTrafic"), QStringLiteral("通勤手段"), QRect(122, 18, 94, 24), true);
+    DBEditTrafic = trafic.DBEdit(QStringLiteral("DBEditTrafic"), field::Commute, QRect(122, 18, 94, 24), true);
 
     // Address group.
     PanelAddress = b.Panel(QStringLiteral("PanelAddress"), QString(), QRect(440, 64, 429, 122));
     const ui::TBuilder address = b.In(PanelAddress);
     address.Label(QString(), QStringLiteral("郵便番号"), QRect(8, 6, 110, 24),
                   hint(QStringLiteral("〒前：3桁，〒後：4桁の半角数値文字")));
-    DBEditZip1 = address.DBEdit(QStringLiteral("DBEditZip1"), QStringLiteral("郵便1"), QRect(122, 6, 44, 24), false);
+    DBEditZip1 = address.DBEdit(QStringLiteral("DBEditZip1"), field::Zip1, QRect(122, 6, 44, 24), false);
     DBEditZip1->SetMaxLength(3);
     address.Label(QString(), QStringLiteral("－"), QRect(168, 6, 12, 24), ui::TLook().Align(Qt::AlignCenter));
-    DBEditZip2 = address.DBEdit(QStringLiteral("DBEditZip2"), QStringLiteral("郵便2"), QRect(182, 6, 56, 24), false);
+    DBEditZip2 = address.DBEdit(QStringLiteral("DBEditZip2"), field::Zip2, QRect(182, 6, 56, 24), false);
     DBEditZip2->SetMaxLength(4);
     for (ui::TDBEdit *e : {DBEditZip1, DBEditZip2})
         e->setInputMethodHints(Qt::ImhLatinOnly);
@@ -405,11 +407,11 @@ void TFormMmasta::BuildGroups()
     connect(ComboBoxZip2, &ui::TSelectCombo::picked, this, &TFormMmasta::ComboBoxZip2Change);
     connect(ComboBoxZip3, &ui::TSelectCombo::picked, this, &TFormMmasta::ComboBoxZip3Change);
     address.Label(QString(), QStringLiteral("住　所"), QRect(8, 64, 110, 24), hint(QStringLiteral("全角50文字以内")));
-    DBEditStay1 = address.DBEdit(QStringLiteral("DBEditStay1"), QStringLiteral("住所1"), QRect(122, 64, 299, 24), false);
+    DBEditStay1 = address.DBEdit(QStringLiteral("DBEditStay1"), field::Address1, QRect(122, 64, 299, 24), false);
     DBEditStay1->SetMaxLength(50);
     address.Label(QString(), QStringLiteral("建物名称・部屋番号"), QRect(8, 92, 112, 24),
                   hint(QStringLiteral("全角45文字以内")));
-    DBEditStay2 = address.DBEdit(QStringLiteral("DBEditStay2"), QStringLiteral("住所2"), QRect(122, 92, 299, 24), false);
+    DBEditStay2 = address.DBEdit(QStringLiteral("DBEditStay2"), field::Address2, QRect(122, 92, 299, 24), false);
     DBEditStay2->SetMaxLength(45);
     connect(DBEditStay2, &ui::TDBEdit::exited, this, &TFormMmasta::DBEditStay2Exit);
 
@@ -418,11 +420,11 @@ void TFormMmasta::BuildGroups()
     const ui::TBuilder tel = b.In(PanelTel);
     const ui::TLook telHint = hint(QStringLiteral("番号入力補助機能起動で入力"));
     tel.Label(QString(), QStringLiteral("固定電話"), QRect(8, 6, 110, 24), telHint);
-    DBEditTel = tel.DBEdit(QStringLiteral("DBEditTel"), QStringLiteral("電話番号"), QRect(122, 6, 180, 24), true);
+    DBEditTel = tel.DBEdit(QStringLiteral("DBEditTel"), field::Phone, QRect(122, 6, 180, 24), true);
     tel.Label(QString(), QStringLiteral("FAX番号"), QRect(8, 34, 110, 24), telHint);
-    DBEditFax = tel.DBEdit(QStringLiteral("DBEditFax"), QStringLiteral("FAX番号"), QRect(122, 34, 180, 24), true);
+    DBEditFax = tel.DBEdit(QStringLiteral("DBEditFax"), field::Fax, QRect(122, 34, 180, 24), true);
     tel.Label(QString(), QStringLiteral("携帯番号"), QRect(8, 62, 110, 24), telHint);
-    DBEditHandy = tel.DBEdit(QStringLiteral("DBEditHandy"), QStringLiteral("携帯番号"), QRect(122, 62, 180, 24), true);
+    DBEditHandy = tel.DBEdit(QStringLiteral("DBEditHandy"), field::Mobile, QRect(122, 62, 180, 24), true);
     BitBtnSupprt = tel.Button(QStringLiteral("BitBtnSupprt"), QStringLiteral("Support"), QRect(312, 6, 109, 80),
                               hint(QStringLiteral("番号入力補助機能起動")));
     connect(BitBtnSupprt, &QPushButton::clicked, this, &TFormMmasta::BitBtnSupprtClick);
@@ -432,18 +434,18 @@ void TFormMmasta::BuildGroups()
     const ui::TBuilder codes = b.In(PanelContents);
     const ui::TLook codeHint = hint(QStringLiteral("半角英数字：12桁，全角6文字以内"));
     codes.Label(QString(), QStringLiteral("店舗コード"), QRect(8, 6, 110, 26), codeHint);
-    DBEditStoreID = codes.DBEdit(QStringLiteral("DBEditStoreID"), QStringLiteral("店舗コード"), QRect(122, 6, 150, 26),
+    DBEditStoreID = codes.DBEdit(QStringLiteral("DBEditStoreID"), field::StoreCode, QRect(122, 6, 150, 26),
                                  false, hint(QStringLiteral("半角英数字：12桁，全角6文字")));
     // 12 half-width or 6 full-width characters: code page 932 bytes.
     DBEditStoreID->SetMaxLength(12, ui::TDBEdit::Count::Cp932Bytes);
     codes.Label(QString(), QStringLiteral("従業員コード"), QRect(8, 40, 110, 26), codeHint);
-    DBEditCodeID = codes.DBEdit(QStringLiteral("DBEditCodeID"), QStringLiteral("従業員コード"), QRect(122, 40, 150, 26),
+    DBEditCodeID = codes.DBEdit(QStringLiteral("DBEditCodeID"), field::EmployeeCode, QRect(122, 40, 150, 26),
                                 false);
     DBEditCodeID->SetMaxLength(12, ui::TDBEdit::Count::Cp932Bytes);
     DBEditCodeID->setInputMethodHints(Qt::ImhLatinOnly);
     codes.Label(QString(), QStringLiteral("所属部門・部署"), QRect(8, 74, 110, 26), hint(selectOnly));
     ComBoxSection = choice(codes, QStringLiteral("ComBoxSection"), selectOnly, {}, QString(), QRect(122, 74, 140, 26));
-    DBEditSect = codes.DBEdit(QStringLiteral("DBEditSect"), QStringLiteral("所属部門"), QRect(268, 74, 153, 26), true);
+    DBEditSect = codes.DBEdit(QStringLiteral("DBEditSect"), field::Section, QRect(268, 74, 153, 26), true);
     DBEditSect->SetMaxLength(20);
     codes.Label(QString(), QStringLiteral("従業員種別"), QRect(8, 108, 110, 26), hint(selectOnly));
     ComBoxKind = choice(codes, QStringLiteral("ComBoxKind"), selectOnly,
@@ -451,13 +453,13 @@ void TFormMmasta::BuildGroups()
                          QStringLiteral("嘱託社員"), QStringLiteral("契約社員"), QStringLiteral("準社員"),
                          QStringLiteral("正社員"), QStringLiteral("管理職"), QStringLiteral("その他")},
                         QString(), QRect(122, 108, 140, 26));
-    DBEditKind = codes.DBEdit(QStringLiteral("DBEditKind"), QStringLiteral("従業員種別"), QRect(268, 108, 153, 26), true);
+    DBEditKind = codes.DBEdit(QStringLiteral("DBEditKind"), field::Kind, QRect(268, 108, 153, 26), true);
 
     // Wage group.
     PanelBase = b.Panel(QStringLiteral("PanelBase"), QString(), QRect(6, 322, 200, 44));
     const ui::TBuilder wage = b.In(PanelBase);
     wage.Label(QString(), QStringLiteral("時間給"), QRect(8, 10, 52, 24), hint(QStringLiteral("金額入力（数値）")));
-    DBEditBase = wage.DBEdit(QStringLiteral("DBEditBase"), QStringLiteral("基本給"), QRect(62, 10, 130, 24), false,
+    DBEditBase = wage.DBEdit(QStringLiteral("DBEditBase"), field::Wage, QRect(62, 10, 130, 24), false,
                              ui::TLook().Align(Qt::AlignRight | Qt::AlignVCenter));
     DBEditBase->setInputMethodHints(Qt::ImhLatinOnly);
     DBEditBase->SetValueCheck(&mmasta::WageRefusal);
@@ -465,25 +467,25 @@ void TFormMmasta::BuildGroups()
     // Entry date group.
     PanelEnter = b.Panel(QStringLiteral("PanelEnter"), QString(), QRect(210, 322, 224, 44));
     const ui::TBuilder enter = b.In(PanelEnter);
-    DBEditEnter = enter.DBEdit(QStringLiteral("DBEditEnter"), QStringLiteral("入社日"), QRect(8, 10, 110, 24), true);
+    DBEditEnter = enter.DBEdit(QStringLiteral("DBEditEnter"), field::EntryDate, QRect(8, 10, 110, 24), true);
     BitBtn1 = enter.Button(QStringLiteral("BitBtn1"), QStringLiteral("登録日"), QRect(124, 8, 92, 28),
                            hint(QStringLiteral("日付自動設定実行")));
     connect(BitBtn1, &QPushButton::clicked, this, &TFormMmasta::BitBtn1Click);
 
     // The choices that write their field; birth month and day need a year first.
-    fieldChoice(ComboBoxSex, QStringLiteral("性別"), ComboBoxTrafic);
-    fieldChoice(ComboBoxTrafic, QStringLiteral("通勤手段"), nullptr);
-    fieldChoice(ComBoxKind, QStringLiteral("従業員種別"), DBEditKind);
-    fieldChoice(ComBoxSection, QStringLiteral("所属部門"), DBEditSect);
-    fieldChoice(ComboBoxMonth, QStringLiteral("誕生日月"), ComboBoxDay);
-    fieldChoice(ComboBoxDay, QStringLiteral("誕生日日"), DBEditSex);
+    fieldChoice(ComboBoxSex, field::Sex, ComboBoxTrafic);
+    fieldChoice(ComboBoxTrafic, field::Commute, nullptr);
+    fieldChoice(ComBoxKind, field::Kind, DBEditKind);
+    fieldChoice(ComBoxSection, field::Section, DBEditSect);
+    fieldChoice(ComboBoxMonth, field::BirthMonth, ComboBoxDay);
+    fieldChoice(ComboBoxDay, field::BirthDay, DBEditSex);
     for (ui::TSelectCombo *c : {ComboBoxMonth, ComboBoxDay})
         c->SetPickCheck([this, c](int) { return BirthYearGiven(c); });
 
     // Status.
     DBRadioGroup1 = new ui::TDBRadioGroup(this, QStringLiteral("DBRadioGroup1"),
                                           QStringLiteral("就業状態．．．（就業中＝在社中の意）"), nullptr,
-                                          QStringLiteral("就業状態"));
+                                          field::Status);
     DBRadioGroup1->setToolTip(QStringLiteral("選択設定，デフォルトは就業中に設定"));
     DBRadioGroup1->SetItems({QStringLiteral("就業中"), QStringLiteral("退社済")});
     DBRadioGroup1->SetColumns(2);
@@ -571,17 +573,12 @@ QString TFormMmasta::FieldText(const QString &field) const
 
 bool TFormMmasta::Try(const std::function<void()> &work)
 {
-    try {
-        work();
-        return true;
-    } catch (const ui::ENoRowInView &e) {
-        ui::ShowMessage(e.message());
-    } catch (const db::EDatabaseError &e) {
-        ShowApplicationError(e.message());
-    } catch (const std::exception &e) {
-        ShowApplicationError(QString::fromStdString(e.what()));
-    }
-    return false;
+    return core::RunTableWork(work, [](const db::EDatabaseError &e) {
+        if (dynamic_cast<const ui::ENoRowInView *>(&e))
+            ui::ShowMessage(e.message());
+        else
+            ShowApplicationError(e.message());
+    });
 }
 
 bool TFormMmasta::NoRowShown()
@@ -639,7 +636,7 @@ QString TFormMmasta::EmployeeCaption(const QString &surname, const QString &give
 
 void TFormMmasta::RecordRefresh()
 {
-    SetCaption(EmployeeCaption(FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前"))));
+    SetCaption(EmployeeCaption(FieldText(field::Surname), FieldText(field::GivenName)));
     SetStatusPanel(1, QString::number(Master()->RecNo() + 1));
     if (JustRegistered) {
         Timer1->SetEnabled(false);
@@ -684,14 +681,12 @@ void TFormMmasta::SetBrowseCommands(bool on)
 
 void TFormMmasta::SetMainMenuItems(bool on)
 {
-    if (!FormMain)
+    if (!MainState)
         return;
     for (const char *name : {"Naction", "Ninit", "Nschedu", "Nsearch", "Nprint", "Nfunc", "Nkovinfo", "NmastaView",
                              "NIDSearch", "NSCSearch", "NDBStatus", "NSchedule"})
-        if (QAction *a = FormMain->Item(QString::fromLatin1(name)))
-            a->setEnabled(on);
-    if (QAction *a = FormMain->Item(QStringLiteral("Nmasta")))
-        a->setEnabled(true);
+        MainState->SetItemEnabled(QString::fromLatin1(name), on);
+    MainState->SetItemEnabled(QStringLiteral("Nmasta"), true);
 }
 
 void TFormMmasta::ResetAddressCombos()
@@ -714,6 +709,15 @@ void TFormMmasta::RestoreDesignTexts()
     }
 }
 
+core::FailurePath TFormMmasta::ConnectionFailure(const QString &code, bool full, QWidget *command)
+{
+    return [this, code, full, command](const db::EDatabaseError &) {
+        if (command)
+            command->setEnabled(true);
+        MasterConnectionRecovery(code, full);
+    };
+}
+
 void TFormMmasta::MasterConnectionRecovery(const QString &code, bool full)
 {
     ProgressBar1->setValue(0);
@@ -731,13 +735,11 @@ void TFormMmasta::MasterConnectionRecovery(const QString &code, bool full)
         }
         dm->Database1->Close();
     }
-    if (FormMain)
-        FormMain->DbConnected = 0;
+    if (MainState)
+        MainState->DbConnected = 0;
     ui::ShowMessage(QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:")
                     + code);
-    Hide();
-    if (FormMain)
-        FormMain->Show();
+    BackToMain();
 }
 
 // ---------------------------------------------------------------------------
@@ -754,7 +756,7 @@ void TFormMmasta::FormShow()
                                        "▽ 新規データ登録を完了してください！"));
         return;
     }
-    try {
+    core::RunTableWork([&] {
         if (FormBar)
             FormBar->Show();
         Timer1->SetEnabled(true);
@@ -776,11 +778,7 @@ void TFormMmasta::FormShow()
         DBEditName1->setFocus();
         if (FormBar)
             FormBar->Hide();
-    } catch (const std::exception &) {
-        if (FormBar)
-            FormBar->Hide();
-        DatabaseProtectionRecovery(this, {Master()});
-    }
+    }, core::ProtectionRecovery(this, {Master()}));
 }
 
 void TFormMmasta::FormHide()
@@ -789,7 +787,7 @@ void TFormMmasta::FormHide()
     DBGrid1->setEnabled(true);
 
     db::TTable *t = Master();
-    if (!t || !t->Active() || !FormMain || FormMain->DbConnected == 0) {
+    if (!t || !t->Active() || !MainState || MainState->DbConnected == 0) {
         // Hidden by a recovery: the tables were closed and the connection is
         // made again, so they are left alone here. A row that was being
         // registered went with them, and with it new-record mode.
@@ -845,9 +843,7 @@ void TFormMmasta::FormHide()
 
 void TFormMmasta::FormClose()
 {
-    Hide();
-    if (FormMain)
-        FormMain->Show();
+    BackToMain();
 }
 
 void TFormMmasta::N_backClick()
@@ -862,9 +858,7 @@ void TFormMmasta::N_backClick()
         ui::ShowMessage(kEditModeRefusal);
         return;
     }
-    Hide();
-    if (FormMain)
-        FormMain->Show();
+    BackToMain();
 }
 
 // ---------------------------------------------------------------------------
@@ -891,16 +885,14 @@ void TFormMmasta::Navigate(Move move, bool testBegin, const QString &flagMessage
 {
     if (RefusedInEditMode())
         return;
-    try {
+    core::RunTableWork([&] {
         db::TTable *t = Master();
         LetGoUntouchedEdit();
         (t->*move)();
         RecordRefresh();
         if (testBegin ? t->Bof() : t->Eof())
             ui::ShowMessage(flagMessage);
-    } catch (const std::exception &) {
-        ui::ShowMessage(QStringLiteral("データベース接続異常！\r\n\r\nError-Code:") + failCode);
-    }
+    }, core::ShowFailure(QStringLiteral("データベース接続異常！\r\n\r\nError-Code:") + failCode));
 }
 
 void TFormMmasta::SpeedBtnHeadClick()
@@ -961,9 +953,7 @@ void TFormMmasta::DBGrid1MouseMove()
 
 void TFormMmasta::N23Click()
 {
-    if (ui::Dialogs::Instance().PrinterSetup()) {
-        FormMain->PrinterReady = 1;
-    } else if (FormMain->PrinterReady == 0) {
+    if (!MainState->PrinterSetup() && MainState->PrinterReady == 0) {
         ui::MessageDlg(QStringLiteral("プリンタを有効（動作可能状態）にしてください・・・"), ui::MsgType::Error, ui::mbOK);
         ui::MessageDlg(QStringLiteral("プリンタ未設定．．．"), ui::MsgType::Information, ui::mbOK);
     }
@@ -971,10 +961,10 @@ void TFormMmasta::N23Click()
 
 void TFormMmasta::NprintClick()
 {
-    if (FormMain->PrinterReady) {
+    if (MainState->PrinterReady) {
         PrintRecordSheet();
     } else {
-        ui::MessageDlg(TFormMain::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+        ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
     }
 }
 

@@ -3,7 +3,7 @@
 // data-aware edits over a read-only grid of the whole master, with
 // registration, editing, clearing, browsing, searching, status filters, the
 // address and phone entry aids and the one-employee print.
-#include "ui/SelectCombo.h"
+#include "platform/ui/SelectCombo.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -12,9 +12,10 @@
 #include <QToolButton>
 #include <functional>
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
-#include "ui/Timer.h"
+#include "core/Recovery.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Timer.h"
 
 class QAction;
 class QFrame;
@@ -258,6 +259,8 @@ private:
     void PutRecordInEdit();
     void SetField(const QString &field, const QString &value);
     QString FieldText(const QString &field) const;
+    // Field entry's table work: a field with no row to take it says so, any
+    // other table error is shown as it is. False when the work failed.
     bool Try(const std::function<void()> &work);
     // A filter shows no record: the refusal is shown and true returned.
     bool NoRowShown();
@@ -277,6 +280,9 @@ private:
     void RestoreDesignTexts();
     static QString EmployeeCaption(const QString &surname, const QString &given);
     void MasterConnectionRecovery(const QString &code, bool full);
+    // That recovery as the failure path of a handler's table work; the
+    // handler's command button, when given, is enabled again first.
+    core::FailurePath ConnectionFailure(const QString &code, bool full, QWidget *command = nullptr);
     // Search: the not-found message with the whole master shown again; and
     // the match of the filter just set, or that message when there is none.
     void ShowNoMatch(const QString &notFound);

@@ -1,17 +1,17 @@
-#include "UnitSection.h"
+#include "master/UnitSection.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 
-#include "SettingsFile.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "ui/Builder.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
-#include "ui/FieldExit.h"
-#include "ui/ResizeKit.h"
+#include "core/SettingsFile.h"
+#include "core/UnitLog.h"
+#include "core/MainState.h"
+#include "master/UnitMmasta.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/FieldExit.h"
 
 TFormSection *FormSection = nullptr;
 
@@ -78,7 +78,7 @@ void TFormSection::TakeValues(const QStringList &names)
 
 void TFormSection::FormCreate()
 {
-    TakeValues(settings::Load(settings::DepartmentFile(), [this] { return ListBox1->Items(); }, true));
+    TakeValues(settings::Load(MainState->StartDir, settings::DepartmentFile(), [this] { return ListBox1->Items(); }, true));
 }
 
 void TFormSection::FormShow() { Edit1->setFocus(); }
@@ -87,9 +87,8 @@ void TFormSection::FormHide() { Edit1->clear(); }
 
 void TFormSection::FormClose()
 {
-    TakeValues(settings::Store(settings::DepartmentFile(), ListBox1->Items()));
-    Hide();
-    FormMain->Show();
+    TakeValues(settings::Store(MainState->StartDir, settings::DepartmentFile(), ListBox1->Items()));
+    BackToMain();
 }
 
 int TFormSection::SelectedIndex() const

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/Form.h"
-#include "ui/ListBox.h"
-#include "ui/Panel.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Panel.h"
 
 class TFormSection : public ui::TForm {
     Q_OBJECT

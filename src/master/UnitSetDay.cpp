@@ -1,12 +1,12 @@
-#include "UnitSetDay.h"
+#include "master/UnitSetDay.h"
 
-#include "SettingsFile.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "ui/Builder.h"
-#include "ui/Combo.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "core/SettingsFile.h"
+#include "core/UnitLog.h"
+#include "core/MainState.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Combo.h"
 
 TFormSetDay *FormSetDay = nullptr;
 
@@ -125,7 +125,7 @@ void TFormSetDay::FormCreate()
 {
     PanelSday->SetCaption(kNone);
     PanelEday->SetCaption(kNone);
-    TakeValues(settings::Load(settings::WorkPeriodFile(), [this] { return CellValues(); }, true));
+    TakeValues(settings::Load(MainState->StartDir, settings::WorkPeriodFile(), [this] { return CellValues(); }, true));
 }
 
 void TFormSetDay::FormShow()
@@ -149,10 +149,9 @@ void TFormSetDay::FormShow()
 
 void TFormSetDay::FormClose()
 {
-    TakeValues(settings::Store(settings::WorkPeriodFile(), CellValues()));
+    TakeValues(settings::Store(MainState->StartDir, settings::WorkPeriodFile(), CellValues()));
     CheckBox1->setEnabled(true);
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }
 
 void TFormSetDay::SetWholeMonthDisplay(bool on)

@@ -1,4 +1,4 @@
-#include "UnitSupport.h"
+#include "master/UnitSupport.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -7,16 +7,17 @@
 
 #include <exception>
 
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "db/Table.h"
-#include "ui/Builder.h"
-#include "ui/Cp932.h"
-#include "ui/DBEdit.h"
-#include "ui/Dialogs.h"
-#include "ui/FieldExit.h"
-#include "ui/ResizeKit.h"
+#include "core/Tables.h"
+#include "core/UnitDataModule.h"
+#include "core/Recovery.h"
+#include "master/UnitMmasta.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/FieldExit.h"
 
 TFormSupport *FormSupport = nullptr;
 
@@ -196,7 +197,7 @@ void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part
     }
     if (SupportMode == 3) {
         db::TTable *master = DataModule1->kovsystemdb01;
-        try {
+        const bool set = core::RunTableWork([&] {
             // Opened if need be; a row already being edited or inserted stays
             // in its state, and on an empty master this starts the new row,
             // as the master form's own entries do.
@@ -204,36 +205,38 @@ void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part
             // Left in the record buffer: the master form's commands post it.
             master->FieldByName(field).SetAsString(part1->text() + QLatin1Char('-') + part2->text() +
                                                    QLatin1Char('-') + part3->text());
-        } catch (const ui::ENoRowInView &e) {
-            // The master form shows no record to take the number.
-            ui::ShowMessage(e.message());
-            return;
-        } catch (const std::exception &) {
+        }, [&](const db::EDatabaseError &e) {
+            if (dynamic_cast<const ui::ENoRowInView *>(&e)) {
+                // The master form shows no record to take the number.
+                ui::ShowMessage(e.message());
+                return;
+            }
             // Back to the main window alone: the hide must not bring the
             // master form back over the recovery, and that form goes too.
             SupportMode = 0;
             DatabaseProtectionRecovery(this, {master});
             if (FormMmasta)
                 FormMmasta->Hide();
+        });
+        if (!set)
             return;
-        }
     }
     next->setFocus();
 }
 
 void TFormSupport::BitBtnTelClick()
 {
-    SetNumber(MaskEditTel1, MaskEditTel2, MaskEditTel3, QStringLiteral("電話番号"), MaskEditFax1);
+    SetNumber(MaskEditTel1, MaskEditTel2, MaskEditTel3, field::Phone, MaskEditFax1);
 }
 
 void TFormSupport::BitBtnFaxClick()
 {
-    SetNumber(MaskEditFax1, MaskEditFax2, MaskEditFax3, QStringLiteral("FAX番号"), MaskEditHandy1);
+    SetNumber(MaskEditFax1, MaskEditFax2, MaskEditFax3, field::Fax, MaskEditHandy1);
 }
 
 void TFormSupport::BitBtnHandyClick()
 {
-    SetNumber(MaskEditHandy1, MaskEditHandy2, MaskEditHandy3, QStringLiteral("携帯番号"), BitBtnExit);
+    SetNumber(MaskEditHandy1, MaskEditHandy2, MaskEditHandy3, field::Mobile, BitBtnExit);
 }
 
 void TFormSupport::BitBtnExitClick() { Hide(); }

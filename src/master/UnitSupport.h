@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVector>
 
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class TFormSupport : public ui::TForm {
     Q_OBJECT

@@ -10,7 +10,7 @@
 #include "charts/repUnitGraphG.h"
 #include "charts/repUnitGraphT.h"
 #include "platform/chart/Chart.h"
-#include "report/Printer.h"
+#include "platform/report/Printer.h"
 
 using namespace charts;
 

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "StaffFixture.h"
+#include "core/Tables.h"
 #include "charts/StaffGathering.h"
 #include "platform/ui/StringGrid.h"
 
@@ -59,7 +60,7 @@ private slots:
     void init()
     {
         tmp_ = std::make_unique<QTemporaryDir>();
-        for (const db::TableDef &def : TDataModule1::TableDefinitions())
+        for (const db::TableDef &def : tables::Definitions())
             db::TDatabase::CreateTableFile(tmp_->filePath(def.fileName), def);
         dm_ = std::make_unique<TDataModule1>();
         dm_->Database1->SetDirectory(tmp_->path());

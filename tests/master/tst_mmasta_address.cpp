@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(field(QStringLiteral("郵便2")), zip2);
         QCOMPARE(f->ProgressBar2->value(), 0);
         // Empty postal parts get the marker again when the record is stored.
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
         QCOMPARE(field(QStringLiteral("郵便1")), zip1.isEmpty() ? QStringLiteral("Non") : zip1);
     }
 
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(field(QStringLiteral("住所1")), QStringLiteral("和歌山県"));
         QCOMPARE(field(QStringLiteral("郵便1")), QStringLiteral("060"));  // kept: not a marker
         // Edit Rec resets the three choices.
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
         QCOMPARE(f->ComboBoxZip1->currentIndex(), -1);
         QCOMPARE(f->ComboBoxZip1->currentText(), QStringLiteral("都道府県"));
         QCOMPARE(f->ComboBoxZip2->currentText(), QStringLiteral("市区町村"));

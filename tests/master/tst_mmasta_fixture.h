@@ -10,13 +10,14 @@
 #include <sqlite3.h>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "ui/DBEdit.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Dialogs.h"
+#include "core/UnitDataModule.h"
+#include "core/UnitLog.h"
+#include "master/UnitMmasta.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/Dialogs.h"
 
 namespace mt {
 
@@ -86,7 +87,7 @@ struct Bench {
     {
         app.Start();
         app.Connect();
-        FormMain->Hide();
+        MainWindow()->Hide();
         FormMmasta->Show();
         app.ClearShown();
     }

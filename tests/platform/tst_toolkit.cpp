@@ -12,14 +12,14 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "ui/Builder.h"
-#include "ui/DBEdit.h"
-#include "ui/DBText.h"
-#include "ui/Dialogs.h"
-#include "ui/Family.h"
-#include "ui/FieldExit.h"
-#include "ui/Panel.h"
-#include "ui/SelectCombo.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBText.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Family.h"
+#include "platform/ui/FieldExit.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/SelectCombo.h"
 
 using db::FieldType;
 using ui::TFieldBinding;

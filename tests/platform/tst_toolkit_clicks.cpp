@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "ui/Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

@@ -24,18 +24,60 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "AppObjects.h"
-#include "Clock.h"
-#include "BackupFiles.h"
-#include "SettingsFile.h"
-#include "UnitAboutBox.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "ui/DBGrid.h"
-#include "ui/Dialogs.h"
+#include "app/AppObjects.h"
+#include "core/BackupFiles.h"
+#include "core/Clock.h"
+#include "core/SettingsFile.h"
+#include "core/UnitAboutBox.h"
+#include "core/UnitDataModule.h"
+#include "core/Tables.h"
+#include "core/MainState.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+
+namespace {
+struct SharedRowsState {
+    std::shared_ptr<void> fixture;
+    QByteArray function;  // the test function it was made for
+};
+SharedRowsState &sharedRows()
+{
+    static SharedRowsState state;
+    return state;
+}
+}  // namespace
+
+void ReleaseSharedRows()
+{
+    // Moved out first: the fixture's own TestApp comes back here as it goes.
+    std::shared_ptr<void> going = std::move(sharedRows().fixture);
+    sharedRows().function.clear();
+    going.reset();
+}
+
+void KeepSharedRows(std::shared_ptr<void> fixture)
+{
+    static bool routine = false;
+    if (!routine) {
+        // Before the application object goes, which its windows need.
+        qAddPostRoutine(ReleaseSharedRows);
+        routine = true;
+    }
+    sharedRows().fixture = std::move(fixture);
+    sharedRows().function = QTest::currentTestFunction();
+}
+
+bool SharedRowsHeld()
+{
+    return sharedRows().fixture && sharedRows().function == QTest::currentTestFunction();
+}
+
+std::shared_ptr<void> SharedRows() { return sharedRows().fixture; }
 
 TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
 {
+    ReleaseSharedRows();
     startDir_ = QDir(tmp_->path()).filePath(QStringLiteral("data"));
     QDir().mkpath(startDir_);
     QDir::setCurrent(startDir_);
@@ -63,7 +105,7 @@ TestApp::~TestApp()
 
 void TestApp::CreateTables(const QStringList &except)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+    for (const db::TableDef &def : tables::Definitions()) {
         if (except.contains(def.fileName) || QFile::exists(FilePath(def.fileName)))
             continue;
         db::TDatabase::CreateTableFile(FilePath(def.fileName), def);
@@ -103,8 +145,10 @@ void TestApp::Stop()
 
 void TestApp::Connect()
 {
-    FormMain->TimerDBconTimer();
+    MainState->TimerDBconTimer();
 }
+
+ui::TForm *MainWindow() { return ui::TForm::MainForm(); }
 
 QStringList TestApp::ShownTexts() const { return ui::Dialogs::Instance().ShownTexts(); }
 void TestApp::ClearShown() { ui::Dialogs::Instance().ClearShown(); }
@@ -238,7 +282,7 @@ QMap<QString, QString> DataFilesContent(const QString &dir, const QString &prefi
         return QDir(dir).filePath(prefix.isEmpty() ? name : backup::CopyName(prefix, name));
     };
     QMap<QString, QString> c;
-    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+    for (const db::TableDef &def : tables::Definitions()) {
         QStringList lines;
         for (const QStringList &row : FileRows(path(def.fileName), def.name, true))
             lines << row.join(QLatin1Char('|'));
@@ -419,19 +463,19 @@ void closePopups()
 
 }  // namespace
 
-bool TriggerAction(QWidget *root, const QString &name, const char *file, int line)
+namespace {
+
+// The menus that hold the action, outermost first, and the menu bar at their
+// top (none for a pop-up menu of the window).
+QList<QMenu *> menusHolding(QAction *action, QWidget *root, QMenuBar **bar)
 {
-    auto *action = findOne<QAction>(root, name, "menu item", file, line);
-    if (!action)
-        return false;
-    // The way from the top: the menus that hold the item, outermost first.
     QList<QMenu *> chain;
-    QMenuBar *bar = nullptr;
+    *bar = nullptr;
     for (QAction *a = action;;) {
         QWidget *holder = holderOf(a, root);
         if (!holder)
             break;
-        if ((bar = qobject_cast<QMenuBar *>(holder)))
+        if ((*bar = qobject_cast<QMenuBar *>(holder)))
             break;
         auto *menu = static_cast<QMenu *>(holder);
         if (chain.contains(menu))
@@ -439,19 +483,18 @@ bool TriggerAction(QWidget *root, const QString &name, const char *file, int lin
         chain.prepend(menu);
         a = menu->menuAction();
     }
-    if (chain.isEmpty())
-        return fail(QStringLiteral("the menu item %1 lies in no menu of %2").arg(name, root->objectName()), file, line);
-    for (QAction *a : QList<QAction *>{chain.first()->menuAction()} + QList<QAction *>{action}) {
-        if (!a->isVisible())
-            return fail(QStringLiteral("the menu item %1 is hidden").arg(a->text()), file, line);
-        if (!a->isEnabled())
-            return fail(QStringLiteral("the menu item %1 is disabled").arg(a->text()), file, line);
-    }
+    return chain;
+}
+
+// Opens the menus in turn as the user does: the first from the menu bar (or
+// as the window's pop-up), each further one by hovering its sub-heading.
+bool openMenus(QWidget *root, const QList<QMenu *> &chain, QMenuBar *bar, const char *file, int line)
+{
+    if (!chain.first()->menuAction()->isVisible() || !chain.first()->menuAction()->isEnabled())
+        return fail(QStringLiteral("the menu %1 is hidden or disabled").arg(chain.first()->title()), file, line);
     for (QMenu *m : chain.mid(1))
         if (!m->menuAction()->isVisible() || !m->menuAction()->isEnabled())
             return fail(QStringLiteral("the sub-heading %1 is hidden or disabled").arg(m->title()), file, line);
-
-    QSignalSpy triggered(action, &QAction::triggered);
     if (bar) {
         if (!bringUp(bar, file, line))
             return false;
@@ -473,11 +516,50 @@ bool TriggerAction(QWidget *root, const QString &name, const char *file, int lin
             return fail(QStringLiteral("the sub-menu %1 did not open on hovering").arg(sub->title()), file, line);
         }
     }
+    return true;
+}
+
+}  // namespace
+
+bool TriggerAction(QWidget *root, const QString &name, const char *file, int line)
+{
+    auto *action = findOne<QAction>(root, name, "menu item", file, line);
+    if (!action)
+        return false;
+    QMenuBar *bar = nullptr;
+    const QList<QMenu *> chain = menusHolding(action, root, &bar);
+    if (chain.isEmpty())
+        return fail(QStringLiteral("the menu item %1 lies in no menu of %2").arg(name, root->objectName()), file, line);
+    if (!action->isVisible())
+        return fail(QStringLiteral("the menu item %1 is hidden").arg(action->text()), file, line);
+    if (!action->isEnabled())
+        return fail(QStringLiteral("the menu item %1 is disabled").arg(action->text()), file, line);
+    QSignalSpy triggered(action, &QAction::triggered);
+    if (!openMenus(root, chain, bar, file, line))
+        return false;
     QMenu *last = chain.last();
     QTest::mouseClick(last, Qt::LeftButton, {}, last->actionGeometry(action).center());
     closePopups();
     if (triggered.isEmpty())
         return fail(QStringLiteral("clicking the menu item %1 did not trigger it").arg(name), file, line);
+    return true;
+}
+
+bool OpenMenu(QWidget *root, const QString &name, const char *file, int line)
+{
+    auto *menu = findOne<QMenu>(root, name, "menu", file, line);
+    if (!menu)
+        return false;
+    QMenuBar *bar = nullptr;
+    const QList<QMenu *> chain = menusHolding(menu->menuAction(), root, &bar) + QList<QMenu *>{menu};
+    QSignalSpy opened(menu, &QMenu::aboutToShow);
+    if (!openMenus(root, chain, bar, file, line))
+        return false;
+    // What the menu runs as it opens comes in the next turn of the event loop.
+    QTest::qWait(20);
+    closePopups();
+    if (opened.isEmpty())
+        return fail(QStringLiteral("the menu %1 did not open").arg(name), file, line);
     return true;
 }
 

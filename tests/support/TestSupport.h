@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -17,6 +18,7 @@ class QWidget;
 class TDataModule1;
 namespace ui {
 class TDBGrid;
+class TForm;
 }
 namespace db {
 struct TableDef;
@@ -27,6 +29,25 @@ struct ProcessExit : std::runtime_error {
     explicit ProcessExit(int c) : std::runtime_error("process exit"), code(c) {}
     int code;
 };
+
+// One fixture for all the rows of the running test function, for rows that
+// only read: the first row makes it, later rows of the same function get the
+// same one back. It ends when another test function asks for its own, when any
+// TestApp is made (one program runs at a time), or at the end of the run.
+//     Bench &b = RowsShare<Bench>([] { return std::make_unique<Bench>(); });
+void ReleaseSharedRows();
+void KeepSharedRows(std::shared_ptr<void> fixture);
+bool SharedRowsHeld();
+std::shared_ptr<void> SharedRows();
+template <class T>
+T &RowsShare(const std::function<std::unique_ptr<T>()> &make)
+{
+    if (!SharedRowsHeld()) {
+        ReleaseSharedRows();
+        KeepSharedRows(std::shared_ptr<T>(make()));
+    }
+    return *static_cast<T *>(SharedRows().get());
+}
 
 class TestApp {
 public:
@@ -62,6 +83,10 @@ private:
     QString startDir_;
     bool started_ = false;
 };
+
+// The main window, reached as the windows reach it (the main window's own
+// tests include it; the others need not).
+ui::TForm *MainWindow();
 
 // Table files read and written with plain SQLite, outside the table layer.
 // Runs the statements; false (and SQLite's message in error) when they fail.
@@ -125,6 +150,9 @@ bool ActivateWindow(QWidget *w);
 // menu of the window), hovers every sub-heading on the way so that the
 // sub-menus open as for a user, and clicks the item.
 bool TriggerAction(QWidget *root, const QString &name, const char *file, int line);
+// Opens a heading or sub-heading's menu the same way (what it runs as it
+// opens runs), and closes it again without choosing anything.
+bool OpenMenu(QWidget *root, const QString &name, const char *file, int line);
 // Clicks a button or tool button. A button takes the focus as it is clicked,
 // so the field left behind runs its exit check first; a tool button does not.
 bool ClickButton(QWidget *root, const QString &name, const char *file, int line);
@@ -138,6 +166,11 @@ bool TypeAndLeave(QWidget *root, const QString &name, const QString &text, const
 #define TRIGGER(root, name) \
     do { \
         if (!TriggerAction(root, name, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
+#define OPEN_MENU(root, name) \
+    do { \
+        if (!OpenMenu(root, name, __FILE__, __LINE__)) \
             return; \
     } while (false)
 #define CLICK(root, name) \

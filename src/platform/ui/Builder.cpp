@@ -1,4 +1,4 @@
-#include "Builder.h"
+#include "platform/ui/Builder.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "DBEdit.h"
-#include "Panel.h"
-#include "SelectCombo.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/SelectCombo.h"
 
 namespace ui {
 

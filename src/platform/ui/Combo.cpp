@@ -1,4 +1,4 @@
-#include "Combo.h"
+#include "platform/ui/Combo.h"
 
 #include <QStringListModel>
 

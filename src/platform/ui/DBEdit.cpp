@@ -1,10 +1,10 @@
-#include "DBEdit.h"
+#include "platform/ui/DBEdit.h"
 
 #include <QKeyEvent>
 
-#include "Cp932.h"
-#include "DBGrid.h"
-#include "FieldExit.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/FieldExit.h"
 
 namespace ui {
 

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "FieldBinding.h"
+#include "platform/ui/FieldBinding.h"
 
 namespace ui {
 

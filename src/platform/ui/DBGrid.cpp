@@ -1,4 +1,4 @@
-#include "DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 namespace ui {
 

@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "FieldBinding.h"
+#include "platform/ui/FieldBinding.h"
 
 namespace ui {
 

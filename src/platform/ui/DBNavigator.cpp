@@ -1,12 +1,12 @@
-#include "DBNavigator.h"
+#include "platform/ui/DBNavigator.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
 
-#include "DBGrid.h"
-#include "Dialogs.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
 
 namespace ui {
 

@@ -5,7 +5,7 @@
 #include <QVector>
 #include <QWidget>
 
-#include "FieldBinding.h"
+#include "platform/ui/FieldBinding.h"
 
 class QToolButton;
 

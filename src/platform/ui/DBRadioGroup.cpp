@@ -1,9 +1,9 @@
-#include "DBRadioGroup.h"
+#include "platform/ui/DBRadioGroup.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
 
-#include "DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
-#include "FieldBinding.h"
+#include "platform/ui/FieldBinding.h"
 
 class QAbstractButton;
 class QGridLayout;

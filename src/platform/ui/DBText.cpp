@@ -1,4 +1,4 @@
-#include "DBText.h"
+#include "platform/ui/DBText.h"
 
 namespace ui {
 

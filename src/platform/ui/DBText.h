@@ -3,7 +3,7 @@
 // following the table as it moves, changes state or is written.
 #include <QLabel>
 
-#include "FieldBinding.h"
+#include "platform/ui/FieldBinding.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
-#include "Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
-#include "report/Printer.h"
+#include "platform/report/Printer.h"
 
 #include <QApplication>
 #include <QColorDialog>

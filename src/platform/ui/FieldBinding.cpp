@@ -1,4 +1,4 @@
-#include "FieldBinding.h"
+#include "platform/ui/FieldBinding.h"
 
 namespace ui {
 

@@ -9,7 +9,7 @@
 #include <QString>
 #include <functional>
 
-#include "db/Table.h"
+#include "platform/db/Table.h"
 
 namespace ui {
 

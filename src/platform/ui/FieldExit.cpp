@@ -1,4 +1,4 @@
-#include "FieldExit.h"
+#include "platform/ui/FieldExit.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

@@ -1,13 +1,13 @@
-#include "SelectCombo.h"
+#include "platform/ui/SelectCombo.h"
 
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
-#include "Combo.h"
-#include "DBGrid.h"
-#include "Dialogs.h"
-#include "FieldExit.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/FieldExit.h"
 
 namespace ui {
 

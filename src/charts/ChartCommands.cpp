@@ -1,0 +1,88 @@
+#include "charts/ChartCommands.h"
+
+#include <QAction>
+
+#include "charts/DayPickerWindow.h"
+#include "core/MainState.h"
+#include "master/UnitSetDay.h"
+#include "platform/ui/Panel.h"
+#include "schedule/UnitEndList.h"
+
+namespace charts {
+
+bool WorkPeriodSet(ui::MsgType refusal)
+{
+    if (FormSetDay->PanelSday->Caption() != QLatin1String("0") && FormSetDay->PanelEday->Caption() != QLatin1String("0"))
+        return true;
+    ui::MessageDlg(QStringLiteral("【初期設定必要】\r\n\r\n当該機能を実行するには，ｽｹｼﾞｭｰﾙ関連初期設定の「勤務開始・終了日設定」"
+                                  "項目で，スケジュール開始日・終了日の初期設定が必要です．\r\n\r\n初期設定完了後，再度実行"
+                                  "してください．\r\n\r\n機能起動拒否！"),
+                   refusal, ui::mbOK);
+    return false;
+}
+
+void OpenDayPicker(unsigned char &monthAsked, TDayPickerWindow *picker, ui::MsgType refusal)
+{
+    if (!WorkPeriodSet(refusal))
+        return;
+    if (monthAsked == 0) {
+        const int answer = ui::MessageDlg(QStringLiteral("■ スケジュール「開始月」と「終了月」が同一月ですか？\r\n\r\n□ 同一月なら "
+                                                         "【はい】 を選択．\r\n\r\n□ 異なる月なら 【いいえ】 を選択．"),
+                                          ui::MsgType::Information, ui::mbYes | ui::mbNo);
+        picker->SameMonth = answer == ui::mrYes ? 1 : 0;
+        monthAsked = 1;
+        ui::ShowMessage(answer == ui::mrYes ? QStringLiteral("◆ スケジュールの開始・終了 【月】 は同一月と決定．")
+                                            : QStringLiteral("◆ スケジュールの開始・終了 【月】 は異なる月と決定．"));
+    }
+    picker->Show();
+}
+
+void AskMonthAgain(unsigned char &monthAsked)
+{
+    monthAsked = 0;
+    ui::ShowMessage(QStringLiteral("□ 勤務開始・終了月確認メッセージ表示で，同一月か異なる月かの選択可能．\r\n\r\n"
+                                   "□ メッセージ表示オン設定完了．"));
+}
+
+namespace {
+
+// The processed-employees list's lines, replaced as a whole.
+void setListLines(const QStringList &lines)
+{
+    FormEndList->Memo1->clear();
+    for (const QString &line : lines)
+        FormEndList->Memo1->appendPlainText(line);
+}
+
+QStringList listLines()
+{
+    const QString text = FormEndList->Memo1->toPlainText();
+    return text.isEmpty() && FormEndList->Memo1->blockCount() <= 1 ? QStringList() : text.split(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+void ListMismatches(const QStringList &ids)
+{
+    setListLines(ids);
+}
+
+void ShowMismatches()
+{
+    ui::MessageDlg(QStringLiteral("【勤務期間不一致】\r\n\r\n従業員各位のスケジュール開始日・終了日が一部異なります．\r\n\r\n"
+                                  "従って，勤務日指定による勤務時間帯の表示機能を無効設定します．\r\n\r\n"
+                                  "「☆勤務日指定」 機能使用不可！"),
+                   ui::MsgType::Error, ui::mbOK);
+    setListLines(QStringList{QStringLiteral("【１件目勤務期間基準】")} + listLines());
+    FormEndList->SetCaption(QStringLiteral("勤務期間の不一致【ID】情報"));
+    FormEndList->Show();
+}
+
+void TickMainItem(const QString &name)
+{
+    QAction *item = MainState->Item(name);
+    item->setCheckable(true);
+    item->setChecked(true);
+}
+
+}  // namespace charts
