@@ -32,11 +32,11 @@ void buildStaff(TDataModule1 &dm, const QString &dir)
         for (int f = 0; f < m->FieldCount(); ++f)
             if (m->Fields(f).DataType() == db::FieldType::Text)
                 m->Fields(f).SetAsString(QStringLiteral("Nothing"));
-        m->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
-        m->FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("姓%1").arg(i % 100));
-        m->FieldByName(QStringLiteral("名前")).SetAsString(QStringLiteral("名%1").arg(i));
-        m->FieldByName(QStringLiteral("就業状態")).SetAsString(QStringLiteral("就業中"));
-        m->FieldByName(QStringLiteral("従業員種別")).SetAsString(QStringLiteral("正社員"));
+        m->FieldByName(field::ManageId).SetAsString(id);
+        m->FieldByName(field::Surname).SetAsString(QStringLiteral("姓%1").arg(i % 100));
+        m->FieldByName(field::GivenName).SetAsString(QStringLiteral("名%1").arg(i));
+        m->FieldByName(field::Status).SetAsString(QStringLiteral("就業中"));
+        m->FieldByName(field::Kind).SetAsString(QStringLiteral("正社員"));
         m->Post();
         dm.AppendScheduleRowSet(id);
     }
@@ -44,13 +44,13 @@ void buildStaff(TDataModule1 &dm, const QString &dir)
     db::TTable *s = dm.vuvadovudor20;
     for (s->First(); !s->Eof(); s->Next()) {
         s->Edit();
-        s->FieldByName(QStringLiteral("開始年")).SetAsInteger(2026);
-        s->FieldByName(QStringLiteral("開始月")).SetAsInteger(5);
-        s->FieldByName(QStringLiteral("終了年")).SetAsInteger(2026);
-        s->FieldByName(QStringLiteral("終了月")).SetAsInteger(5);
-        s->FieldByName(QStringLiteral("主開始時")).SetAsInteger(9);
-        s->FieldByName(QStringLiteral("主開始分")).SetAsInteger(30);
-        s->FieldByName(QStringLiteral("主終了時")).SetAsInteger(18);
+        s->FieldByName(field::StartYear).SetAsInteger(2026);
+        s->FieldByName(field::StartMonth).SetAsInteger(5);
+        s->FieldByName(field::EndYear).SetAsInteger(2026);
+        s->FieldByName(field::EndMonth).SetAsInteger(5);
+        s->FieldByName(field::MainStartHour).SetAsInteger(9);
+        s->FieldByName(field::MainStartMinute).SetAsInteger(30);
+        s->FieldByName(field::MainEndHour).SetAsInteger(18);
         s->Post();
     }
     for (db::TTable *t : {dm.kovsystemdb21, dm.kovsystemdb22}) {

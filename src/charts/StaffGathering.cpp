@@ -2,6 +2,7 @@
 
 #include <QVector>
 
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "platform/ui/StringGrid.h"
@@ -10,8 +11,6 @@ namespace charts {
 
 namespace {
 
-const QString kId = QStringLiteral("管理ID");
-const QString kStatus = QStringLiteral("就業状態");
 const QString kEmployed = QStringLiteral("就業中");
 const QString kLeft = QStringLiteral("退社済");
 
@@ -26,12 +25,12 @@ int fieldIndex(db::TTable *t, const QString &name)
     return i;
 }
 
-// The field indexes of slots 1 .. 31 of a slot table ("1day" .. "31day").
-QVector<int> slotFields(db::TTable *t, const QString &suffix)
+// The field indexes of slots 1 .. 31 of a slot table.
+QVector<int> slotFields(db::TTable *t, QString (*slotField)(int))
 {
     QVector<int> f;
     for (int n = 1; n <= kSlots; ++n)
-        f << fieldIndex(t, QString::number(n) + suffix);
+        f << fieldIndex(t, slotField(n));
     return f;
 }
 
@@ -39,7 +38,7 @@ QVector<int> slotFields(db::TTable *t, const QString &suffix)
 bool findEmployee(db::TTable *t, const QString &id)
 {
     t->First();
-    t->SetFilter(kId, id);
+    t->SetFilter(field::ManageId, id);
     t->SetFiltered(true);
     return t->FindFirst();
 }
@@ -124,11 +123,10 @@ TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
     db::TQuietWalk quiet(used);
 
     db::TTable *m = tables.master;
-    m->SetFilter(kStatus, kEmployed);
+    m->SetFilter(field::Status, kEmployed);
     m->SetFiltered(true);
     TGatherResult result;
-    for (m->First(); !m->Eof(); m->Next())
-        ++result.employed;
+    result.employed = m->RecordCount();
 
     for (ui::TStringGrid *g : steps.grids) {
         // A grid keeps at least one row.
@@ -136,20 +134,20 @@ TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
         g->ClearCells();
     }
 
-    const QVector<int> dayFields = slotFields(tables.days, QStringLiteral("day"));
-    const QVector<int> bandFields = slotFields(tables.bands, QStringLiteral("time"));
-    const QVector<int> weekFields = steps.weeks ? slotFields(tables.weeks, QStringLiteral("week")) : QVector<int>();
+    const QVector<int> dayFields = slotFields(tables.days, field::Day);
+    const QVector<int> bandFields = slotFields(tables.bands, field::Time);
+    const QVector<int> weekFields = steps.weeks ? slotFields(tables.weeks, field::Week) : QVector<int>();
 
-    const int fStatus = fieldIndex(m, kStatus);
-    const int fId = fieldIndex(m, kId);
-    const int fSurname = fieldIndex(m, QStringLiteral("苗字"));
-    const int fGiven = fieldIndex(m, QStringLiteral("名前"));
-    const int fKind = fieldIndex(m, QStringLiteral("従業員種別"));
+    const int fStatus = fieldIndex(m, field::Status);
+    const int fId = fieldIndex(m, field::ManageId);
+    const int fSurname = fieldIndex(m, field::Surname);
+    const int fGiven = fieldIndex(m, field::GivenName);
+    const int fKind = fieldIndex(m, field::Kind);
     db::TTable *s = tables.summary;
-    const int sStartHour = fieldIndex(s, QStringLiteral("主開始時"));
-    const int sStartMinute = fieldIndex(s, QStringLiteral("主開始分"));
-    const int sEndHour = fieldIndex(s, QStringLiteral("主終了時"));
-    const int sEndMinute = fieldIndex(s, QStringLiteral("主終了分"));
+    const int sStartHour = fieldIndex(s, field::MainStartHour);
+    const int sStartMinute = fieldIndex(s, field::MainStartMinute);
+    const int sEndHour = fieldIndex(s, field::MainEndHour);
+    const int sEndMinute = fieldIndex(s, field::MainEndMinute);
 
     for (m->First(); !m->Eof(); m->Next()) {
         s->SetFiltered(false);
@@ -165,8 +163,8 @@ TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
             continue;
         const int row = result.gathered;
         if (row == 0)
-            result.period = {number(s, QStringLiteral("開始年")), number(s, QStringLiteral("開始月")),
-                             number(s, QStringLiteral("終了年")), number(s, QStringLiteral("終了月"))};
+            result.period = {number(s, field::StartYear), number(s, field::StartMonth),
+                             number(s, field::EndYear), number(s, field::EndMonth)};
         e.startMinute = s->Fields(sStartMinute).AsInteger();
         e.startHour = s->Fields(sStartHour).AsInteger();
         e.endMinute = s->Fields(sEndMinute).AsInteger();
@@ -211,28 +209,28 @@ QStringList ScheduleListLines(const TStaffTables &tables)
     const QList<db::TTable *> used = tables.PeriodTables();
     TStaffTables::OpenUnfiltered(used);
     db::TQuietWalk quiet(used);
-    const QVector<int> dayFields = slotFields(tables.days, QStringLiteral("day"));
-    const QVector<int> bandFields = slotFields(tables.bands, QStringLiteral("time"));
-    const QVector<int> weekFields = slotFields(tables.weeks, QStringLiteral("week"));
+    const QVector<int> dayFields = slotFields(tables.days, field::Day);
+    const QVector<int> bandFields = slotFields(tables.bands, field::Time);
+    const QVector<int> weekFields = slotFields(tables.weeks, field::Week);
 
     QStringList lines;
     db::TTable *m = tables.master;
     for (m->First(); !m->Eof(); m->Next()) {
-        const QString id = text(m, kId);
-        const QString surname = text(m, QStringLiteral("苗字"));
-        const QString given = text(m, QStringLiteral("名前"));
-        if (text(m, kStatus) == kLeft)
+        const QString id = text(m, field::ManageId);
+        const QString surname = text(m, field::Surname);
+        const QString given = text(m, field::GivenName);
+        if (text(m, field::Status) == kLeft)
             continue;
         db::TTable *s = tables.summary;
         if (!findEmployee(s, id))
             continue;
         const QString period = QStringLiteral("[ 勤務期間 ] %1年%2月%3日 ～ %4年%5月%6日")
-                                   .arg(number(s, QStringLiteral("開始年")))
-                                   .arg(number(s, QStringLiteral("開始月")))
-                                   .arg(number(s, QStringLiteral("開始日")))
-                                   .arg(number(s, QStringLiteral("終了年")))
-                                   .arg(number(s, QStringLiteral("終了月")))
-                                   .arg(number(s, QStringLiteral("終了日")));
+                                   .arg(number(s, field::StartYear))
+                                   .arg(number(s, field::StartMonth))
+                                   .arg(number(s, field::StartDay))
+                                   .arg(number(s, field::EndYear))
+                                   .arg(number(s, field::EndMonth))
+                                   .arg(number(s, field::EndDay));
         const bool hasDays = findEmployee(tables.days, id);
         const bool hasBands = findEmployee(tables.bands, id);
         const bool hasWeeks = findEmployee(tables.weeks, id);
@@ -262,16 +260,16 @@ QList<TStaffRecord> EmployedStaff(db::TTable *master)
     master->SetActive(true);
     db::TQuietWalk quiet({master});
     master->SetFiltered(false);
-    master->SetFilter(kStatus, kEmployed);
+    master->SetFilter(field::Status, kEmployed);
     master->SetFiltered(true);
     QList<TStaffRecord> staff;
     for (master->First(); !master->Eof(); master->Next())
-        staff << TStaffRecord{text(master, QStringLiteral("従業員種別")),
-                              text(master, QStringLiteral("所属部門")),
-                              text(master, QStringLiteral("性別")),
-                              number(master, QStringLiteral("誕生日年")),
-                              number(master, QStringLiteral("誕生日月")),
-                              number(master, QStringLiteral("誕生日日"))};
+        staff << TStaffRecord{text(master, field::Kind),
+                              text(master, field::Section),
+                              text(master, field::Sex),
+                              number(master, field::BirthYear),
+                              number(master, field::BirthMonth),
+                              number(master, field::BirthDay)};
     master->SetFiltered(false);
     master->First();
     return staff;
