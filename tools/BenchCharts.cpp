@@ -1,18 +1,28 @@
 #include "BenchCharts.h"
 
+#include <QAction>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
 
 #include <sqlite3.h>
 
 #include <cstdio>
 
 #include "charts/StaffGathering.h"
-#include "charts/TimeBandRules.h"
-#include "charts/ViewPasses.h"
+#include "charts/UnitScheView.h"
+#include "charts/UnitTerm.h"
+#include "charts/UnitTermDay.h"
+#include "master/UnitSetDay.h"
+#include "platform/ui/Panel.h"
+#include "core/MainState.h"
 #include "core/Tables.h"
+#include "core/UnitData.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
-#include "platform/ui/StringGrid.h"
 
 namespace {
 
@@ -70,52 +80,45 @@ void buildStaff(TDataModule1 &dm, const QString &dir)
     dm.Database1->CommitTogether(all);
 }
 
-}  // namespace
-
-void BenchGather(const ChartsMedianMs &medianMs)
+// Runs a main-menu command as the user does, its window hidden before each
+// run (outside the timing); the median in milliseconds.
+double commandMs(const QString &item, ui::TForm *window)
 {
-    QTemporaryDir tmp;
-    TDataModule1 dm;
-    buildStaff(dm, tmp.path());
-    ui::TStringGrid graph(nullptr, QStringLiteral("StringGridGraph"), 29, 300);
-    ui::TStringGrid days(nullptr, QStringLiteral("StringGridDay"), 32, 1);
-    ui::TStringGrid bands(nullptr, QStringLiteral("StringGridTime"), 32, 1);
-
-    int lines = 0;
-    QStringList mismatches;
-    const double ours = medianMs([&] {
-        charts::TGathering g;
-        g.grids = {&graph, &days, &bands};
-        g.days = &days;
-        g.bands = &bands;
-        g.gathered = [&](int row, const charts::TStaffMember &m) { charts::WriteTimeBandRow(graph, row, m); };
-        const charts::TGatherResult r = charts::GatherStaff(charts::TStaffTables::Of(dm), g);
-        lines = charts::TimeBandText(charts::MainTitle(), charts::TimeBandLines(graph, r.gathered)).size();
-        mismatches = charts::PeriodMismatches(days);
-    });
-    if (lines != kEmployees + 14 || !mismatches.isEmpty()) {
-        std::fprintf(stderr, "dienvo-bench: the gathering made %d lines\n", lines);
-        return;
+    QAction *command = MainState->Item(item);
+    std::vector<double> times;
+    for (int i = 0; i < 9; ++i) {
+        window->Hide();
+        QElapsedTimer t;
+        t.start();
+        command->trigger();
+        times.push_back(t.nsecsElapsed() / 1e6);
     }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
 
+// Plain SQLite reading every column of the rows a command reads: the
+// employed staff (or everyone) and their rows in the schedule tables.
+double plainMs(const ChartsMedianMs &medianMs, const QString &dir, const QStringList &tables, int expectedRows)
+{
     QList<sqlite3 *> handles;
-    for (const char *table : {"kovsystemdb01", "vuvadovudor20", "kovsystemdb21", "kovsystemdb22"}) {
+    for (const QString &table : tables) {
         sqlite3 *h = nullptr;
-        sqlite3_open_v2(QDir(tmp.path()).filePath(QString::fromLatin1(table) + QStringLiteral(".db")).toUtf8().constData(),
-                        &h, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_open_v2(QDir(dir).filePath(table + QStringLiteral(".db")).toUtf8().constData(), &h,
+                        SQLITE_OPEN_READONLY, nullptr);
         handles << h;
     }
     int rows = 0;
-    const double plain = medianMs([&] {
+    const double ms = medianMs([&] {
         rows = 0;
-        const char *sql[] = {"SELECT * FROM kovsystemdb01 WHERE \"就業状態\" = '就業中' ORDER BY \"管理ID\"",
-                             "SELECT * FROM vuvadovudor20 ORDER BY \"管理ID\"",
-                             "SELECT * FROM kovsystemdb21 ORDER BY \"管理ID\"",
-                             "SELECT * FROM kovsystemdb22 ORDER BY \"管理ID\""};
         volatile size_t sink = 0;
-        for (int t = 0; t < 4; ++t) {
+        for (int t = 0; t < tables.size(); ++t) {
+            const QByteArray sql = (t == 0 ? QStringLiteral("SELECT * FROM kovsystemdb01 WHERE \"就業状態\" = '就業中' "
+                                                            "ORDER BY \"管理ID\"")
+                                           : QStringLiteral("SELECT * FROM %1 ORDER BY \"管理ID\"").arg(tables[t]))
+                                       .toUtf8();
             sqlite3_stmt *st = nullptr;
-            sqlite3_prepare_v2(handles[t], sql[t], -1, &st, nullptr);
+            sqlite3_prepare_v2(handles[t], sql.constData(), -1, &st, nullptr);
             while (sqlite3_step(st) == SQLITE_ROW) {
                 ++rows;
                 for (int c = 0; c < sqlite3_column_count(st); ++c) {
@@ -128,11 +131,62 @@ void BenchGather(const ChartsMedianMs &medianMs)
     });
     for (sqlite3 *h : handles)
         sqlite3_close(h);
-    if (rows != 4 * kEmployees) {
-        std::fprintf(stderr, "dienvo-bench: plain SQLite read %d rows\n", rows);
+    return rows == expectedRows ? ms : -1;
+}
+
+void line(const char *name, double ours, double plain)
+{
+    if (plain <= 0) {
+        std::fprintf(stderr, "dienvo-bench: plain SQLite did not read the rows of %s\n", name);
         return;
     }
-    std::printf("bench gather: %.2f ms median (%d employees), plain SQLite %.2f ms, ratio %.2f\n", ours, kEmployees, plain,
-                ours / plain);
+    std::printf("bench %s: %.2f ms median (%d employees), plain SQLite %.2f ms, ratio %.2f\n", name, ours, kEmployees,
+                plain, ours / plain);
     std::fflush(stdout);
+}
+
+}  // namespace
+
+void BenchGather(const ChartsMedianMs &medianMs)
+{
+    QTemporaryDir tmp;
+    TDataModule1 *dm = DataModule1;
+    const QString oldDir = dm->Database1->Directory();
+    for (db::TTable *t : dm->OpenOrder())
+        t->Close();
+    buildStaff(*dm, tmp.path());
+    const QStringList timeBandTables{QStringLiteral("kovsystemdb01"), QStringLiteral("vuvadovudor20"),
+                                     QStringLiteral("kovsystemdb21"), QStringLiteral("kovsystemdb22")};
+    const QStringList periodTables = timeBandTables + QStringList{QStringLiteral("kovsystemdb24")};
+
+    // The time-band text view: gathering, text, the view shown.
+    const double gather = commandMs(QStringLiteral("Ngraph2"), FormTerm);
+    const int lines = FormTerm->Lines().size();
+    FormTerm->Hide();
+    if (lines != kEmployees + 14 || !charts::PeriodMismatches(*FormData->StringGridDay).isEmpty()) {
+        std::fprintf(stderr, "dienvo-bench: the gathering made %d lines\n", lines);
+        return;
+    }
+    line("gather", gather, plainMs(medianMs, tmp.path(), timeBandTables, 4 * kEmployees));
+
+    // The schedule list of everyone, and the work-period view.
+    const double list = commandMs(QStringLiteral("NscheList"), FormScheView);
+    const int listLines = FormScheView->RichEdit1->blockCount();
+    FormScheView->Hide();
+    FormSetDay->PanelSday->SetCaption(QStringLiteral("1"));
+    FormSetDay->PanelEday->SetCaption(QStringLiteral("31"));
+    const double period = commandMs(QStringLiteral("NscheGraph"), FormTermDay);
+    const int periodLines = FormTermDay->Lines().size();
+    FormTermDay->Hide();
+    if (listLines < 3 * kEmployees || periodLines != kEmployees + 15) {
+        std::fprintf(stderr, "dienvo-bench: the list made %d lines, the work-period view %d\n", listLines, periodLines);
+        return;
+    }
+    const double plainPeriod = plainMs(medianMs, tmp.path(), periodTables, 5 * kEmployees);
+    line("schedule list", list, plainPeriod);
+    line("work period", period, plainPeriod);
+
+    for (db::TTable *t : dm->OpenOrder())
+        t->Close();
+    dm->Database1->SetDirectory(oldDir);
 }

@@ -37,7 +37,6 @@ QVector<int> slotFields(db::TTable *t, QString (*slotField)(int))
 // Positions the table on the employee's row; false when he has none.
 bool findEmployee(db::TTable *t, const QString &id)
 {
-    t->First();
     t->SetFilter(field::ManageId, id);
     t->SetFiltered(true);
     return t->FindFirst();
@@ -150,7 +149,6 @@ TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
     const int sEndMinute = fieldIndex(s, field::MainEndMinute);
 
     for (m->First(); !m->Eof(); m->Next()) {
-        s->SetFiltered(false);
         if (m->Fields(fStatus).AsString() != kEmployed)
             continue;
         TStaffMember e;
@@ -213,42 +211,62 @@ QStringList ScheduleListLines(const TStaffTables &tables)
     const QVector<int> bandFields = slotFields(tables.bands, field::Time);
     const QVector<int> weekFields = slotFields(tables.weeks, field::Week);
 
-    QStringList lines;
     db::TTable *m = tables.master;
+    const int fId = fieldIndex(m, field::ManageId);
+    const int fSurname = fieldIndex(m, field::Surname);
+    const int fGiven = fieldIndex(m, field::GivenName);
+    const int fStatus = fieldIndex(m, field::Status);
+    db::TTable *s = tables.summary;
+    const QVector<int> periodFields{fieldIndex(s, field::StartYear), fieldIndex(s, field::StartMonth),
+                                    fieldIndex(s, field::StartDay),  fieldIndex(s, field::EndYear),
+                                    fieldIndex(s, field::EndMonth),  fieldIndex(s, field::EndDay)};
+    const QString year = QStringLiteral("年"), month = QStringLiteral("月"), day = QStringLiteral("日");
+
+    QStringList lines;
+    lines.reserve(3 * m->RecordCount());
     for (m->First(); !m->Eof(); m->Next()) {
-        const QString id = text(m, field::ManageId);
-        const QString surname = text(m, field::Surname);
-        const QString given = text(m, field::GivenName);
-        if (text(m, field::Status) == kLeft)
+        if (m->Fields(fStatus).AsString() == kLeft)
             continue;
-        db::TTable *s = tables.summary;
+        const QString id = m->Fields(fId).AsString();
         if (!findEmployee(s, id))
             continue;
-        const QString period = QStringLiteral("[ 勤務期間 ] %1年%2月%3日 ～ %4年%5月%6日")
-                                   .arg(number(s, field::StartYear))
-                                   .arg(number(s, field::StartMonth))
-                                   .arg(number(s, field::StartDay))
-                                   .arg(number(s, field::EndYear))
-                                   .arg(number(s, field::EndMonth))
-                                   .arg(number(s, field::EndDay));
+        QString header = id;
+        header += QStringLiteral("　【 ");
+        header += m->Fields(fSurname).AsString();
+        header += QLatin1Char(' ');
+        header += m->Fields(fGiven).AsString();
+        header += QStringLiteral(" 】．．．[ 勤務期間 ] ");
+        for (int i = 0; i < 6; ++i) {
+            if (i == 3)
+                header += QStringLiteral(" ～ ");
+            header += QString::number(s->Fields(periodFields[i]).AsInteger());
+            header += i % 3 == 0 ? year : i % 3 == 1 ? month : day;
+        }
         const bool hasDays = findEmployee(tables.days, id);
         const bool hasBands = findEmployee(tables.bands, id);
         const bool hasWeeks = findEmployee(tables.weeks, id);
         QString dayLine = QStringLiteral("　");
+        dayLine.reserve(kSlots * 24);
         for (int n = 0; hasDays && n < kSlots; ++n) {
-            const int day = tables.days->Fields(dayFields[n]).AsInteger();
-            if (day == 99)
+            const int dayNumber = tables.days->Fields(dayFields[n]).AsInteger();
+            if (dayNumber == 99)
                 continue;
-            dayLine += QStringLiteral("■") + QString::number(day);
+            dayLine += QStringLiteral("■");
+            dayLine += dayText(dayNumber);
             const QString week = hasWeeks ? tables.weeks->Fields(weekFields[n]).AsString() : QString();
-            if (!week.isEmpty())
-                dayLine += QStringLiteral(" [") + week + QStringLiteral("] ");
+            if (!week.isEmpty()) {
+                dayLine += QStringLiteral(" [");
+                dayLine += week;
+                dayLine += QStringLiteral("] ");
+            }
             const QString band = hasBands ? tables.bands->Fields(bandFields[n]).AsString() : QString();
-            if (!band.isEmpty())
-                dayLine += QStringLiteral("＜") + band + QStringLiteral("＞　");
+            if (!band.isEmpty()) {
+                dayLine += QStringLiteral("＜");
+                dayLine += band;
+                dayLine += QStringLiteral("＞　");
+            }
         }
-        lines << id + QStringLiteral("　【 ") + surname + QLatin1Char(' ') + given + QStringLiteral(" 】．．．") + period
-              << dayLine << QString();
+        lines << header << dayLine << QString();
     }
     TStaffTables::SwitchFiltersOff(used);
     return lines;

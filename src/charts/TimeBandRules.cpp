@@ -90,15 +90,24 @@ QString EntryLabel(double start, double end, const QString &name)
     return name;
 }
 
+QString MarksText(const QStringList &marks)
+{
+    QString text;
+    for (int h = 0; h < 24; ++h)
+        text += marks.value(h);
+    return text + QStringLiteral("．") + marks.value(24);
+}
+
+QString EmployeeLine(const QString &marksText, const QString &time, const QString &kind, const QString &id,
+                     const QString &name)
+{
+    return marksText + QStringLiteral("　") + time + QStringLiteral("　　[") + kind + QStringLiteral("] ") + id +
+           QLatin1Char(' ') + name;
+}
+
 QString EmployeeLine(const QStringList &row)
 {
-    auto cell = [&row](int c) { return row.value(c); };
-    QString line;
-    for (int c = kFirstMarkColumn; c < kFirstMarkColumn + 24; ++c)
-        line += cell(c);
-    line += QStringLiteral("．") + cell(kFirstMarkColumn + 24) + QStringLiteral("　") + cell(2) +
-            QStringLiteral("　　[") + cell(3) + QStringLiteral("] ") + cell(0) + QLatin1Char(' ') + cell(1);
-    return line;
+    return EmployeeLine(MarksText(row.mid(kFirstMarkColumn, 25)), row.value(2), row.value(3), row.value(0), row.value(1));
 }
 
 QString MainTitle()

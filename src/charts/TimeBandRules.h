@@ -47,6 +47,11 @@ constexpr int kFirstMarkColumn = 4;
 // cells): the marks of hours 0 .. 23, "．", hour 24, then work time, type, ID
 // and name with their separators. Empty cells add nothing.
 QString EmployeeLine(const QStringList &row);
+// The same from the row's parts: the marks as MarksText gives them.
+QString EmployeeLine(const QString &marksText, const QString &time, const QString &kind, const QString &id,
+                     const QString &name);
+// The marks of hours 0 .. 23, "．", the mark of hour 24 (of 25 marks, or none).
+QString MarksText(const QStringList &marks);
 
 // The title line of the view over the main work times.
 QString MainTitle();

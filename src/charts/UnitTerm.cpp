@@ -80,9 +80,10 @@ void TFormTerm::GatherAndShow()
             g.grids = {FormData->StringGridGraph, FormData->StringGridDay, FormData->StringGridTime};
             g.days = FormData->StringGridDay;
             g.bands = FormData->StringGridTime;
-            g.gathered = [&graph](int row, const charts::TStaffMember &m) { charts::WriteTimeBandRow(graph, row, m); };
+            QStringList lines;
+            g.gathered = [&](int row, const charts::TStaffMember &m) { lines << charts::WriteTimeBandRow(graph, row, m); };
             result = charts::GatherStaff(tables, g);
-            text = charts::TimeBandText(charts::MainTitle(), charts::TimeBandLines(graph, result.gathered));
+            text = charts::TimeBandText(charts::MainTitle(), lines);
             mismatches = charts::PeriodMismatches(*FormData->StringGridDay);
         },
         core::ProtectionRecovery(this, tables.TimeBandTables()));

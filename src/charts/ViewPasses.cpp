@@ -28,25 +28,47 @@ QHash<QString, int> rowsById(const ui::TStringGrid &grid)
     return rows;
 }
 
-}  // namespace
+// The marks of a band with their text, kept for the bands met before: an
+// office's staff share a few main work times, and a gathering of thousands
+// asks for them again and again.
+struct TCachedMarks {
+    THourMarks marks;
+    QString text;
+};
 
-void WriteTimeBandRow(ui::TStringGrid &graph, int row, const TStaffMember &m)
+TCachedMarks cachedHourMarks(int sh, int sm, int eh, int em)
 {
-    const THourMarks h = HourMarks(m.startHour, m.startMinute, m.endHour, m.endMinute);
-    if (h.marks.isEmpty())
-        return;
-    QStringList cells(kFirstMarkColumn);
-    if (h.WritesText())
-        cells = {m.id, m.name, MainTimeText(m.startHour, m.startMinute, m.endHour, m.endMinute), m.kind};
-    graph.SetRow(row, cells + h.marks);
+    auto make = [&] {
+        const THourMarks h = HourMarks(sh, sm, eh, em);
+        return TCachedMarks{h, MarksText(h.marks)};
+    };
+    for (int v : {sh, sm, eh, em})
+        if (v < 0 || v > 0xFFFF)
+            return make();
+    static QHash<quint64, TCachedMarks> cache;
+    const quint64 key = (quint64(sh) << 48) | (quint64(sm) << 32) | (quint64(eh) << 16) | quint64(em);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() >= 1024)
+        cache.clear();
+    return *cache.insert(key, make());
 }
 
-QStringList TimeBandLines(const ui::TStringGrid &graph, int count)
+}  // namespace
+
+QString WriteTimeBandRow(ui::TStringGrid &graph, int row, const TStaffMember &m)
 {
-    QStringList lines;
-    for (int r = 0; r < count; ++r)
-        lines << EmployeeLine(graph.Row(r));
-    return lines;
+    const TCachedMarks h = cachedHourMarks(m.startHour, m.startMinute, m.endHour, m.endMinute);
+    if (h.marks.marks.isEmpty())
+        return EmployeeLine(h.text, {}, {}, {}, {});
+    if (!h.marks.WritesText()) {
+        graph.SetRow(row, QStringList(kFirstMarkColumn) + h.marks.marks);
+        return EmployeeLine(h.text, {}, {}, {}, {});
+    }
+    const QString time = MainTimeText(m.startHour, m.startMinute, m.endHour, m.endMinute);
+    graph.SetRow(row, QStringList{m.id, m.name, time, m.kind} + h.marks.marks);
+    return EmployeeLine(h.text, time, m.kind, m.id, m.name);
 }
 
 void WritePeriodRow(ui::TStringGrid &graph2, int row, const TStaffMember &m)

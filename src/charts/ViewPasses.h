@@ -18,10 +18,8 @@ namespace charts {
 
 // The time-band text view's per-employee step: row `row` of the time-band
 // grid gets ID, name, work time and type (where the hour-mark rule writes
-// them) and the 25 hour marks.
-void WriteTimeBandRow(ui::TStringGrid &graph, int row, const TStaffMember &member);
-// The employee lines of rows 0 .. count - 1.
-QStringList TimeBandLines(const ui::TStringGrid &graph, int count);
+// them) and the 25 hour marks. Returns the employee line of that row.
+QString WriteTimeBandRow(ui::TStringGrid &graph, int row, const TStaffMember &member);
 
 // The work-period view's per-employee step: ID, name, work time and type.
 void WritePeriodRow(ui::TStringGrid &graph2, int row, const TStaffMember &member);

@@ -88,9 +88,13 @@ private slots:
         g.graph.SetRowCount(5);
         const QList<TStaffMember> staff{member("A000001", 9, 0, 18, 0), member("A000002", 25, 0, 8, 0),
                                         member("A000003", 9, 0, 9, 0), member("A000004", 0, 0, 0, 0)};
-        for (int r = 0; r < staff.size(); ++r)
-            WriteTimeBandRow(g.graph, r, staff[r]);
-        const QStringList lines = TimeBandLines(g.graph, 5);
+        QStringList lines;
+        for (int r = 0; r < staff.size(); ++r) {
+            lines << WriteTimeBandRow(g.graph, r, staff[r]);
+            // The line the step gives is the line of the row it wrote.
+            QCOMPARE(EmployeeLine(g.graph.Row(r)), lines.last());
+        }
+        lines << EmployeeLine(g.graph.Row(4));
         QCOMPARE(lines[0], markLine("9□9■7□") + QStringLiteral("　9：0 ～ 18：0　　[正社員] A000001 山田1"));
         // Out of the day: the marks alone; equal times: nothing at all.
         QCOMPARE(lines[1], markLine("25×") + QStringLiteral("　　　[]  "));
