@@ -4,6 +4,10 @@
 
 #include "charts/DayPickerWindow.h"
 #include "core/MainState.h"
+#include "core/Recovery.h"
+#include "core/UnitBar.h"
+#include "core/UnitData.h"
+#include "core/UnitDataModule.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/Panel.h"
 #include "schedule/UnitEndList.h"
@@ -76,6 +80,56 @@ void ShowMismatches()
     setListLines(QStringList{QStringLiteral("【１件目勤務期間基準】")} + listLines());
     FormEndList->SetCaption(QStringLiteral("勤務期間の不一致【ID】情報"));
     FormEndList->Show();
+}
+
+void TKeptPeriod::Keep(const TGatherResult &result)
+{
+    if (result.gathered == 0)
+        return;
+    StartYear = result.period.startYear;
+    StartMonth = short(result.period.startMonth);
+    EndYear = result.period.endYear;
+    EndMonth = short(result.period.endMonth);
+}
+
+TGatheredRun GatherForView(QWidget *view, TGathering steps, const std::function<void()> &prepare,
+                           const std::function<void(const TGatherResult &)> &closing)
+{
+    const TStaffTables tables = TStaffTables::Of(*DataModule1);
+    ui::TForm::MainForm()->Hide();
+    FormBar->Show();
+    steps.days = FormData->StringGridDay;
+    steps.bands = FormData->StringGridTime;
+    steps.grids << steps.days << steps.bands;
+    if (steps.weeks)
+        steps.grids << steps.weeks;
+    TGatheredRun run;
+    run.ok = core::RunTableWork(
+        [&] {
+            prepare();
+            run.result = GatherStaff(tables, steps);
+            if (closing)
+                closing(run.result);
+            if (!run.result.overLimit)
+                run.mismatches = PeriodMismatches(*steps.days);
+        },
+        core::ProtectionRecovery(view, tables.TimeBandTables()));
+    return run;
+}
+
+void ShowGatheredView(ui::TForm *view, const QString &menuItem, const QStringList &mismatches,
+                      const QList<QAction *> &dayCommands)
+{
+    ListMismatches(mismatches);
+    TickMainItem(menuItem);
+    FormBar->Hide();
+    view->Show();
+    // A run that finds the view still open from a day redraw sets the day
+    // commands anew.
+    for (QAction *a : dayCommands)
+        a->setEnabled(mismatches.isEmpty());
+    if (!mismatches.isEmpty())
+        ShowMismatches();
 }
 
 void TickMainItem(const QString &name)

@@ -80,10 +80,9 @@ void TDayPickerWindow::FormShow()
             box->setEnabled(true);
             box->setVisible(true);
         }
-    int startYear = 0, startMonth = 0, endYear = 0, endMonth = 0;
-    Period(startYear, startMonth, endYear, endMonth);
+    const charts::TKeptPeriod &p = Period();
     const charts::TMonthDays days =
-        charts::PeriodMonthDays(startYear, startMonth, endYear, endMonth, MainState->CCalendar1->Date());
+        charts::PeriodMonthDays(p.StartYear, p.StartMonth, p.EndYear, p.EndMonth, MainState->CCalendar1->Date());
     layout_ = charts::DayPickerLayout(SameMonth == 1, charts::PanelDay(FormSetDay->PanelSday->Caption()),
                                       charts::PanelDay(FormSetDay->PanelEday->Caption()), days.start, days.end);
     applyBoxes(CheckBox, layout_.startMonth);
@@ -114,9 +113,7 @@ void TDayPickerWindow::DayClick(int group, int day)
 
 int TDayPickerWindow::PickedYear() const
 {
-    int startYear = 0, startMonth = 0, endYear = 0, endMonth = 0;
-    Period(startYear, startMonth, endYear, endMonth);
-    const int year = StartMonthPick ? startYear : endYear;
+    const int year = StartMonthPick ? Period().StartYear : Period().EndYear;
     return year > 0 ? year : MainState->CCalendar1->Year();
 }
 

@@ -5,6 +5,7 @@
 // and hides those the months do not have. Ticking a day redraws the view the
 // picker serves for that day. The pickers of the time-band text view and of
 // the time-band chart are this one design.
+#include "charts/ChartCommands.h"
 #include "charts/DayPickerLayout.h"
 #include "platform/ui/Family.h"
 #include "platform/ui/Form.h"
@@ -47,8 +48,8 @@ protected:
 
     // The view the picker serves, shown again when the picker closes.
     virtual ui::TForm *View() const = 0;
-    // The first gathered employee's period: years and months.
-    virtual void Period(int &startYear, int &startMonth, int &endYear, int &endMonth) const = 0;
+    // The first gathered employee's period as the view keeps it.
+    virtual const charts::TKeptPeriod &Period() const = 0;
     // Redraws the view for PickedDay and StartMonthPick; at its end the
     // picker is hidden and the view shown.
     virtual void Render() = 0;
@@ -56,7 +57,7 @@ protected:
     // The year of the picked day's month: the period's, or the program's
     // year while the period has none.
     int PickedYear() const;
-    int PickedMonth(int startMonth, int endMonth) const { return StartMonthPick ? startMonth : endMonth; }
+    int PickedMonth() const { return StartMonthPick ? Period().StartMonth : Period().EndMonth; }
     // Ends a redraw: progress window and picker hidden, the view in front.
     void Finish();
 

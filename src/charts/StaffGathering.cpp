@@ -293,22 +293,12 @@ QList<TStaffRecord> EmployedStaff(db::TTable *master)
     return staff;
 }
 
-TCountRows KindRows(const QList<TStaffRecord> &staff)
+TCountRows CategoryRows(const QList<TStaffRecord> &staff, QString TStaffRecord::*category)
 {
     TCountRows r;
     for (const TStaffRecord &e : staff) {
-        r.grid << QStringList{e.kind, e.sex};
-        r.rows << TStaffRow{e.kind, e.sex};
-    }
-    return r;
-}
-
-TCountRows SectionRows(const QList<TStaffRecord> &staff)
-{
-    TCountRows r;
-    for (const TStaffRecord &e : staff) {
-        r.grid << QStringList{e.section, e.sex};
-        r.rows << TStaffRow{e.section, e.sex};
+        r.grid << QStringList{e.*category, e.sex};
+        r.rows << TStaffRow{e.*category, e.sex};
     }
     return r;
 }

@@ -106,8 +106,8 @@ struct TCountRows {
     QList<QStringList> grid;  // one row per employed employee, columns 0 and 1
     QList<TStaffRow> rows;
 };
-TCountRows KindRows(const QList<TStaffRecord> &staff);
-TCountRows SectionRows(const QList<TStaffRecord> &staff);
+// By a category word of the record (&TStaffRecord::kind, &TStaffRecord::section).
+TCountRows CategoryRows(const QList<TStaffRecord> &staff, QString TStaffRecord::*category);
 // Ages on `today`: an employee without a birth year is left out and the next
 // one takes his grid row; the rows after the last one hold no age.
 TCountRows AgeRows(const QList<TStaffRecord> &staff, const QDate &today);

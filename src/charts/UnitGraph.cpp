@@ -6,13 +6,11 @@
 #include <QToolButton>
 
 #include "charts/ChartCommands.h"
-#include "charts/StaffGathering.h"
 #include "charts/TimeBandChart.h"
 #include "charts/UnitTTSet2.h"
 #include "charts/ViewPasses.h"
 #include "charts/repUnitGraphG.h"
 #include "core/MainState.h"
-#include "core/Recovery.h"
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
@@ -139,44 +137,28 @@ TQRListFormGraphG *TFormGraph::Report()
 
 void TFormGraph::GatherAndShow()
 {
-    const charts::TStaffTables tables = charts::TStaffTables::Of(*DataModule1);
-    ui::TForm::MainForm()->Hide();
-    FormBar->Show();
-    charts::TGatherResult result;
     QList<charts::TChartEntry> entries;
-    QStringList mismatches;
-    const bool gathered = core::RunTableWork(
-        [&] {
-            Report();
-            ui::TStringGrid &graph = *FormData->StringGridGraph;
-            int graphRow = 0;
-            charts::TGathering g;
-            g.grids = {FormData->StringGridGraph, FormData->StringGridDay, FormData->StringGridTime};
-            g.days = FormData->StringGridDay;
-            g.bands = FormData->StringGridTime;
-            g.limit = kLimit;
-            g.employed = [&](const QString &id, const QString &name) { graph.SetRow(graphRow++, {id, name}); };
-            g.gathered = [&entries](int, const charts::TStaffMember &m) {
-                const double start = charts::Hours(m.startHour, m.startMinute);
-                const double end = charts::Hours(m.endHour, m.endMinute);
-                entries << charts::TChartEntry{start, end, charts::EntryLabel(start, end, m.name)};
-            };
-            result = charts::GatherStaff(tables, g);
-            PanelMsg->SetCaption(QString());
-            PanelMsg->SetCaption(MainTitle());
-            if (!result.overLimit)
-                mismatches = charts::PeriodMismatches(*FormData->StringGridDay);
-        },
-        core::ProtectionRecovery(this, tables.TimeBandTables()));
-    if (!gathered)
+    int graphRow = 0;
+    charts::TGathering steps;
+    steps.grids = {FormData->StringGridGraph};
+    steps.limit = kLimit;
+    steps.employed = [&graphRow](const QString &id, const QString &name) {
+        FormData->StringGridGraph->SetRow(graphRow++, {id, name});
+    };
+    steps.gathered = [&entries](int, const charts::TStaffMember &m) {
+        const double start = charts::Hours(m.startHour, m.startMinute);
+        const double end = charts::Hours(m.endHour, m.endMinute);
+        entries << charts::TChartEntry{start, end, charts::EntryLabel(start, end, m.name)};
+    };
+    const charts::TGatheredRun run = charts::GatherForView(this, steps, [this] { Report(); },
+                                                           [this](const charts::TGatherResult &) {
+                                                               PanelMsg->SetCaption(QString());
+                                                               PanelMsg->SetCaption(MainTitle());
+                                                           });
+    if (!run.ok)
         return;
-    if (result.gathered > 0) {
-        StartYear = result.period.startYear;
-        StartMonth = short(result.period.startMonth);
-        EndYear = result.period.endYear;
-        EndMonth = short(result.period.endMonth);
-    }
-    if (result.overLimit) {
+    Keep(run.result);
+    if (run.result.overLimit) {
         charts::ClearTimeBands(*Chart1);
         charts::ClearTimeBands(*QRListFormGraphG->QRChart1);
         FormBar->Hide();
@@ -190,14 +172,7 @@ void TFormGraph::GatherAndShow()
     // Both charts from empty, each series in one step.
     charts::FillTimeBands(*Chart1, entries);
     charts::FillTimeBands(*QRListFormGraphG->QRChart1, entries);
-    charts::ListMismatches(mismatches);
-    charts::TickMainItem(QStringLiteral("Ngraph"));
-    FormBar->Hide();
-    Show();
-    NuserUse->setEnabled(mismatches.isEmpty());
-    MenuItemGraph->setEnabled(mismatches.isEmpty());
-    if (!mismatches.isEmpty())
-        charts::ShowMismatches();
+    charts::ShowGatheredView(this, QStringLiteral("Ngraph"), run.mismatches, {NuserUse, MenuItemGraph});
 }
 
 void TFormGraph::SetDepth(bool on)

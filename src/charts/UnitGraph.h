@@ -3,6 +3,7 @@
 // and an end point over the 24 hours, 25 employees a page, flat or in depth;
 // redrawn for one day of the period through the day picker, and printed on
 // A4 landscape as the page shown.
+#include "charts/ChartCommands.h"
 #include "platform/ui/Form.h"
 
 class QAction;
@@ -17,18 +18,13 @@ namespace ui {
 class TPanel;
 }
 
-class TFormGraph : public ui::TForm {
+class TFormGraph : public ui::TForm, public charts::TKeptPeriod {
     Q_OBJECT
 public:
     TFormGraph();
 
     unsigned char ReportCreated = 0;  // the chart's print exists
     unsigned char MonthAsked = 0;     // the same-month question was answered
-    // The first gathered employee's period, for the titles of the day redraws.
-    short StartMonth = 0;
-    short EndMonth = 0;
-    int StartYear = 0;
-    int EndYear = 0;
 
     QMenuBar *MainMenu1;
     QMenu *PopupMenu1;

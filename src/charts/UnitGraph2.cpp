@@ -15,5 +15,5 @@ QStringList TFormGraph2::Categories() const
 
 charts::TCountRows TFormGraph2::Rows(const QList<charts::TStaffRecord> &staff) const
 {
-    return charts::KindRows(staff);
+    return charts::CategoryRows(staff, &charts::TStaffRecord::kind);
 }

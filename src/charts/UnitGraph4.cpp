@@ -18,5 +18,5 @@ QStringList TFormGraph4::Categories() const
 
 charts::TCountRows TFormGraph4::Rows(const QList<charts::TStaffRecord> &staff) const
 {
-    return charts::SectionRows(staff);
+    return charts::CategoryRows(staff, &charts::TStaffRecord::section);
 }

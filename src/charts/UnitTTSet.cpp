@@ -16,12 +16,9 @@ ui::TForm *TFormTTSet::View() const
     return FormTerm;
 }
 
-void TFormTTSet::Period(int &startYear, int &startMonth, int &endYear, int &endMonth) const
+const charts::TKeptPeriod &TFormTTSet::Period() const
 {
-    startYear = FormTerm->StartYear;
-    startMonth = FormTerm->StartMonth;
-    endYear = FormTerm->EndYear;
-    endMonth = FormTerm->EndMonth;
+    return *FormTerm;
 }
 
 void TFormTTSet::RenderDayTimeBandText()
@@ -30,7 +27,7 @@ void TFormTTSet::RenderDayTimeBandText()
     try {
         const QStringList lines = charts::RedrawDayText(*FormData->StringGridGraph, *FormData->StringGridDay,
                                                         *FormData->StringGridTime, PickedDay, StartMonthPick == 1);
-        const int month = PickedMonth(FormTerm->StartMonth, FormTerm->EndMonth);
+        const int month = PickedMonth();
         FormTerm->SetLines(charts::TimeBandText(charts::DayTitle(PickedYear(), month, PickedDay), lines));
     } catch (const charts::EBandText &) {
         ui::MessageDlg(DayRedrawError(), ui::MsgType::Error, ui::mbOK);

@@ -18,12 +18,9 @@ ui::TForm *TFormTTSet2::View() const
     return FormGraph;
 }
 
-void TFormTTSet2::Period(int &startYear, int &startMonth, int &endYear, int &endMonth) const
+const charts::TKeptPeriod &TFormTTSet2::Period() const
 {
-    startYear = FormGraph->StartYear;
-    startMonth = FormGraph->StartMonth;
-    endYear = FormGraph->EndYear;
-    endMonth = FormGraph->EndMonth;
+    return *FormGraph;
 }
 
 void TFormTTSet2::PlotDayTimeBands()
@@ -41,7 +38,7 @@ void TFormTTSet2::PlotDayTimeBands()
     charts::FillTimeBands(*FormGraph->Chart1, entries);
     charts::FillTimeBands(*FormGraph->Report()->QRChart1, entries);
     if (readable) {
-        const int month = PickedMonth(FormGraph->StartMonth, FormGraph->EndMonth);
+        const int month = PickedMonth();
         FormGraph->PanelMsg->SetCaption(charts::DayChartTitle(PickedYear(), month, PickedDay));
     } else {
         ui::MessageDlg(DayRedrawError(), ui::MsgType::Error, ui::mbOK);

@@ -12,7 +12,7 @@ public:
 
 protected:
     ui::TForm *View() const override;
-    void Period(int &startYear, int &startMonth, int &endYear, int &endMonth) const override;
+    const charts::TKeptPeriod &Period() const override;
     void Render() override { PlotDayTimeBands(); }
 };
 

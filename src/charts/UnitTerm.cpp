@@ -5,12 +5,10 @@
 #include <QMenuBar>
 
 #include "charts/ChartCommands.h"
-#include "charts/StaffGathering.h"
 #include "charts/UnitTTSet.h"
 #include "charts/ViewPasses.h"
 #include "charts/repUnitGraphT.h"
 #include "core/MainState.h"
-#include "core/Recovery.h"
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
@@ -67,46 +65,19 @@ TQRListFormGraphT *TFormTerm::LineReport()
 
 void TFormTerm::GatherAndShow()
 {
-    const charts::TStaffTables tables = charts::TStaffTables::Of(*DataModule1);
-    ui::TForm::MainForm()->Hide();
-    FormBar->Show();
-    charts::TGatherResult result;
-    QStringList text, mismatches;
-    const bool gathered = core::RunTableWork(
-        [&] {
-            LineReport();
-            ui::TStringGrid &graph = *FormData->StringGridGraph;
-            charts::TGathering g;
-            g.grids = {FormData->StringGridGraph, FormData->StringGridDay, FormData->StringGridTime};
-            g.days = FormData->StringGridDay;
-            g.bands = FormData->StringGridTime;
-            QStringList lines;
-            g.gathered = [&](int row, const charts::TStaffMember &m) { lines << charts::WriteTimeBandRow(graph, row, m); };
-            result = charts::GatherStaff(tables, g);
-            text = charts::TimeBandText(charts::MainTitle(), lines);
-            mismatches = charts::PeriodMismatches(*FormData->StringGridDay);
-        },
-        core::ProtectionRecovery(this, tables.TimeBandTables()));
-    if (!gathered)
+    QStringList lines;
+    charts::TGathering steps;
+    steps.grids = {FormData->StringGridGraph};
+    steps.gathered = [&lines](int row, const charts::TStaffMember &m) {
+        lines << charts::WriteTimeBandRow(*FormData->StringGridGraph, row, m);
+    };
+    const charts::TGatheredRun run = charts::GatherForView(this, steps, [this] { LineReport(); });
+    if (!run.ok)
         return;
-    if (result.gathered > 0) {
-        StartYear = result.period.startYear;
-        StartMonth = short(result.period.startMonth);
-        EndYear = result.period.endYear;
-        EndMonth = short(result.period.endMonth);
-    }
-    charts::ListMismatches(mismatches);
+    Keep(run.result);
     MainState->TermTextActive = 1;
-    charts::TickMainItem(QStringLiteral("Ngraph2"));
-    FormBar->Hide();
-    SetLines(text);
-    Show();
-    // A run that finds the view still open from a day redraw sets the day
-    // commands anew.
-    NuserUse->setEnabled(mismatches.isEmpty());
-    MenuItemGraph->setEnabled(mismatches.isEmpty());
-    if (!mismatches.isEmpty())
-        charts::ShowMismatches();
+    SetLines(charts::TimeBandText(charts::MainTitle(), lines));
+    charts::ShowGatheredView(this, QStringLiteral("Ngraph2"), run.mismatches, {NuserUse, MenuItemGraph});
 }
 
 void TFormTerm::FormHide()

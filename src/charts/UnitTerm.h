@@ -2,22 +2,18 @@
 // The time-band text view: for every employed employee one line of 25 hour
 // marks with his main work time, type, ID and name; redrawn for one day of
 // the period through the day picker, copied and printed line by line.
+#include "charts/ChartCommands.h"
 #include "charts/TextViewWindow.h"
 
 class TQRListFormGraphT;
 
-class TFormTerm : public TTextViewWindow {
+class TFormTerm : public TTextViewWindow, public charts::TKeptPeriod {
     Q_OBJECT
 public:
     TFormTerm();
 
     unsigned char ReportCreated = 0;  // the line print exists (shared with the work-period view)
     unsigned char MonthAsked = 0;     // the same-month question was answered in this opening
-    // The first gathered employee's period, for the titles of the day redraws.
-    short StartMonth = 0;
-    short EndMonth = 0;
-    int StartYear = 0;
-    int EndYear = 0;
 
     QAction *NprinterSet, *Nprint, *Nback;
     QAction *NuserUse;  // the menu heading "勤務日指定"

@@ -5,15 +5,12 @@
 #include <QMenuBar>
 
 #include "charts/ChartCommands.h"
-#include "charts/StaffGathering.h"
 #include "charts/UnitTerm.h"
 #include "charts/ViewPasses.h"
 #include "charts/repUnitGraphT.h"
 #include "core/MainState.h"
-#include "core/Recovery.h"
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
-#include "core/UnitDataModule.h"
 
 TFormTermDay *FormTermDay = nullptr;
 
@@ -46,42 +43,21 @@ void TFormTermDay::GatherAndShow()
 {
     if (!charts::WorkPeriodSet(ui::MsgType::Warning))
         return;
-    const charts::TStaffTables tables = charts::TStaffTables::Of(*DataModule1);
-    ui::TForm::MainForm()->Hide();
-    FormBar->Show();
-    charts::TickMainItem(QStringLiteral("NscheGraph"));
-    charts::TGatherResult result;
-    QStringList text, mismatches;
-    const bool gathered = core::RunTableWork(
-        [&] {
-            FormTerm->LineReport();
-            TFormData *d = FormData;
-            charts::TGathering g;
-            g.grids = {d->StringGridGraph2, d->StringGridDay, d->StringGridTime, d->StringGridWeek};
-            g.days = d->StringGridDay;
-            g.bands = d->StringGridTime;
-            g.weeks = d->StringGridWeek;
-            g.gathered = [d](int row, const charts::TStaffMember &m) { charts::WritePeriodRow(*d->StringGridGraph2, row, m); };
-            result = charts::GatherStaff(tables, g);
-            mismatches = charts::PeriodMismatches(*d->StringGridDay);
-            if (mismatches.isEmpty()) {
-                charts::MarkPeriodSlots(*d->StringGridGraph2, *d->StringGridDay, *d->StringGridTime, *d->StringGridWeek);
-                text = charts::WorkPeriodLines(*d->StringGridGraph2, *d->StringGridDay, *d->StringGridWeek,
-                                               result.gathered);
-            }
-        },
-        // The weekday table stays open.
-        core::ProtectionRecovery(this, tables.TimeBandTables()));
-    if (!gathered)
+    TFormData *d = FormData;
+    charts::TGathering steps;
+    steps.grids = {d->StringGridGraph2};
+    steps.weeks = d->StringGridWeek;
+    steps.gathered = [d](int row, const charts::TStaffMember &m) { charts::WritePeriodRow(*d->StringGridGraph2, row, m); };
+    const charts::TGatheredRun run = charts::GatherForView(this, steps, [] {
+        charts::TickMainItem(QStringLiteral("NscheGraph"));
+        FormTerm->LineReport();
+    });
+    if (!run.ok)
         return;
-    if (result.gathered > 0) {
-        FormTerm->StartYear = result.period.startYear;
-        FormTerm->StartMonth = short(result.period.startMonth);
-        FormTerm->EndYear = result.period.endYear;
-        FormTerm->EndMonth = short(result.period.endMonth);
-    }
-    charts::ListMismatches(mismatches);
-    if (!mismatches.isEmpty()) {
+    // The months this view gathers are those the text view's day picker uses.
+    FormTerm->Keep(run.result);
+    charts::ListMismatches(run.mismatches);
+    if (!run.mismatches.isEmpty()) {
         FormTerm->NuserUse->setEnabled(false);
         FormTerm->MenuItemGraph->setEnabled(false);
         charts::ShowMismatches();
@@ -89,9 +65,10 @@ void TFormTermDay::GatherAndShow()
         ui::TForm::ShowMainForm();
         return;
     }
+    charts::MarkPeriodSlots(*d->StringGridGraph2, *d->StringGridDay, *d->StringGridTime, *d->StringGridWeek);
     MainState->TermTextActive = 0;
     FormBar->Hide();
-    SetLines(text);
+    SetLines(charts::WorkPeriodLines(*d->StringGridGraph2, *d->StringGridDay, *d->StringGridWeek, run.result.gathered));
     Show();
 }
 

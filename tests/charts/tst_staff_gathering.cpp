@@ -310,8 +310,8 @@ private slots:
         const TStaffCount c = CountStaff(AgeGroups(), ages.rows);
         QCOMPARE(c.male[3], 1.0);  // 40代
         QCOMPARE(c.Totals(), QList<double>({0, 0, 0, 1, 0, 0, 0, 0, 0, 0}));
-        QCOMPARE(KindRows(staff).grid[1], QStringList({"パート", "女♀"}));
-        QCOMPARE(SectionRows(staff).rows[2].category, QStringLiteral("総務"));
+        QCOMPARE(CategoryRows(staff, &TStaffRecord::kind).grid[1], QStringList({"パート", "女♀"}));
+        QCOMPARE(CategoryRows(staff, &TStaffRecord::section).rows[2].category, QStringLiteral("総務"));
 
         Staff s;
         s.id = QStringLiteral("A000002");
