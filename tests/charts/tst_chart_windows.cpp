@@ -77,6 +77,14 @@ class TestChartWindows : public QObject {
     QTemporaryDir out_;
 
     void add(const Staff &s) { fixture::Add(*DataModule1, s); }
+    // Someone who has left: the master holds a row, nobody is employed.
+    void addLeaver(const QString &leaverId)
+    {
+        Staff left;
+        left.id = leaverId;
+        left.status = QStringLiteral("退社済");
+        add(left);
+    }
     void addMany(int count, const Staff &s = {}) { fixture::AddMany(*DataModule1, count, s); }
     void setPeriod(const QString &start, const QString &end)
     {
@@ -140,10 +148,7 @@ private slots:
         b.sh = 22;
         b.eh = 6;
         add(b);
-        Staff left;
-        left.id = id(3);
-        left.status = QStringLiteral("退社済");
-        add(left);
+        addLeaver(id(3));
 
         TRIGGER(MainWindow(), "Ngraph2");
         QVERIFY(FormTerm->isVisible());
@@ -181,10 +186,7 @@ private slots:
     void gatheringEdges()
     {
         // Nobody employed: both views open empty.
-        Staff left;
-        left.id = id(1);
-        left.status = QStringLiteral("退社済");
-        add(left);
+        addLeaver(id(1));
         TRIGGER(MainWindow(), "Ngraph2");
         QCOMPARE(FormTerm->Lines(), charts::TimeBandText(charts::MainTitle(), {}));
         TRIGGER(FormTerm, "Nback");
@@ -547,10 +549,7 @@ private slots:
 
     void workPeriodWithoutStaff()
     {
-        Staff left;
-        left.id = id(1);
-        left.status = QStringLiteral("退社済");
-        add(left);
+        addLeaver(id(1));
         setPeriod(QStringLiteral("21"), QStringLiteral("20"));
         MainState->TermTextActive = 1;
         TRIGGER(MainWindow(), "NscheGraph");
@@ -664,10 +663,7 @@ private slots:
 
     void staffCountsWithoutStaff()
     {
-        Staff left;
-        left.id = id(1);
-        left.status = QStringLiteral("退社済");
-        add(left);
+        addLeaver(id(1));
         TRIGGER(MainWindow(), "Nkind");
         QCOMPARE(FormGraph2->Series1->Count(), 9);
         QCOMPARE(FormGraph2->Chart1->Series(1)->Value(8), 0.0);
