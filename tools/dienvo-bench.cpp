@@ -25,6 +25,7 @@
 #include "core/BackupFiles.h"
 #include "BenchCharts.h"
 #include "BenchPrint.h"
+#include "BenchSchedulePrint.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
@@ -751,6 +752,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     report("lookup", lookup_ours, lookup_plain);
+    BenchSchedulePrint(bigDir, [](const std::function<void()> &work) { return medianMs(work); });
     BenchGather([](const std::function<void()> &work) { return medianMs(work); });
 
     DestroyApplicationObjects();
