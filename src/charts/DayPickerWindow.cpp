@@ -45,7 +45,13 @@ TDayPickerWindow::TDayPickerWindow(const QString &name)
     const ui::TLook dayLook = ui::TLook().Bold().Color(kBlue);
     auto place = [](int n) { return QRect(24 + 56 * ((n - 1) % 10), 32 + 24 * ((n - 1) / 10), 49, 17); };
     auto make = [&dayLook](QWidget *parent, const QString &boxName, int n) {
-        return ui::TBuilder(parent).CheckBox(boxName, QStringLiteral("%1-日").arg(n), QRect(), dayLook);
+        QCheckBox *box = ui::TBuilder(parent).CheckBox(boxName, QStringLiteral("%1-日").arg(n), QRect(), dayLook);
+        // A day outside the period is greyed as well as refused.
+        QPalette p = box->palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(QPalette::Disabled, role, QColor(160, 160, 160));
+        box->setPalette(p);
+        return box;
     };
     CheckBox.Build(GroupBox1, place, make);
     CkBox.Build(GroupBox2, place, make);

@@ -1,6 +1,7 @@
 #include "charts/TextViewWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -28,6 +29,12 @@ TTextViewWindow::TTextViewWindow(const QString &name, const QString &caption, co
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
     MainMenu1->setNativeMenuBar(false);
+    // The menu bar keeps the system's colours on the view's dark ground.
+    QPalette menuColours = MainMenu1->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
+        menuColours.setColor(role, QApplication::palette().color(role));
+    MainMenu1->setPalette(menuColours);
+    MainMenu1->setAutoFillBackground(true);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
