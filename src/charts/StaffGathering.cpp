@@ -34,12 +34,10 @@ QVector<int> slotFields(db::TTable *t, QString (*slotField)(int))
     return f;
 }
 
-// Positions the table on the employee's row; false when he has none.
+// Positions the (unfiltered) table on the employee's row; false when he has none.
 bool findEmployee(db::TTable *t, const QString &id)
 {
-    t->SetFilter(field::ManageId, id);
-    t->SetFiltered(true);
-    return t->FindFirst();
+    return t->LocateKey(id);
 }
 
 // The day numbers as text, made once: a walk over thousands of rows shares them.

@@ -101,8 +101,18 @@ QString MarksText(const QStringList &marks)
 QString EmployeeLine(const QString &marksText, const QString &time, const QString &kind, const QString &id,
                      const QString &name)
 {
-    return marksText + QStringLiteral("　") + time + QStringLiteral("　　[") + kind + QStringLiteral("] ") + id +
-           QLatin1Char(' ') + name;
+    QString line;
+    line.reserve(marksText.size() + time.size() + kind.size() + id.size() + name.size() + 8);
+    line += marksText;
+    line += QStringLiteral("　");
+    line += time;
+    line += QStringLiteral("　　[");
+    line += kind;
+    line += QStringLiteral("] ");
+    line += id;
+    line += QLatin1Char(' ');
+    line += name;
+    return line;
 }
 
 QString EmployeeLine(const QStringList &row)

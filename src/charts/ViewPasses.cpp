@@ -91,9 +91,12 @@ void MarkPeriodSlots(ui::TStringGrid &graph2, const ui::TStringGrid &days, const
         const auto j = slotRow.constFind(graph2.Cells(0, r));
         if (j == slotRow.constEnd())
             continue;
+        const QStringList dayRow = days.Row(*j);
+        const QStringList bandRow = bands.Row(*j);
         QStringList marks;
+        marks.reserve(31);
         for (int n = 1; n <= 31; ++n)
-            marks << SlotMark(days.Cells(n, *j), bands.Cells(n, *j));
+            marks << SlotMark(dayRow.value(n), bandRow.value(n));
         graph2.SetRow(r, withCells(graph2.Row(r), kPeriodColumns, kFirstSlotMarkColumn, marks));
     }
 }
