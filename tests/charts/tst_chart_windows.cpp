@@ -346,6 +346,12 @@ private slots:
         TRIGGER(FormTerm, "Nprint");
         QCOMPARE(app_->ShownTexts(), QStringList{kNotReady});
         app_->ClearShown();
+        // A printer setup cancelled while none was made ready: told again.
+        ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
+        TRIGGER(FormTerm, "MenuItem2");
+        QCOMPARE(app_->ShownTexts(), QStringList{kNotReady});
+        QCOMPARE(int(MainState->PrinterReady), 0);
+        app_->ClearShown();
         // The printer set up from the other view serves this one too.
         TRIGGER(FormTerm, "Nback");
         setPeriod(QStringLiteral("21"), QStringLiteral("20"));
