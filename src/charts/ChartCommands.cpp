@@ -53,15 +53,9 @@ namespace {
 // The processed-employees list's lines, replaced as a whole.
 void setListLines(const QStringList &lines)
 {
-    FormEndList->Memo1->clear();
+    FormEndList->Memo1->Clear();
     for (const QString &line : lines)
-        FormEndList->Memo1->appendPlainText(line);
-}
-
-QStringList listLines()
-{
-    const QString text = FormEndList->Memo1->toPlainText();
-    return text.isEmpty() && FormEndList->Memo1->blockCount() <= 1 ? QStringList() : text.split(QLatin1Char('\n'));
+        FormEndList->Memo1->AppendLine(line);
 }
 
 }  // namespace
@@ -77,7 +71,7 @@ void ShowMismatches()
                                   "従って，勤務日指定による勤務時間帯の表示機能を無効設定します．\r\n\r\n"
                                   "「☆勤務日指定」 機能使用不可！"),
                    ui::MsgType::Error, ui::mbOK);
-    setListLines(QStringList{QStringLiteral("【１件目勤務期間基準】")} + listLines());
+    setListLines(QStringList{QStringLiteral("【１件目勤務期間基準】")} + FormEndList->Memo1->Lines());
     FormEndList->SetCaption(QStringLiteral("勤務期間の不一致【ID】情報"));
     FormEndList->Show();
 }

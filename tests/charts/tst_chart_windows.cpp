@@ -33,6 +33,7 @@
 #include "platform/ui/Calendar.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/Memo.h"
 #include "platform/ui/Panel.h"
 #include "schedule/UnitEndList.h"
 
@@ -51,12 +52,6 @@ const QString kPeriodNotSet = QStringLiteral(
     "【初期設定必要】\r\n\r\n当該機能を実行するには，ｽｹｼﾞｭｰﾙ関連初期設定の「勤務開始・終了日設定」項目で，"
     "スケジュール開始日・終了日の初期設定が必要です．\r\n\r\n初期設定完了後，再度実行してください．\r\n\r\n機能起動拒否！");
 const QString kNotReady = QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -");
-
-QStringList memoLines(QPlainTextEdit *memo)
-{
-    const QString text = memo->toPlainText();
-    return text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-}
 
 QString pdfText(const QString &pdf)
 {
@@ -162,7 +157,7 @@ private slots:
         QCOMPARE(int(MainState->TermTextActive), 1);
         QVERIFY(MainState->Item(QStringLiteral("Ngraph2"))->isChecked());
         QVERIFY(FormTerm->NuserUse->isEnabled());
-        QVERIFY(memoLines(FormEndList->Memo1).isEmpty());
+        QVERIFY(FormEndList->Memo1->Lines().isEmpty());
         QVERIFY(!FormEndList->isVisible());
         QCOMPARE(app_->ShownTexts(), QStringList());
 
@@ -208,7 +203,7 @@ private slots:
         TRIGGER(MainWindow(), "Ngraph2");
         QVERIFY(FormTerm->isVisible());
         QCOMPARE(app_->ShownTexts(), QStringList{kMismatch});
-        QCOMPARE(memoLines(FormEndList->Memo1), QStringList({"【１件目勤務期間基準】", id(2), id(2)}));
+        QCOMPARE(FormEndList->Memo1->Lines(), QStringList({"【１件目勤務期間基準】", id(2), id(2)}));
         QCOMPARE(FormEndList->Caption(), QStringLiteral("勤務期間の不一致【ID】情報"));
         QVERIFY(FormEndList->isVisible());
         QVERIFY(!FormTerm->NuserUse->isEnabled());
@@ -549,7 +544,7 @@ private slots:
         QVERIFY(!FormTermDay->isVisible());
         QVERIFY(MainWindow()->isVisible());
         QCOMPARE(app_->ShownTexts(), QStringList{kMismatch});
-        QCOMPARE(memoLines(FormEndList->Memo1), QStringList({"【１件目勤務期間基準】", id(2)}));
+        QCOMPARE(FormEndList->Memo1->Lines(), QStringList({"【１件目勤務期間基準】", id(2)}));
         QVERIFY(!FormTerm->NuserUse->isEnabled());
     }
 
