@@ -23,6 +23,7 @@
 #include "AppObjects.h"
 #include "BackupFiles.h"
 #include "BenchPrint.h"
+#include "BenchSchedulePrint.h"
 #include "UnitAboutBox.h"
 #include "UnitDataModule.h"
 #include "UnitMain.h"
@@ -710,6 +711,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     report("lookup", lookup_ours, lookup_plain);
+    BenchSchedulePrint(bigDir, [](const std::function<void()> &work) { return medianMs(work); });
 
     DestroyApplicationObjects();
 

@@ -1,17 +1,13 @@
 #pragma once
 // Building blocks of the schedule print layouts, which are drawn in report
-// pixels (1/96 inch) measured from the band's top-left corner.
-#include <QColor>
+// pixels (1/96 inch) measured from the band's top-left corner. The colours
+// are those of the schedule lists (print/repScheList.h).
 #include <QString>
 
 #include "platform/report/Report.h"
+#include "print/repScheList.h"
 
 namespace schelayout {
-
-// The light green ground of the ID (and, on the A4 mark list, the name).
-inline const QColor MoneyGreen{192, 220, 192};
-inline const QColor DarkBlue{0, 0, 160};
-inline const QColor Blue{0, 0, 255};
 
 // A label at a place in pixels, in the face and size given, sized to its text.
 report::Item Text(const QString &name, double x, double y, const QString &caption,

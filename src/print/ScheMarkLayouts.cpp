@@ -1,8 +1,7 @@
 #include "print/ScheMarkLayouts.h"
 
-#include "master/repRoster.h"
 #include "print/ScheLayout.h"
-#include "print/ScheduleTexts.h"
+#include "print/repScheList.h"
 
 namespace schelayout {
 
@@ -12,6 +11,7 @@ using namespace report;
 
 const QString kListTitle = QStringLiteral("【勤務スケジュール一覧リスト】");
 const QString kCountHeading = QStringLiteral("□ Total Data Count ⇒ ");
+const QString kLegend = QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公休日]， [× 休み]");
 
 // Where the three cells of each slot column stand: the left edge of slot 1
 // and the pitch, with the exceptions of column 31.
@@ -35,7 +35,7 @@ void addSlotCells(QList<Item> &items, const SlotCells &c)
         const double time = n == 31 && c.time31 ? c.time31 : c.timeLeft + step;
         items << Centred(DayName(n), day, c.dayTop, c.dayWidth, c.dayCaption)
               << Centred(WeekName(n), week, c.weekTop, c.weekWidth, c.weekCaption, c.weekFace).Colour(c.weekColour)
-              << Centred(TimeName(n), time, c.timeTop, c.timeWidth, QStringLiteral("勤務"), Gothic(), 9).Colour(Blue);
+              << Centred(TimeName(n), time, c.timeTop, c.timeWidth, QStringLiteral("勤務"), Gothic(), 9).Colour(schedlist::Blue);
     }
 }
 
@@ -56,7 +56,7 @@ void addTargetLine(QList<Item> &items)
 // The legend of the marks, underlined.
 void addLegend(QList<Item> &items, double left, double top, double ruleTop, double ruleLength)
 {
-    items << Text(QStringLiteral("QRLabel107"), left, top, schedtext::MarkLegend()) << HRule(left, ruleTop, ruleLength);
+    items << Text(QStringLiteral("QRLabel107"), left, top, kLegend) << HRule(left, ruleTop, ruleLength);
 }
 
 Band summaryBand(double headingLeft, double headingSize, double countLeft, double countSize)
@@ -69,16 +69,14 @@ Band summaryBand(double headingLeft, double headingSize, double countLeft, doubl
 
 // The texts outside the bands of the two B4 lists: the print date at the top
 // right, the system name over the page number at the bottom left, the maker's
-// two lines at the bottom right.
+// notice at the bottom right.
 QList<Item> b4PageTexts(const QString &dateName, const QString &systemName, const QString &makerName)
 {
-    const QStringList maker = roster::MakerLines(2);
     // The date ends at its design box's right edge, so that it stays on the paper.
     return {SysData(dateName, Px(1256), Px(24), SysKind::Date, QStringLiteral("print_ ")).Anchor(Px(56), Align::Right),
             Text(systemName, 32, 915, QStringLiteral("KOV Print System"), Gothic(), 7),
             SysData(QStringLiteral("QRSysData2"), Px(32), Px(928), SysKind::PageNumber, QStringLiteral("P-")),
-            Text(QStringLiteral("QRLabel67"), 1072, 915, maker[0], Gothic(), 7),
-            Text(makerName, 1072, 928, maker[1], Gothic(), 7)};
+            Text(makerName, 1072, 928, schedlist::MakerNotice(), Gothic(), 7)};
 }
 
 Layout listLayout(const QString &title, const Paper &paper, const QMarginsF &margins)
@@ -108,7 +106,7 @@ Layout MarkListB4()
     d << HRule(8, 2, 1265) << HRule(8, 23, 100) << HDots(108, 23, 1144) << HRule(8, 42, 1265, 2)
       << HRule(8, 62, 1265) << VRule(8, 2, 61) << VRule(108, 2, 40) << VRule(1272, 2, 61);
     addColumnRules(d, 260, 32, 2, 61);
-    d << Text(QStringLiteral("QRLabel69"), 38, 8, QStringLiteral("管理ID"), Mincho(), 8).Ground(MoneyGreen)
+    d << Text(QStringLiteral("QRLabel69"), 38, 8, QStringLiteral("管理ID"), Mincho(), 8).Ground(schedlist::LightGreen)
       << Text(QStringLiteral("QRLabel70"), 15, 28, QStringLiteral("氏名"), Mincho(), 8)
       << Text(QStringLiteral("QRLabel87"), 128, 9, QStringLiteral("勤務期間"))
       << Text(QStringLiteral("QRLabel103"), 117, 28, QStringLiteral("勤日数"), Mincho(), 8)
@@ -117,7 +115,7 @@ Layout MarkListB4()
       << Text(QStringLiteral("QRLabel19"), 31, 47, QStringLiteral("主勤務帯"), Mincho(), 8)
       << Text(QStringLiteral("QRLabel108"), 175, 47, QStringLiteral("休憩"), Mincho(), 8);
     addSlotCells(d, {264, 264, 264, 8, 28, 47, 24, 26, 25, QStringLiteral("LDay"), QStringLiteral("LWek"), Gothic(),
-                     DarkBlue});
+                     schedlist::DarkBlue});
 
     l.bands = {header, detail, summaryBand(1096, 9, 1224, 10)};
     l.pageItems = b4PageTexts(QStringLiteral("QRSysData3"), QStringLiteral("QRLabel106"), QStringLiteral("QRLabel66"));
@@ -138,7 +136,7 @@ Layout MarkListA4()
     QList<Item> &d = detail.items;
     d << Text(QStringLiteral("QRLabel66"), 12, 4, QStringLiteral("勤務期間"))
       << Text(QStringLiteral("QRLabel106"), 34, 15, QStringLiteral("勤務期間"))
-      << Text(QStringLiteral("QRLabel70"), 5, 30, QStringLiteral("氏名")).Ground(MoneyGreen)
+      << Text(QStringLiteral("QRLabel70"), 5, 30, QStringLiteral("氏名")).Ground(schedlist::LightGreen)
       << HRule(3, 2, 1079) << HDots(94, 26, 986) << HRule(3, 42, 1079) << VRule(3, 2, 40) << VRule(1081, 2, 40);
     addColumnRules(d, 92, 31, 2, 40);
     SlotCells cells{95, 109, 96, 8, 8, 29, 12, 14, 25, QStringLiteral("Ld"), QStringLiteral("Lw"), Mincho(), Qt::black};
@@ -146,7 +144,7 @@ Layout MarkListA4()
     addSlotCells(d, cells);
 
     Band footer{BandKind::PageFooter, QStringLiteral("PageFooterBand1"), Px(38), {}};
-    footer.items << Text(QStringLiteral("QRLabel102"), 3, 25, roster::MakerLines(1).constFirst(), Mincho(), 7)
+    footer.items << Text(QStringLiteral("QRLabel102"), 3, 25, schedlist::MakerNotice(), Mincho(), 7)
                  << Text(QStringLiteral("QRLabel100"), 1008, 11, QStringLiteral("KOV Print System"), Gothic(), 7)
                  << SysData(QStringLiteral("QRSysData2"), Px(1008), Px(23), SysKind::PageNumber, QStringLiteral("P-"));
 
@@ -167,7 +165,7 @@ Layout MarkListB4Simple()
     QList<Item> &d = detail.items;
     d << HRule(3, 2, 1270) << HRule(3, 42, 1270) << VRule(3, 2, 40) << VRule(108, 2, 40) << VRule(1272, 2, 40)
       << HRule(108, 28, 169) << HDots(277, 26, 992)
-      << Text(QStringLiteral("QRLabel71"), 9, 8, QStringLiteral("管理ID"), Mincho(), 8).Ground(MoneyGreen)
+      << Text(QStringLiteral("QRLabel71"), 9, 8, QStringLiteral("管理ID"), Mincho(), 8).Ground(schedlist::LightGreen)
       << Text(QStringLiteral("QRLabel70"), 9, 26, QStringLiteral("氏名"), Mincho(), 8)
       << Text(QStringLiteral("QRLabel66"), 112, 5, QStringLiteral("勤務期間"))
       << Text(QStringLiteral("QRLabel72"), 112, 17, QStringLiteral("勤務時間"), Mincho(), 8)

@@ -1,11 +1,11 @@
 #include "print/repUnitScheA0.h"
 
 #include "core/UnitDataModule.h"
-#include "master/repRoster.h"
 #include "platform/db/Table.h"
 #include "print/ScheLayout.h"
-#include "print/ScheduleRows.h"
-#include "print/ScheduleTexts.h"
+#include "print/ScheduleList.h"
+#include "print/SheetTexts.h"
+#include "print/repScheList.h"
 
 TQRListFormScheA0 *QRListFormScheA0 = nullptr;
 
@@ -89,7 +89,7 @@ report::Layout TQRListFormScheA0::Design()
     header.items << Text(QStringLiteral("LTitle"), 2, 0, kTitle)
                  << SysData(QStringLiteral("QRSysData1"), Px(1000), 0, SysKind::Date, QStringLiteral("print_ "))
                  << SysData(QStringLiteral("QRSysData3"), Px(1000), Px(16), SysKind::Time, QStringLiteral("time_ "))
-                 << Text(QStringLiteral("LManageID"), 14, 26, QStringLiteral("管理ID"), Gothic(), 9).Ground(MoneyGreen)
+                 << Text(QStringLiteral("LManageID"), 14, 26, QStringLiteral("管理ID"), Gothic(), 9).Ground(schedlist::LightGreen)
                  << Text(QStringLiteral("LFullName"), 15, 52, QStringLiteral("氏名"), Gothic(), 9)
                  << HRule(15, 65, 274);
 
@@ -106,8 +106,8 @@ report::Layout TQRListFormScheA0::Design()
         for (int n = r.firstSlot; n <= r.lastSlot; ++n) {
             const int c = r.firstColumn + n - r.firstSlot;
             d << Centred(DayName(n), 32 + 72 * c, r.dayTop, 24, QStringLiteral("LDay"))
-              << Centred(WeekName(n), 56 + 72 * c, r.dayTop, 26, QStringLiteral("LWek")).Colour(DarkBlue)
-              << Centred(TimeName(n), 24 + 72 * c, r.timeTop, 64, QStringLiteral("00:00～00:00")).Colour(Blue);
+              << Centred(WeekName(n), 56 + 72 * c, r.dayTop, 26, QStringLiteral("LWek")).Colour(schedlist::DarkBlue)
+              << Centred(TimeName(n), 24 + 72 * c, r.timeTop, 64, QStringLiteral("00:00～00:00")).Colour(schedlist::Blue);
         }
     }
     // Each column rule runs over the rows that have a cell on either side of it.
@@ -137,7 +137,7 @@ report::Layout TQRListFormScheA0::Design()
 
     Band footer{BandKind::PageFooter, QStringLiteral("PageFooterBand1"), Px(38), {}};
     footer.items << Text(QStringLiteral("QRLabel100"), 0, 22, QStringLiteral("KOV Print System"), Gothic(), 7)
-                 << Text(QStringLiteral("QRLabel102"), 835, 25, roster::MakerLines(1).constFirst(), Mincho(), 7);
+                 << Text(QStringLiteral("QRLabel102"), 835, 25, schedlist::MakerNotice(), Mincho(), 7);
 
     l.bands = {header, detail, footer};
     return l;
@@ -177,10 +177,13 @@ bool TQRListFormScheA0::FillSheet(const QString &id)
     // the sheet printed before.
     db::TTable *master = dm->kovsystemdb01;
     db::TTable *summary = dm->vuvadovudor20;
-    const bool inMaster = schedrows::LookUp(master, id);
-    const bool inSummary = schedrows::LookUp(summary, id);
+    const bool inMaster = schedlist::LookUp(master, id);
+    const bool inSummary = schedlist::LookUp(summary, id);
 
-    auto text = [](db::TTable *t, const char *field) { return schedrows::Text(t, QString::fromUtf8(field)); };
+    auto text = [](db::TTable *t, const char *field) { return t->FieldByName(QString::fromUtf8(field)).AsString(); };
+    auto slot = [](db::TTable *t, int n, const char *suffix) {
+        return t->FieldByName(QString::number(n) + QLatin1String(suffix));
+    };
     if (inMaster) {
         r.SetCaption(QStringLiteral("LFullName"), text(master, "苗字") + QStringLiteral(" ") + text(master, "名前") +
                                                      QStringLiteral("　（") + text(master, "フリガナ") +
@@ -190,7 +193,7 @@ bool TQRListFormScheA0::FillSheet(const QString &id)
         r.SetCaption(QStringLiteral("LSection"), text(master, "所属部門"));
         r.SetCaption(QStringLiteral("LKind"), text(master, "従業員種別"));
         r.SetCaption(QStringLiteral("LTimeCost"),
-                     schedtext::PlainCurrency(master->FieldByName(QStringLiteral("基本給")).AsCurrency()) +
+                     sheettext::PlainCurrency(master->FieldByName(QStringLiteral("基本給")).AsCurrency()) +
                          QStringLiteral(" 円"));
         r.SetCaption(QStringLiteral("LTrafic"), text(master, "通勤手段"));
     } else {
@@ -199,14 +202,14 @@ bool TQRListFormScheA0::FillSheet(const QString &id)
     }
 
     if (inSummary) {
-        const schedtext::Summary s = schedrows::ReadSummary(summary);
-        r.SetCaption(QStringLiteral("LTerm"), schedtext::WholePeriod(s));
+        const sheettext::Summary s = sheettext::ReadSummary(summary);
+        r.SetCaption(QStringLiteral("LTerm"), sheettext::Period(s));
         r.SetCaption(QStringLiteral("LWorkTotal"), QString::number(s.workDays));
         r.SetCaption(QStringLiteral("LOpenRest"), QString::number(s.holidays));
         r.SetCaption(QStringLiteral("LPrsnlRest"), QString::number(s.daysOff));
-        r.SetCaption(QStringLiteral("LMainTime"), schedtext::MainTime(s));
-        r.SetCaption(QStringLiteral("LTotalWork"), schedtext::GeneralNumber(s.workingHours) + QStringLiteral(" 時間/日"));
-        r.SetCaption(QStringLiteral("LTimeCostAll"), schedtext::GroupedWhole(s.wageTotal) + QStringLiteral(" 円"));
+        r.SetCaption(QStringLiteral("LMainTime"), sheettext::MainTime(s));
+        r.SetCaption(QStringLiteral("LTotalWork"), sheettext::GeneralNumber(s.workingHours) + QStringLiteral(" 時間/日"));
+        r.SetCaption(QStringLiteral("LTimeCostAll"), sheettext::GroupedWhole(s.wageTotal) + QStringLiteral(" 円"));
     } else {
         for (const char *name : {"LTerm", "LWorkTotal", "LOpenRest", "LPrsnlRest", "LMainTime", "LTotalWork",
                                  "LTimeCostAll"})
@@ -214,30 +217,25 @@ bool TQRListFormScheA0::FillSheet(const QString &id)
     }
 
     int hits = 0;
-    if (schedrows::LookUp(dm->kovsystemdb25, id)) {
+    if (schedlist::LookUp(dm->kovsystemdb25, id)) {
         ++hits;
-        const std::optional<int> rest = schedrows::Int(dm->kovsystemdb25, QStringLiteral("休憩時間"));
-        r.SetCaption(QStringLiteral("LDayRest"), QString::number(rest.value_or(0)) + QStringLiteral(" 分"));
+        r.SetCaption(QStringLiteral("LDayRest"), QString::number(schedlist::BreakMinutes()) + QStringLiteral(" 分"));
     } else {
         r.SetCaption(QStringLiteral("LDayRest"), kMissing);
     }
-    daysFound_ = schedrows::LookUp(dm->kovsystemdb21, id);
+    daysFound_ = schedlist::LookUp(dm->kovsystemdb21, id);
     if (daysFound_)
         ++hits;
-    const bool weeksFound = schedrows::LookUp(dm->kovsystemdb24, id);
+    const bool weeksFound = schedlist::LookUp(dm->kovsystemdb24, id);
     if (weeksFound)
         ++hits;
-    const bool timesFound = schedrows::LookUp(dm->kovsystemdb22, id);
+    const bool timesFound = schedlist::LookUp(dm->kovsystemdb22, id);
     if (timesFound)
         ++hits;
     for (int n = 1; n <= 31; ++n) {
-        const std::optional<int> day =
-            daysFound_ ? schedrows::Int(dm->kovsystemdb21, QStringLiteral("%1day").arg(n)) : std::nullopt;
-        r.SetCaption(DayName(n), daysFound_ ? QString::number(day.value_or(99)) : kMissing);
-        r.SetCaption(WeekName(n),
-                     weeksFound ? schedrows::Text(dm->kovsystemdb24, QStringLiteral("%1week").arg(n)) : kMissing);
-        r.SetCaption(TimeName(n),
-                     timesFound ? schedrows::Text(dm->kovsystemdb22, QStringLiteral("%1time").arg(n)) : kMissing);
+        r.SetCaption(DayName(n), daysFound_ ? QString::number(slot(dm->kovsystemdb21, n, "day").AsInteger()) : kMissing);
+        r.SetCaption(WeekName(n), weeksFound ? slot(dm->kovsystemdb24, n, "week").AsString() : kMissing);
+        r.SetCaption(TimeName(n), timesFound ? slot(dm->kovsystemdb22, n, "time").AsString() : kMissing);
     }
     r.SetCaption(QStringLiteral("LTitle"), hits == 4 ? kTitle : kFailedTitle);
     return hits == 4;
@@ -254,6 +252,6 @@ void TQRListFormScheA0::LFullNamePrint(QString &value) { value = QStringLiteral(
 void TQRListFormScheA0::DayPrint(int slot, QString &value)
 {
     // The printed day comes from the row the page stands on, not from the caption.
-    value = daysFound_ ? schedtext::DayCell(schedrows::Int(DataModule1->kovsystemdb21, QStringLiteral("%1day").arg(slot)))
+    value = daysFound_ ? schedlist::DayText(DataModule1->kovsystemdb21->FieldByName(QStringLiteral("%1day").arg(slot)).Value())
                        : kMissing;
 }

@@ -1,142 +1,182 @@
 #pragma once
-// Employees with their schedule rows for the print tests, stored through the
-// data module's tables as registration and the schedule write-back store them.
+// Employees with their schedule rows, stored through the data module's
+// tables, and a stand-in for the printing wizard, for the schedule list tests.
 #include <QDate>
 #include <QList>
 #include <QString>
-#include <QtTest>
-#include <functional>
+#include <QStringList>
 
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
+#include "print/ScheduleList.h"
+#include "print/ScheduleListEngine.h"
 
 namespace fixture {
 
-struct Person {
+struct Employee {
     QString id;
     QString surname = QStringLiteral("山田");
-    QString given = QStringLiteral("花子");
+    QString name = QStringLiteral("花子");
     QString status = QStringLiteral("就業中");
-    QString kind = QStringLiteral("パート");
-    QString section = QStringLiteral("営業");
+    QString kind = QStringLiteral("正社員");
+    QString section = QStringLiteral("営業部");
     QString store = QStringLiteral("S01");
     QString code = QStringLiteral("E01");
+    // The schedule: its first day and its length (0: never built, the rows
+    // as the registration made them).
+    QDate start = QDate(2026, 4, 21);
+    int days = 30;
 };
 
-// Master rows with their schedule row sets (99 and "-" in every slot, zeros
-// in the summary), all stored in one commit.
-inline void AddEmployees(const QList<Person> &people)
+inline QString weekdayName(const QDate &d) { return QString(QStringLiteral("日月火水木金土")[d.dayOfWeek() % 7]); }
+
+// What slot i of a built schedule holds: Sundays are company holidays,
+// Wednesdays days off, Saturdays a band past midnight, other days 09:00 - 17:00.
+inline QString bandOf(const QDate &d)
+{
+    switch (d.dayOfWeek()) {
+    case Qt::Sunday:
+        return QStringLiteral("公休日");
+    case Qt::Wednesday:
+        return QStringLiteral("休み");
+    case Qt::Saturday:
+        return QStringLiteral("22:00 - 06:00");
+    default:
+        return QStringLiteral("09:00 - 17:00");
+    }
+}
+
+inline void setInt(db::TTable *t, const char *field, int v) { t->FieldByName(QString::fromUtf8(field)).SetAsInteger(v); }
+
+// The master rows and the six schedule rows of each employee, in one commit.
+inline void add(const QList<Employee> &staff)
 {
     TDataModule1 *dm = DataModule1;
     db::TTable *m = dm->kovsystemdb01;
-    for (const Person &p : people) {
+    for (const Employee &e : staff) {
         m->Append();
-        for (int f = 0; f < m->FieldCount(); ++f)
-            if (m->Fields(f).DataType() == db::FieldType::Text)
-                m->Fields(f).SetAsString(QStringLiteral("Nothing"));
-        m->FieldByName(QStringLiteral("管理ID")).SetAsString(p.id);
-        m->FieldByName(QStringLiteral("苗字")).SetAsString(p.surname);
-        m->FieldByName(QStringLiteral("名前")).SetAsString(p.given);
-        m->FieldByName(QStringLiteral("就業状態")).SetAsString(p.status);
-        m->FieldByName(QStringLiteral("従業員種別")).SetAsString(p.kind);
-        m->FieldByName(QStringLiteral("所属部門")).SetAsString(p.section);
-        m->FieldByName(QStringLiteral("店舗コード")).SetAsString(p.store);
-        m->FieldByName(QStringLiteral("従業員コード")).SetAsString(p.code);
-        m->FieldByName(QStringLiteral("基本給")).SetAsCurrency(0);
+        m->FieldByName(QStringLiteral("管理ID")).SetAsString(e.id);
+        m->FieldByName(QStringLiteral("苗字")).SetAsString(e.surname);
+        m->FieldByName(QStringLiteral("名前")).SetAsString(e.name);
+        m->FieldByName(QStringLiteral("就業状態")).SetAsString(e.status);
+        m->FieldByName(QStringLiteral("従業員種別")).SetAsString(e.kind);
+        m->FieldByName(QStringLiteral("所属部門")).SetAsString(e.section);
+        m->FieldByName(QStringLiteral("店舗コード")).SetAsString(e.store);
+        m->FieldByName(QStringLiteral("従業員コード")).SetAsString(e.code);
         m->Post();
-        dm->AppendScheduleRowSet(p.id);
+        dm->AppendScheduleRowSet(e.id);
+        if (e.days == 0)
+            continue;
+        QList<db::TTable *> rows{dm->vuvadovudor20, dm->kovsystemdb21, dm->kovsystemdb22, dm->kovsystemdb24,
+                                 dm->kovsystemdb25};
+        for (db::TTable *t : rows) {
+            QVERIFY(schedlist::LookUp(t, e.id));
+            t->Edit();
+        }
+        int work = 0, holidays = 0, off = 0;
+        for (int i = 0; i < 31; ++i) {
+            const QString n = QString::number(i + 1);
+            if (i >= e.days)
+                continue;
+            const QDate d = e.start.addDays(i);
+            const QString band = bandOf(d);
+            dm->kovsystemdb21->FieldByName(n + QStringLiteral("day")).SetAsInteger(d.day());
+            dm->kovsystemdb22->FieldByName(n + QStringLiteral("time")).SetAsString(band);
+            dm->kovsystemdb24->FieldByName(n + QStringLiteral("week")).SetAsString(weekdayName(d));
+            if (band == QStringLiteral("公休日"))
+                ++holidays;
+            else if (band == QStringLiteral("休み"))
+                ++off;
+            else
+                ++work;
+        }
+        const QDate end = e.start.addDays(e.days - 1);
+        db::TTable *s = dm->vuvadovudor20;
+        setInt(s, "開始年", e.start.year());
+        setInt(s, "開始月", e.start.month());
+        setInt(s, "開始日", e.start.day());
+        setInt(s, "終了年", end.year());
+        setInt(s, "終了月", end.month());
+        setInt(s, "終了日", end.day());
+        setInt(s, "勤務日数", work);
+        setInt(s, "公休日数", holidays);
+        setInt(s, "私的休数", off);
+        setInt(dm->kovsystemdb25, "休憩時間", 60);
+        for (db::TTable *t : rows) {
+            t->Post();
+            t->SetFiltered(false);
+        }
     }
-    QList<db::TTable *> tables{m};
-    tables << dm->ScheduleRowSetTables();
-    dm->Database1->CommitTogether(tables);
-    for (db::TTable *t : tables)
+    QList<db::TTable *> all{m};
+    all << dm->ScheduleRowSetTables();
+    dm->Database1->CommitTogether(all);
+    for (db::TTable *t : all)
         t->First();
 }
 
-// Numbered employees A000001 .. with the given status.
-inline QList<Person> People(int count, int from = 1)
+inline QList<Employee> numbered(int count, int from = 1)
 {
-    QList<Person> out;
+    QList<Employee> staff;
     for (int i = from; i < from + count; ++i) {
-        Person p;
-        p.id = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
-        out << p;
+        Employee e;
+        e.id = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
+        e.surname = QStringLiteral("社員");
+        e.name = QString::number(i);
+        staff << e;
     }
-    return out;
+    return staff;
 }
 
-// Changes the employee's row of the table and stores it.
-inline void EditRow(db::TTable *t, const QString &id, const std::function<void(db::TTable *)> &set)
+// Changes fields of the employee's row of one table and stores it.
+template <typename Set>
+inline void editRow(db::TTable *t, const QString &id, Set set)
 {
-    t->SetFiltered(false);
-    t->SetFilter(QStringLiteral("管理ID"), id);
-    t->SetFiltered(true);
-    QVERIFY2(t->FindFirst(), qPrintable(id));
+    QVERIFY(schedlist::LookUp(t, id));
     t->Edit();
     set(t);
     t->Post();
-    t->CommitUpdates();
     t->SetFiltered(false);
+    t->CommitUpdates();
     t->First();
 }
 
-inline void DeleteRow(db::TTable *t, const QString &id)
+// Removes the employee's row from one schedule table, as damage would.
+inline void dropRow(db::TTable *t, const QString &id)
 {
-    t->SetFiltered(false);
-    t->SetFilter(QStringLiteral("管理ID"), id);
-    t->SetFiltered(true);
-    QVERIFY2(t->FindFirst(), qPrintable(id));
+    QVERIFY(schedlist::LookUp(t, id));
     t->Delete();
-    t->CommitUpdates();
     t->SetFiltered(false);
+    t->CommitUpdates();
     t->First();
 }
 
-// A built schedule: 2024/3/21 to 2024/4/19 in slots 1 to 30, Sundays company
-// holidays, the 25th a day off, other days 9:00 to 18:30; slot 31 spare.
-inline void BuildSchedule(const QString &id)
-{
-    TDataModule1 *dm = DataModule1;
-    const QDate start(2024, 3, 21);
-    const QDate end(2024, 4, 19);
-    static const char *const kWeek[] = {"月", "火", "水", "木", "金", "土", "日"};
-    EditRow(dm->kovsystemdb21, id, [&](db::TTable *t) {
-        for (int n = 1; n <= 31; ++n)
-            t->FieldByName(QStringLiteral("%1day").arg(n)).SetAsInteger(start.addDays(n - 1) <= end ? start.addDays(n - 1).day() : 99);
-    });
-    EditRow(dm->kovsystemdb24, id, [&](db::TTable *t) {
-        for (int n = 1; n <= 31; ++n) {
-            const QDate d = start.addDays(n - 1);
-            t->FieldByName(QStringLiteral("%1week").arg(n))
-                .SetAsString(d <= end ? QString::fromUtf8(kWeek[d.dayOfWeek() - 1]) : QStringLiteral("-"));
-        }
-    });
-    EditRow(dm->kovsystemdb22, id, [&](db::TTable *t) {
-        for (int n = 1; n <= 31; ++n) {
-            const QDate d = start.addDays(n - 1);
-            QString band = QStringLiteral("9:0 - 18:30");
-            if (d > end)
-                band = QStringLiteral("-");
-            else if (d.dayOfWeek() == 7)
-                band = QStringLiteral("公休日");
-            else if (d.day() == 25)
-                band = QStringLiteral("休み");
-            t->FieldByName(QStringLiteral("%1time").arg(n)).SetAsString(band);
-        }
-    });
-    EditRow(dm->vuvadovudor20, id, [](db::TTable *t) {
-        const QList<QPair<const char *, int>> ints{{"開始年", 2024}, {"開始月", 3},   {"開始日", 21},  {"終了年", 2024},
-                                                   {"終了月", 4},    {"終了日", 19},  {"勤務日数", 25}, {"公休日数", 4},
-                                                   {"私的休数", 1},  {"主開始時", 9}, {"主開始分", 0}, {"主終了時", 18},
-                                                   {"主終了分", 30}};
-        for (const auto &[field, value] : ints)
-            t->FieldByName(QString::fromUtf8(field)).SetAsInteger(value);
-        t->FieldByName(QStringLiteral("実労時間")).SetAsFloat(8.5);
-        t->FieldByName(QStringLiteral("時間給計")).SetAsCurrency(212500);
-    });
-    EditRow(dm->kovsystemdb25, id, [](db::TTable *t) {
-        t->FieldByName(QStringLiteral("休憩時間")).SetAsInteger(60);
-    });
-}
+// The printing wizard as the lists see it.
+class Wizard : public TScheduleListChoice {
+public:
+    QString item = QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷");
+    QString values[6];
+    QStringList lines;
+    int broughtToFront = 0;
+
+    // The count step, as the wizard runs it.
+    void count(qint8 type, const QString &value = QString())
+    {
+        TargetType = type;
+        if (type >= 0 && type < 6)
+            values[type] = value;
+        SetCounted(schedlist::CountTargets(type, value));
+        lines = schedlist::CountSummary(schedlist::CountHeader(type, value), TargetCount);
+    }
+
+    QString TargetItem() const override { return item; }
+    QString TargetValue(qint8 type) const override { return type >= 0 && type < 6 ? values[type] : QString(); }
+    void ReplaceCountLine(const QString &line) override
+    {
+        while (lines.size() <= schedlist::CountLineIndex)
+            lines << QString();
+        lines[schedlist::CountLineIndex] = line;
+    }
+    void BringToFront() override { ++broughtToFront; }
+};
 
 }  // namespace fixture

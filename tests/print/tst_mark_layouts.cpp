@@ -5,7 +5,6 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Report.h"
 #include "print/ScheMarkLayouts.h"
-#include "print/ScheduleTexts.h"
 
 namespace {
 
@@ -78,7 +77,7 @@ void TestMarkLayouts::pages()
         QCOMPARE(countOn(page, QStringLiteral("day1")), bandsPerPage[p]);
         // Every page: its header with the legend and the title, the date and the page number.
         const QStringList texts = page.Texts();
-        QVERIFY(texts.contains(schedtext::MarkLegend()));
+        QVERIFY(texts.contains(QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公休日]， [× 休み]")));
         QVERIFY(texts.contains(QStringLiteral("【勤務スケジュール一覧リスト】")));
         QVERIFY(texts.contains(QStringLiteral("Print Target ⇒ ")));
         QVERIFY(texts.contains(QStringLiteral("KOV Print System")));

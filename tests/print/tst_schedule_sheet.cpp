@@ -67,12 +67,19 @@ private slots:
 void TestScheduleSheet::neverBuiltSchedule()
 {
     Sheet s;
-    fixture::AddEmployees(fixture::People(1));
+    fixture::Employee e = fixture::numbered(1).first();
+    e.surname = QStringLiteral("山田"), e.name = QStringLiteral("花子");
+    e.days = 0;
+    fixture::add({e});
+    fixture::editRow(DataModule1->kovsystemdb01, e.id, [](db::TTable *t) {
+        t->FieldByName(QStringLiteral("フリガナ")).SetAsString(QStringLiteral("ヤマダハナコ"));
+        t->FieldByName(QStringLiteral("通勤手段")).SetAsString(QStringLiteral("Nothing"));
+    });
     const report::Recording rec = s.print(QStringLiteral("A000001"));
     QCOMPARE(rec.pages.size(), 1);
     QCOMPARE(textOf(rec, "LTitle"), QStringLiteral("【個別勤務スケジュール】"));
     QCOMPARE(textOf(rec, "LManageID"), QStringLiteral("A000001"));
-    QCOMPARE(textOf(rec, "LFullName"), QStringLiteral("□ 山田 花子　（Nothing）"));
+    QCOMPARE(textOf(rec, "LFullName"), QStringLiteral("□ 山田 花子　（ヤマダハナコ）"));
     QCOMPARE(textOf(rec, "LTerm"), QStringLiteral("0/0/0 ～ 0/0/0"));
     QCOMPARE(textOf(rec, "LWorkTotal"), QStringLiteral("0"));
     QCOMPARE(textOf(rec, "LOpenRest"), QStringLiteral("0"));
@@ -83,6 +90,7 @@ void TestScheduleSheet::neverBuiltSchedule()
     QCOMPARE(textOf(rec, "LTimeCost"), QStringLiteral("0 円"));
     QCOMPARE(textOf(rec, "LDayRest"), QStringLiteral("0 分"));
     QCOMPARE(textOf(rec, "LTrafic"), QStringLiteral("Nothing"));
+    QCOMPARE(textOf(rec, "LKind"), QStringLiteral("正社員"));
     const QStringList dashes(31, QStringLiteral("-"));
     QCOMPARE(cells(rec, "day"), dashes);
     QCOMPARE(cells(rec, "week"), dashes);
@@ -98,26 +106,31 @@ void TestScheduleSheet::neverBuiltSchedule()
 void TestScheduleSheet::builtSchedule()
 {
     Sheet s;
-    fixture::AddEmployees(fixture::People(3));
-    fixture::BuildSchedule(QStringLiteral("A000002"));
+    fixture::add(fixture::numbered(3));
+    fixture::editRow(DataModule1->vuvadovudor20, QStringLiteral("A000002"), [](db::TTable *t) {
+        for (const auto &[field, value] : {std::pair{"主開始時", 9}, {"主開始分", 0}, {"主終了時", 18}, {"主終了分", 30}})
+            t->FieldByName(QString::fromUtf8(field)).SetAsInteger(value);
+        t->FieldByName(QStringLiteral("実労時間")).SetAsFloat(8.5);
+        t->FieldByName(QStringLiteral("時間給計")).SetAsCurrency(212500);
+    });
     const report::Recording rec = s.print(QStringLiteral("A000002"));
     QCOMPARE(rec.pages.size(), 1);
     QCOMPARE(textOf(rec, "LManageID"), QStringLiteral("A000002"));
-    QCOMPARE(textOf(rec, "LTerm"), QStringLiteral("2024/3/21 ～ 2024/4/19"));
-    QCOMPARE(textOf(rec, "LWorkTotal"), QStringLiteral("25"));
+    QCOMPARE(textOf(rec, "LFullName"), QStringLiteral("□ 社員 2　（）"));
+    QCOMPARE(textOf(rec, "LTerm"), QStringLiteral("2026/4/21 ～ 2026/5/20"));
     QCOMPARE(textOf(rec, "LMainTime"), QStringLiteral("9：0 ～ 18：30"));
     QCOMPARE(textOf(rec, "LTotalWork"), QStringLiteral("8.5 時間/日"));
     QCOMPARE(textOf(rec, "LDayRest"), QStringLiteral("60 分"));
     QCOMPARE(textOf(rec, "LTimeCostAll"), QStringLiteral("212,500 円"));
     const QStringList days = cells(rec, "day");
     QCOMPARE(days.first(), QStringLiteral("21"));
-    QCOMPARE(days[11], QStringLiteral("1"));
-    QCOMPARE(days[29], QStringLiteral("19"));
+    QCOMPARE(days[10], QStringLiteral("1"));
+    QCOMPARE(days[29], QStringLiteral("20"));
     QCOMPARE(days[30], QStringLiteral("-"));
-    QCOMPARE(textOf(rec, "week1"), QStringLiteral("木"));
-    QCOMPARE(textOf(rec, "time1"), QStringLiteral("9:0 - 18:30"));
-    QCOMPARE(textOf(rec, "time4"), QStringLiteral("公休日"));  // 2024/3/24, a Sunday
-    QCOMPARE(textOf(rec, "time5"), QStringLiteral("休み"));    // the 25th
+    QCOMPARE(textOf(rec, "week1"), QStringLiteral("火"));
+    QCOMPARE(textOf(rec, "time1"), QStringLiteral("09:00 - 17:00"));
+    QCOMPARE(textOf(rec, "time2"), QStringLiteral("休み"));   // a Wednesday
+    QCOMPARE(textOf(rec, "time6"), QStringLiteral("公休日"));  // a Sunday
     QCOMPARE(textOf(rec, "time31"), QStringLiteral("-"));
 }
 
@@ -139,9 +152,9 @@ void TestScheduleSheet::money()
     QFETCH(QString, label);
     QFETCH(QString, text);
     Sheet s;
-    fixture::AddEmployees(fixture::People(1));
+    fixture::add(fixture::numbered(1));
     db::TTable *t = field == QStringLiteral("基本給") ? DataModule1->kovsystemdb01 : DataModule1->vuvadovudor20;
-    fixture::EditRow(t, QStringLiteral("A000001"), [&](db::TTable *row) { row->FieldByName(field).SetAsCurrency(amount); });
+    fixture::editRow(t, QStringLiteral("A000001"), [&](db::TTable *row) { row->FieldByName(field).SetAsCurrency(amount); });
     QCOMPARE(textOf(s.print(QStringLiteral("A000001")), label), text);
 }
 
@@ -160,14 +173,12 @@ void TestScheduleSheet::missingRow()
     QFETCH(QString, table);
     QFETCH(QString, blank);
     Sheet s;
-    fixture::AddEmployees(fixture::People(2));
-    fixture::BuildSchedule(QStringLiteral("A000001"));
-    fixture::BuildSchedule(QStringLiteral("A000002"));
+    fixture::add(fixture::numbered(2));
     db::TTable *t = nullptr;
     for (db::TTable *candidate : DataModule1->OpenOrder())
         if (candidate->TableName() == table)
             t = candidate;
-    fixture::DeleteRow(t, QStringLiteral("A000002"));
+    fixture::dropRow(t, QStringLiteral("A000002"));
 
     // Missing on the first sheet of the run and after a full sheet alike.
     for (const QString &before : {QString(), QStringLiteral("A000001")}) {
@@ -185,7 +196,7 @@ void TestScheduleSheet::missingRow()
         if (blank != QLatin1String("day"))
             QCOMPARE(textOf(rec, "day1"), QStringLiteral("21"));
         if (blank != QLatin1String("week"))
-            QCOMPARE(textOf(rec, "week1"), QStringLiteral("木"));
+            QCOMPARE(textOf(rec, "week1"), QStringLiteral("火"));
         if (blank != QLatin1String("LDayRest"))
             QCOMPARE(textOf(rec, "LDayRest"), QStringLiteral("60 分"));
     }
@@ -196,7 +207,7 @@ void TestScheduleSheet::missingRow()
 void TestScheduleSheet::valueLabelsReset()
 {
     Sheet s;
-    fixture::AddEmployees(fixture::People(1));
+    fixture::add(fixture::numbered(1));
     s.form->FillSheet(QStringLiteral("A000001"));
     s.form->ResetValueLabels();
     for (const QString &name : TQRListFormScheA0::ValueLabels())

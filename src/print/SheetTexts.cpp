@@ -1,61 +1,26 @@
-#include "print/ScheduleTexts.h"
+#include "print/SheetTexts.h"
 
 #include <cmath>
 
-namespace schedtext {
+#include "platform/db/Table.h"
+#include "print/ScheduleList.h"
+
+namespace sheettext {
 
 namespace {
-
-const QString kSpare = QStringLiteral("-");
-
-QString Date(int y, int m, int d)
-{
-    return QStringLiteral("%1/%2/%3").arg(y).arg(m).arg(d);
-}
 
 QString Rule(int width) { return QString(width, QLatin1Char('-')); }
 
 }  // namespace
 
-QString DayCell(std::optional<int> day)
+QString Period(const Summary &s)
 {
-    if (!day || *day == 99)
-        return kSpare;
-    return QString::number(*day);
+    return schedlist::PeriodText(s.startYear, s.startMonth, s.startDay, s.endYear, s.endMonth, s.endDay);
 }
-
-QString WeekCell(const QString &week) { return week.isEmpty() ? kSpare : week; }
-
-QString MarkCell(std::optional<int> day, const QString &time)
-{
-    // The day decides first: a spare slot has no mark whatever its text says.
-    if (DayCell(day) == kSpare || time.isEmpty())
-        return kSpare;
-    if (time == QStringLiteral("公休日"))
-        return QStringLiteral("☆");
-    if (time == QStringLiteral("休み"))
-        return QStringLiteral("×");
-    return QStringLiteral("〇");
-}
-
-QString MarkLegend() { return QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公休日]， [× 休み]"); }
-
-QString PeriodStart(const Summary &s)
-{
-    return Date(s.startYear, s.startMonth, s.startDay) + QStringLiteral(" ～ ");
-}
-
-QString PeriodEnd(const Summary &s) { return Date(s.endYear, s.endMonth, s.endDay); }
-
-QString WholePeriod(const Summary &s) { return PeriodStart(s) + PeriodEnd(s); }
 
 QString MainTime(const Summary &s)
 {
-    return QStringLiteral("%1：%2 ～ %3：%4")
-        .arg(s.mainStartHour)
-        .arg(s.mainStartMinute)
-        .arg(s.mainEndHour)
-        .arg(s.mainEndMinute);
+    return schedlist::MainTimeText(s.mainStartHour, s.mainStartMinute, s.mainEndHour, s.mainEndMinute);
 }
 
 QString PlainCurrency(double amount)
@@ -85,24 +50,6 @@ QString GeneralNumber(double value)
     if (value == 0)
         return QStringLiteral("0");
     return QString::number(value, 'g', 15);
-}
-
-QString TargetDescription(const Target &t)
-{
-    switch (t.type) {
-    case 1:
-        return t.combo + QStringLiteral("：就業中全件");
-    case 2:
-        return t.combo + QStringLiteral("：") + t.kind;
-    case 3:
-        return t.combo + QStringLiteral("：") + t.section;
-    case 4:
-        return t.combo + QStringLiteral(" ＜") + t.storeCode + QStringLiteral("＞");
-    case 5:
-        return t.combo + QStringLiteral(" ＜") + t.employeeCode + QStringLiteral("＞");
-    default:
-        return t.combo + QStringLiteral("障害発生！開発元にご連絡ください．．．");
-    }
 }
 
 QStringList WelcomeLines()
@@ -139,7 +86,7 @@ QStringList ProfileLines(const Profile &p)
 QStringList SummaryLines(const Summary &s)
 {
     return {QString(),
-            QStringLiteral("★ 勤務期間．．．") + WholePeriod(s),
+            QStringLiteral("★ 勤務期間．．．") + Period(s),
             QString(),
             QStringLiteral("□ 勤務日数．．．") + QString::number(s.workDays),
             QStringLiteral("□ 公休日数．．．") + QString::number(s.holidays),
@@ -167,4 +114,26 @@ QStringList AfterPrintLines(bool employeesLeft, const QString &listed, const QSt
     return lines;
 }
 
-}  // namespace schedtext
+Summary ReadSummary(db::TTable *t)
+{
+    auto i = [t](const char *field) { return t->FieldByName(QString::fromUtf8(field)).AsInteger(); };
+    Summary s;
+    s.startYear = i("開始年");
+    s.startMonth = i("開始月");
+    s.startDay = i("開始日");
+    s.endYear = i("終了年");
+    s.endMonth = i("終了月");
+    s.endDay = i("終了日");
+    s.workDays = i("勤務日数");
+    s.holidays = i("公休日数");
+    s.daysOff = i("私的休数");
+    s.mainStartHour = i("主開始時");
+    s.mainStartMinute = i("主開始分");
+    s.mainEndHour = i("主終了時");
+    s.mainEndMinute = i("主終了分");
+    s.workingHours = t->FieldByName(QStringLiteral("実労時間")).AsFloat();
+    s.wageTotal = t->FieldByName(QStringLiteral("時間給計")).AsCurrency();
+    return s;
+}
+
+}  // namespace sheettext

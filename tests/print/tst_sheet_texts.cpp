@@ -1,90 +1,21 @@
-// The schedule prints' texts as tables of cases: slot cells and marks, the
-// period and time texts, the money and hour formats, the print target, and
-// the individual printing window's notes.
+// The individual sheet's texts as tables of cases: the period and time texts,
+// the money and hour formats, and the printing window's notes.
 #include <QtTest>
 
-#include "print/ScheduleTexts.h"
+#include "print/SheetTexts.h"
 
-using namespace schedtext;
+using namespace sheettext;
 
-Q_DECLARE_METATYPE(std::optional<int>)
-
-class TestScheduleTexts : public QObject {
+class TestSheetTexts : public QObject {
     Q_OBJECT
 private slots:
-    void dayCell_data();
-    void dayCell();
-    void markCell_data();
-    void markCell();
-    void weekCell_data();
-    void weekCell();
     void money_data();
     void money();
     void periodAndMainTime();
-    void targetDescription_data();
-    void targetDescription();
     void windowNotes();
 };
 
-void TestScheduleTexts::dayCell_data()
-{
-    QTest::addColumn<std::optional<int>>("day");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("first day, no leading zero") << std::optional<int>(1) << "1";
-    QTest::newRow("last day") << std::optional<int>(31) << "31";
-    QTest::newRow("spare slot") << std::optional<int>(99) << "-";
-    QTest::newRow("no value") << std::optional<int>() << "-";
-}
-
-void TestScheduleTexts::dayCell()
-{
-    QFETCH(std::optional<int>, day);
-    QFETCH(QString, text);
-    QCOMPARE(DayCell(day), text);
-}
-
-void TestScheduleTexts::markCell_data()
-{
-    QTest::addColumn<std::optional<int>>("day");
-    QTest::addColumn<QString>("time");
-    QTest::addColumn<QString>("mark");
-    QTest::newRow("spare slot holding a holiday") << std::optional<int>(99) << "公休日" << "-";
-    QTest::newRow("company holiday") << std::optional<int>(3) << "公休日" << "☆";
-    QTest::newRow("day off") << std::optional<int>(3) << "休み" << "×";
-    QTest::newRow("time band") << std::optional<int>(3) << "9:00 - 18:00" << "〇";
-    QTest::newRow("hyphen on a real day") << std::optional<int>(3) << "-" << "〇";
-    QTest::newRow("empty text") << std::optional<int>(3) << "" << "-";
-    QTest::newRow("holiday with a leading blank") << std::optional<int>(3) << " 公休日" << "〇";
-    QTest::newRow("day off in full width is no rest word") << std::optional<int>(3) << "休み　" << "〇";
-    QTest::newRow("day without a value") << std::optional<int>() << "休み" << "-";
-}
-
-void TestScheduleTexts::markCell()
-{
-    QFETCH(std::optional<int>, day);
-    QFETCH(QString, time);
-    QFETCH(QString, mark);
-    QCOMPARE(MarkCell(day, time), mark);
-}
-
-void TestScheduleTexts::weekCell_data()
-{
-    QTest::addColumn<QString>("week");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("weekday") << "土" << "土";
-    QTest::newRow("spare") << "-" << "-";
-    QTest::newRow("empty") << "" << "-";
-    QTest::newRow("any stored text") << "祝" << "祝";
-}
-
-void TestScheduleTexts::weekCell()
-{
-    QFETCH(QString, week);
-    QFETCH(QString, text);
-    QCOMPARE(WeekCell(week), text);
-}
-
-void TestScheduleTexts::money_data()
+void TestSheetTexts::money_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<double>("value");
@@ -106,7 +37,7 @@ void TestScheduleTexts::money_data()
     QTest::newRow("long fraction") << "general" << 7.333333333333333 << "7.33333333333333";
 }
 
-void TestScheduleTexts::money()
+void TestSheetTexts::money()
 {
     QFETCH(QString, format);
     QFETCH(double, value);
@@ -119,54 +50,22 @@ void TestScheduleTexts::money()
         QCOMPARE(GeneralNumber(value), text);
 }
 
-void TestScheduleTexts::periodAndMainTime()
+void TestSheetTexts::periodAndMainTime()
 {
     Summary s;
-    QCOMPARE(WholePeriod(s), QStringLiteral("0/0/0 ～ 0/0/0"));
+    QCOMPARE(Period(s), QStringLiteral("0/0/0 ～ 0/0/0"));
     QCOMPARE(MainTime(s), QStringLiteral("0：0 ～ 0：0"));
     s.startYear = 2024, s.startMonth = 3, s.startDay = 21;
     s.endYear = 2024, s.endMonth = 4, s.endDay = 20;
     s.mainStartHour = 9, s.mainStartMinute = 0, s.mainEndHour = 18, s.mainEndMinute = 30;
-    QCOMPARE(WholePeriod(s), QStringLiteral("2024/3/21 ～ 2024/4/20"));
-    QCOMPARE(PeriodStart(s), QStringLiteral("2024/3/21 ～ "));
-    QCOMPARE(PeriodEnd(s), QStringLiteral("2024/4/20"));
+    QCOMPARE(Period(s), QStringLiteral("2024/3/21 ～ 2024/4/20"));
     QCOMPARE(MainTime(s), QStringLiteral("9：0 ～ 18：30"));
     // Past midnight: the start first, as stored.
     s.mainStartHour = 22, s.mainStartMinute = 0, s.mainEndHour = 6, s.mainEndMinute = 0;
     QCOMPARE(MainTime(s), QStringLiteral("22：0 ～ 6：0"));
 }
 
-void TestScheduleTexts::targetDescription_data()
-{
-    QTest::addColumn<QString>("combo");
-    QTest::addColumn<int>("type");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("all employed") << "ｽｹｼﾞｭｰﾙ全件印刷" << 1 << "ｽｹｼﾞｭｰﾙ全件印刷：就業中全件";
-    QTest::newRow("kind") << "従業員種別指定" << 2 << "従業員種別指定：パート";
-    QTest::newRow("department") << "所属部門・部署指定" << 3 << "所属部門・部署指定：営業 ";
-    QTest::newRow("store code") << "店舗コード指定" << 4 << "店舗コード指定 ＜S01＞";
-    QTest::newRow("employee code, not the store code") << "従業員コード指定" << 5 << "従業員コード指定 ＜E77＞";
-    QTest::newRow("no group") << "" << 0 << "障害発生！開発元にご連絡ください．．．";
-    QTest::newRow("group out of range") << "ｽｹｼﾞｭｰﾙ全件印刷" << 6
-                                        << "ｽｹｼﾞｭｰﾙ全件印刷障害発生！開発元にご連絡ください．．．";
-}
-
-void TestScheduleTexts::targetDescription()
-{
-    QFETCH(QString, combo);
-    QFETCH(int, type);
-    QFETCH(QString, text);
-    Target t{combo, type, QStringLiteral("パート"), QStringLiteral("営業 "), QStringLiteral("S01"),
-             QStringLiteral("E77")};
-    QCOMPARE(TargetDescription(t), text);
-    // An empty value prints the frame and nothing in it.
-    if (type == 4) {
-        t.storeCode.clear();
-        QCOMPARE(TargetDescription(t), QStringLiteral("店舗コード指定 ＜＞"));
-    }
-}
-
-void TestScheduleTexts::windowNotes()
+void TestSheetTexts::windowNotes()
 {
     QCOMPARE(WelcomeLines().size(), 12);
     QCOMPARE(WelcomeLines().at(5), QStringLiteral("■□□ 作成済スケジュール個別印刷 ■□■"));
@@ -208,5 +107,5 @@ void TestScheduleTexts::windowNotes()
     QCOMPARE(done.last(), QStringLiteral("- Marlune -"));
 }
 
-QTEST_GUILESS_MAIN(TestScheduleTexts)
-#include "tst_schedule_texts.moc"
+QTEST_GUILESS_MAIN(TestSheetTexts)
+#include "tst_sheet_texts.moc"

@@ -1,0 +1,105 @@
+#include "BenchSchedulePrint.h"
+#include "PlainPaint.h"
+
+#include <QDate>
+#include <QDir>
+
+#include <cstdio>
+
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
+#include "platform/report/Canvas.h"
+#include "platform/report/Printer.h"
+#include "print/ScheduleList.h"
+#include "print/repUnitScheA4.h"
+
+namespace {
+
+class BenchWizard : public TScheduleListChoice {
+public:
+    QString TargetItem() const override { return QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷"); }
+    QString TargetValue(qint8) const override { return QString(); }
+    void ReplaceCountLine(const QString &) override {}
+    void BringToFront() override {}
+};
+
+// Every tenth employee stays employed and gets a schedule of 30 days from
+// 21 April; the others have left.
+void prepare()
+{
+    TDataModule1 *dm = DataModule1;
+    db::TTable *m = dm->kovsystemdb01;
+    const QList<db::TTable *> rows{dm->vuvadovudor20, dm->kovsystemdb21, dm->kovsystemdb22, dm->kovsystemdb24};
+    QStringList employed;
+    {
+        db::TQuietWalk quiet({m});
+        int i = 0;
+        for (m->First(); !m->Eof(); m->Next(), ++i) {
+            const bool stays = i % 10 == 0;
+            m->Edit();
+            m->FieldByName(QStringLiteral("就業状態")).SetAsString(stays ? QStringLiteral("就業中") : QStringLiteral("退社済"));
+            m->Post();
+            if (stays)
+                employed << m->FieldByName(QStringLiteral("管理ID")).AsString();
+        }
+    }
+    db::TQuietWalk quiet(rows);
+    const QDate start(2026, 4, 21);
+    for (const QString &id : employed) {
+        for (db::TTable *t : rows) {
+            schedlist::LookUp(t, id);
+            t->Edit();
+        }
+        for (int n = 1; n <= 31; ++n) {
+            const QDate d = start.addDays(n - 1);
+            const bool used = n <= 30;
+            const QString slot = QString::number(n);
+            dm->kovsystemdb21->FieldByName(slot + QStringLiteral("day")).SetAsInteger(used ? d.day() : 99);
+            dm->kovsystemdb22->FieldByName(slot + QStringLiteral("time"))
+                .SetAsString(!used ? QStringLiteral("-")
+                             : d.dayOfWeek() == Qt::Sunday ? QStringLiteral("公休日")
+                                                           : QStringLiteral("09:00 - 17:00"));
+            dm->kovsystemdb24->FieldByName(slot + QStringLiteral("week"))
+                .SetAsString(used ? QString(QStringLiteral("日月火水木金土")[d.dayOfWeek() % 7]) : QStringLiteral("-"));
+        }
+        for (const char *f : {"開始年", "終了年"})
+            dm->vuvadovudor20->FieldByName(QString::fromUtf8(f)).SetAsInteger(2026);
+        for (db::TTable *t : rows)
+            t->Post();
+    }
+    schedlist::Rewind(schedlist::ListTables());
+}
+
+}  // namespace
+
+void BenchSchedulePrint(const QString &dir, const MedianMs &medianMs)
+{
+    prepare();
+    BenchWizard wizard;
+    wizard.TargetType = schedlist::AllEmployed;
+    wizard.SetCounted(schedlist::CountTargets(schedlist::AllEmployed, QString()));
+    TQRListFormScheA4 list(nullptr, wizard);
+    const QString ours = QDir(dir).filePath(QStringLiteral("bench-schedule-a4.pdf"));
+    const QString plain = QDir(dir).filePath(QStringLiteral("bench-schedule-plain.pdf"));
+    report::SetPdfOutput(ours.toLocal8Bit().constData());
+    bool ok = true;
+    int pages = 0;
+    const double oursMs = medianMs([&] {
+        const report::PrintResult r = list.QuickRepSche.Print();
+        ok = r.ok && ok;
+        pages = r.pages;
+    });
+    report::SetPdfOutput(nullptr);
+    report::Recording rec;
+    list.QuickRepSche.PrintTo(rec);
+    const double plainMs = medianMs([&] { PlainPaint(rec, plain); });
+    for (db::TTable *t : schedlist::ListTables())
+        t->CancelUpdates();
+    if (!ok || pages != int(rec.pages.size())) {
+        std::fprintf(stderr, "dienvo-bench: the schedule list print failed\n");
+        return;
+    }
+    std::printf("bench schedule print: %.2f ms median (%u employees, %d pages), plain QPainter %.2f ms, ratio %.2f\n",
+                oursMs, wizard.TargetCount, pages, plainMs, plainMs > 0 ? oursMs / plainMs : 0.0);
+    std::fflush(stdout);
+}
