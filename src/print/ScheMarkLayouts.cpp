@@ -72,11 +72,12 @@ Band summaryBand(double headingLeft, double headingSize, double countLeft, doubl
 // notice at the bottom right.
 QList<Item> b4PageTexts(const QString &dateName, const QString &systemName, const QString &makerName)
 {
-    // The date ends at its design box's right edge, so that it stays on the paper.
+    // The date and the notice end at their design boxes' right edges: longer
+    // than their boxes, they would otherwise run off the paper.
     return {SysData(dateName, Px(1256), Px(24), SysKind::Date, QStringLiteral("print_ ")).Anchor(Px(56), Align::Right),
             Text(systemName, 32, 915, QStringLiteral("KOV Print System"), Gothic(), 7),
             SysData(QStringLiteral("QRSysData2"), Px(32), Px(928), SysKind::PageNumber, QStringLiteral("P-")),
-            Text(makerName, 1072, 928, schedlist::MakerNotice(), Gothic(), 7)};
+            Text(makerName, 1072, 928, schedlist::MakerNotice(), Gothic(), 7).Anchor(Px(243), Align::Right)};
 }
 
 Layout listLayout(const QString &title, const Paper &paper, const QMarginsF &margins)
