@@ -9,12 +9,12 @@
 
 #include <cstdio>
 
-#include "UnitDataModule.h"
-#include "UnitPrint.h"
-#include "db/Table.h"
-#include "repUnitmB4.h"
-#include "report/Canvas.h"
-#include "report/Printer.h"
+#include "core/UnitDataModule.h"
+#include "master/UnitPrint.h"
+#include "platform/db/Table.h"
+#include "master/repUnitmB4.h"
+#include "platform/report/Canvas.h"
+#include "platform/report/Printer.h"
 
 // The texts, lines and grounds of a recorded print, with nothing worked out
 // on the way.

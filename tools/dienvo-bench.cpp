@@ -2,6 +2,7 @@
 // size, next to plain SQLite doing the same reads or writes.
 // Output: one line per operation,
 //   bench <operation>: <ms> ms median, plain SQLite <ms> ms, ratio <x.xx>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,19 +21,21 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "AppObjects.h"
-#include "BackupFiles.h"
+#include "app/AppObjects.h"
+#include "core/BackupFiles.h"
 #include "BenchPrint.h"
 #include "BenchSchedulePrint.h"
-#include "UnitAboutBox.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
+#include "core/UnitAboutBox.h"
+#include "core/UnitDataModule.h"
+#include "core/Tables.h"
+#include "core/MainState.h"
 #include "core/UnitUser.h"
+#include "master/UnitMmasta.h"
 #include "master/UnitView01.h"
-#include "ui/RadioGroup.h"
+#include "platform/ui/RadioGroup.h"
 #include "search/SearchReport.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -98,7 +101,7 @@ QString pad6(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')
 // each, 5,000 postal rows, a few municipalities and time patterns.
 void buildFolder(const QString &dir, int employees)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+    for (const db::TableDef &def : tables::Definitions())
         db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
     TDataModule1 *dm = DataModule1;
     dm->Database1->SetDirectory(dir);
@@ -183,7 +186,7 @@ void buildFolder(const QString &dir, int employees)
 // Plain SQLite: open each table file and read every row and column.
 void plainReadAll(const QString &dir)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+    for (const db::TableDef &def : tables::Definitions()) {
         sqlite3 *h = nullptr;
         sqlite3_open_v2(QDir(dir).filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
         sqlite3_stmt *st = nullptr;
@@ -286,7 +289,7 @@ private:
 // Plain SQLite: the same seven rows in one transaction over the attached files.
 void plainRegister(const QString &dir, const QString &id)
 {
-    const QList<db::TableDef> defs = TDataModule1::TableDefinitions();
+    const QList<db::TableDef> defs = tables::Definitions();
     const QStringList order{QStringLiteral("kovsystemdb01"), QStringLiteral("vuvadovudor20"), QStringLiteral("kovsystemdb21"),
                             QStringLiteral("kovsystemdb22"), QStringLiteral("kovsystemdb23"), QStringLiteral("kovsystemdb24"),
                             QStringLiteral("kovsystemdb25")};
@@ -333,7 +336,7 @@ void benchSearch()
     constexpr int kEmployees = 3000;
     QTemporaryDir tmp;
     TDataModule1 dm;
-    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+    for (const db::TableDef &def : tables::Definitions())
         db::TDatabase::CreateTableFile(tmp.filePath(def.fileName), def);
     dm.Database1->SetDirectory(tmp.path());
     for (db::TTable *t : dm.OpenOrder())
@@ -386,7 +389,7 @@ void benchSearch()
     }
 
     QHash<QString, sqlite3 *> handles;
-    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+    for (const db::TableDef &def : tables::Definitions()) {
         sqlite3 *h = nullptr;
         sqlite3_open_v2(tmp.filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
         handles.insert(def.name, h);
@@ -484,7 +487,7 @@ bool plainCopyFlushed(const QString &from, const QString &to)
 // postal rows and the three settings files.
 void buildLargeFolder(const QString &dir)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+    for (const db::TableDef &def : tables::Definitions()) {
         db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
         const auto id = [](int i) { return QStringLiteral("A") + pad6(i); };
         if (def.name == QStringLiteral("vuvadovudor20b"))
@@ -533,10 +536,12 @@ void execSql(const QString &path, const char *sql)
     sqlite3_close(h);
 }
 
-// The list view and the history window, driven as the user does, on the large
-// folder: choosing a status in the list view (3,000 employees) against plain
-// SQLite reading the matching rows, and deleting the whole history (30,000
-// records) against plain SQLite deleting them in one transaction.
+// The list view, the master form and the history window, driven as the user
+// does, on the large folder: choosing a status in the list view (3,000
+// employees) against plain SQLite reading the matching rows, the master
+// form's 就業中限定表示 against plain SQLite counting them, and deleting the
+// whole history (30,000 records) against plain SQLite deleting them in one
+// transaction.
 void benchWindows()
 {
     QTemporaryDir tmp;
@@ -556,7 +561,7 @@ void benchWindows()
     dm->Database1->SetDirectory(dir);
     reopen();
 
-    FormMain->NmastaViewClick();
+    MainState->Item(QStringLiteral("NmastaView"))->trigger();
     auto statusButton = [](int i) { return FormView01->RadioGroup1->findChildren<QRadioButton *>().value(i); };
     const double listOurs = medianMs([&] { statusButton(1)->click(); }, [&] { statusButton(0)->click(); });
     const int employed = dm->kovsystemdb01->RecordCount();
@@ -587,6 +592,41 @@ void benchWindows()
     }
     report("list filter", listOurs, listPlain);
 
+    // 就業中限定表示 of the master form, shown as the user opens it: the view
+    // narrowed to the employed staff and counted, against plain SQLite
+    // counting the same rows.
+    MainState->Item(QStringLiteral("Nmasta1"))->trigger();
+    int walked = 0;
+    const double walkOurs = medianMs(
+        [&] {
+            FormMmasta->NworkOn->trigger();
+            // The screen shows the narrowed view: what the bound controls
+            // repaint belongs to the user's wait.
+            QApplication::processEvents();
+            walked = dm->kovsystemdb01->RecordCount();
+        },
+        [&] { FormMmasta->Ndefault->trigger(); });
+    const bool masterShown = FormMmasta->isVisible();
+    FormMmasta->Ndefault->trigger();
+    FormMmasta->Close();
+    sqlite3_open_v2(masterFile.toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+    int plainCounted = 0;
+    const double walkPlain = medianMs([&] {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(h, "SELECT count(*) FROM kovsystemdb01 WHERE \"就業状態\" = ?", -1, &st, nullptr);
+        const QByteArray value = QStringLiteral("就業中").toUtf8();
+        sqlite3_bind_text(st, 1, value.constData(), -1, SQLITE_STATIC);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            plainCounted = sqlite3_column_int(st, 0);
+        sqlite3_finalize(st);
+    });
+    sqlite3_close(h);
+    if (!masterShown || walked != 2250 || plainCounted != walked) {
+        std::fprintf(stderr, "dienvo-bench: 就業中限定表示 counted %d employees\n", walked);
+        return;
+    }
+    report("walk", walkOurs, walkPlain);
+
     const QByteArray refill = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
                                              "INSERT INTO vuvadovudor20b (Number, 管理ID, 開始年) SELECT i, 'A000001', 2026 FROM n")
                                   .toUtf8();
@@ -598,7 +638,7 @@ void benchWindows()
     bool deleted = true;
     const double deleteOurs = medianMs(
         [&] {
-            FormMain->N42Click();
+            MainState->Item(QStringLiteral("N42"))->trigger();
             FormUser->RadioGroup1->findChildren<QRadioButton *>().value(3)->click();
             FormUser->SpeedBtnDelete->click();
             FormUser->Close();
@@ -638,11 +678,11 @@ int main(int argc, char *argv[])
     auto resetConnection = [] {
         for (db::TTable *t : DataModule1->OpenOrder())
             t->Close();
-        FormMain->DbConnected = 0;
+        MainState->DbConnected = 0;
     };
-    const double ours = medianMs([] { FormMain->TimerDBconTimer(); }, resetConnection);
+    const double ours = medianMs([] { MainState->TimerDBconTimer(); }, resetConnection);
     const double plain = medianMs([&] { plainReadAll(dir); });
-    if (FormMain->DbConnected != 1) {
+    if (MainState->DbConnected != 1) {
         std::fprintf(stderr, "dienvo-bench: the connection step failed\n");
         return 1;
     }
@@ -682,11 +722,11 @@ int main(int argc, char *argv[])
     const QString bigDir = QDir(tmp.path()).filePath(QStringLiteral("data3000"));
     QDir().mkpath(bigDir);
     QDir::setCurrent(bigDir);
-    FormMain->StartDir = bigDir;
+    MainState->StartDir = bigDir;
     buildFolder(bigDir, 3000);
-    const double scale_ours = medianMs([] { FormMain->TimerDBconTimer(); }, resetConnection);
+    const double scale_ours = medianMs([] { MainState->TimerDBconTimer(); }, resetConnection);
     const double scale_plain = medianMs([&] { plainReadAll(bigDir); });
-    if (FormMain->DbConnected != 1 || DataModule1->kovsystemdb01->RecordCount() != 3000) {
+    if (MainState->DbConnected != 1 || DataModule1->kovsystemdb01->RecordCount() != 3000) {
         std::fprintf(stderr, "dienvo-bench: the connection step on 3,000 employees failed\n");
         return 1;
     }

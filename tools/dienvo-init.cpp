@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-#include "UnitDataModule.h"
+#include "core/Tables.h"
 
 int main(int argc, char *argv[])
 {
@@ -23,7 +23,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     int rc = 0;
-    for (const db::TableDef &def : TDataModule1::TableDefinitions()) {
+    for (const db::TableDef &def : tables::Definitions()) {
         const QString path = dir.filePath(def.fileName);
         if (QFileInfo::exists(path)) {
             err << "dienvo-init: " << path << " exists; left unchanged\n";

@@ -1,8 +1,8 @@
 // Draws the splash picture and the main window's background picture and writes
 // them as JPEG files:  QT_QPA_PLATFORM=offscreen dienvo-pictures OUTDIR
 // The results are kept in resources/ and built into the program.
-#include "ui/Fonts.h"
-#include "ui/Jpeg.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Jpeg.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,8 @@
 #include <QApplication>
 
-#include "AppObjects.h"
-#include "UnitMain.h"
+#include "app/AppObjects.h"
+#include "app/UnitMain.h"
+#include "core/Recovery.h"
 
 int main(int argc, char *argv[])
 {

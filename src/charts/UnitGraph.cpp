@@ -1,6 +1,5 @@
-#include "UnitGraph.h"
+#include "charts/UnitGraph.h"
 
-#include "UnitMain.h"
 
 TFormGraph *FormGraph = nullptr;
 
@@ -11,6 +10,5 @@ TFormGraph::TFormGraph()
 
 void TFormGraph::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

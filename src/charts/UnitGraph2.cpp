@@ -1,6 +1,5 @@
-#include "UnitGraph2.h"
+#include "charts/UnitGraph2.h"
 
-#include "UnitMain.h"
 
 TFormGraph2 *FormGraph2 = nullptr;
 
@@ -11,6 +10,5 @@ TFormGraph2::TFormGraph2()
 
 void TFormGraph2::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class TFormGraph2 : public ui::TForm {
     Q_OBJECT

@@ -1,6 +1,5 @@
-#include "UnitGraph3.h"
+#include "charts/UnitGraph3.h"
 
-#include "UnitMain.h"
 
 TFormGraph3 *FormGraph3 = nullptr;
 
@@ -11,6 +10,5 @@ TFormGraph3::TFormGraph3()
 
 void TFormGraph3::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -1,6 +1,5 @@
-#include "UnitGraph4.h"
+#include "charts/UnitGraph4.h"
 
-#include "UnitMain.h"
 
 TFormGraph4 *FormGraph4 = nullptr;
 
@@ -11,6 +10,5 @@ TFormGraph4::TFormGraph4()
 
 void TFormGraph4::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

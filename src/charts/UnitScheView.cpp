@@ -1,6 +1,5 @@
-#include "UnitScheView.h"
+#include "charts/UnitScheView.h"
 
-#include "UnitMain.h"
 
 TFormScheView *FormScheView = nullptr;
 
@@ -11,6 +10,5 @@ TFormScheView::TFormScheView()
 
 void TFormScheView::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

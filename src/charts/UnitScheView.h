@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class TFormScheView : public ui::TForm {
     Q_OBJECT

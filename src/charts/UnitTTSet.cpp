@@ -1,6 +1,5 @@
-#include "UnitTTSet.h"
+#include "charts/UnitTTSet.h"
 
-#include "UnitMain.h"
 
 TFormTTSet *FormTTSet = nullptr;
 
@@ -11,6 +10,5 @@ TFormTTSet::TFormTTSet()
 
 void TFormTTSet::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

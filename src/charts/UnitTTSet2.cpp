@@ -1,6 +1,5 @@
-#include "UnitTTSet2.h"
+#include "charts/UnitTTSet2.h"
 
-#include "UnitMain.h"
 
 TFormTTSet2 *FormTTSet2 = nullptr;
 
@@ -11,6 +10,5 @@ TFormTTSet2::TFormTTSet2()
 
 void TFormTTSet2::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -1,6 +1,5 @@
-#include "UnitTerm.h"
+#include "charts/UnitTerm.h"
 
-#include "UnitMain.h"
 
 TFormTerm *FormTerm = nullptr;
 
@@ -12,6 +11,5 @@ TFormTerm::TFormTerm()
 
 void TFormTerm::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -1,6 +1,5 @@
-#include "UnitTermDay.h"
+#include "charts/UnitTermDay.h"
 
-#include "UnitMain.h"
 
 TFormTermDay *FormTermDay = nullptr;
 
@@ -11,6 +10,5 @@ TFormTermDay::TFormTermDay()
 
 void TFormTermDay::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

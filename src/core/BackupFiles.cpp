@@ -1,4 +1,4 @@
-#include "BackupFiles.h"
+#include "core/BackupFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +14,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include "SettingsFile.h"
-#include "UnitDataModule.h"
+#include "core/SettingsFile.h"
+#include "core/Tables.h"
 
 namespace backup {
 
@@ -27,7 +27,7 @@ const QString kJournalSuffix = QStringLiteral("-journal");
 
 QString tableNameOf(const QString &fileName)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+    for (const db::TableDef &def : tables::Definitions())
         if (def.fileName == fileName)
             return def.name;
     return QString();
@@ -318,7 +318,7 @@ Result singleGeneration(const Listing &listing)
 QStringList TableFileNames()
 {
     QStringList names;
-    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+    for (const db::TableDef &def : tables::Definitions())
         names << def.fileName;
     return names;
 }

@@ -1,8 +1,8 @@
-#include "PrintRun.h"
+#include "core/PrintRun.h"
 
-#include "UnitBar.h"
-#include "report/Report.h"
-#include "ui/Dialogs.h"
+#include "core/UnitBar.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
 
 bool PrintReport(report::Report &report)
 {

@@ -1,4 +1,4 @@
-#include "SettingsFile.h"
+#include "core/SettingsFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "UnitMain.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
+#include "core/MainState.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
 
 namespace settings {
 
@@ -34,12 +34,6 @@ void reportToStderr(const QString &text, const QString &systemError)
     std::fflush(stderr);
 }
 
-QString startDir()
-{
-    return FormMain ? FormMain->StartDir : QDir::currentPath();
-}
-
-QString pathOf(const FileSpec &spec) { return QDir(startDir()).filePath(spec.fileName); }
 
 enum class WriteResult { Ok, CannotCreate, WriteFailed };
 
@@ -61,12 +55,12 @@ WriteResult writeAtomically(const QString &path, const QByteArray &content, QStr
         *error = file.errorString();
         return WriteResult::CannotCreate;
     }
-    if (FormMain)
-        FormMain->SettingsFileHandle = file.handle();
+    if (MainState)
+        MainState->SettingsFileHandle = file.handle();
     const bool written = file.write(content) == content.size();
     const bool committed = written && file.commit();
-    if (FormMain)
-        FormMain->SettingsFileHandle = 0;
+    if (MainState)
+        MainState->SettingsFileHandle = 0;
     if (!committed) {
         *error = file.errorString();
         if (!written)
@@ -82,9 +76,9 @@ bool lastValueTooLong(const FileSpec &spec, const QStringList &values)
     return ui::Cp932Length(last + QLatin1Char(',')) >= spec.limit;
 }
 
-QStringList readValues(const FileSpec &spec)
+QStringList readValues(const QString &path)
 {
-    QFile file(pathOf(spec));
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString text = QStringLiteral("既存KOV環境設定OPEN失敗・・・");
         ui::ShowMessage(text);
@@ -146,10 +140,11 @@ QByteArray Compose(const QStringList &values)
     return out;
 }
 
-QStringList Load(const FileSpec &spec, const std::function<QStringList()> &currentValues, bool atStart)
+QStringList Load(const QString &startDir, const FileSpec &spec, const std::function<QStringList()> &currentValues,
+                 bool atStart)
 {
-    QDir::setCurrent(startDir());
-    const QString path = pathOf(spec);
+    QDir::setCurrent(startDir);
+    const QString path = QDir(startDir).filePath(spec.fileName);
     if (!QFileInfo::exists(path)) {
         QStringList values;
         QByteArray content;
@@ -185,7 +180,7 @@ QStringList Load(const FileSpec &spec, const std::function<QStringList()> &curre
             return {};
         }
     }
-    return readValues(spec);
+    return readValues(path);
 }
 
 namespace {
@@ -195,12 +190,12 @@ bool storesHeld = false;
 void HoldStores(bool on) { storesHeld = on; }
 bool StoresHeld() { return storesHeld; }
 
-QStringList Store(const FileSpec &spec, const QStringList &values)
+QStringList Store(const QString &startDir, const FileSpec &spec, const QStringList &values)
 {
     if (storesHeld)
         return values;
-    QDir::setCurrent(startDir());
-    const QString path = pathOf(spec);
+    QDir::setCurrent(startDir);
+    const QString path = QDir(startDir).filePath(spec.fileName);
     QString error;
     if (writeAtomically(path, Compose(values), &error) != WriteResult::Ok) {
         ui::ShowMessage(NotSavedMessage(spec.fileName));
@@ -209,14 +204,14 @@ QStringList Store(const FileSpec &spec, const QStringList &values)
         // an empty list would drop the password and the departments.
         if (!QFileInfo::exists(path))
             return values;
-        return readValues(spec);
+        return readValues(path);
     }
     if (lastValueTooLong(spec, values)) {
         ui::ShowMessage(QStringLiteral("ARRAYSZ STACK ERROR!!\r\nCALL KOV_HEAD,Please！"));
         ExitProcess(1);
         return {};
     }
-    return readValues(spec);
+    return readValues(path);
 }
 
 }  // namespace settings

@@ -1,7 +1,7 @@
 #pragma once
 // The three one-line settings files in the start folder: values, each followed
 // by ",", in code page 932. Each owner window loads its file while it is created
-// and stores it when it is closed.
+// and stores it when it is closed; it passes the start folder.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -26,14 +26,15 @@ QByteArray Compose(const QStringList &values);
 // Load: creates the file from currentValues when it is missing, then reads it
 // whole and returns its values. Any failure ends the process (exit code 1)
 // after its message; an existing file is never deleted.
-QStringList Load(const FileSpec &spec, const std::function<QStringList()> &currentValues, bool atStart);
+QStringList Load(const QString &startDir, const FileSpec &spec, const std::function<QStringList()> &currentValues,
+                 bool atStart);
 
 // Store: writes the values to a temporary file beside the old one and replaces
 // it only when everything was written. When that fails the old file stays and
 // the user is told the setting was not saved. Returns the values read back
 // from the file (which are the old ones after a failure, or the given ones
 // when there is no file at all).
-QStringList Store(const FileSpec &spec, const QStringList &values);
+QStringList Store(const QString &startDir, const FileSpec &spec, const QStringList &values);
 
 // Removes the temporary files that a store cut short by a crash left beside
 // the settings files in the folder ("kovsystem01.kov.AbCdEf"); returns them.

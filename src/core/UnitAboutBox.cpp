@@ -1,7 +1,7 @@
-#include "UnitAboutBox.h"
+#include "core/UnitAboutBox.h"
 
-#include "ui/Jpeg.h"
-#include "ui/ResizeKit.h"
+#include "platform/ui/Jpeg.h"
+#include "platform/ui/ResizeKit.h"
 
 TAboutBox *AboutBox = nullptr;
 bool TAboutBox::ModalSplash = true;

@@ -2,8 +2,8 @@
 // The start-up splash: shown modally for three seconds while the windows are created.
 #include <QLabel>
 
-#include "ui/Form.h"
-#include "ui/Timer.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Timer.h"
 
 class TAboutBox : public ui::TForm {
     Q_OBJECT

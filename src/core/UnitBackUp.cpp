@@ -8,24 +8,19 @@
 #include <QStyle>
 
 #include "core/SettingsFile.h"
+#include "platform/ui/Calendar.h"
 #include "core/UnitBar.h"
 #include "core/UnitDataModule.h"
-#include "core/UnitMain.h"
-#include "ui/Dialogs.h"
-#include "ui/Gauge.h"
-#include "ui/ListBox.h"
-#include "ui/Panel.h"
-#include "ui/ResizeKit.h"
+#include "core/MainState.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Gauge.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormBackUp *FormBackUp = nullptr;
 
 namespace {
-
-// The main window, reached from here only: the start folder, the date, and
-// the shut-down that every ending of the tool goes through.
-QString startDir() { return FormMain->StartDir; }
-QDate today() { return FormMain->CCalendar1->Date(); }
-void endProgram() { FormMain->Close(); }
 
 const QString kNoLiveFiles = QStringLiteral(
     "▼ 正規使用テーブルファイルが存在しません．．．．．（%1）\r\n\r\n■□□ 開発元にご連絡ください．．．");
@@ -168,7 +163,7 @@ void TFormBackUp::ListFiles(const backup::Listing &listing)
 
 void TFormBackUp::FormShow()
 {
-    const backup::Listing listing = backup::List(startDir());
+    const backup::Listing listing = backup::List(MainState->StartDir);
     ListFiles(listing);
     PanelMsg->SetCaption(QString());
     SpeedBtnBackUp->setEnabled(true);
@@ -183,7 +178,7 @@ void TFormBackUp::FormHide() { Close(); }
 void TFormBackUp::FormClose()
 {
     Hide();
-    endProgram();
+    MainState->ShutDown();
 }
 
 // ---------------------------------------------------------------------------
@@ -290,7 +285,7 @@ void TFormBackUp::SpeedBtnBackUpClick()
 {
     DisableButtons();
     StartProgress();
-    const QString dir = startDir();
+    const QString dir = MainState->StartDir;
     const backup::Listing listing = backup::List(dir);
     if (listing.liveFiles.isEmpty()) {
         ShowFailure({backup::Status::NoLiveFiles, {}, {}}, kBackupCommand, QString());
@@ -307,7 +302,7 @@ void TFormBackUp::SpeedBtnBackUpClick()
         return;
     }
 
-    const QDate date = today();
+    const QDate date = MainState->CCalendar1->Date();
     const backup::Result result = backup::Backup(dir, date, ProgressShown());
     ListFiles(backup::List(dir));
     if (result.status == backup::Status::OldCopiesLeft)
@@ -333,7 +328,7 @@ void TFormBackUp::SpeedBtnRestoreClick()
         ui::ShowMessage(QStringLiteral("▽ データ・リストア実行キャンセル．．．"));
         return;
     }
-    const QString dir = startDir();
+    const QString dir = MainState->StartDir;
     const backup::Listing listing = backup::List(dir);
     backup::Result refused;
     if (!listing.HasCopies())
@@ -370,7 +365,7 @@ void TFormBackUp::SpeedBtnRestoreClick()
 
 void TFormBackUp::SpeedBtnMoveSaveClick()
 {
-    const QString dir = startDir();
+    const QString dir = MainState->StartDir;
     const backup::Listing listing = backup::List(dir);
     const bool departmentsCopied =
         std::any_of(listing.generations.cbegin(), listing.generations.cend(), [](const backup::Generation &g) {

@@ -5,7 +5,7 @@
 #include <QString>
 
 #include "core/BackupFiles.h"
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class QLabel;
 class QListWidget;

@@ -1,6 +1,6 @@
-#include "UnitBar.h"
+#include "core/UnitBar.h"
 
-#include "ui/ResizeKit.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormBar *FormBar = nullptr;
 

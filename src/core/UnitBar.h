@@ -2,8 +2,8 @@
 // The progress window shown around long table work.
 #include <QProgressBar>
 
-#include "ui/Form.h"
-#include "ui/Timer.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Timer.h"
 
 class TFormBar : public ui::TForm {
     Q_OBJECT

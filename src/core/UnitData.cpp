@@ -1,4 +1,4 @@
-#include "UnitData.h"
+#include "core/UnitData.h"
 
 #include <QVBoxLayout>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The hidden data window: ten string grids that the windows use as shared working tables.
-#include "ui/Form.h"
-#include "ui/StringGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/StringGrid.h"
 
 class TFormData : public ui::TForm {
     Q_OBJECT

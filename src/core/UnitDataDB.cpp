@@ -1,8 +1,8 @@
-#include "UnitDataDB.h"
+#include "core/UnitDataDB.h"
 
 #include <QVBoxLayout>
 
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 
 TFormDataDB *FormDataDB = nullptr;
 

@@ -2,8 +2,8 @@
 // A hidden viewer of the schedule tables; it is never shown.
 #include <QGroupBox>
 
-#include "ui/DBGrid.h"
-#include "ui/Form.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Form.h"
 
 class TFormDataDB : public ui::TForm {
     Q_OBJECT

@@ -5,15 +5,12 @@
 #include <QObject>
 #include <QString>
 
-#include "db/Table.h"
+#include "platform/db/Table.h"
 
 class TDataModule1 : public QObject {
     Q_OBJECT
 public:
     explicit TDataModule1(QObject *parent = nullptr);
-
-    // The eleven table definitions, in the order the module declares them.
-    static QList<db::TableDef> TableDefinitions();
 
     db::TDatabase *Database1;
 

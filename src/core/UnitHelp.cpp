@@ -1,9 +1,8 @@
-#include "UnitHelp.h"
+#include "core/UnitHelp.h"
 
 #include <QFile>
 #include <QVBoxLayout>
 
-#include "UnitMain.h"
 
 TFormHelp *FormHelp = nullptr;
 
@@ -69,6 +68,5 @@ void TFormHelp::FormShow() { PageControl1->setCurrentIndex(0); }
 
 void TFormHelp::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

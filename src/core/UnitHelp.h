@@ -3,7 +3,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class TFormHelp : public ui::TForm {
     Q_OBJECT

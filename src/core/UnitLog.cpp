@@ -1,11 +1,10 @@
-#include "UnitLog.h"
+#include "core/UnitLog.h"
 
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
-#include "UnitMain.h"
 
 TFormLog *FormLog = nullptr;
 
@@ -87,6 +86,5 @@ void TFormLog::ExitClick() { Close(); }
 
 void TFormLog::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

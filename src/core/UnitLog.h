@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QTextEdit>
 
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class TFormLog : public ui::TForm {
     Q_OBJECT

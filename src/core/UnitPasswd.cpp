@@ -1,17 +1,17 @@
-#include "UnitPasswd.h"
+#include "core/UnitPasswd.h"
 
-#include "PasswordHash.h"
+#include "core/PasswordHash.h"
 
 #include <QEvent>
 #include <QValidator>
 
-#include "SettingsFile.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "UnitPwdBreak.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "core/SettingsFile.h"
+#include "core/UnitLog.h"
+#include "core/MainState.h"
+#include "core/UnitPwdBreak.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormPasswd *FormPasswd = nullptr;
 
@@ -175,7 +175,7 @@ void TFormPasswd::TakeValues(const QStringList &values)
 
 void TFormPasswd::FormCreate()
 {
-    TakeValues(settings::Load(settings::PasswordFile(), [this] { return QStringList{SavePassword->Caption()}; }, true));
+    TakeValues(settings::Load(MainState->StartDir, settings::PasswordFile(), [this] { return QStringList{SavePassword->Caption()}; }, true));
 }
 
 void TFormPasswd::FormShow()
@@ -198,9 +198,8 @@ void TFormPasswd::FormHide()
 void TFormPasswd::FormClose()
 {
     // A password kept in clear text by an older version is stored as a hash from now on.
-    TakeValues(settings::Store(settings::PasswordFile(), {passwd::StoredForm(SavePassword->Caption())}));
-    Hide();
-    FormMain->Show();
+    TakeValues(settings::Store(MainState->StartDir, settings::PasswordFile(), {passwd::StoredForm(SavePassword->Caption())}));
+    BackToMain();
 }
 
 bool TFormPasswd::eventFilter(QObject *watched, QEvent *event)

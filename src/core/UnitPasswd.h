@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
 
 class TFormPasswd : public ui::TForm {
     Q_OBJECT

@@ -1,13 +1,13 @@
-#include "UnitPwdBreak.h"
+#include "core/UnitPwdBreak.h"
 
-#include "PasswordHash.h"
+#include "core/PasswordHash.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "UnitPasswd.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "core/UnitPasswd.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormPwdBreak *FormPwdBreak = nullptr;
 

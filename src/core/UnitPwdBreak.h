@@ -3,8 +3,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
 
 class TFormPwdBreak : public ui::TForm {
     Q_OBJECT

@@ -12,14 +12,17 @@
 #include "core/UnitBar.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
-#include "core/UnitMain.h"
-#include "ui/Combo.h"
-#include "ui/DBGrid.h"
-#include "ui/Dialogs.h"
-#include "ui/Gauge.h"
-#include "ui/Panel.h"
-#include "ui/RadioGroup.h"
-#include "ui/ResizeKit.h"
+#include "platform/ui/Calendar.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "core/Tables.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Gauge.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormUser *FormUser = nullptr;
 
@@ -31,25 +34,6 @@ const QString kHyphens96(96, QLatin1Char('-'));
 const QString kNoHistory = QStringLiteral(" 件．．．履歴データ無し");
 
 db::TTable *history() { return DataModule1->vuvadovudor20b; }
-
-// The main window, reached from here only.
-int calendarYear() { return FormMain->CCalendar1->Date().year(); }
-void showMainWindow() { FormMain->Show(); }
-
-// Puts a data source's controls aside while code walks its table, so that
-// they do not follow every row; they catch up once at the end.
-class ControlsDetached {
-public:
-    explicit ControlsDetached(db::TDataSource *source) : source_(source), was_(source->Enabled())
-    {
-        source_->SetEnabled(false);
-    }
-    ~ControlsDetached() { source_->SetEnabled(was_); }
-
-private:
-    db::TDataSource *source_;
-    bool was_;
-};
 
 }  // namespace
 
@@ -238,7 +222,10 @@ void TFormUser::FocusViewButton()
         PnlView->setFocus();
 }
 
-bool TFormUser::Trap(const std::function<void()> &work) { return RunWithRecovery(this, {history()}, work); }
+bool TFormUser::Trap(const std::function<void()> &work)
+{
+    return core::RunTableWork(work, core::ProtectionRecovery(this, {history()}));
+}
 
 // ---------------------------------------------------------------------------
 // Show, hide, close
@@ -262,7 +249,7 @@ void TFormUser::FormShow()
             CGauge1->show();
         }
         CGauge1->SetProgress(n);
-        const int year = calendarYear();
+        const int year = MainState->CCalendar1->Year();
         QStringList years;
         for (int y = year - 12; y <= year; ++y)
             years << QString::number(y);
@@ -300,8 +287,7 @@ void TFormUser::FormHide()
 
 void TFormUser::FormClose()
 {
-    Hide();
-    showMainWindow();
+    BackToMain();
 }
 
 bool TFormUser::eventFilter(QObject *watched, QEvent *event)
@@ -486,14 +472,14 @@ void TFormUser::SpeedBtnViewClick()
         const QString id = EditGetID->text();
         if (id.isEmpty())
             return refuse(QStringLiteral("▼ 管理IDを入力してください．．．"), EditGetID);
-        n = Select({{QStringLiteral("管理ID"), id}}, QStringLiteral("【管理ID：%1】").arg(id));
+        n = Select({{field::ManageId, id}}, QStringLiteral("【管理ID：%1】").arg(id));
         break;
     }
     case ByYear: {
         const QString year = EditYear->text();
         if (year.isEmpty())
             return refuse(askYear, EditYear);
-        n = Select({{QStringLiteral("開始年"), year}}, QStringLiteral("【開始年指定：%1年】").arg(year));
+        n = Select({{field::StartYear, year}}, QStringLiteral("【開始年指定：%1年】").arg(year));
         break;
     }
     case ByYearMonth: {
@@ -503,7 +489,7 @@ void TFormUser::SpeedBtnViewClick()
             return refuse(askYear, EditYear2);
         if (month.isEmpty())
             return refuse(QStringLiteral("▼ 開始「月」を設定してください．．．"), EditMonth);
-        n = Select({{QStringLiteral("開始年"), year}, {QStringLiteral("開始月"), month}},
+        n = Select({{field::StartYear, year}, {field::StartMonth, month}},
                    QStringLiteral("【開始年月指定：%1年%2月】").arg(year, month));
         break;
     }
@@ -572,7 +558,8 @@ void TFormUser::SpeedBtnDeleteClick()
     // (the recovery closes the table, which drops the deletions not stored).
     const bool stored = Trap([this] {
         db::TTable *t = history();
-        ControlsDetached detached(DataModule1->DataSource20b);
+        // The grid on the history follows once, at the end.
+        const db::TQuietWalk quiet({t});
         // From the end, where taking a row out moves no other row.
         t->Last();
         for (quint32 i = 0; i < HitCount; ++i)

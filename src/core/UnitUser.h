@@ -9,8 +9,8 @@
 #include <functional>
 #include <optional>
 
-#include "ui/Form.h"
-#include "ui/RadioGroup.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/RadioGroup.h"
 
 class QComboBox;
 class QLineEdit;

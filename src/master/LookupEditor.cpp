@@ -1,11 +1,10 @@
-#include "LookupEditor.h"
+#include "master/LookupEditor.h"
 
 #include <QEvent>
 #include <QHeaderView>
 
-#include "UnitMain.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 namespace {
 
@@ -112,6 +111,5 @@ void TLookupEditor::FormClose()
         if (db::TTable *t = source_->DataSet(); t && t->Active())
             t->Cancel();
     }
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

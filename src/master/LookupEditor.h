@@ -5,10 +5,10 @@
 #include <QList>
 #include <QToolButton>
 
-#include "ui/DBGrid.h"
-#include "ui/DBNavigator.h"
-#include "ui/Form.h"
-#include "ui/Panel.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
 
 class TLookupEditor : public ui::TForm {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "UnitMmasta.h"
+#include "master/UnitMmasta.h"
 
 #include <cmath>
 
@@ -13,17 +13,21 @@
 #include <QMenuBar>
 #include <QStyle>
 
-#include "UnitBar.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitSupport.h"
-#include "repUnitMasta.h"
-#include "ui/Cp932.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "core/Tables.h"
+#include "core/UnitBar.h"
+#include "core/UnitDataModule.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "master/UnitSupport.h"
+#include "master/repUnitMasta.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/FieldExit.h"
 
 TFormMmasta *FormMmasta = nullptr;
 
@@ -36,46 +40,6 @@ const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
 const QColor kYellow(0xFF, 0xFF, 0x00);
-const QColor kReadOnlyBack(200, 255, 255);
-
-QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, const QString &hint = QString(),
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter)
-{
-    auto *l = new QLabel(text, parent);
-    l->setGeometry(geometry);
-    l->setAlignment(align);
-    if (!hint.isEmpty())
-        l->setToolTip(hint);
-    return l;
-}
-
-ui::TPanel *makeGroup(QWidget *parent, const char *name, const QRect &geometry)
-{
-    auto *p = new ui::TPanel(parent, QString::fromLatin1(name));
-    p->setGeometry(geometry);
-    return p;
-}
-
-QToolButton *makeTool(QWidget *parent, const char *name, const QString &caption, const QString &hint,
-                      const QRect &geometry)
-{
-    auto *b = new QToolButton(parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setText(caption);
-    b->setToolTip(hint);
-    b->setAutoRaise(true);
-    b->setGeometry(geometry);
-    return b;
-}
-
-QFrame *makeSeparator(QWidget *parent, int x)
-{
-    auto *f = new QFrame(parent);
-    f->setFrameShape(QFrame::VLine);
-    f->setFrameShadow(QFrame::Sunken);
-    f->setGeometry(x, 4, 6, 28);
-    return f;
-}
 
 }  // namespace
 
@@ -260,32 +224,27 @@ void TFormMmasta::BuildMenus()
 
 void TFormMmasta::BuildToolBars()
 {
-    ToolBar2 = new QFrame(this);
-    ToolBar2->setObjectName(QStringLiteral("ToolBar2"));
-    ToolBar2->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    ToolBar2->setGeometry(2, 24, 470, 36);
-    SpeedBtnClear = makeTool(ToolBar2, "SpeedBtnClear", QStringLiteral("Clear"), QStringLiteral("新規登録可能状態"),
-                             QRect(2, 2, 62, 32));
-    SpeedBtnNewRec = makeTool(ToolBar2, "SpeedBtnNewRec", QStringLiteral("New Rec"), QStringLiteral("新規登録"),
-                              QRect(66, 2, 62, 32));
-    SpeedBtnEditRec = makeTool(ToolBar2, "SpeedBtnEditRec", QStringLiteral("Edit Rec"), QStringLiteral("編集確定"),
-                               QRect(130, 2, 62, 32));
-    makeSeparator(ToolBar2, 196);
-    SpeedBtnHead = makeTool(ToolBar2, "SpeedBtnHead", QStringLiteral("Head"), QStringLiteral("先頭へ"),
-                            QRect(204, 2, 62, 32));
-    SpeedBtnTail = makeTool(ToolBar2, "SpeedBtnTail", QStringLiteral("Tail"), QStringLiteral("末尾へ"),
-                            QRect(268, 2, 62, 32));
-    makeSeparator(ToolBar2, 334);
-    SpeedBtnBack = makeTool(ToolBar2, "SpeedBtnBack", QStringLiteral("←Back"), QStringLiteral("前データへ"),
-                            QRect(342, 2, 62, 32));
-    SpeedBtnNext = makeTool(ToolBar2, "SpeedBtnNext", QStringLiteral("Next⇒"), QStringLiteral("次データへ"),
-                            QRect(406, 2, 62, 32));
+    const ui::TBuilder b(this);
+    ToolBar2 = b.ToolBar(QStringLiteral("ToolBar2"), QRect(2, 24, 470, 36));
+    const ui::TBuilder bar2 = b.In(ToolBar2);
+    const ui::TLook bold = ui::TLook().Bold();
+    SpeedBtnClear = bar2.SpeedButton(QStringLiteral("SpeedBtnClear"), QStringLiteral("Clear"), QRect(2, 2, 62, 32),
+                                     ui::TLook(bold).Hint(QStringLiteral("新規登録可能状態")));
+    SpeedBtnNewRec = bar2.SpeedButton(QStringLiteral("SpeedBtnNewRec"), QStringLiteral("New Rec"), QRect(66, 2, 62, 32),
+                                      ui::TLook(bold).Hint(QStringLiteral("新規登録")));
+    SpeedBtnEditRec = bar2.SpeedButton(QStringLiteral("SpeedBtnEditRec"), QStringLiteral("Edit Rec"),
+                                       QRect(130, 2, 62, 32), ui::TLook(bold).Hint(QStringLiteral("編集確定")));
+    bar2.Separator(QRect(196, 4, 6, 28));
+    SpeedBtnHead = bar2.SpeedButton(QStringLiteral("SpeedBtnHead"), QStringLiteral("Head"), QRect(204, 2, 62, 32),
+                                    ui::TLook().Hint(QStringLiteral("先頭へ")));
+    SpeedBtnTail = bar2.SpeedButton(QStringLiteral("SpeedBtnTail"), QStringLiteral("Tail"), QRect(268, 2, 62, 32),
+                                    ui::TLook().Hint(QStringLiteral("末尾へ")));
+    bar2.Separator(QRect(334, 4, 6, 28));
+    SpeedBtnBack = bar2.SpeedButton(QStringLiteral("SpeedBtnBack"), QStringLiteral("←Back"), QRect(342, 2, 62, 32),
+                                    ui::TLook().Hint(QStringLiteral("前データへ")));
+    SpeedBtnNext = bar2.SpeedButton(QStringLiteral("SpeedBtnNext"), QStringLiteral("Next⇒"), QRect(406, 2, 62, 32),
+                                    ui::TLook().Hint(QStringLiteral("次データへ")));
     SpeedBtnNewRec->setEnabled(false);
-    for (QToolButton *b : {SpeedBtnClear, SpeedBtnNewRec, SpeedBtnEditRec}) {
-        QFont f = b->font();
-        f.setBold(true);
-        b->setFont(f);
-    }
     connect(SpeedBtnClear, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnClearClick);
     connect(SpeedBtnNewRec, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnNewRecClick);
     connect(SpeedBtnEditRec, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnEditRecClick);
@@ -294,15 +253,13 @@ void TFormMmasta::BuildToolBars()
     connect(SpeedBtnBack, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnBackClick);
     connect(SpeedBtnNext, &QToolButton::clicked, this, &TFormMmasta::SpeedBtnNextClick);
 
-    ToolBar1 = new QFrame(this);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
-    ToolBar1->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
-    ToolBar1->setGeometry(474, 24, 399, 36);
-    SpeedBtnSmasta = makeTool(ToolBar1, "SpeedBtnSmasta", QStringLiteral("Print"), QStringLiteral("個別印刷実行"),
-                              QRect(2, 2, 62, 32));
+    ToolBar1 = b.ToolBar(QStringLiteral("ToolBar1"), QRect(474, 24, 399, 36));
+    const ui::TBuilder bar1 = b.In(ToolBar1);
+    SpeedBtnSmasta = bar1.SpeedButton(QStringLiteral("SpeedBtnSmasta"), QStringLiteral("Print"), QRect(2, 2, 62, 32),
+                                      ui::TLook().Hint(QStringLiteral("個別印刷実行")));
     connect(SpeedBtnSmasta, &QToolButton::clicked, this, &TFormMmasta::NprintClick);
-    ToolBtnCleanUp = makeTool(ToolBar1, "ToolBtnCleanUp", QStringLiteral("CleanUp"), QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"),
-                              QRect(66, 2, 80, 32));
+    ToolBtnCleanUp = bar1.SpeedButton(QStringLiteral("ToolBtnCleanUp"), QStringLiteral("CleanUp"), QRect(66, 2, 80, 32),
+                                      ui::TLook().Hint(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ")));
     ToolBtnCleanUp->setMenu(PopupMenu1);
     ToolBtnCleanUp->setPopupMode(QToolButton::InstantPopup);
     ProgressBar1 = new QProgressBar(ToolBar1);
@@ -311,157 +268,124 @@ void TFormMmasta::BuildToolBars()
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setGeometry(150, 11, 120, 14);
-    ToolBtnSearch = makeTool(ToolBar1, "ToolBtnSearch", QStringLiteral("Search"), QStringLiteral("右ｸﾘｯｸ・検索ﾒﾆｭｰ"),
-                             QRect(274, 2, 80, 32));
+    ToolBtnSearch = bar1.SpeedButton(QStringLiteral("ToolBtnSearch"), QStringLiteral("Search"), QRect(274, 2, 80, 32),
+                                     ui::TLook().Hint(QStringLiteral("右ｸﾘｯｸ・検索ﾒﾆｭｰ")));
     ToolBtnSearch->setMenu(PopupMenu2);
     ToolBtnSearch->setPopupMode(QToolButton::InstantPopup);
-    SpeedBtnSearch = makeTool(ToolBar1, "SpeedBtnSearch", QString(), QStringLiteral("姓名（氏名）検索"),
-                              QRect(356, 2, 40, 32));
+    SpeedBtnSearch = bar1.SpeedButton(QStringLiteral("SpeedBtnSearch"), QString(), QRect(356, 2, 40, 32),
+                                      ui::TLook().Hint(QStringLiteral("姓名（氏名）検索")));
     SpeedBtnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     connect(SpeedBtnSearch, &QToolButton::clicked, this, &TFormMmasta::N1Click);
     // The drop-down buttons open their menus on a right click as well.
-    for (QToolButton *b : {ToolBtnCleanUp, ToolBtnSearch}) {
-        b->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(b, &QWidget::customContextMenuRequested, this,
-                [b](const QPoint &pos) { b->menu()->popup(b->mapToGlobal(pos)); });
+    for (QToolButton *button : {ToolBtnCleanUp, ToolBtnSearch}) {
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QWidget::customContextMenuRequested, this,
+                [button](const QPoint &pos) { button->menu()->popup(button->mapToGlobal(pos)); });
     }
-}
-
-QComboBox *TFormMmasta::MakeChoice(QWidget *parent, const QString &name, const QString &hint, const QStringList &items,
-                                   const QString &designText, const QRect &geometry, void (TFormMmasta::*handler)())
-{
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->setToolTip(hint);
-    // Editable so that it can show its prompt and an emptied text; the key guard
-    // keeps anything from being typed.
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->setMaxVisibleItems(16);
-    combo->addItems(items);
-    combo->setCurrentIndex(-1);
-    combo->setEditText(designText);
-    combo->setProperty("designText", designText);
-    combo->setGeometry(geometry);
-    combo->installEventFilter(this);
-    if (handler)
-        connect(combo, &QComboBox::activated, this, handler);
-    choices_ << combo;
-    return combo;
-}
-
-ui::TDBEdit *TFormMmasta::MakeEdit(QWidget *parent, const QString &name, const QString &field, const QRect &geometry,
-                                   bool readOnly, const QString &hint)
-{
-    auto *e = new ui::TDBEdit(parent, name, nullptr, field);
-    e->setGeometry(geometry);
-    e->SetReadOnly(readOnly);
-    if (!hint.isEmpty())
-        e->setToolTip(hint);
-    if (readOnly) {
-        QPalette p = e->palette();
-        p.setColor(QPalette::Base, kReadOnlyBack);
-        e->setPalette(p);
-    }
-    return e;
 }
 
 void TFormMmasta::BuildGroups()
 {
+    const ui::TBuilder b(this);
     const QString selectOnly = QStringLiteral("選択入力限定項目");
+    auto hint = [](const QString &text) { return ui::TLook().Hint(text); };
+    auto choice = [&](const ui::TBuilder &in, const QString &name, const QString &tip, const QStringList &items,
+                      const QString &prompt, const QRect &place) {
+        ui::TSelectCombo *c = in.Choice(name, items, prompt, place, hint(tip));
+        // Leaving a choice blanks its text; the item stays chosen for the steps that read it later.
+        c->SetBlankOnExit(true);
+        return c;
+    };
+    // A choice that writes its field, then drops its selection and hands the focus on.
+    auto fieldChoice = [&](ui::TSelectCombo *c, const QString &field, QWidget *next) {
+        c->SetDataField(field);
+        c->SetClearAfterPick(true);
+        c->SetNextFocus(next);
+    };
 
     // ID group.
-    PanelID = makeGroup(this, "PanelID", QRect(6, 64, 428, 40));
-    makeLabel(PanelID, QStringLiteral("管理ＩＤ"), QRect(8, 8, 80, 24), QStringLiteral("入力必須項目"));
-    CmbBoxIdHead = MakeChoice(PanelID, QStringLiteral("CmbBoxIdHead"), QStringLiteral("ID付加情報１"),
-                              mmasta::IdPrefixes(), QStringLiteral("ID先頭"), QRect(92, 8, 80, 24),
-                              &TFormMmasta::CmbBoxIdHeadChange);
-    DBEditID = MakeEdit(PanelID, QStringLiteral("DBEditID"), QStringLiteral("管理ID"), QRect(180, 8, 140, 24), true);
-    BitBtnIdTail = new QPushButton(QStringLiteral("ID末尾"), PanelID);
-    BitBtnIdTail->setObjectName(QStringLiteral("BitBtnIdTail"));
-    BitBtnIdTail->setToolTip(QStringLiteral("ID付加情報２"));
-    BitBtnIdTail->setGeometry(328, 6, 92, 28);
+    PanelID = b.Panel(QStringLiteral("PanelID"), QString(), QRect(6, 64, 428, 40));
+    const ui::TBuilder id = b.In(PanelID);
+    id.Label(QString(), QStringLiteral("管理ＩＤ"), QRect(8, 8, 80, 24), hint(QStringLiteral("入力必須項目")));
+    CmbBoxIdHead = choice(id, QStringLiteral("CmbBoxIdHead"), QStringLiteral("ID付加情報１"), mmasta::IdPrefixes(),
+                          QStringLiteral("ID先頭"), QRect(92, 8, 80, 24));
+    connect(CmbBoxIdHead, &ui::TSelectCombo::picked, this, &TFormMmasta::CmbBoxIdHeadChange);
+    DBEditID = id.DBEdit(QStringLiteral("DBEditID"), field::ManageId, QRect(180, 8, 140, 24), true);
+    BitBtnIdTail = id.Button(QStringLiteral("BitBtnIdTail"), QStringLiteral("ID末尾"), QRect(328, 6, 92, 28),
+                             hint(QStringLiteral("ID付加情報２")));
     BitBtnIdTail->setEnabled(false);
     connect(BitBtnIdTail, &QPushButton::clicked, this, &TFormMmasta::BitBtnIdTailClick);
 
     // Name group.
-    PanelEscape = makeGroup(this, "PanelEscape", QRect(6, 108, 428, 92));
-    const QString nameHint = QStringLiteral("苗字：6文字以内，名前：9文字以内");
-    makeLabel(PanelEscape, QStringLiteral("- 姓 -"), QRect(100, 4, 140, 16), nameHint, Qt::AlignCenter);
-    makeLabel(PanelEscape, QStringLiteral("- 名 -"), QRect(248, 4, 172, 16), nameHint, Qt::AlignCenter);
-    makeLabel(PanelEscape, QStringLiteral("従業員氏名"), QRect(8, 22, 88, 24), nameHint);
-    DBEditName1 = MakeEdit(PanelEscape, QStringLiteral("DBEditName1"), QStringLiteral("苗字"), QRect(100, 22, 140, 24), false);
+    PanelEscape = b.Panel(QStringLiteral("PanelEscape"), QString(), QRect(6, 108, 428, 92));
+    const ui::TBuilder name = b.In(PanelEscape);
+    const ui::TLook nameHint = hint(QStringLiteral("苗字：6文字以内，名前：9文字以内"));
+    name.Label(QString(), QStringLiteral("- 姓 -"), QRect(100, 4, 140, 16), ui::TLook(nameHint).Align(Qt::AlignCenter));
+    name.Label(QString(), QStringLiteral("- 名 -"), QRect(248, 4, 172, 16), ui::TLook(nameHint).Align(Qt::AlignCenter));
+    name.Label(QString(), QStringLiteral("従業員氏名"), QRect(8, 22, 88, 24), nameHint);
+    DBEditName1 = name.DBEdit(QStringLiteral("DBEditName1"), field::Surname, QRect(100, 22, 140, 24), false);
     DBEditName1->SetMaxLength(6);
-    DBEditName2 = MakeEdit(PanelEscape, QStringLiteral("DBEditName2"), QStringLiteral("名前"), QRect(248, 22, 172, 24), false);
+    DBEditName2 = name.DBEdit(QStringLiteral("DBEditName2"), field::GivenName, QRect(248, 22, 172, 24), false);
     DBEditName2->SetMaxLength(9);
-    makeLabel(PanelEscape, QStringLiteral("フリガナ"), QRect(8, 56, 88, 24), QStringLiteral("全角12文字以内"));
-    DBEditKana = MakeEdit(PanelEscape, QStringLiteral("DBEditKana"), QStringLiteral("フリガナ"), QRect(100, 56, 200, 24), false);
+    name.Label(QString(), QStringLiteral("フリガナ"), QRect(8, 56, 88, 24), hint(QStringLiteral("全角12文字以内")));
+    DBEditKana = name.DBEdit(QStringLiteral("DBEditKana"), field::Furigana, QRect(100, 56, 200, 24), false);
     DBEditKana->SetMaxLength(12);
-    PanelStatus = new ui::TPanel(PanelEscape, QStringLiteral("PanelStatus"));
-    PanelStatus->setToolTip(QStringLiteral("就業状態表示"));
-    PanelStatus->setGeometry(308, 54, 112, 28);
+    PanelStatus = name.Panel(QStringLiteral("PanelStatus"), QString(), QRect(308, 54, 112, 28),
+                             ui::TLook().Bold().Hint(QStringLiteral("就業状態表示")));
     PanelStatus->SetBevel(ui::TPanel::Bevel::Lowered);
-    {
-        QFont f = PanelStatus->font();
-        f.setBold(true);
-        PanelStatus->setFont(f);
-    }
 
     // Birth date group.
-    PanelBirth = makeGroup(this, "PanelBirth", QRect(6, 204, 428, 66));
-    makeLabel(PanelBirth, QStringLiteral("-生年月日-"), QRect(8, 21, 84, 24));
-    MaskEditYear = new QLineEdit(PanelBirth);
-    MaskEditYear->setObjectName(QStringLiteral("MaskEditYear"));
-    MaskEditYear->setToolTip(QStringLiteral("西暦数値入力"));
+    PanelBirth = b.Panel(QStringLiteral("PanelBirth"), QString(), QRect(6, 204, 428, 66));
+    const ui::TBuilder birth = b.In(PanelBirth);
+    birth.Label(QString(), QStringLiteral("-生年月日-"), QRect(8, 21, 84, 24));
+    MaskEditYear = birth.Edit(QStringLiteral("MaskEditYear"), QRect(96, 6, 64, 24), hint(QStringLiteral("西暦数値入力")));
     MaskEditYear->setMaxLength(4);
-    MaskEditYear->setGeometry(96, 6, 64, 24);
+    ui::OnExit(MaskEditYear, [this] { return MaskEditYearExit(); });
     MaskEditYear->installEventFilter(this);
     QStringList months, days;
     for (int m = 1; m <= 12; ++m)
         months << QString::number(m);
     for (int d = 1; d <= 31; ++d)
         days << QString::number(d);
-    ComboBoxMonth = MakeChoice(PanelBirth, QStringLiteral("ComboBoxMonth"), QStringLiteral("月：選択入力"), months,
-                               QString(), QRect(190, 6, 64, 24), &TFormMmasta::ComboBoxMonthChange);
-    ComboBoxDay = MakeChoice(PanelBirth, QStringLiteral("ComboBoxDay"), QStringLiteral("日：選択入力"), days, QString(),
-                             QRect(284, 6, 64, 24), &TFormMmasta::ComboBoxDayChange);
-    DBEditYear = MakeEdit(PanelBirth, QStringLiteral("DBEditYear"), QStringLiteral("誕生日年"), QRect(96, 36, 64, 24), true);
-    makeLabel(PanelBirth, QStringLiteral("年"), QRect(164, 36, 20, 24));
-    DBEditMonth = MakeEdit(PanelBirth, QStringLiteral("DBEditMonth"), QStringLiteral("誕生日月"), QRect(190, 36, 64, 24), true);
-    makeLabel(PanelBirth, QStringLiteral("月"), QRect(258, 36, 20, 24));
-    DBEditDay = MakeEdit(PanelBirth, QStringLiteral("DBEditDay"), QStringLiteral("誕生日日"), QRect(284, 36, 64, 24), true);
-    makeLabel(PanelBirth, QStringLiteral("日"), QRect(352, 36, 20, 24));
+    ComboBoxMonth = choice(birth, QStringLiteral("ComboBoxMonth"), QStringLiteral("月：選択入力"), months, QString(),
+                           QRect(190, 6, 64, 24));
+    ComboBoxDay = choice(birth, QStringLiteral("ComboBoxDay"), QStringLiteral("日：選択入力"), days, QString(),
+                         QRect(284, 6, 64, 24));
+    DBEditYear = birth.DBEdit(QStringLiteral("DBEditYear"), field::BirthYear, QRect(96, 36, 64, 24), true);
+    birth.Label(QString(), QStringLiteral("年"), QRect(164, 36, 20, 24));
+    DBEditMonth = birth.DBEdit(QStringLiteral("DBEditMonth"), field::BirthMonth, QRect(190, 36, 64, 24), true);
+    birth.Label(QString(), QStringLiteral("月"), QRect(258, 36, 20, 24));
+    DBEditDay = birth.DBEdit(QStringLiteral("DBEditDay"), field::BirthDay, QRect(284, 36, 64, 24), true);
+    birth.Label(QString(), QStringLiteral("日"), QRect(352, 36, 20, 24));
 
     // Sex group.
-    PanelSex = makeGroup(this, "PanelSex", QRect(6, 274, 200, 44));
-    makeLabel(PanelSex, QStringLiteral("性別"), QRect(8, 10, 40, 24), QStringLiteral("性別は選択入力"));
-    ComboBoxSex = MakeChoice(PanelSex, QStringLiteral("ComboBoxSex"), selectOnly,
-                             {QStringLiteral("男♂"), QStringLiteral("女♀")}, QString(), QRect(50, 10, 74, 24),
-                             &TFormMmasta::ComboBoxSexChange);
-    DBEditSex = MakeEdit(PanelSex, QStringLiteral("DBEditSex"), QStringLiteral("性別"), QRect(130, 10, 62, 24), true);
+    PanelSex = b.Panel(QStringLiteral("PanelSex"), QString(), QRect(6, 274, 200, 44));
+    const ui::TBuilder sex = b.In(PanelSex);
+    sex.Label(QString(), QStringLiteral("性別"), QRect(8, 10, 40, 24), hint(QStringLiteral("性別は選択入力")));
+    ComboBoxSex = choice(sex, QStringLiteral("ComboBoxSex"), selectOnly, {QStringLiteral("男♂"), QStringLiteral("女♀")},
+                         QString(), QRect(50, 10, 74, 24));
+    DBEditSex = sex.DBEdit(QStringLiteral("DBEditSex"), field::Sex, QRect(130, 10, 62, 24), true);
 
     // Commuting group.
-    GroupBoxTrafic = new QGroupBox(QStringLiteral("通勤手段"), this);
-    GroupBoxTrafic->setObjectName(QStringLiteral("GroupBoxTrafic"));
-    GroupBoxTrafic->setGeometry(210, 270, 224, 48);
-    ComboBoxTrafic = MakeChoice(GroupBoxTrafic, QStringLiteral("ComboBoxTrafic"), selectOnly,
-                                {QStringLiteral("徒歩"), QStringLiteral("自転車"), QStringLiteral("バイク"),
-                                 QStringLiteral("自家用車"), QStringLiteral("バス"), QStringLiteral("バス＋自転車"),
-                                 QStringLiteral("電車"), QStringLiteral("電車＋自転車"), QStringLiteral("電車＋バス"),
-                                 QStringLiteral("電車＋バイク"), QStringLiteral("送迎"), QStringLiteral("その他")},
-                                QString(), QRect(8, 18, 110, 24), &TFormMmasta::ComboBoxTraficChange);
-    DBEditTrafic = MakeEdit(GroupBoxTrafic, QStringLiteral("DBEditTrafic"), QStringLiteral("通勤手段"),
-                            QRect(122, 18, 94, 24), true);
+    GroupBoxTrafic = b.GroupBox(QStringLiteral("GroupBoxTrafic"), QStringLiteral("通勤手段"), QRect(210, 270, 224, 48));
+    const ui::TBuilder trafic = b.In(GroupBoxTrafic);
+    ComboBoxTrafic = choice(trafic, QStringLiteral("ComboBoxTrafic"), selectOnly,
+                            {QStringLiteral("徒歩"), QStringLiteral("自転車"), QStringLiteral("バイク"),
+                             QStringLiteral("自家用車"), QStringLiteral("バス"), QStringLiteral("バス＋自転車"),
+                             QStringLiteral("電車"), QStringLiteral("電車＋自転車"), QStringLiteral("電車＋バス"),
+                             QStringLiteral("電車＋バイク"), QStringLiteral("送迎"), QStringLiteral("その他")},
+                            QString(), QRect(8, 18, 110, 24));
+    DBEditTrafic = trafic.DBEdit(QStringLiteral("DBEditTrafic"), field::Commute, QRect(122, 18, 94, 24), true);
 
     // Address group.
-    PanelAddress = makeGroup(this, "PanelAddress", QRect(440, 64, 429, 122));
-    makeLabel(PanelAddress, QStringLiteral("郵便番号"), QRect(8, 6, 110, 24),
-              QStringLiteral("〒前：3桁，〒後：4桁の半角数値文字"));
-    DBEditZip1 = MakeEdit(PanelAddress, QStringLiteral("DBEditZip1"), QStringLiteral("郵便1"), QRect(122, 6, 44, 24), false);
+    PanelAddress = b.Panel(QStringLiteral("PanelAddress"), QString(), QRect(440, 64, 429, 122));
+    const ui::TBuilder address = b.In(PanelAddress);
+    address.Label(QString(), QStringLiteral("郵便番号"), QRect(8, 6, 110, 24),
+                  hint(QStringLiteral("〒前：3桁，〒後：4桁の半角数値文字")));
+    DBEditZip1 = address.DBEdit(QStringLiteral("DBEditZip1"), field::Zip1, QRect(122, 6, 44, 24), false);
     DBEditZip1->SetMaxLength(3);
-    makeLabel(PanelAddress, QStringLiteral("－"), QRect(168, 6, 12, 24), QString(), Qt::AlignCenter);
-    DBEditZip2 = MakeEdit(PanelAddress, QStringLiteral("DBEditZip2"), QStringLiteral("郵便2"), QRect(182, 6, 56, 24), false);
+    address.Label(QString(), QStringLiteral("－"), QRect(168, 6, 12, 24), ui::TLook().Align(Qt::AlignCenter));
+    DBEditZip2 = address.DBEdit(QStringLiteral("DBEditZip2"), field::Zip2, QRect(182, 6, 56, 24), false);
     DBEditZip2->SetMaxLength(4);
     for (ui::TDBEdit *e : {DBEditZip1, DBEditZip2})
         e->setInputMethodHints(Qt::ImhLatinOnly);
@@ -471,84 +395,97 @@ void TFormMmasta::BuildGroups()
     ProgressBar2->setValue(0);
     ProgressBar2->setTextVisible(false);
     ProgressBar2->setGeometry(248, 12, 173, 12);
-    ComboBoxZip1 = MakeChoice(PanelAddress, QStringLiteral("ComboBoxZip1"), QStringLiteral("選択設定①"),
-                              mmasta::Prefectures(), QStringLiteral("都道府県"), QRect(122, 36, 96, 24),
-                              &TFormMmasta::ComboBoxZip1Change);
-    ComboBoxZip2 = MakeChoice(PanelAddress, QStringLiteral("ComboBoxZip2"), QStringLiteral("選択設定②"), {},
-                              QStringLiteral("市区町村"), QRect(222, 36, 100, 24), &TFormMmasta::ComboBoxZip2Change);
-    ComboBoxZip3 = MakeChoice(PanelAddress, QStringLiteral("ComboBoxZip3"), QStringLiteral("選択設定③"), {},
-                              QStringLiteral("所在地"), QRect(326, 36, 95, 24), &TFormMmasta::ComboBoxZip3Change);
-    makeLabel(PanelAddress, QStringLiteral("住　所"), QRect(8, 64, 110, 24), QStringLiteral("全角50文字以内"));
-    DBEditStay1 = MakeEdit(PanelAddress, QStringLiteral("DBEditStay1"), QStringLiteral("住所1"), QRect(122, 64, 299, 24), false);
+    ComboBoxZip1 = choice(address, QStringLiteral("ComboBoxZip1"), QStringLiteral("選択設定①"), mmasta::Prefectures(),
+                          QStringLiteral("都道府県"), QRect(122, 36, 96, 24));
+    ComboBoxZip2 = choice(address, QStringLiteral("ComboBoxZip2"), QStringLiteral("選択設定②"), {},
+                          QStringLiteral("市区町村"), QRect(222, 36, 100, 24));
+    // The place choice has an exit of its own: it starts over for every look-up.
+    ComboBoxZip3 = address.Choice(QStringLiteral("ComboBoxZip3"), {}, QStringLiteral("所在地"), QRect(326, 36, 95, 24),
+                                  hint(QStringLiteral("選択設定③")));
+    ui::OnExit(ComboBoxZip3, [this] { ComboBoxZip3Exit(); });
+    connect(ComboBoxZip1, &ui::TSelectCombo::picked, this, &TFormMmasta::ComboBoxZip1Change);
+    connect(ComboBoxZip2, &ui::TSelectCombo::picked, this, &TFormMmasta::ComboBoxZip2Change);
+    connect(ComboBoxZip3, &ui::TSelectCombo::picked, this, &TFormMmasta::ComboBoxZip3Change);
+    address.Label(QString(), QStringLiteral("住　所"), QRect(8, 64, 110, 24), hint(QStringLiteral("全角50文字以内")));
+    DBEditStay1 = address.DBEdit(QStringLiteral("DBEditStay1"), field::Address1, QRect(122, 64, 299, 24), false);
     DBEditStay1->SetMaxLength(50);
-    makeLabel(PanelAddress, QStringLiteral("建物名称・部屋番号"), QRect(8, 92, 112, 24), QStringLiteral("全角45文字以内"));
-    DBEditStay2 = MakeEdit(PanelAddress, QStringLiteral("DBEditStay2"), QStringLiteral("住所2"), QRect(122, 92, 299, 24), false);
+    address.Label(QString(), QStringLiteral("建物名称・部屋番号"), QRect(8, 92, 112, 24),
+                  hint(QStringLiteral("全角45文字以内")));
+    DBEditStay2 = address.DBEdit(QStringLiteral("DBEditStay2"), field::Address2, QRect(122, 92, 299, 24), false);
     DBEditStay2->SetMaxLength(45);
     connect(DBEditStay2, &ui::TDBEdit::exited, this, &TFormMmasta::DBEditStay2Exit);
 
     // Phone group: the numbers come only from the phone entry assist.
-    PanelTel = makeGroup(this, "PanelTel", QRect(440, 190, 429, 92));
-    const QString telHint = QStringLiteral("番号入力補助機能起動で入力");
-    makeLabel(PanelTel, QStringLiteral("固定電話"), QRect(8, 6, 110, 24), telHint);
-    DBEditTel = MakeEdit(PanelTel, QStringLiteral("DBEditTel"), QStringLiteral("電話番号"), QRect(122, 6, 180, 24), true);
-    makeLabel(PanelTel, QStringLiteral("FAX番号"), QRect(8, 34, 110, 24), telHint);
-    DBEditFax = MakeEdit(PanelTel, QStringLiteral("DBEditFax"), QStringLiteral("FAX番号"), QRect(122, 34, 180, 24), true);
-    makeLabel(PanelTel, QStringLiteral("携帯番号"), QRect(8, 62, 110, 24), telHint);
-    DBEditHandy = MakeEdit(PanelTel, QStringLiteral("DBEditHandy"), QStringLiteral("携帯番号"), QRect(122, 62, 180, 24), true);
-    BitBtnSupprt = new QPushButton(QStringLiteral("Support"), PanelTel);
-    BitBtnSupprt->setObjectName(QStringLiteral("BitBtnSupprt"));
-    BitBtnSupprt->setToolTip(QStringLiteral("番号入力補助機能起動"));
-    BitBtnSupprt->setGeometry(312, 6, 109, 80);
+    PanelTel = b.Panel(QStringLiteral("PanelTel"), QString(), QRect(440, 190, 429, 92));
+    const ui::TBuilder tel = b.In(PanelTel);
+    const ui::TLook telHint = hint(QStringLiteral("番号入力補助機能起動で入力"));
+    tel.Label(QString(), QStringLiteral("固定電話"), QRect(8, 6, 110, 24), telHint);
+    DBEditTel = tel.DBEdit(QStringLiteral("DBEditTel"), field::Phone, QRect(122, 6, 180, 24), true);
+    tel.Label(QString(), QStringLiteral("FAX番号"), QRect(8, 34, 110, 24), telHint);
+    DBEditFax = tel.DBEdit(QStringLiteral("DBEditFax"), field::Fax, QRect(122, 34, 180, 24), true);
+    tel.Label(QString(), QStringLiteral("携帯番号"), QRect(8, 62, 110, 24), telHint);
+    DBEditHandy = tel.DBEdit(QStringLiteral("DBEditHandy"), field::Mobile, QRect(122, 62, 180, 24), true);
+    BitBtnSupprt = tel.Button(QStringLiteral("BitBtnSupprt"), QStringLiteral("Support"), QRect(312, 6, 109, 80),
+                              hint(QStringLiteral("番号入力補助機能起動")));
     connect(BitBtnSupprt, &QPushButton::clicked, this, &TFormMmasta::BitBtnSupprtClick);
 
     // Codes group.
-    PanelContents = makeGroup(this, "PanelContents", QRect(440, 286, 429, 144));
-    const QString codeHint = QStringLiteral("半角英数字：12桁，全角6文字以内");
-    makeLabel(PanelContents, QStringLiteral("店舗コード"), QRect(8, 6, 110, 26), codeHint);
-    DBEditStoreID = MakeEdit(PanelContents, QStringLiteral("DBEditStoreID"), QStringLiteral("店舗コード"),
-                             QRect(122, 6, 150, 26), false, QStringLiteral("半角英数字：12桁，全角6文字"));
+    PanelContents = b.Panel(QStringLiteral("PanelContents"), QString(), QRect(440, 286, 429, 144));
+    const ui::TBuilder codes = b.In(PanelContents);
+    const ui::TLook codeHint = hint(QStringLiteral("半角英数字：12桁，全角6文字以内"));
+    codes.Label(QString(), QStringLiteral("店舗コード"), QRect(8, 6, 110, 26), codeHint);
+    DBEditStoreID = codes.DBEdit(QStringLiteral("DBEditStoreID"), field::StoreCode, QRect(122, 6, 150, 26),
+                                 false, hint(QStringLiteral("半角英数字：12桁，全角6文字")));
     // 12 half-width or 6 full-width characters: code page 932 bytes.
     DBEditStoreID->SetMaxLength(12, ui::TDBEdit::Count::Cp932Bytes);
-    makeLabel(PanelContents, QStringLiteral("従業員コード"), QRect(8, 40, 110, 26), codeHint);
-    DBEditCodeID = MakeEdit(PanelContents, QStringLiteral("DBEditCodeID"), QStringLiteral("従業員コード"),
-                            QRect(122, 40, 150, 26), false);
+    codes.Label(QString(), QStringLiteral("従業員コード"), QRect(8, 40, 110, 26), codeHint);
+    DBEditCodeID = codes.DBEdit(QStringLiteral("DBEditCodeID"), field::EmployeeCode, QRect(122, 40, 150, 26),
+                                false);
     DBEditCodeID->SetMaxLength(12, ui::TDBEdit::Count::Cp932Bytes);
     DBEditCodeID->setInputMethodHints(Qt::ImhLatinOnly);
-    makeLabel(PanelContents, QStringLiteral("所属部門・部署"), QRect(8, 74, 110, 26), selectOnly);
-    ComBoxSection = MakeChoice(PanelContents, QStringLiteral("ComBoxSection"), selectOnly, {}, QString(),
-                               QRect(122, 74, 140, 26), &TFormMmasta::ComBoxSectionChange);
-    DBEditSect = MakeEdit(PanelContents, QStringLiteral("DBEditSect"), QStringLiteral("所属部門"), QRect(268, 74, 153, 26), true);
+    codes.Label(QString(), QStringLiteral("所属部門・部署"), QRect(8, 74, 110, 26), hint(selectOnly));
+    ComBoxSection = choice(codes, QStringLiteral("ComBoxSection"), selectOnly, {}, QString(), QRect(122, 74, 140, 26));
+    DBEditSect = codes.DBEdit(QStringLiteral("DBEditSect"), field::Section, QRect(268, 74, 153, 26), true);
     DBEditSect->SetMaxLength(20);
-    makeLabel(PanelContents, QStringLiteral("従業員種別"), QRect(8, 108, 110, 26), selectOnly);
-    ComBoxKind = MakeChoice(PanelContents, QStringLiteral("ComBoxKind"), selectOnly,
-                            {QStringLiteral("アルバイト"), QStringLiteral("パート"), QStringLiteral("派遣社員"),
-                             QStringLiteral("嘱託社員"), QStringLiteral("契約社員"), QStringLiteral("準社員"),
-                             QStringLiteral("正社員"), QStringLiteral("管理職"), QStringLiteral("その他")},
-                            QString(), QRect(122, 108, 140, 26), &TFormMmasta::ComBoxKindChange);
-    DBEditKind = MakeEdit(PanelContents, QStringLiteral("DBEditKind"), QStringLiteral("従業員種別"),
-                          QRect(268, 108, 153, 26), true);
+    codes.Label(QString(), QStringLiteral("従業員種別"), QRect(8, 108, 110, 26), hint(selectOnly));
+    ComBoxKind = choice(codes, QStringLiteral("ComBoxKind"), selectOnly,
+                        {QStringLiteral("アルバイト"), QStringLiteral("パート"), QStringLiteral("派遣社員"),
+                         QStringLiteral("嘱託社員"), QStringLiteral("契約社員"), QStringLiteral("準社員"),
+                         QStringLiteral("正社員"), QStringLiteral("管理職"), QStringLiteral("その他")},
+                        QString(), QRect(122, 108, 140, 26));
+    DBEditKind = codes.DBEdit(QStringLiteral("DBEditKind"), field::Kind, QRect(268, 108, 153, 26), true);
 
     // Wage group.
-    PanelBase = makeGroup(this, "PanelBase", QRect(6, 322, 200, 44));
-    makeLabel(PanelBase, QStringLiteral("時間給"), QRect(8, 10, 52, 24), QStringLiteral("金額入力（数値）"));
-    DBEditBase = MakeEdit(PanelBase, QStringLiteral("DBEditBase"), QStringLiteral("基本給"), QRect(62, 10, 130, 24), false);
+    PanelBase = b.Panel(QStringLiteral("PanelBase"), QString(), QRect(6, 322, 200, 44));
+    const ui::TBuilder wage = b.In(PanelBase);
+    wage.Label(QString(), QStringLiteral("時間給"), QRect(8, 10, 52, 24), hint(QStringLiteral("金額入力（数値）")));
+    DBEditBase = wage.DBEdit(QStringLiteral("DBEditBase"), field::Wage, QRect(62, 10, 130, 24), false,
+                             ui::TLook().Align(Qt::AlignRight | Qt::AlignVCenter));
     DBEditBase->setInputMethodHints(Qt::ImhLatinOnly);
-    DBEditBase->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     DBEditBase->SetValueCheck(&mmasta::WageRefusal);
 
     // Entry date group.
-    PanelEnter = makeGroup(this, "PanelEnter", QRect(210, 322, 224, 44));
-    DBEditEnter = MakeEdit(PanelEnter, QStringLiteral("DBEditEnter"), QStringLiteral("入社日"), QRect(8, 10, 110, 24), true);
-    BitBtn1 = new QPushButton(QStringLiteral("登録日"), PanelEnter);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("日付自動設定実行"));
-    BitBtn1->setGeometry(124, 8, 92, 28);
+    PanelEnter = b.Panel(QStringLiteral("PanelEnter"), QString(), QRect(210, 322, 224, 44));
+    const ui::TBuilder enter = b.In(PanelEnter);
+    DBEditEnter = enter.DBEdit(QStringLiteral("DBEditEnter"), field::EntryDate, QRect(8, 10, 110, 24), true);
+    BitBtn1 = enter.Button(QStringLiteral("BitBtn1"), QStringLiteral("登録日"), QRect(124, 8, 92, 28),
+                           hint(QStringLiteral("日付自動設定実行")));
     connect(BitBtn1, &QPushButton::clicked, this, &TFormMmasta::BitBtn1Click);
+
+    // The choices that write their field; birth month and day need a year first.
+    fieldChoice(ComboBoxSex, field::Sex, ComboBoxTrafic);
+    fieldChoice(ComboBoxTrafic, field::Commute, nullptr);
+    fieldChoice(ComBoxKind, field::Kind, DBEditKind);
+    fieldChoice(ComBoxSection, field::Section, DBEditSect);
+    fieldChoice(ComboBoxMonth, field::BirthMonth, ComboBoxDay);
+    fieldChoice(ComboBoxDay, field::BirthDay, DBEditSex);
+    for (ui::TSelectCombo *c : {ComboBoxMonth, ComboBoxDay})
+        c->SetPickCheck([this, c](int) { return BirthYearGiven(c); });
 
     // Status.
     DBRadioGroup1 = new ui::TDBRadioGroup(this, QStringLiteral("DBRadioGroup1"),
                                           QStringLiteral("就業状態．．．（就業中＝在社中の意）"), nullptr,
-                                          QStringLiteral("就業状態"));
+                                          field::Status);
     DBRadioGroup1->setToolTip(QStringLiteral("選択設定，デフォルトは就業中に設定"));
     DBRadioGroup1->SetItems({QStringLiteral("就業中"), QStringLiteral("退社済")});
     DBRadioGroup1->SetColumns(2);
@@ -575,11 +512,10 @@ void TFormMmasta::Bind()
     db::TDataSource *source = DataModule1->DataSource1;
     for (ui::TDBEdit *e : findChildren<ui::TDBEdit *>())
         e->SetDataSource(source);
+    for (ui::TSelectCombo *c : findChildren<ui::TSelectCombo *>())
+        c->SetDataSource(source);
     DBRadioGroup1->SetDataSource(source);
     DBGrid1->SetDataSource(source);
-    // The grid reads the row being edited as it paints: a field set by code shows on the next paint.
-    connect(DataModule1->kovsystemdb01, &db::TTable::fieldChanged, DBGrid1->viewport(),
-            [grid = DBGrid1] { grid->viewport()->update(); });
 }
 
 QList<QWidget *> TFormMmasta::InputGroups() const
@@ -613,9 +549,10 @@ db::TTable *TFormMmasta::Master() const { return DataModule1 ? DataModule1->kovs
 bool TFormMmasta::FlushEdits()
 {
     Bind();
-    // The tool-bar buttons and the menus take no focus, so a year still in its
-    // box has not been checked yet: it is, before any command reads the record.
-    if (!MaskEditYear->text().isEmpty() && !MaskEditYearExit())
+    // The tool-bar buttons and the menus take no focus, so the field being
+    // typed into has not been left yet: its exit check (the birth year's, say)
+    // runs before any command reads the record.
+    if (!ui::RunPendingExit(this))
         return false;
     // Text typed into an edit reaches the record before any command looks at it.
     return !DataModule1 || ui::UpdateRecord(DataModule1->DataSource1);
@@ -636,17 +573,12 @@ QString TFormMmasta::FieldText(const QString &field) const
 
 bool TFormMmasta::Try(const std::function<void()> &work)
 {
-    try {
-        work();
-        return true;
-    } catch (const ui::ENoRowInView &e) {
-        ui::ShowMessage(e.message());
-    } catch (const db::EDatabaseError &e) {
-        ShowApplicationError(e.message());
-    } catch (const std::exception &e) {
-        ShowApplicationError(QString::fromStdString(e.what()));
-    }
-    return false;
+    return core::RunTableWork(work, [](const db::EDatabaseError &e) {
+        if (dynamic_cast<const ui::ENoRowInView *>(&e))
+            ui::ShowMessage(e.message());
+        else
+            ShowApplicationError(e.message());
+    });
 }
 
 bool TFormMmasta::NoRowShown()
@@ -704,7 +636,7 @@ QString TFormMmasta::EmployeeCaption(const QString &surname, const QString &give
 
 void TFormMmasta::RecordRefresh()
 {
-    SetCaption(EmployeeCaption(FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前"))));
+    SetCaption(EmployeeCaption(FieldText(field::Surname), FieldText(field::GivenName)));
     SetStatusPanel(1, QString::number(Master()->RecNo() + 1));
     if (JustRegistered) {
         Timer1->SetEnabled(false);
@@ -749,22 +681,18 @@ void TFormMmasta::SetBrowseCommands(bool on)
 
 void TFormMmasta::SetMainMenuItems(bool on)
 {
-    if (!FormMain)
+    if (!MainState)
         return;
     for (const char *name : {"Naction", "Ninit", "Nschedu", "Nsearch", "Nprint", "Nfunc", "Nkovinfo", "NmastaView",
                              "NIDSearch", "NSCSearch", "NDBStatus", "NSchedule"})
-        if (QAction *a = FormMain->Item(QString::fromLatin1(name)))
-            a->setEnabled(on);
-    if (QAction *a = FormMain->Item(QStringLiteral("Nmasta")))
-        a->setEnabled(true);
+        MainState->SetItemEnabled(QString::fromLatin1(name), on);
+    MainState->SetItemEnabled(QStringLiteral("Nmasta"), true);
 }
 
 void TFormMmasta::ResetAddressCombos()
 {
-    for (QComboBox *c : {ComboBoxZip1, ComboBoxZip2, ComboBoxZip3}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(c->property("designText").toString());
-    }
+    for (ui::TSelectCombo *c : {ComboBoxZip1, ComboBoxZip2, ComboBoxZip3})
+        c->ShowPrompt();
 }
 
 void TFormMmasta::RestoreDesignTexts()
@@ -772,13 +700,22 @@ void TFormMmasta::RestoreDesignTexts()
     // Filling a choice's items may select the first one or empty its text. The
     // field choices start unselected; the address and prefix choices keep what
     // the user chose, and one with nothing chosen shows its prompt.
-    for (QComboBox *c : std::as_const(choices_)) {
+    for (ui::TSelectCombo *c : findChildren<ui::TSelectCombo *>()) {
         const bool keeps = c == ComboBoxZip1 || c == ComboBoxZip2 || c == ComboBoxZip3 || c == CmbBoxIdHead;
         if (!keeps)
             c->setCurrentIndex(-1);
         if (c->currentIndex() < 0 && c->currentText().isEmpty())
-            c->setEditText(c->property("designText").toString());
+            c->setEditText(c->Prompt());
     }
+}
+
+core::FailurePath TFormMmasta::ConnectionFailure(const QString &code, bool full, QWidget *command)
+{
+    return [this, code, full, command](const db::EDatabaseError &) {
+        if (command)
+            command->setEnabled(true);
+        MasterConnectionRecovery(code, full);
+    };
 }
 
 void TFormMmasta::MasterConnectionRecovery(const QString &code, bool full)
@@ -798,13 +735,11 @@ void TFormMmasta::MasterConnectionRecovery(const QString &code, bool full)
         }
         dm->Database1->Close();
     }
-    if (FormMain)
-        FormMain->DbConnected = 0;
+    if (MainState)
+        MainState->DbConnected = 0;
     ui::ShowMessage(QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:")
                     + code);
-    Hide();
-    if (FormMain)
-        FormMain->Show();
+    BackToMain();
 }
 
 // ---------------------------------------------------------------------------
@@ -821,7 +756,7 @@ void TFormMmasta::FormShow()
                                        "▽ 新規データ登録を完了してください！"));
         return;
     }
-    try {
+    core::RunTableWork([&] {
         if (FormBar)
             FormBar->Show();
         Timer1->SetEnabled(true);
@@ -843,11 +778,7 @@ void TFormMmasta::FormShow()
         DBEditName1->setFocus();
         if (FormBar)
             FormBar->Hide();
-    } catch (const std::exception &) {
-        if (FormBar)
-            FormBar->Hide();
-        DatabaseProtectionRecovery(this, {Master()});
-    }
+    }, core::ProtectionRecovery(this, {Master()}));
 }
 
 void TFormMmasta::FormHide()
@@ -856,7 +787,7 @@ void TFormMmasta::FormHide()
     DBGrid1->setEnabled(true);
 
     db::TTable *t = Master();
-    if (!t || !t->Active() || !FormMain || FormMain->DbConnected == 0) {
+    if (!t || !t->Active() || !MainState || MainState->DbConnected == 0) {
         // Hidden by a recovery: the tables were closed and the connection is
         // made again, so they are left alone here. A row that was being
         // registered went with them, and with it new-record mode.
@@ -912,9 +843,7 @@ void TFormMmasta::FormHide()
 
 void TFormMmasta::FormClose()
 {
-    Hide();
-    if (FormMain)
-        FormMain->Show();
+    BackToMain();
 }
 
 void TFormMmasta::N_backClick()
@@ -929,9 +858,7 @@ void TFormMmasta::N_backClick()
         ui::ShowMessage(kEditModeRefusal);
         return;
     }
-    Hide();
-    if (FormMain)
-        FormMain->Show();
+    BackToMain();
 }
 
 // ---------------------------------------------------------------------------
@@ -958,16 +885,14 @@ void TFormMmasta::Navigate(Move move, bool testBegin, const QString &flagMessage
 {
     if (RefusedInEditMode())
         return;
-    try {
+    core::RunTableWork([&] {
         db::TTable *t = Master();
         LetGoUntouchedEdit();
         (t->*move)();
         RecordRefresh();
         if (testBegin ? t->Bof() : t->Eof())
             ui::ShowMessage(flagMessage);
-    } catch (const std::exception &) {
-        ui::ShowMessage(QStringLiteral("データベース接続異常！\r\n\r\nError-Code:") + failCode);
-    }
+    }, core::ShowFailure(QStringLiteral("データベース接続異常！\r\n\r\nError-Code:") + failCode));
 }
 
 void TFormMmasta::SpeedBtnHeadClick()
@@ -1028,9 +953,7 @@ void TFormMmasta::DBGrid1MouseMove()
 
 void TFormMmasta::N23Click()
 {
-    if (ui::Dialogs::Instance().PrinterSetup()) {
-        FormMain->PrinterReady = 1;
-    } else if (FormMain->PrinterReady == 0) {
+    if (!MainState->PrinterSetup() && MainState->PrinterReady == 0) {
         ui::MessageDlg(QStringLiteral("プリンタを有効（動作可能状態）にしてください・・・"), ui::MsgType::Error, ui::mbOK);
         ui::MessageDlg(QStringLiteral("プリンタ未設定．．．"), ui::MsgType::Information, ui::mbOK);
     }
@@ -1038,10 +961,10 @@ void TFormMmasta::N23Click()
 
 void TFormMmasta::NprintClick()
 {
-    if (FormMain->PrinterReady) {
+    if (MainState->PrinterReady) {
         PrintRecordSheet();
     } else {
-        ui::MessageDlg(TFormMain::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+        ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
     }
 }
 
@@ -1075,41 +998,9 @@ bool TFormMmasta::eventFilter(QObject *watched, QEvent *event)
             DBGrid1MouseMove();
         return ui::TForm::eventFilter(watched, event);
     }
-    if (auto *combo = qobject_cast<QComboBox *>(watched); combo && choices_.contains(combo)) {
-        if (type == QEvent::KeyPress) {
-            auto *k = static_cast<QKeyEvent *>(event);
-            const bool typed = (!k->text().isEmpty() && k->key() != Qt::Key_Tab && k->key() != Qt::Key_Backtab
-                                && k->key() != Qt::Key_Escape)
-                               || k->key() == Qt::Key_Delete;
-            if (typed) {
-                ComboKeyPress(combo);
-                return true;
-            }
-        } else if (type == QEvent::InputMethod) {
-            if (!static_cast<QInputMethodEvent *>(event)->commitString().isEmpty()) {
-                ComboKeyPress(combo);
-                return true;
-            }
-        } else if (type == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-                if (combo == ComboBoxZip3)
-                    ComboBoxZip3Exit();
-                else
-                    ComboExit(combo);
-            }
-        }
-        return ui::TForm::eventFilter(watched, event);
-    }
     if (watched == MaskEditYear) {
-        if (type == QEvent::KeyPress) {
-            if (MaskEditYearKeyPress(static_cast<QKeyEvent *>(event)->key()))
-                return true;
-        } else if (type == QEvent::FocusOut) {
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-                MaskEditYearExit();
-        }
+        if (type == QEvent::KeyPress && MaskEditYearKeyPress(static_cast<QKeyEvent *>(event)->key()))
+            return true;
         return ui::TForm::eventFilter(watched, event);
     }
     if (type == QEvent::KeyPress) {

@@ -3,7 +3,7 @@
 // data-aware edits over a read-only grid of the whole master, with
 // registration, editing, clearing, browsing, searching, status filters, the
 // address and phone entry aids and the one-employee print.
-#include <QComboBox>
+#include "platform/ui/SelectCombo.h"
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -12,9 +12,10 @@
 #include <QToolButton>
 #include <functional>
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
-#include "ui/Timer.h"
+#include "core/Recovery.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Timer.h"
 
 class QAction;
 class QFrame;
@@ -110,9 +111,9 @@ public:
     ui::TDBEdit *DBEditZip2;
     ui::TDBEdit *DBEditStay1;
     ui::TDBEdit *DBEditStay2;
-    QComboBox *ComboBoxZip1;   // prefectures
-    QComboBox *ComboBoxZip2;   // municipalities
-    QComboBox *ComboBoxZip3;   // localities of the postal table
+    ui::TSelectCombo *ComboBoxZip1;   // prefectures
+    ui::TSelectCombo *ComboBoxZip2;   // municipalities
+    ui::TSelectCombo *ComboBoxZip3;   // localities of the postal table
     QProgressBar *ProgressBar2;
     // Phone group.
     ui::TPanel *PanelTel;
@@ -122,32 +123,32 @@ public:
     QPushButton *BitBtnSupprt;
     // ID group.
     ui::TPanel *PanelID;
-    QComboBox *CmbBoxIdHead;
+    ui::TSelectCombo *CmbBoxIdHead;
     ui::TDBEdit *DBEditID;
     QPushButton *BitBtnIdTail;
     // Sex group.
     ui::TPanel *PanelSex;
-    QComboBox *ComboBoxSex;
+    ui::TSelectCombo *ComboBoxSex;
     ui::TDBEdit *DBEditSex;
     // Birth date group.
     ui::TPanel *PanelBirth;
     QLineEdit *MaskEditYear;
-    QComboBox *ComboBoxMonth;
-    QComboBox *ComboBoxDay;
+    ui::TSelectCombo *ComboBoxMonth;
+    ui::TSelectCombo *ComboBoxDay;
     ui::TDBEdit *DBEditYear;
     ui::TDBEdit *DBEditMonth;
     ui::TDBEdit *DBEditDay;
     // Commuting group.
     QGroupBox *GroupBoxTrafic;
-    QComboBox *ComboBoxTrafic;
+    ui::TSelectCombo *ComboBoxTrafic;
     ui::TDBEdit *DBEditTrafic;
     // Codes group.
     ui::TPanel *PanelContents;
     ui::TDBEdit *DBEditStoreID;
     ui::TDBEdit *DBEditCodeID;
-    QComboBox *ComBoxSection;  // departments, in the order of the department file
+    ui::TSelectCombo *ComBoxSection;  // departments, in the order of the department file
     ui::TDBEdit *DBEditSect;
-    QComboBox *ComBoxKind;
+    ui::TSelectCombo *ComBoxKind;
     ui::TDBEdit *DBEditKind;
     // Wage group.
     ui::TPanel *PanelBase;
@@ -199,36 +200,12 @@ public:
     void BitBtnSupprtClick();
     void DBEditStay2Exit();
 
-    // Field entry.
-    void ComboBoxSexChange();
-    void ComboBoxTraficChange();
-    void ComBoxKindChange();
-    void ComBoxSectionChange();
-    void ComboBoxMonthChange();
-    void ComboBoxDayChange();
-    // Key guard of a selection-only combo: the key is refused.
-    void ComboKeyPress(QComboBox *combo);
-    void CmbBoxIdHeadKeyPress() { ComboKeyPress(CmbBoxIdHead); }
-    void ComboBoxZip1KeyPress() { ComboKeyPress(ComboBoxZip1); }
-    void ComboBoxZip2KeyPress() { ComboKeyPress(ComboBoxZip2); }
-    void ComboBoxZip3KeyPress() { ComboKeyPress(ComboBoxZip3); }
-    void ComboBoxSexKeyPress() { ComboKeyPress(ComboBoxSex); }
-    void ComboBoxTraficKeyPress() { ComboKeyPress(ComboBoxTrafic); }
-    void ComboBoxMonthKeyPress() { ComboKeyPress(ComboBoxMonth); }
-    void ComboBoxDayKeyPress() { ComboKeyPress(ComboBoxDay); }
-    void ComBoxKindKeyPress() { ComboKeyPress(ComBoxKind); }
-    void ComBoxSectionKeyPress() { ComboKeyPress(ComBoxSection); }
-    // Exit reset of a selection-only combo: its text is blanked.
-    void ComboExit(QComboBox *combo);
-    void CmbBoxIdHeadExit() { ComboExit(CmbBoxIdHead); }
-    void ComboBoxZip1Exit() { ComboExit(ComboBoxZip1); }
-    void ComboBoxZip2Exit() { ComboExit(ComboBoxZip2); }
-    void ComboBoxSexExit() { ComboExit(ComboBoxSex); }
-    void ComboBoxTraficExit() { ComboExit(ComboBoxTrafic); }
-    void ComboBoxMonthExit() { ComboExit(ComboBoxMonth); }
-    void ComboBoxDayExit() { ComboExit(ComboBoxDay); }
-    void ComBoxKindExit() { ComboExit(ComBoxKind); }
-    void ComBoxSectionExit() { ComboExit(ComBoxSection); }
+    // Field entry. The selection-only choices refuse typing themselves; sex,
+    // commuting means, type, department and birth month and day write their
+    // fields as they are picked.
+    // A birth month or day needs a year first: false (after the message) while
+    // none is shown, and the choice is dropped.
+    bool BirthYearGiven(ui::TSelectCombo *choice);
     // The birth year check; false when the year was refused (its message shown).
     bool MaskEditYearExit();
     // True when the key was Enter: the focus moved on (running the year check) and the key is swallowed.
@@ -275,10 +252,6 @@ private:
     void BuildMenus();
     void BuildToolBars();
     void BuildGroups();
-    QComboBox *MakeChoice(QWidget *parent, const QString &name, const QString &hint, const QStringList &items,
-                          const QString &designText, const QRect &geometry, void (TFormMmasta::*handler)());
-    ui::TDBEdit *MakeEdit(QWidget *parent, const QString &name, const QString &field, const QRect &geometry,
-                          bool readOnly, const QString &hint = QString());
     void Bind();
 
     db::TTable *Master() const;
@@ -286,6 +259,8 @@ private:
     void PutRecordInEdit();
     void SetField(const QString &field, const QString &value);
     QString FieldText(const QString &field) const;
+    // Field entry's table work: a field with no row to take it says so, any
+    // other table error is shown as it is. False when the work failed.
     bool Try(const std::function<void()> &work);
     // A filter shows no record: the refusal is shown and true returned.
     bool NoRowShown();
@@ -305,6 +280,9 @@ private:
     void RestoreDesignTexts();
     static QString EmployeeCaption(const QString &surname, const QString &given);
     void MasterConnectionRecovery(const QString &code, bool full);
+    // That recovery as the failure path of a handler's table work; the
+    // handler's command button, when given, is enabled again first.
+    core::FailurePath ConnectionFailure(const QString &code, bool full, QWidget *command = nullptr);
     // Search: the not-found message with the whole master shown again; and
     // the match of the filter just set, or that message when there is none.
     void ShowNoMatch(const QString &notFound);
@@ -337,7 +315,6 @@ private:
 
     QColor editRecColor_;
     QList<QLabel *> statusPanels_;
-    QList<QComboBox *> choices_;
     bool bound_ = false;
 };
 

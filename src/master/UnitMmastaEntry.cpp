@@ -1,14 +1,15 @@
 // Field entry of the employee master form: the selection-only choices, the
 // birth date, the registration date, the shared key handling of the edits
 // and the address assist.
-#include "UnitMmasta.h"
+#include "master/UnitMmasta.h"
 
 #include <QDate>
 
-#include "Clock.h"
-#include "UnitDataModule.h"
-#include "ui/DBEdit.h"
-#include "ui/Dialogs.h"
+#include "core/Tables.h"
+#include "core/Clock.h"
+#include "core/UnitDataModule.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -20,112 +21,15 @@ const QString kPrefectureFirst = QStringLiteral("■ 都道府県を最初に選
 // ---------------------------------------------------------------------------
 // Selection-only choices
 
-void TFormMmasta::ComboKeyPress(QComboBox *combo)
+bool TFormMmasta::BirthYearGiven(ui::TSelectCombo *choice)
 {
-    combo->setEditText(QString());
-    ui::ShowMessage(QStringLiteral("▼ キー入力禁止！選択入力厳守！"));
-}
-
-void TFormMmasta::ComboExit(QComboBox *combo)
-{
-    // The chosen item stays selected: the address and ID steps read it later.
-    combo->setEditText(QString());
-}
-
-void TFormMmasta::ComboBoxSexChange()
-{
-    const int i = ComboBoxSex->currentIndex();
-    if (i < 0)
-        return;
-    const QString text = ComboBoxSex->itemText(i);
-    Try([&] {
-        PutRecordInEdit();
-        SetField(QStringLiteral("性別"), text);
-    });
-    ComboBoxSex->setCurrentIndex(-1);
-    ComboBoxTrafic->setFocus();
-}
-
-void TFormMmasta::ComboBoxTraficChange()
-{
-    const int i = ComboBoxTrafic->currentIndex();
-    if (i < 0)
-        return;
-    const QString text = ComboBoxTrafic->itemText(i);
-    Try([&] {
-        PutRecordInEdit();
-        SetField(QStringLiteral("通勤手段"), text);
-    });
-    ComboBoxTrafic->setCurrentIndex(-1);
-}
-
-void TFormMmasta::ComBoxKindChange()
-{
-    const int i = ComBoxKind->currentIndex();
-    if (i < 0)
-        return;
-    const QString text = ComBoxKind->itemText(i);
-    Try([&] {
-        PutRecordInEdit();
-        SetField(QStringLiteral("従業員種別"), text);
-    });
-    DBEditKind->setFocus();
-    ComBoxKind->setCurrentIndex(-1);
-}
-
-void TFormMmasta::ComBoxSectionChange()
-{
-    const int i = ComBoxSection->currentIndex();
-    if (i < 0)
-        return;
-    const QString text = ComBoxSection->itemText(i);
-    Try([&] {
-        PutRecordInEdit();
-        SetField(QStringLiteral("所属部門"), text);
-    });
-    DBEditSect->setFocus();
-    ComBoxSection->setCurrentIndex(-1);
-}
-
-void TFormMmasta::ComboBoxMonthChange()
-{
-    const int i = ComboBoxMonth->currentIndex();
-    if (i < 0)
-        return;
-    // A birth month needs a year first (the marker 9999 counts as one).
-    if (DBEditYear->text().isEmpty()) {
-        ui::ShowMessage(kAskYear);
-        ComboBoxMonth->setCurrentIndex(-1);
-        DBEditYear->setFocus();
-        return;
-    }
-    const int month = ComboBoxMonth->itemText(i).toInt();
-    Try([&] {
-        PutRecordInEdit();
-        Master()->FieldByName(QStringLiteral("誕生日月")).SetAsInteger(month);
-    });
-    ComboBoxMonth->setCurrentIndex(-1);
-    ComboBoxDay->setFocus();
-}
-
-void TFormMmasta::ComboBoxDayChange()
-{
-    const int i = ComboBoxDay->currentIndex();
-    if (i < 0)
-        return;
-    if (DBEditYear->text().isEmpty()) {
-        ui::ShowMessage(kAskYear);
-        ComboBoxDay->setCurrentIndex(-1);
-        DBEditYear->setFocus();
-        return;
-    }
-    const int day = ComboBoxDay->itemText(i).toInt();
-    Try([&] {
-        PutRecordInEdit();
-        Master()->FieldByName(QStringLiteral("誕生日日")).SetAsInteger(day);
-    });
-    ComboBoxDay->setCurrentIndex(-1);
-    DBEditSex->setFocus();
+    // The marker 9999 counts as a year.
+    if (!DBEditYear->text().isEmpty())
+        return true;
+    ui::ShowMessage(kAskYear);
+    choice->setCurrentIndex(-1);
+    DBEditYear->setFocus();
+    return false;
 }
 
 // ---------------------------------------------------------------------------
@@ -163,7 +67,7 @@ bool TFormMmasta::MaskEditYearExit()
         break;
     }
     // No upper bound: 9999 is accepted and reads as "not given".
-    if (!Try([&] { Master()->FieldByName(QStringLiteral("誕生日年")).SetAsInteger(year); }))
+    if (!Try([&] { Master()->FieldByName(field::BirthYear).SetAsInteger(year); }))
         return false;
     MaskEditYear->clear();
     return true;
@@ -192,7 +96,7 @@ void TFormMmasta::BitBtn1Click()
     Try([&] {
         PutRecordInEdit();
         // Today by the clock, not the main window's start date.
-        Master()->FieldByName(QStringLiteral("入社日")).SetAsDate(core::Today());
+        Master()->FieldByName(field::EntryDate).SetAsDate(core::Today());
     });
 }
 
@@ -219,13 +123,13 @@ void TFormMmasta::ComboBoxZip1Change()
     const QString prefecture = ComboBoxZip1->itemText(i);
     Try([&] {
         PutRecordInEdit();
-        if (FieldText(QStringLiteral("郵便1")) == QStringLiteral("Non")
-            || FieldText(QStringLiteral("郵便2")) == QStringLiteral("Non")) {
-            SetField(QStringLiteral("郵便1"), QString());
-            SetField(QStringLiteral("郵便2"), QString());
+        if (FieldText(field::Zip1) == QStringLiteral("Non")
+            || FieldText(field::Zip2) == QStringLiteral("Non")) {
+            SetField(field::Zip1, QString());
+            SetField(field::Zip2, QString());
         }
         // A prefecture starts the address over.
-        SetField(QStringLiteral("住所1"), prefecture);
+        SetField(field::Address1, prefecture);
     });
     DBEditStay1->setFocus();
 }
@@ -244,7 +148,7 @@ void TFormMmasta::ComboBoxZip2Change()
     const QString municipality = ComboBoxZip2->itemText(i);
     Try([&] {
         PutRecordInEdit();
-        SetField(QStringLiteral("住所1"), FieldText(QStringLiteral("住所1")) + municipality);
+        SetField(field::Address1, FieldText(field::Address1) + municipality);
     });
     DBEditStay1->setFocus();
 }
@@ -273,7 +177,7 @@ void TFormMmasta::ComboBoxZip3Change()
     StepProgress(ProgressBar2);
     Try([&] {
         PutRecordInEdit();
-        SetField(QStringLiteral("住所1"), FieldText(QStringLiteral("住所1")) + place);
+        SetField(field::Address1, FieldText(field::Address1) + place);
     });
     DBEditStay1->setFocus();
     Try([&] {
@@ -282,13 +186,13 @@ void TFormMmasta::ComboBoxZip3Change()
         const db::TQuietWalk quiet({zip});
         // Every matching row is taken in turn: the last one wins.
         for (zip->First(); !zip->Eof(); zip->Next()) {
-            if (zip->FieldByName(QStringLiteral("都道府県")).AsString() != prefecture
-                || zip->FieldByName(QStringLiteral("市区町村")).AsString() != municipality
-                || zip->FieldByName(QStringLiteral("所在地")).AsString() != place)
+            if (zip->FieldByName(field::Prefecture).AsString() != prefecture
+                || zip->FieldByName(field::Municipality).AsString() != municipality
+                || zip->FieldByName(field::Locality).AsString() != place)
                 continue;
             PutRecordInEdit();
-            SetField(QStringLiteral("郵便1"), zip->FieldByName(QStringLiteral("前Zip")).AsString());
-            SetField(QStringLiteral("郵便2"), zip->FieldByName(QStringLiteral("後Zip")).AsString());
+            SetField(field::Zip1, zip->FieldByName(field::ZipHead).AsString());
+            SetField(field::Zip2, zip->FieldByName(field::ZipTail).AsString());
         }
     });
     ProgressBar2->setValue(0);

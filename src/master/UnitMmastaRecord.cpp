@@ -1,15 +1,16 @@
 // Writing master records: new-record mode, the management ID, registration
 // with the schedule row set, Edit Rec, and the clear command.
-#include "UnitMmasta.h"
+#include "master/UnitMmasta.h"
 
 #include <QDate>
 
-#include "Clock.h"
-#include "UnitDataModule.h"
-#include "UnitLog.h"
-#include "ui/DBEdit.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Dialogs.h"
+#include "core/Clock.h"
+#include "core/Tables.h"
+#include "core/UnitDataModule.h"
+#include "core/UnitLog.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -22,18 +23,22 @@ void TFormMmasta::WriteMarkers(Markers which, const QDate &today)
 {
     enum Kind { Text, Sex, Postal, Year, MonthDay, Date, Wage };
     struct Entry {
-        const char *field;
+        const QString &field;
         ui::TDBEdit *edit;
         Kind kind;
     };
     const Entry entries[] = {
-        {"苗字", DBEditName1, Text},      {"名前", DBEditName2, Text},        {"フリガナ", DBEditKana, Text},
-        {"性別", DBEditSex, Sex},         {"誕生日年", DBEditYear, Year},     {"誕生日月", DBEditMonth, MonthDay},
-        {"誕生日日", DBEditDay, MonthDay}, {"通勤手段", DBEditTrafic, Text},  {"郵便1", DBEditZip1, Postal},
-        {"郵便2", DBEditZip2, Postal},    {"住所1", DBEditStay1, Text},       {"住所2", DBEditStay2, Text},
-        {"電話番号", DBEditTel, Text},    {"FAX番号", DBEditFax, Text},       {"携帯番号", DBEditHandy, Text},
-        {"入社日", DBEditEnter, Date},    {"店舗コード", DBEditStoreID, Text}, {"従業員コード", DBEditCodeID, Text},
-        {"所属部門", DBEditSect, Text},   {"従業員種別", DBEditKind, Text},   {"基本給", DBEditBase, Wage},
+        {field::Surname, DBEditName1, Text},        {field::GivenName, DBEditName2, Text},
+        {field::Furigana, DBEditKana, Text},        {field::Sex, DBEditSex, Sex},
+        {field::BirthYear, DBEditYear, Year},       {field::BirthMonth, DBEditMonth, MonthDay},
+        {field::BirthDay, DBEditDay, MonthDay},     {field::Commute, DBEditTrafic, Text},
+        {field::Zip1, DBEditZip1, Postal},          {field::Zip2, DBEditZip2, Postal},
+        {field::Address1, DBEditStay1, Text},       {field::Address2, DBEditStay2, Text},
+        {field::Phone, DBEditTel, Text},            {field::Fax, DBEditFax, Text},
+        {field::Mobile, DBEditHandy, Text},         {field::EntryDate, DBEditEnter, Date},
+        {field::StoreCode, DBEditStoreID, Text},    {field::EmployeeCode, DBEditCodeID, Text},
+        {field::Section, DBEditSect, Text},         {field::Kind, DBEditKind, Text},
+        {field::Wage, DBEditBase, Wage},
     };
     db::TTable *t = Master();
     for (const Entry &e : entries) {
@@ -47,7 +52,7 @@ void TFormMmasta::WriteMarkers(Markers which, const QDate &today)
         const bool empty = name ? mmasta::NameMissing(e.edit->text()) : e.edit->text().isEmpty();
         if (which != Markers::ClearAll && !empty)
             continue;
-        db::TField f = t->FieldByName(QString::fromUtf8(e.field));
+        db::TField f = t->FieldByName(e.field);
         switch (e.kind) {
         case Text:
             f.SetAsString(kNothing);
@@ -87,19 +92,16 @@ void TFormMmasta::SpeedBtnClearClick()
     }
     StepProgress(ProgressBar1);
     db::TTable *t = Master();
-    try {
-        t->SetActive(false);
-        t->SetActive(true);
-        SpeedBtnClear->setEnabled(false);
-        t->SetFiltered(false);
-        PanelStatus->SetCaption(QStringLiteral(" "));
-        CmbBoxIdHead->setEnabled(true);
-        t->Append();
-    } catch (const std::exception &) {
-        SpeedBtnClear->setEnabled(true);
-        MasterConnectionRecovery(QStringLiteral("SDBN-CLS"), true);
+    if (!core::RunTableWork([&] {
+            t->SetActive(false);
+            t->SetActive(true);
+            SpeedBtnClear->setEnabled(false);
+            t->SetFiltered(false);
+            PanelStatus->SetCaption(QStringLiteral(" "));
+            CmbBoxIdHead->setEnabled(true);
+            t->Append();
+        }, ConnectionFailure(QStringLiteral("SDBN-CLS"), true, SpeedBtnClear)))
         return;
-    }
     SetBrowseCommands(false);
     for (QWidget *g : InputGroups())
         g->setEnabled(false);
@@ -141,7 +143,7 @@ void TFormMmasta::BitBtnIdTailClick()
         const QString shown = DBEditID->text() + serial;
         DBEditID->setText(shown);
         PutRecordInEdit();
-        SetField(QStringLiteral("管理ID"), prefix + serial);
+        SetField(field::ManageId, prefix + serial);
     });
     if (!done)
         return;
@@ -186,22 +188,20 @@ void TFormMmasta::SpeedBtnNewRecClick()
 
     SpeedBtnNewRec->setEnabled(false);
     const QString id = DBEditID->text();
-    try {
-        PutRecordInEdit();
-        // The entry date is the real day of the registration, not the program's start date.
-        WriteMarkers(Markers::Registration, core::Today());
-        if (DBRadioGroup1->ItemIndex() < 0)
-            DBRadioGroup1->SetItemIndex(0);
-        ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("退社済") : QStringLiteral("就業中"));
-        // The master row and the six rows of the schedule row set are stored
-        // together or not at all: no employee exists without his rows.
-        DataModule1->CommitNewEmployee(id);
-    } catch (const std::exception &) {
-        MasterConnectionRecovery(QStringLiteral("SDBN-NR"), true);
+    if (!core::RunTableWork([&] {
+            PutRecordInEdit();
+            // The entry date is the real day of the registration, not the program's start date.
+            WriteMarkers(Markers::Registration, core::Today());
+            if (DBRadioGroup1->ItemIndex() < 0)
+                DBRadioGroup1->SetItemIndex(0);
+            ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("退社済") : QStringLiteral("就業中"));
+            // The master row and the six rows of the schedule row set are stored
+            // together or not at all: no employee exists without his rows.
+            DataModule1->CommitNewEmployee(id);
+        }, ConnectionFailure(QStringLiteral("SDBN-NR"), true)))
         return;
-    }
-    FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ新規追加】 "), FieldText(QStringLiteral("管理ID")),
-                                     FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前"))));
+    FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ新規追加】 "), FieldText(field::ManageId),
+                                     FieldText(field::Surname), FieldText(field::GivenName)));
     SetBrowseCommands(true);
     SpeedBtnNewRec->setEnabled(false);
     ShowNumberAndTotal();
@@ -237,20 +237,17 @@ void TFormMmasta::SpeedBtnEditRecClick()
     // The stored row is read before the post: under a filter or search it may
     // leave the view, and the current row is then another employee or none.
     QString id, surname, given, status;
-    try {
-        PutRecordInEdit();
-        WriteMarkers(Markers::EditRec, core::Today());
-        id = FieldText(QStringLiteral("管理ID"));
-        surname = FieldText(QStringLiteral("苗字"));
-        given = FieldText(QStringLiteral("名前"));
-        status = FieldText(QStringLiteral("就業状態"));
-        t->Post();
-        t->CommitUpdates();
-    } catch (const std::exception &) {
-        SpeedBtnEditRec->setEnabled(true);
-        MasterConnectionRecovery(QStringLiteral("SDBN-ER"), true);
+    if (!core::RunTableWork([&] {
+            PutRecordInEdit();
+            WriteMarkers(Markers::EditRec, core::Today());
+            id = FieldText(field::ManageId);
+            surname = FieldText(field::Surname);
+            given = FieldText(field::GivenName);
+            status = FieldText(field::Status);
+            t->Post();
+            t->CommitUpdates();
+        }, ConnectionFailure(QStringLiteral("SDBN-ER"), true, SpeedBtnEditRec)))
         return;
-    }
     FormLog->AddLine(mmasta::LogLine(QStringLiteral("【従業員マスタ編集登録】 "), id, surname, given));
     SetCaption(EmployeeCaption(surname, given));
     ShowNumberAndTotal();
@@ -277,27 +274,26 @@ void TFormMmasta::N24Click()
     }
     SpeedBtnClear->setEnabled(false);
     // The log names the employee as he was before the clear.
-    const QString logLine = mmasta::LogLine(QStringLiteral("【従業員マスタ内容消去】 "), FieldText(QStringLiteral("管理ID")),
-                                            FieldText(QStringLiteral("苗字")), FieldText(QStringLiteral("名前")));
+    const QString logLine = mmasta::LogLine(QStringLiteral("【従業員マスタ内容消去】 "), FieldText(field::ManageId),
+                                            FieldText(field::Surname), FieldText(field::GivenName));
     db::TTable *t = Master();
-    try {
+    const bool stored = core::RunTableWork([&] {
         PutRecordInEdit();
         WriteMarkers(Markers::ClearAll, core::Today());
         DBRadioGroup1->SetItemIndex(1);
         ShowStatus(QStringLiteral("退社済"));
         t->Post();
         t->CommitUpdates();
-    } catch (const std::exception &) {
+    }, [&](const db::EDatabaseError &) {
         ProgressBar1->setValue(0);
         SpeedBtnClear->setEnabled(true);
-        // The markers that could not be posted are not left in the record.
-        try {
-            t->Cancel();
-        } catch (...) {
-        }
+        // The markers that could not be posted are not left in the record;
+        // a table that cannot even cancel has nothing of them to keep.
+        core::RunTableWork([&] { t->Cancel(); }, [](const db::EDatabaseError &) {});
         ui::ShowMessage(QStringLiteral("編集登録失敗！\r\n\r\n開発者対応．"));
+    });
+    if (!stored)
         return;
-    }
     // Logged once the clear is stored, so that a failed one is not logged as done.
     FormLog->AddLine(logLine);
     // The status set by the clear is stored: the record has no unsaved change.

@@ -1,13 +1,14 @@
 // Searches and status filters of the employee master form. Every one sets the
 // master's filter to exact field values and switches filtering on; values are
 // compared as data, so any text typed matches only itself.
-#include "UnitMmasta.h"
+#include "core/Tables.h"
+#include "master/UnitMmasta.h"
 
 #include <QAction>
 
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "ui/Dialogs.h"
+#include "core/UnitDataModule.h"
+#include "core/Recovery.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, c
     if (SearchRefused())
         return;
     db::TTable *t = Master();
-    try {
+    core::RunTableWork([&] {
         LetGoUntouchedEdit();
         t->SetFiltered(false);
         if (nameCaption)
@@ -88,35 +89,33 @@ void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, c
         t->SetFilter(field, value);
         t->SetFiltered(true);
         FindFiltered(notFound);
-    } catch (const std::exception &) {
-        MasterConnectionRecovery(code, false);
-    }
+    }, ConnectionFailure(code, false));
 }
 
 void TFormMmasta::ID1Click()
 {
-    OneStepSearch(QStringLiteral("管理ID検索"), QStringLiteral("完全一致 【管理IDｺｰﾄﾞ】 検索"), QStringLiteral("管理ID"),
+    OneStepSearch(QStringLiteral("管理ID検索"), QStringLiteral("完全一致 【管理IDｺｰﾄﾞ】 検索"), field::ManageId,
                   QStringLiteral("該当する[ 管理IDｺｰﾄﾞ ]の登録データがありません．．．"), QStringLiteral("PPMU-MID"),
                   true, false);
 }
 
 void TFormMmasta::N2Click()
 {
-    OneStepSearch(kNameCaption, QStringLiteral("完全一致 【 姓 】 検索"), QStringLiteral("苗字"),
+    OneStepSearch(kNameCaption, QStringLiteral("完全一致 【 姓 】 検索"), field::Surname,
                   QStringLiteral("該当する[ 姓 ]の登録データがありません．．．"), QStringLiteral("PPMU-NM"), false, true);
 }
 
 void TFormMmasta::N7Click()
 {
     OneStepSearch(QStringLiteral("従業員電話番号検索"), QStringLiteral("完全一致 【電話番号 <例：012-345-6789>】 検索"),
-                  QStringLiteral("電話番号"), QStringLiteral("該当する[ 電話番号 ]の登録データがありません．．．"),
+                  field::Phone, QStringLiteral("該当する[ 電話番号 ]の登録データがありません．．．"),
                   QStringLiteral("PPMU-TLNO"), false, false);
 }
 
 void TFormMmasta::N8Click()
 {
     OneStepSearch(QStringLiteral("従業員電話番号検索"), QStringLiteral("完全一致 【携帯番号 <例：090-1234-5678>】 検索"),
-                  QStringLiteral("携帯番号"), QStringLiteral("該当する[ 携帯番号 ]の登録データがありません．．．"),
+                  field::Mobile, QStringLiteral("該当する[ 携帯番号 ]の登録データがありません．．．"),
                   QStringLiteral("PPMU-HYNO"), false, false);
 }
 
@@ -126,7 +125,7 @@ void TFormMmasta::N1Click()
         return;
     ui::ShowMessage(QStringLiteral("■ 注意：「姓」を検索後，「名」で検索実行されます．．．"));
     db::TTable *t = Master();
-    try {
+    core::RunTableWork([&] {
         LetGoUntouchedEdit();
         t->SetFiltered(false);
         if (t->RecordCount() > 0)
@@ -137,7 +136,7 @@ void TFormMmasta::N1Click()
             ProgressBar1->setValue(0);
             return;
         }
-        t->SetFilter(QStringLiteral("苗字"), surname);
+        t->SetFilter(field::Surname, surname);
         t->SetFiltered(true);
         StepProgress(ProgressBar1);
         if (!t->FindFirst()) {
@@ -157,11 +156,9 @@ void TFormMmasta::N1Click()
             return;  // the view stays narrowed to the surname
         }
         // The second step narrows the surname's matches: both names must match.
-        t->SetFilter({{QStringLiteral("苗字"), surname}, {QStringLiteral("名前"), given}});
+        t->SetFilter({{field::Surname, surname}, {field::GivenName, given}});
         FindFiltered(QStringLiteral("該当する[ 名 ]の登録データがありません．．．"));
-    } catch (const std::exception &) {
-        MasterConnectionRecovery(QStringLiteral("PPMU-FLNM"), false);
-    }
+    }, ConnectionFailure(QStringLiteral("PPMU-FLNM"), false));
 }
 
 void TFormMmasta::N15Click()
@@ -190,13 +187,7 @@ void TFormMmasta::SetTicks(QAction *tick)
 bool TFormMmasta::SwitchFilter(const std::function<void(db::TTable *)> &work)
 {
     db::TTable *t = Master();
-    try {
-        work(t);
-        return true;
-    } catch (const std::exception &) {
-        DatabaseProtectionRecovery(this, {t});
-        return false;
-    }
+    return core::RunTableWork([&] { work(t); }, core::ProtectionRecovery(this, {t}));
 }
 
 void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
@@ -226,7 +217,7 @@ void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
         {
             // The bound controls show the filtered view once, not each step.
             const db::TQuietWalk quiet({t});
-            t->SetFilter(QStringLiteral("就業状態"), status);
+            t->SetFilter(field::Status, status);
             t->SetFiltered(true);
             count = t->RecordCount();
             t->Last();

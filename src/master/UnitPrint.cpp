@@ -1,17 +1,19 @@
-#include "UnitPrint.h"
+#include "master/UnitPrint.h"
 
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "repUnitmA4.h"
-#include "repUnitmB4.h"
-#include "ui/Combo.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "core/Tables.h"
+#include "core/UnitDataModule.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "master/UnitMmasta.h"
+#include "master/repUnitmA4.h"
+#include "master/repUnitmB4.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormPrint *FormPrint = nullptr;
 
@@ -309,14 +311,10 @@ void TFormPrint::FormShow()
     ui::SetComboItems(ComboBoxStay2, sections);
     RecordCount = 0;
     db::TTable *master = DataModule1->kovsystemdb01;
-    try {
+    core::RunTableWork([&] {
         master->SetFiltered(false);
         master->First();
-    } catch (const std::exception &) {
-        master->SetActive(false);
-        master->Close();
-        DatabaseProtectionRecovery(this, {});
-    }
+    }, core::ProtectionRecovery(this, {master}));
 }
 
 void TFormPrint::FormHide()
@@ -338,8 +336,7 @@ void TFormPrint::FormHide()
 
 void TFormPrint::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }
 
 // Target choice ------------------------------------------------------------------
@@ -414,13 +411,13 @@ void TFormPrint::RestChoiceRows()
 
 void TFormPrint::ComboBoxStay1Change()
 {
-    WriteRichLines({}, TFormMain::MemoFontColor(RichEdit1));
+    WriteRichLines({}, ui::TextColor(RichEdit1));
     SpeedBtnStay1->setEnabled(true);
 }
 
 void TFormPrint::ComboBoxStay2Change()
 {
-    WriteRichLines({}, TFormMain::MemoFontColor(RichEdit1));
+    WriteRichLines({}, ui::TextColor(RichEdit1));
     SpeedBtnStay2->setEnabled(true);
 }
 
@@ -481,7 +478,7 @@ void TFormPrint::CountGroup(Path path)
     if (path == Path::Sex) {
         SpedBtnSexMen->setEnabled(false);
         SpedBtnSexWom->setEnabled(false);
-        field = QStringLiteral("性別");
+        field = field::Sex;
         value = SexChoice == 5 ? QStringLiteral("男♂") : QStringLiteral("女♀");
     } else {
         QComboBox *combo = path == Path::Kind ? ComboBoxStay1 : ComboBoxStay2;
@@ -492,7 +489,7 @@ void TFormPrint::CountGroup(Path path)
             combo->setFocus();
             return;
         }
-        field = path == Path::Kind ? QStringLiteral("従業員種別") : QStringLiteral("所属部門");
+        field = path == Path::Kind ? field::Kind : field::Section;
         ComboBoxTarget->setEditText((path == Path::Kind ? kKind : kSection) + kDots + value);
     }
 
@@ -507,29 +504,27 @@ void TFormPrint::CountGroup(Path path)
 
 void TFormPrint::Count(const QString &field, const QString &value, int leadingBlankLines)
 {
-    try {
-        DataModule1->Database1->Open();
-        DataModule1->DataSource1->SetEnabled(true);
-        db::TTable *master = DataModule1->kovsystemdb01;
-        master->Open();
-        master->SetActive(true);
-        master->SetFiltered(false);
-        if (field.isEmpty()) {
-            master->Last();
-        } else {
+    if (!core::RunTableWork([&] {
+            DataModule1->Database1->Open();
+            DataModule1->DataSource1->SetEnabled(true);
+            db::TTable *master = DataModule1->kovsystemdb01;
+            master->Open();
+            master->SetActive(true);
+            master->SetFiltered(false);
+            if (field.isEmpty()) {
+                master->Last();
+            } else {
+                master->First();
+                // The value is compared as data; a quote in it matches itself.
+                master->SetFilter(field, value);
+                master->SetFiltered(true);
+            }
+            RecordCount = master->RecordCount();
             master->First();
-            // The value is compared as data; a quote in it matches itself.
-            master->SetFilter(field, value);
-            master->SetFiltered(true);
-        }
-        RecordCount = master->RecordCount();
-        master->First();
-        WriteSummary(value, leadingBlankLines);
-        master->First();
-    } catch (const std::exception &) {
-        CountFailed();
+            WriteSummary(value, leadingBlankLines);
+            master->First();
+        }, [this](const db::EDatabaseError &) { CountFailed(); }))
         return;
-    }
     StopProgress();
     ShowCountResult();
 }
@@ -545,7 +540,7 @@ void TFormPrint::WriteSummary(const QString &value, int leadingBlankLines)
           << QStringLiteral("◇ B4 Paper Count ⇒ ") + QString::number(PaperEstimate(RecordCount, B4RowsPerPage))
           << QString() << QString() << QStringLiteral("KOV Print System  - 従業員関連 リスト印刷 -") << QString()
           << QStringLiteral("企画・開発・提供：Marlune");
-    WriteRichLines(lines, TFormMain::MemoFontColor(RichEdit1));
+    WriteRichLines(lines, ui::TextColor(RichEdit1));
 }
 
 void TFormPrint::ShowCountResult()
@@ -606,8 +601,7 @@ void TFormPrint::SpeedBtnB4Click()
 
 void TFormPrint::SpeedButton18Click()
 {
-    if (ui::Dialogs::Instance().PrinterSetup())
-        FormMain->PrinterReady = 1;
+    MainState->PrinterSetup();
 }
 
 void TFormPrint::SpedBtnPrintGoClick()
@@ -617,7 +611,7 @@ void TFormPrint::SpedBtnPrintGoClick()
         return;
     }
     SpedBtnPrintGo->setEnabled(false);
-    if (FormMain->PrinterReady) {
+    if (MainState->PrinterReady) {
         if (PaperMode == 3) {
             if (!A4ListCreated) {
                 QRListFormmA4 = new TQRListFormmA4(this);
@@ -632,7 +626,7 @@ void TFormPrint::SpedBtnPrintGoClick()
             QRListFormmB4->Print();
         }
     } else {
-        ui::MessageDlg(TFormMain::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+        ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
     }
     SpedBtnPrintGo->setEnabled(true);
 }
@@ -686,7 +680,7 @@ void TFormPrint::ResetSteps(const QColor &bannerColour, bool animate)
 
 void TFormPrint::WriteRichLines(const QStringList &lines, const QColor &colour)
 {
-    TFormMain::SetMemoFontColor(RichEdit1, colour);
+    ui::SetTextColor(RichEdit1, colour);
     RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
@@ -712,7 +706,7 @@ void TFormPrint::Timer6Timer() { BannerStep(Timer6, 14, nullptr); }
 
 void TFormPrint::Timer7Timer()
 {
-    TFormMain::SetMemoFontColor(RichEdit1, kYellow);
+    ui::SetTextColor(RichEdit1, kYellow);
     Timer7->SetEnabled(false);
 }
 

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
-#include "ui/Timer.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Timer.h"
 
 class TFormPrint : public ui::TForm {
     Q_OBJECT

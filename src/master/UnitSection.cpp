@@ -1,16 +1,17 @@
-#include "UnitSection.h"
+#include "master/UnitSection.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QKeyEvent>
 
-#include "SettingsFile.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "core/SettingsFile.h"
+#include "core/UnitLog.h"
+#include "core/MainState.h"
+#include "master/UnitMmasta.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/FieldExit.h"
 
 TFormSection *FormSection = nullptr;
 
@@ -21,37 +22,24 @@ TFormSection::TFormSection()
     SetStayOnTop(true);
     SetClientSize(360, 400);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("所属部門・部署名称初期設定登録　（10文字以内厳守）"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 8, 344, 112);
-
-    Panel13 = new ui::TPanel(GroupBox1, QStringLiteral("Panel13"), QStringLiteral("名称入力"));
-    Panel13->setGeometry(12, 28, 72, 26);
-
-    Edit1 = new QLineEdit(GroupBox1);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setToolTip(QStringLiteral("入力ボックス"));
-    Edit1->setGeometry(90, 28, 242, 26);
+    const ui::TBuilder b(this);
+    GroupBox1 = b.GroupBox(QStringLiteral("GroupBox1"), QStringLiteral("所属部門・部署名称初期設定登録　（10文字以内厳守）"),
+                           QRect(8, 8, 344, 112));
+    const ui::TBuilder box = b.In(GroupBox1);
+    Panel13 = box.Panel(QStringLiteral("Panel13"), QStringLiteral("名称入力"), QRect(12, 28, 72, 26));
+    Edit1 = box.Edit(QStringLiteral("Edit1"), QRect(90, 28, 242, 26), ui::TLook().Hint(QStringLiteral("入力ボックス")));
     // The limit counts bytes, so QLineEdit's character limit is not used
     // (it would also cut a longer name shown from the list).
     connect(Edit1, &QLineEdit::textEdited, this, &TFormSection::Edit1TextEdited);
     connect(Edit1, &QLineEdit::textChanged, this, [this] { edit1Kept_ = Edit1->text(); });
+    ui::OnExit(Edit1, [this] { return Edit1Exit(); });
 
-    BitBtn01 = new QPushButton(QStringLiteral("登録"), GroupBox1);
-    BitBtn01->setObjectName(QStringLiteral("BitBtn01"));
-    BitBtn01->setToolTip(QStringLiteral("登録実行"));
-    BitBtn01->setGeometry(90, 66, 115, 34);
+    BitBtn01 = box.Button(QStringLiteral("BitBtn01"), QStringLiteral("登録"), QRect(90, 66, 115, 34),
+                          ui::TLook().Hint(QStringLiteral("登録実行")));
     connect(BitBtn01, &QPushButton::clicked, this, &TFormSection::BitBtn01Click);
 
-    BitBtn1 = new QPushButton(QStringLiteral("削除"), GroupBox1);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("選択削除実行"));
-    BitBtn1->setGeometry(217, 66, 115, 34);
-    BitBtn1->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: #d00000; color: white; font-weight: bold;"
-        " border: 1px solid #700000; border-radius: 3px; }"
-        "QPushButton:focus { border: 2px solid #300000; }"
-        "QPushButton:pressed { background-color: #a00000; }"));
+    BitBtn1 = box.DangerButton(QStringLiteral("BitBtn1"), QStringLiteral("削除"), QRect(217, 66, 115, 34),
+                               ui::TLook().Hint(QStringLiteral("選択削除実行")));
     connect(BitBtn1, &QPushButton::clicked, this, &TFormSection::BitBtn1Click);
 
     ListBox1 = new ui::TListBox(this, QStringLiteral("ListBox1"), true);
@@ -90,7 +78,7 @@ void TFormSection::TakeValues(const QStringList &names)
 
 void TFormSection::FormCreate()
 {
-    TakeValues(settings::Load(settings::DepartmentFile(), [this] { return ListBox1->Items(); }, true));
+    TakeValues(settings::Load(MainState->StartDir, settings::DepartmentFile(), [this] { return ListBox1->Items(); }, true));
 }
 
 void TFormSection::FormShow() { Edit1->setFocus(); }
@@ -99,9 +87,8 @@ void TFormSection::FormHide() { Edit1->clear(); }
 
 void TFormSection::FormClose()
 {
-    TakeValues(settings::Store(settings::DepartmentFile(), ListBox1->Items()));
-    Hide();
-    FormMain->Show();
+    TakeValues(settings::Store(MainState->StartDir, settings::DepartmentFile(), ListBox1->Items()));
+    BackToMain();
 }
 
 int TFormSection::SelectedIndex() const
@@ -126,13 +113,14 @@ bool TFormSection::Edit1KeyPress(int key)
     return true;
 }
 
-void TFormSection::Edit1Exit()
+bool TFormSection::Edit1Exit()
 {
     if (ui::Cp932Length(Edit1->text()) > NameLimit) {
         ui::ShowMessage(QStringLiteral("１０文字以内厳守！！"));
-        return;
+        return false;
     }
     BitBtn01->setFocus();
+    return true;
 }
 
 // Typing stops at 20 bytes. A longer name shown from the list may still be
@@ -207,14 +195,6 @@ bool TFormSection::eventFilter(QObject *watched, QEvent *event)
     case QEvent::KeyPress:
         if (watched == Edit1 && Edit1KeyPress(static_cast<QKeyEvent *>(event)->key()))
             return true;
-        break;
-    case QEvent::FocusOut:
-        if (watched == Edit1) {
-            // Switching to another window or opening a menu is no leaving of the box.
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
-                Edit1Exit();
-        }
         break;
     default:
         break;

@@ -4,9 +4,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/Form.h"
-#include "ui/ListBox.h"
-#include "ui/Panel.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Panel.h"
 
 class TFormSection : public ui::TForm {
     Q_OBJECT
@@ -34,7 +34,8 @@ public:
     void ListBox1Click();
     // True when the key was Enter: it moved the focus on and is swallowed.
     bool Edit1KeyPress(int key);
-    void Edit1Exit();
+    // The name box is left; false when its name is too long (after the message).
+    bool Edit1Exit();
     void BitBtn01Click();
     void BitBtn1Click();
     void Edit1MouseMove();

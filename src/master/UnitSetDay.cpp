@@ -1,10 +1,12 @@
-#include "UnitSetDay.h"
+#include "master/UnitSetDay.h"
 
-#include "SettingsFile.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "core/SettingsFile.h"
+#include "core/UnitLog.h"
+#include "core/MainState.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Combo.h"
 
 TFormSetDay *FormSetDay = nullptr;
 
@@ -13,13 +15,6 @@ namespace {
 const QString kOn = QStringLiteral("オン");
 const QString kNone = QStringLiteral("0");
 const QString kDayPrompt = QStringLiteral("日");
-
-ui::TPanel *makePanel(QWidget *parent, const char *name, const QString &caption, const QRect &geometry)
-{
-    auto *p = new ui::TPanel(parent, QString::fromLatin1(name), caption);
-    p->setGeometry(geometry);
-    return p;
-}
 
 }  // namespace
 
@@ -35,70 +30,50 @@ TFormSetDay::TFormSetDay()
     for (int c = 0; c < 3; ++c)
         StringGrid1->SetCell(c, 0, kNone);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("勤務スケジュール期間，開始・終了日初期設定 【日付限定】"), this);
-    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-    GroupBox1->setGeometry(8, 8, 384, 264);
+    const ui::TBuilder b(this);
+    GroupBox1 = b.GroupBox(QStringLiteral("GroupBox1"), QStringLiteral("勤務スケジュール期間，開始・終了日初期設定 【日付限定】"),
+                           QRect(8, 8, 384, 264));
 
-    Panel00 = makePanel(GroupBox1, "Panel00", QString(), QRect(10, 26, 364, 228));
+    Panel00 = b.In(GroupBox1).Panel(QStringLiteral("Panel00"), QString(), QRect(10, 26, 364, 228));
     Panel00->SetBevel(ui::TPanel::Bevel::Lowered);
+    const ui::TBuilder in(Panel00);
+    const ui::TLook shownDay = ui::TLook().Align(Qt::AlignCenter);
 
-    Panel13 = makePanel(Panel00, "Panel13", QStringLiteral("勤務開始月の日付設定"), QRect(8, 8, 196, 26));
-    Panel13->setToolTip(QStringLiteral("開始日付限定初期設定"));
+    Panel13 = in.Panel(QStringLiteral("Panel13"), QStringLiteral("勤務開始月の日付設定"), QRect(8, 8, 196, 26),
+                       ui::TLook().Hint(QStringLiteral("開始日付限定初期設定")));
     ComBoxSday = MakeDayChoice(QStringLiteral("ComBoxSday"), QStringLiteral("勤務開始日付選択入力"),
                                &TFormSetDay::ComBoxSdayChange);
     ComBoxSday->setGeometry(212, 8, 70, 26);
-    EditSday = new QLineEdit(Panel00);
-    EditSday->setObjectName(QStringLiteral("EditSday"));
+    EditSday = in.Edit(QStringLiteral("EditSday"), QRect(290, 8, 64, 26), shownDay);
     EditSday->setReadOnly(true);
-    EditSday->setAlignment(Qt::AlignCenter);
-    EditSday->setGeometry(290, 8, 64, 26);
 
-    Panel1 = makePanel(Panel00, "Panel1", QStringLiteral("勤務終了月の日付設定"), QRect(8, 40, 196, 26));
-    Panel1->setToolTip(QStringLiteral("終了日付限定初期設定"));
+    Panel1 = in.Panel(QStringLiteral("Panel1"), QStringLiteral("勤務終了月の日付設定"), QRect(8, 40, 196, 26),
+                      ui::TLook().Hint(QStringLiteral("終了日付限定初期設定")));
     ComBoxEday = MakeDayChoice(QStringLiteral("ComBoxEday"), QStringLiteral("勤務終了日付選択入力"),
                                &TFormSetDay::ComBoxEdayChange);
     ComBoxEday->setGeometry(212, 40, 70, 26);
-    EditEday = new QLineEdit(Panel00);
-    EditEday->setObjectName(QStringLiteral("EditEday"));
+    EditEday = in.Edit(QStringLiteral("EditEday"), QRect(290, 40, 64, 26), shownDay);
     EditEday->setReadOnly(true);
-    EditEday->setAlignment(Qt::AlignCenter);
-    EditEday->setGeometry(290, 40, 64, 26);
 
-    PanelS = makePanel(Panel00, "PanelS", QStringLiteral("▼ 毎月"), QRect(8, 80, 140, 26));
-    PanelSday = makePanel(Panel00, "PanelSday", kNone, QRect(154, 80, 60, 26));
-    Panel5 = makePanel(Panel00, "Panel5", QStringLiteral("日から"), QRect(220, 80, 134, 26));
-    PanelE = makePanel(Panel00, "PanelE", QStringLiteral("▲ 次月"), QRect(8, 110, 140, 26));
-    PanelEday = makePanel(Panel00, "PanelEday", kNone, QRect(154, 110, 60, 26));
-    PanelE2 = makePanel(Panel00, "PanelE2", QStringLiteral("日まで"), QRect(220, 110, 134, 26));
-    for (ui::TPanel *p : {PanelSday, PanelEday}) {
+    const ui::TLook value = ui::TLook().Bold().Back(Qt::white);
+    PanelS = in.Panel(QStringLiteral("PanelS"), QStringLiteral("▼ 毎月"), QRect(8, 80, 140, 26));
+    PanelSday = in.Panel(QStringLiteral("PanelSday"), kNone, QRect(154, 80, 60, 26), value);
+    Panel5 = in.Panel(QStringLiteral("Panel5"), QStringLiteral("日から"), QRect(220, 80, 134, 26));
+    PanelE = in.Panel(QStringLiteral("PanelE"), QStringLiteral("▲ 次月"), QRect(8, 110, 140, 26));
+    PanelEday = in.Panel(QStringLiteral("PanelEday"), kNone, QRect(154, 110, 60, 26), value);
+    PanelE2 = in.Panel(QStringLiteral("PanelE2"), QStringLiteral("日まで"), QRect(220, 110, 134, 26));
+    for (ui::TPanel *p : {PanelSday, PanelEday})
         p->SetBevel(ui::TPanel::Bevel::Lowered);
-        p->SetColor(QColor(Qt::white));
-        QFont f = p->font();
-        f.setBold(true);
-        p->setFont(f);
-    }
 
-    CheckBox1 = new QCheckBox(QStringLiteral("常に来月開始で表示する．（次月開始設定）"), Panel00);
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(QStringLiteral("次月の「月」を常に表示する設定"));
-    CheckBox1->setGeometry(8, 146, 346, 22);
+    CheckBox1 = in.CheckBox(QStringLiteral("CheckBox1"), QStringLiteral("常に来月開始で表示する．（次月開始設定）"),
+                            QRect(8, 146, 346, 22), ui::TLook().Hint(QStringLiteral("次月の「月」を常に表示する設定")));
 
-    BitBtnAdd = new QPushButton(QStringLiteral("登録"), Panel00);
-    BitBtnAdd->setObjectName(QStringLiteral("BitBtnAdd"));
-    BitBtnAdd->setToolTip(QStringLiteral("登録実行ボタン"));
-    BitBtnAdd->setGeometry(8, 178, 169, 40);
+    BitBtnAdd = in.Button(QStringLiteral("BitBtnAdd"), QStringLiteral("登録"), QRect(8, 178, 169, 40),
+                          ui::TLook().Hint(QStringLiteral("登録実行ボタン")));
     connect(BitBtnAdd, &QPushButton::clicked, this, &TFormSetDay::BitBtnAddClick);
 
-    BitBtnDele = new QPushButton(QStringLiteral("解除"), Panel00);
-    BitBtnDele->setObjectName(QStringLiteral("BitBtnDele"));
-    BitBtnDele->setToolTip(QStringLiteral("解除実行ボタン"));
-    BitBtnDele->setGeometry(185, 178, 169, 40);
-    BitBtnDele->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: #d00000; color: white; font-weight: bold;"
-        " border: 1px solid #700000; border-radius: 3px; }"
-        "QPushButton:focus { border: 2px solid #300000; }"
-        "QPushButton:pressed { background-color: #a00000; }"
-        "QPushButton:disabled { background-color: #e8a0a0; color: #f4f4f4; border-color: #c08080; }"));
+    BitBtnDele = in.DangerButton(QStringLiteral("BitBtnDele"), QStringLiteral("解除"), QRect(185, 178, 169, 40),
+                                 ui::TLook().Hint(QStringLiteral("解除実行ボタン")));
     connect(BitBtnDele, &QPushButton::clicked, this, &TFormSetDay::BitBtnDeleClick);
 
     setTabOrder(ComBoxSday, ComBoxEday);
@@ -112,17 +87,13 @@ TFormSetDay::TFormSetDay()
 
 QComboBox *TFormSetDay::MakeDayChoice(const QString &name, const QString &hint, void (TFormSetDay::*handler)(int))
 {
-    auto *combo = new QComboBox(Panel00);
-    combo->setObjectName(name);
-    combo->setToolTip(hint);
-    // Editable so that it can show its prompt and an emptied text, as a picker does.
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
-    combo->lineEdit()->setMaxLength(2);
+    QStringList days;
     for (int day = 1; day <= 31; ++day)
-        combo->addItem(QString::number(day));
-    ResetChoice(combo, kDayPrompt);
+        days << QString::number(day);
+    // Editable so that it can show its prompt and an emptied text, as a picker does.
+    QComboBox *combo = ui::NewTypableChoice(Panel00, name, days, kDayPrompt, 10);
+    combo->setToolTip(hint);
+    combo->lineEdit()->setMaxLength(2);
     connect(combo, &QComboBox::activated, this, handler);
     // Typed text is no choice: the handler runs without an item and empties it.
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, handler] { (this->*handler)(-1); });
@@ -154,7 +125,7 @@ void TFormSetDay::FormCreate()
 {
     PanelSday->SetCaption(kNone);
     PanelEday->SetCaption(kNone);
-    TakeValues(settings::Load(settings::WorkPeriodFile(), [this] { return CellValues(); }, true));
+    TakeValues(settings::Load(MainState->StartDir, settings::WorkPeriodFile(), [this] { return CellValues(); }, true));
 }
 
 void TFormSetDay::FormShow()
@@ -178,10 +149,9 @@ void TFormSetDay::FormShow()
 
 void TFormSetDay::FormClose()
 {
-    TakeValues(settings::Store(settings::WorkPeriodFile(), CellValues()));
+    TakeValues(settings::Store(MainState->StartDir, settings::WorkPeriodFile(), CellValues()));
     CheckBox1->setEnabled(true);
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }
 
 void TFormSetDay::SetWholeMonthDisplay(bool on)

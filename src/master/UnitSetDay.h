@@ -6,9 +6,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ui/Form.h"
-#include "ui/Panel.h"
-#include "ui/StringGrid.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/StringGrid.h"
 
 class TFormSetDay : public ui::TForm {
     Q_OBJECT

@@ -1,22 +1,23 @@
-#include "UnitSupport.h"
+#include "master/UnitSupport.h"
 
 #include <QEvent>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QScreen>
 
 #include <exception>
 
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "db/Table.h"
-#include "ui/Cp932.h"
-#include "ui/DBEdit.h"
-#include "ui/Dialogs.h"
-#include "ui/ResizeKit.h"
+#include "core/Tables.h"
+#include "core/UnitDataModule.h"
+#include "core/Recovery.h"
+#include "master/UnitMmasta.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/FieldExit.h"
 
 TFormSupport *FormSupport = nullptr;
 
@@ -31,9 +32,8 @@ constexpr int kDash = 16;
 
 void AddDash(QGroupBox *box, int left)
 {
-    auto *dash = new QLabel(QStringLiteral("-"), box);
-    dash->setAlignment(Qt::AlignCenter);
-    dash->setGeometry(left, kPartTop, kDash, kPartHeight);
+    ui::TBuilder(box).Label(QString(), QStringLiteral("-"), QRect(left, kPartTop, kDash, kPartHeight),
+                            ui::TLook().Align(Qt::AlignCenter));
 }
 
 }  // namespace
@@ -45,11 +45,9 @@ TFormSupport::TFormSupport()
     SetStayOnTop(true);
     SetClientSize(336, 276);
 
-    auto group = [this](const char *name, const QString &caption, int top) {
-        auto *box = new QGroupBox(caption, this);
-        box->setObjectName(QString::fromLatin1(name));
-        box->setGeometry(8, top, 320, 68);
-        return box;
+    const ui::TBuilder b(this);
+    auto group = [&b](const char *name, const QString &caption, int top) {
+        return b.GroupBox(QString::fromLatin1(name), caption, QRect(8, top, 320, 68));
     };
 
     // Landline and fax: [3]-[3]-[4].
@@ -90,11 +88,9 @@ TFormSupport::TFormSupport()
               {MaskEditHandy1, 3, BitBtnHandy, false}, {MaskEditHandy2, 4, BitBtnHandy, false},
               {MaskEditHandy3, 4, BitBtnHandy, true}};
 
-    BitBtnExit = new QPushButton(QStringLiteral("EXIT"), this);
-    BitBtnExit->setObjectName(QStringLiteral("BitBtnExit"));
-    BitBtnExit->setToolTip(QStringLiteral("補助機能終了"));
+    BitBtnExit = b.Button(QStringLiteral("BitBtnExit"), QStringLiteral("EXIT"), QRect(216, 234, 112, 34),
+                          ui::TLook().Hint(QStringLiteral("補助機能終了")));
     BitBtnExit->setAutoDefault(true);
-    BitBtnExit->setGeometry(216, 234, 112, 34);
 
     connect(BitBtnTel, &QPushButton::clicked, this, &TFormSupport::BitBtnTelClick);
     connect(BitBtnFax, &QPushButton::clicked, this, &TFormSupport::BitBtnFaxClick);
@@ -113,27 +109,22 @@ TFormSupport::TFormSupport()
 
 QLineEdit *TFormSupport::MakePart(QGroupBox *box, const char *name, int left, int width)
 {
-    auto *edit = new QLineEdit(box);
-    edit->setObjectName(QString::fromLatin1(name));
     // No limit while typing: a part cut short there would pass its check with
     // digits missing. The check on leaving refuses every wrong length.
-    edit->setAlignment(Qt::AlignCenter);
-    QFont f = edit->font();
-    f.setPointSize(12);
-    edit->setFont(f);
-    edit->setGeometry(left, kPartTop, width, kPartHeight);
+    QLineEdit *edit = ui::TBuilder(box).Edit(QString::fromLatin1(name), QRect(left, kPartTop, width, kPartHeight),
+                                             ui::TLook().Points(12).Align(Qt::AlignCenter));
+    ui::OnExit(edit, [this, edit] { return MaskEditExit(edit); });
     edit->installEventFilter(this);
     return edit;
 }
 
 QPushButton *TFormSupport::MakeSetButton(QGroupBox *box, const char *name)
 {
-    auto *button = new QPushButton(QStringLiteral("SET"), box);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setToolTip(QStringLiteral("テンキー入力厳守！"));
+    QPushButton *button = ui::TBuilder(box).Button(QString::fromLatin1(name), QStringLiteral("SET"),
+                                                   QRect(226, 23, 82, 32),
+                                                   ui::TLook().Hint(QStringLiteral("テンキー入力厳守！")));
     // Enter on the focused button presses it, so the keypad alone finishes a number.
     button->setAutoDefault(true);
-    button->setGeometry(226, 23, 82, 32);
     return button;
 }
 
@@ -179,19 +170,20 @@ bool TFormSupport::MaskEditTel1KeyPress(int key)
     return true;
 }
 
-void TFormSupport::MaskEditExit(QLineEdit *part)
+bool TFormSupport::MaskEditExit(QLineEdit *part)
 {
     const Part *p = FindPart(part);
     if (!p || part->text().isEmpty())
-        return;
+        return true;
     if (ui::Cp932Length(part->text()) == p->length) {
         if (p->last)
             p->setButton->setFocus();
-        return;
+        return true;
     }
     ui::ShowMessage(QStringLiteral("桁数が違います．．．"));
     part->clear();
     part->setFocus();
+    return false;
 }
 
 void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part3, const QString &field,
@@ -205,7 +197,7 @@ void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part
     }
     if (SupportMode == 3) {
         db::TTable *master = DataModule1->kovsystemdb01;
-        try {
+        const bool set = core::RunTableWork([&] {
             // Opened if need be; a row already being edited or inserted stays
             // in its state, and on an empty master this starts the new row,
             // as the master form's own entries do.
@@ -213,55 +205,46 @@ void TFormSupport::SetNumber(QLineEdit *part1, QLineEdit *part2, QLineEdit *part
             // Left in the record buffer: the master form's commands post it.
             master->FieldByName(field).SetAsString(part1->text() + QLatin1Char('-') + part2->text() +
                                                    QLatin1Char('-') + part3->text());
-        } catch (const ui::ENoRowInView &e) {
-            // The master form shows no record to take the number.
-            ui::ShowMessage(e.message());
-            return;
-        } catch (const std::exception &) {
+        }, [&](const db::EDatabaseError &e) {
+            if (dynamic_cast<const ui::ENoRowInView *>(&e)) {
+                // The master form shows no record to take the number.
+                ui::ShowMessage(e.message());
+                return;
+            }
             // Back to the main window alone: the hide must not bring the
             // master form back over the recovery, and that form goes too.
             SupportMode = 0;
             DatabaseProtectionRecovery(this, {master});
             if (FormMmasta)
                 FormMmasta->Hide();
+        });
+        if (!set)
             return;
-        }
     }
     next->setFocus();
 }
 
 void TFormSupport::BitBtnTelClick()
 {
-    SetNumber(MaskEditTel1, MaskEditTel2, MaskEditTel3, QStringLiteral("電話番号"), MaskEditFax1);
+    SetNumber(MaskEditTel1, MaskEditTel2, MaskEditTel3, field::Phone, MaskEditFax1);
 }
 
 void TFormSupport::BitBtnFaxClick()
 {
-    SetNumber(MaskEditFax1, MaskEditFax2, MaskEditFax3, QStringLiteral("FAX番号"), MaskEditHandy1);
+    SetNumber(MaskEditFax1, MaskEditFax2, MaskEditFax3, field::Fax, MaskEditHandy1);
 }
 
 void TFormSupport::BitBtnHandyClick()
 {
-    SetNumber(MaskEditHandy1, MaskEditHandy2, MaskEditHandy3, QStringLiteral("携帯番号"), BitBtnExit);
+    SetNumber(MaskEditHandy1, MaskEditHandy2, MaskEditHandy3, field::Mobile, BitBtnExit);
 }
 
 void TFormSupport::BitBtnExitClick() { Hide(); }
 
 bool TFormSupport::eventFilter(QObject *watched, QEvent *event)
 {
-    if (FindPart(watched)) {
-        if (event->type() == QEvent::KeyPress && MaskEditTel1KeyPress(static_cast<QKeyEvent *>(event)->key()))
-            return true;
-        if (event->type() == QEvent::FocusOut) {
-            // The part finishes its own leaving first (caret off, selection
-            // dropped), so that a part given the focus back keeps its caret.
-            watched->event(event);
-            // Switching to another window or opening a menu is no leaving of the part.
-            const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && isVisible())
-                MaskEditExit(static_cast<QLineEdit *>(watched));
-            return true;
-        }
-    }
+    if (FindPart(watched) && event->type() == QEvent::KeyPress
+        && MaskEditTel1KeyPress(static_cast<QKeyEvent *>(event)->key()))
+        return true;
     return ui::TForm::eventFilter(watched, event);
 }

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QVector>
 
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class TFormSupport : public ui::TForm {
     Q_OBJECT
@@ -42,17 +42,9 @@ public:
     // focus moved on and the key is swallowed.
     bool MaskEditTel1KeyPress(int key);
 
-    // The exit check shared by the nine parts.
-    void MaskEditExit(QLineEdit *part);
-    void MaskEditTel1Exit() { MaskEditExit(MaskEditTel1); }
-    void MaskEditTel2Exit() { MaskEditExit(MaskEditTel2); }
-    void MaskEditTel3Exit() { MaskEditExit(MaskEditTel3); }
-    void MaskEditFax1Exit() { MaskEditExit(MaskEditFax1); }
-    void MaskEditFax2Exit() { MaskEditExit(MaskEditFax2); }
-    void MaskEditFax3Exit() { MaskEditExit(MaskEditFax3); }
-    void MaskEditHandy1Exit() { MaskEditExit(MaskEditHandy1); }
-    void MaskEditHandy2Exit() { MaskEditExit(MaskEditHandy2); }
-    void MaskEditHandy3Exit() { MaskEditExit(MaskEditHandy3); }
+    // The exit check shared by the nine parts (run as each is left); false
+    // when the part was refused.
+    bool MaskEditExit(QLineEdit *part);
 
     void BitBtnTelClick();
     void BitBtnFaxClick();

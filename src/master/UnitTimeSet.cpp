@@ -1,6 +1,6 @@
-#include "UnitTimeSet.h"
+#include "master/UnitTimeSet.h"
 
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 
 TFormTimeSet *FormTimeSet = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The standard work-time pattern table editor.
-#include "LookupEditor.h"
+#include "master/LookupEditor.h"
 
 class TFormTimeSet : public TLookupEditor {
     Q_OBJECT

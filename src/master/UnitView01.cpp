@@ -7,29 +7,23 @@
 #include <QMenu>
 
 #include "core/UnitDataModule.h"
-#include "core/UnitMain.h"
+#include "core/Recovery.h"
+#include "core/Tables.h"
 #include "master/UnitMmasta.h"
-#include "ui/Combo.h"
-#include "ui/DBGrid.h"
-#include "ui/Dialogs.h"
-#include "ui/RadioGroup.h"
-#include "ui/ResizeKit.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/RadioGroup.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormView01 *FormView01 = nullptr;
 
 namespace {
 
-const QString kStatusField = QStringLiteral("就業状態");
-const QString kSexField = QStringLiteral("性別");
-const QString kKindField = QStringLiteral("従業員種別");
-const QString kSectionField = QStringLiteral("所属部門");
 const QString kSectionPlaceholder = QStringLiteral("所属部署・部門");
 const char *const kPlaceholder = "placeholder";
 
 db::TTable *master() { return DataModule1->kovsystemdb01; }
-
-// The main window, reached from here only.
-void showMainWindow() { FormMain->Show(); }
 
 }  // namespace
 
@@ -110,13 +104,14 @@ QComboBox *TFormView01::MakeSelector(const QString &name, const QString &placeho
 
 QStringList TFormView01::ColumnJumpFields()
 {
-    return {QStringLiteral("管理ID"),      QStringLiteral("苗字"),       QStringLiteral("郵便1"),
-            QStringLiteral("電話番号"),    QStringLiteral("店舗コード"), QStringLiteral("従業員コード"),
-            kSectionField,                 kKindField,                   kStatusField,
-            QStringLiteral("通勤手段")};
+    return {field::ManageId,     field::Surname, field::Zip1, field::Phone,  field::StoreCode,
+            field::EmployeeCode, field::Section, field::Kind, field::Status, field::Commute};
 }
 
-bool TFormView01::Trap(const std::function<void()> &work) { return RunWithRecovery(this, {master()}, work); }
+bool TFormView01::Trap(const std::function<void()> &work)
+{
+    return core::RunTableWork(work, core::ProtectionRecovery(this, {master()}));
+}
 
 // ---------------------------------------------------------------------------
 // Show, hide, close
@@ -139,15 +134,14 @@ void TFormView01::FormHide()
     ResetSelector(ComboBoxKind);
     ResetSelector(ComboBoxSex);
     RadioGroup1->SetItemIndex(-1);
-    SetSelectedField(QStringLiteral("管理ID"));
+    SetSelectedField(field::ManageId);
     for (QAction *a : columnItems_)
         a->setChecked(false);
 }
 
 void TFormView01::FormClose()
 {
-    Hide();
-    showMainWindow();
+    BackToMain();
 }
 
 // ---------------------------------------------------------------------------
@@ -202,7 +196,7 @@ void TFormView01::RadioGroup1Click()
     const int i = RadioGroup1->ItemIndex();
     if (i < 0)
         return;
-    ChangeFilter(RadioGroup1, kStatusField, i == 0 ? QString() : RadioGroup1->Items().value(i));
+    ChangeFilter(RadioGroup1, field::Status, i == 0 ? QString() : RadioGroup1->Items().value(i));
 }
 
 void TFormView01::ComboBoxSexChange()
@@ -210,7 +204,7 @@ void TFormView01::ComboBoxSexChange()
     // "ALL", and a typed text that names no item, show everyone.
     const int i = ChosenItem(ComboBoxSex);
     const bool oneSex = i >= 0 && ComboBoxSex->itemText(i) != QStringLiteral("ALL");
-    ChangeFilter(ComboBoxSex, kSexField, oneSex ? ComboBoxSex->itemText(i) : QString());
+    ChangeFilter(ComboBoxSex, field::Sex, oneSex ? ComboBoxSex->itemText(i) : QString());
 }
 
 void TFormView01::ComboBoxKindChange()
@@ -218,14 +212,14 @@ void TFormView01::ComboBoxKindChange()
     // A typed text that names no type leaves the view as it is.
     const int i = ChosenItem(ComboBoxKind);
     if (i >= 0)
-        ChangeFilter(ComboBoxKind, kKindField, ComboBoxKind->itemText(i));
+        ChangeFilter(ComboBoxKind, field::Kind, ComboBoxKind->itemText(i));
 }
 
 void TFormView01::ComBoxSectionChange()
 {
     const int i = ChosenItem(ComBoxSection);
     if (i >= 0)
-        ChangeFilter(ComBoxSection, kSectionField, ComBoxSection->itemText(i));
+        ChangeFilter(ComBoxSection, field::Section, ComBoxSection->itemText(i));
 }
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class QAction;
 class QComboBox;

@@ -1,6 +1,6 @@
-#include "UnitZip.h"
+#include "master/UnitZip.h"
 
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 
 TFormZip *FormZip = nullptr;
 

@@ -1,6 +1,6 @@
 #pragma once
 // The postal code table editor.
-#include "LookupEditor.h"
+#include "master/LookupEditor.h"
 
 class TFormZip : public TLookupEditor {
     Q_OBJECT

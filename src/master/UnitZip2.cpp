@@ -1,6 +1,6 @@
-#include "UnitZip2.h"
+#include "master/UnitZip2.h"
 
-#include "UnitDataModule.h"
+#include "core/UnitDataModule.h"
 
 TFormZip2 *FormZip2 = nullptr;
 

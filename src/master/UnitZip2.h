@@ -1,6 +1,6 @@
 #pragma once
 // The municipality table editor.
-#include "LookupEditor.h"
+#include "master/LookupEditor.h"
 
 class TFormZip2 : public TLookupEditor {
     Q_OBJECT

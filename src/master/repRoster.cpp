@@ -1,20 +1,21 @@
-#include "repRoster.h"
+#include "master/repRoster.h"
 
 #include <QStringList>
 
-#include "UnitDataModule.h"
-#include "db/Table.h"
+#include "core/Tables.h"
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
 
 namespace roster {
 
 QString Text(const QString &field) { return DataModule1->kovsystemdb01->FieldByName(field).AsString(); }
 
-QString FullName() { return Text(QStringLiteral("苗字")) + QStringLiteral(" ") + Text(QStringLiteral("名前")); }
+QString FullName() { return Text(field::Surname) + QStringLiteral(" ") + Text(field::GivenName); }
 
 QString BirthDate()
 {
-    return Text(QStringLiteral("誕生日年")) + QStringLiteral("年 ") + Text(QStringLiteral("誕生日月")) +
-           QStringLiteral("月 ") + Text(QStringLiteral("誕生日日")) + QStringLiteral("日");
+    return Text(field::BirthYear) + QStringLiteral("年 ") + Text(field::BirthMonth) +
+           QStringLiteral("月 ") + Text(field::BirthDay) + QStringLiteral("日");
 }
 
 QStringList MakerLines(int count)

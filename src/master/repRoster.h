@@ -6,7 +6,7 @@
 #include <QList>
 #include <QString>
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 namespace roster {
 

@@ -1,8 +1,9 @@
-#include "repUnitMasta.h"
+#include "master/repUnitMasta.h"
 
-#include "PrintRun.h"
-#include "UnitDataModule.h"
-#include "repRoster.h"
+#include "core/Tables.h"
+#include "core/PrintRun.h"
+#include "core/UnitDataModule.h"
+#include "master/repRoster.h"
 
 TQRListFormMasta *QRListFormMasta = nullptr;
 
@@ -16,9 +17,9 @@ Item caption(const char *name, double x, double y, const char *text)
     return Label(QString::fromLatin1(name), x, y, QString::fromUtf8(text)).Face(Mincho(), 8);
 }
 
-Item value(const char *name, double x, double y, const char *field, double size = 9)
+Item value(const char *name, double x, double y, const QString &field, double size = 9)
 {
-    return Field(QString::fromLatin1(name), x, y, QString::fromUtf8(field)).Face(Gothic(), size);
+    return Field(QString::fromLatin1(name), x, y, field).Face(Gothic(), size);
 }
 
 }  // namespace
@@ -37,50 +38,60 @@ report::Layout TQRListFormMasta::Design()
     Band d{BandKind::Detail, QStringLiteral("DetailBand1"), 250.0, {}};
     QList<Item> &i = d.items;
     // Heading and name.
-    i << value("QRDBText1", 6.3, 4.2, "管理ID", 10).Bold();
-    i << caption("QRLabel1", 27.5, 17.2, "氏 名") << value("QRDBText2", 39.7, 16.9, "苗字", 10);
-    i << caption("QRLabel2", 27.5, 23.3, "ﾌﾘｶﾞﾅ") << value("QRDBText3", 39.7, 23.3, "フリガナ");
+    i << value("QRDBText1", 6.3, 4.2, field::ManageId, 10).Bold();
+    i << caption("QRLabel1", 27.5, 17.2, "氏 名") << value("QRDBText2", 39.7, 16.9, field::Surname, 10);
+    i << caption("QRLabel2", 27.5, 23.3, "ﾌﾘｶﾞﾅ") << value("QRDBText3", 39.7, 23.3, field::Furigana);
     i << HLine(27.5, 21.2, 112.4 - 27.5) << HLine(27.5, 27.5, 112.4 - 27.5) << VLine(36.0, 15.5, 27.5 - 15.5);
     // Registration date, sex, birth date.
-    i << caption("QRLabel3", 131.2, 31.8, "登録日") << value("QRDBText4", 148.2, 31.2, "入社日");
-    i << caption("QRLabel4", 131.2, 37.0, "性 別") << value("QRDBText5", 148.2, 37.0, "性別");
-    i << caption("QRLabel5", 131.2, 42.6, "生年月日") << value("QRDBText6", 148.2, 42.3, "誕生日年");
+    i << caption("QRLabel3", 131.2, 31.8, "登録日") << value("QRDBText4", 148.2, 31.2, field::EntryDate);
+    i << caption("QRLabel4", 131.2, 37.0, "性 別") << value("QRDBText5", 148.2, 37.0, field::Sex);
+    i << caption("QRLabel5", 131.2, 42.6, "生年月日") << value("QRDBText6", 148.2, 42.3, field::BirthYear);
     for (double y : {35.5, 41.0, 46.6})
         i << HLine(131.2, y, 178.0 - 131.2);
     i << VLine(143.9, 30.0, 46.6 - 30.0);
     // Address box.
-    i << value("QRDBText7", 27.5, 61.4, "郵便1") << value("QRDBText8", 36.0, 67.7, "住所1")
-      << value("QRDBText9", 44.5, 74.1, "住所2");
+    i << value("QRDBText7", 27.5, 61.4, field::Zip1) << value("QRDBText8", 36.0, 67.7, field::Address1)
+      << value("QRDBText9", 44.5, 74.1, field::Address2);
     i << Rect(25.4, 59.3, 167.5 - 25.4, 78.6 - 59.3) << HLine(25.4, 65.6, 167.5 - 25.4) << HLine(25.4, 72.0, 167.5 - 25.4);
     // Phone row: label, number, label, number, label, number.
     const double cells[] = {25.4, 40.2, 72.0, 86.5, 124.9, 133.9, 167.2};
     i << Rect(25.4, 86.8, 167.2 - 25.4, 93.1 - 86.8);
     for (int c = 1; c < 6; ++c)
         i << VLine(cells[c], 86.8, 93.1 - 86.8);
-    const char *phone[][3] = {{"QRLabel6", "固定電話", nullptr}, {"QRDBText10", nullptr, "電話番号"},
-                              {"QRLabel7", "携帯番号", nullptr}, {"QRDBText11", nullptr, "携帯番号"},
-                              {"QRLabel8", "FAX", nullptr},      {"QRDBText12", nullptr, "FAX番号"}};
+    // A cell shows a caption or a field.
+    const struct {
+        const char *name;
+        const char *caption;
+        const QString *field;
+    } phone[] = {{"QRLabel6", "固定電話", nullptr}, {"QRDBText10", nullptr, &field::Phone},
+                 {"QRLabel7", "携帯番号", nullptr}, {"QRDBText11", nullptr, &field::Mobile},
+                 {"QRLabel8", "FAX", nullptr},      {"QRDBText12", nullptr, &field::Fax}};
     for (int c = 0; c < 6; ++c) {
-        Item item = phone[c][1] ? caption(phone[c][0], cells[c], 88.3, phone[c][1])
-                                : value(phone[c][0], cells[c], 88.3, phone[c][2], 8);
+        Item item = phone[c].caption ? caption(phone[c].name, cells[c], 88.3, phone[c].caption)
+                                     : value(phone[c].name, cells[c], 88.3, *phone[c].field, 8);
         i << item.Box(cells[c + 1] - cells[c], Align::Centre);
     }
     // Work block.
-    const char *work[][4] = {{"QRLabel9", "店舗コード", "QRDBText13", "店舗コード"},
-                             {"QRLabel10", "従業員コード", "QRDBText14", "従業員コード"},
-                             {"QRLabel11", "所属部門", "QRDBText15", "所属部門"},
-                             {"QRLabel12", "従業員種別", "QRDBText16", "従業員種別"},
-                             {"QRLabel13", "時間給（基本給）", "QRDBText17", "基本給"},
-                             {"QRLabel14", "通勤手段", "QRDBText18", "通勤手段"}};
+    const struct {
+        const char *label;
+        const char *caption;
+        const char *name;
+        const QString *field;
+    } work[] = {{"QRLabel9", "店舗コード", "QRDBText13", &field::StoreCode},
+                {"QRLabel10", "従業員コード", "QRDBText14", &field::EmployeeCode},
+                {"QRLabel11", "所属部門", "QRDBText15", &field::Section},
+                {"QRLabel12", "従業員種別", "QRDBText16", &field::Kind},
+                {"QRLabel13", "時間給（基本給）", "QRDBText17", &field::Wage},
+                {"QRLabel14", "通勤手段", "QRDBText18", &field::Commute}};
     const double rows[] = {108.0, 114.3, 120.7, 127.0, 133.3, 139.7};
     for (int r = 0; r < 6; ++r)
-        i << caption(work[r][0], 25.4, rows[r], work[r][1]) << value(work[r][2], 57.1, rows[r], work[r][3]);
+        i << caption(work[r].label, 25.4, rows[r], work[r].caption) << value(work[r].name, 57.1, rows[r], *work[r].field);
     for (double y : {105.8, 112.2, 118.5, 124.9, 131.2, 137.6, 143.9})
         i << HLine(25.4, y, 167.5 - 25.4);
     i << VLine(50.8, 105.8, 143.9 - 105.8);
     // Status.
     i << HLine(25.4, 152.4, 167.5 - 25.4) << HLine(25.4, 158.8, 167.5 - 25.4);
-    i << caption("QRLabel15", 27.5, 154.3, "就業状態") << value("QRDBText19", 152.9, 154.0, "就業状態");
+    i << caption("QRLabel15", 27.5, 154.3, "就業状態") << value("QRDBText19", 152.9, 154.0, field::Status);
     // Notes.
     i << caption("QRLabel16", 27.0, 173.0, "＜補足＞") << Rect(25.4, 171.5, 167.5 - 25.4, 245.8 - 171.5);
 
@@ -114,7 +125,7 @@ bool TQRListFormMasta::Print() { return PrintReport(QuickRepMasta); }
 
 void TQRListFormMasta::QRDBText1Print(QString &value)
 {
-    value = QStringLiteral("【") + roster::Text(QStringLiteral("管理ID")) + QStringLiteral("】");
+    value = QStringLiteral("【") + roster::Text(field::ManageId) + QStringLiteral("】");
 }
 
 void TQRListFormMasta::QRDBText2Print(QString &value) { value = roster::FullName(); }
@@ -123,5 +134,5 @@ void TQRListFormMasta::QRDBText6Print(QString &value) { value = roster::BirthDat
 
 void TQRListFormMasta::QRDBText7Print(QString &value)
 {
-    value = roster::Text(QStringLiteral("郵便1")) + QStringLiteral(" - ") + roster::Text(QStringLiteral("郵便2"));
+    value = roster::Text(field::Zip1) + QStringLiteral(" - ") + roster::Text(field::Zip2);
 }

@@ -3,7 +3,7 @@
 // which the master table stands (the one the master form shows).
 #include <QObject>
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 class TQRListFormMasta : public QObject {
     Q_OBJECT

@@ -1,11 +1,13 @@
-#include "repUnitmA4.h"
+#include "master/repUnitmA4.h"
 
-#include "PrintRun.h"
-#include "UnitDataModule.h"
-#include "UnitPrint.h"
-#include "db/Table.h"
-#include "repRoster.h"
-#include "ui/Dialogs.h"
+#include "core/Tables.h"
+#include "core/PrintRun.h"
+#include "core/Recovery.h"
+#include "core/UnitDataModule.h"
+#include "master/UnitPrint.h"
+#include "platform/db/Table.h"
+#include "master/repRoster.h"
+#include "platform/ui/Dialogs.h"
 
 TQRListFormmA4 *QRListFormmA4 = nullptr;
 
@@ -15,17 +17,17 @@ struct Column {
     double from, to;
     const char *caption;
     const char *name;
-    const char *field;
+    const QString *field;
 };
 
 const Column kColumns[] = {
-    {2.1, 21.2, "ID", "QRDBText1", "管理ID"},
-    {21.2, 34.9, "就業状態", "QRDBText2", "就業状態"},
-    {34.9, 84.9, "- 氏 名 -", "QRDBTxtName", "苗字"},
-    {84.9, 101.6, "従業員種別", "QRDBText4", "従業員種別"},
-    {101.6, 142.6, "所属部門", "QRDBText5", "所属部門"},
-    {142.6, 163.8, "電話番号", "QRDBText6", "電話番号"},
-    {163.8, 187.1, "携帯番号", "QRDBText7", "携帯番号"},
+    {2.1, 21.2, "ID", "QRDBText1", &field::ManageId},
+    {21.2, 34.9, "就業状態", "QRDBText2", &field::Status},
+    {34.9, 84.9, "- 氏 名 -", "QRDBTxtName", &field::Surname},
+    {84.9, 101.6, "従業員種別", "QRDBText4", &field::Kind},
+    {101.6, 142.6, "所属部門", "QRDBText5", &field::Section},
+    {142.6, 163.8, "電話番号", "QRDBText6", &field::Phone},
+    {163.8, 187.1, "携帯番号", "QRDBText7", &field::Mobile},
 };
 constexpr double kLeft = 2.1;
 constexpr double kRight = 187.1;
@@ -59,7 +61,7 @@ report::Layout TQRListFormmA4::Design()
         title.items << Label(QStringLiteral("QRLabelCol%1").arg(++n), c.from, 12.7, QString::fromUtf8(c.caption))
                            .Face(Mincho(), 8)
                            .Box(c.to - c.from, Align::Centre);
-        detail.items << Field(QString::fromLatin1(c.name), c.from, 2.1, QString::fromUtf8(c.field))
+        detail.items << Field(QString::fromLatin1(c.name), c.from, 2.1, *c.field)
                             .Face(Mincho(), 8)
                             .Box(c.to - c.from, Align::Centre);
     }
@@ -109,11 +111,9 @@ void TQRListFormmA4::QuickRepA4StartPage(int page)
     // from the row the previous page ended with.
     if (page != 1)
         return;
-    try {
-        DataModule1->kovsystemdb01->First();
-    } catch (const std::exception &) {
+    core::RunTableWork([] { DataModule1->kovsystemdb01->First(); }, [](const db::EDatabaseError &) {
         ui::ShowMessage(QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．"));
         // This window is never on screen; the wizard comes back to the front.
         FormPrint->Show();
-    }
+    });
 }

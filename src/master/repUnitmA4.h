@@ -3,7 +3,7 @@
 // table as the list print wizard left it (its filter and key order).
 #include <QObject>
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 class TQRListFormmA4 : public QObject {
     Q_OBJECT

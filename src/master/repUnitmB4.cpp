@@ -1,9 +1,10 @@
-#include "repUnitmB4.h"
+#include "master/repUnitmB4.h"
 
-#include "PrintRun.h"
-#include "UnitDataModule.h"
-#include "UnitPrint.h"
-#include "repRoster.h"
+#include "core/Tables.h"
+#include "core/PrintRun.h"
+#include "core/UnitDataModule.h"
+#include "master/UnitPrint.h"
+#include "master/repRoster.h"
 
 TQRListFormmB4 *QRListFormmB4 = nullptr;
 
@@ -18,28 +19,28 @@ struct Cell {
     double from, to;
     const char *caption;
     const char *name;
-    const char *field;
+    const QString *field;
     Align align;
     bool green;  // light green ground
 };
 
 const Cell kCells[] = {
-    {0, 1.85, 25.4, "管理ID", "QRDBText1", "管理ID", Align::Centre, true},
-    {0, 25.4, 34.9, "性別", "QRDBText2", "性別", Align::Centre, false},
-    {0, 34.9, 124.9, "姓名　（フリガナ）", "QRDBTxtName", "苗字", Align::Centre, false},
-    {0, 124.9, 152.4, "生年月日", "QRDBText3", "誕生日年", Align::Left, true},
-    {0, 152.4, 173.6, "従業員種別", "QRDBText5", "従業員種別", Align::Centre, false},
-    {0, 173.6, 222.25, "所属部門", "QRDBText6", "所属部門", Align::Centre, false},
-    {1, 1.85, 25.4, "入社日", "QRDBText7", "入社日", Align::Centre, false},
-    {1, 25.4, 222.25, "〒 住 所", "QRDBText4", "郵便1", Align::Left, false},
-    {2, 1.85, 25.4, "就業状態", "QRDBText8", "就業状態", Align::Centre, false},
-    {2, 25.4, 55.0, "店舗コード", "QRDBText9", "店舗コード", Align::Centre, false},
-    {2, 55.0, 91.0, "従業員コード", "QRDBText10", "従業員コード", Align::Centre, false},
-    {2, 91.0, 114.3, "基本給", "QRDBText11", "基本給", Align::Centre, false},
-    {2, 114.3, 141.8, "通勤手段", "QRDBText12", "通勤手段", Align::Centre, false},
-    {2, 141.8, 169.3, "電話番号", "QRDBText13", "電話番号", Align::Left, false},
-    {2, 169.3, 196.85, "携帯番号", "QRDBText14", "携帯番号", Align::Left, false},
-    {2, 196.85, 222.25, "FAX番号", "QRDBText15", "FAX番号", Align::Left, false},
+    {0, 1.85, 25.4, "管理ID", "QRDBText1", &field::ManageId, Align::Centre, true},
+    {0, 25.4, 34.9, "性別", "QRDBText2", &field::Sex, Align::Centre, false},
+    {0, 34.9, 124.9, "姓名　（フリガナ）", "QRDBTxtName", &field::Surname, Align::Centre, false},
+    {0, 124.9, 152.4, "生年月日", "QRDBText3", &field::BirthYear, Align::Left, true},
+    {0, 152.4, 173.6, "従業員種別", "QRDBText5", &field::Kind, Align::Centre, false},
+    {0, 173.6, 222.25, "所属部門", "QRDBText6", &field::Section, Align::Centre, false},
+    {1, 1.85, 25.4, "入社日", "QRDBText7", &field::EntryDate, Align::Centre, false},
+    {1, 25.4, 222.25, "〒 住 所", "QRDBText4", &field::Zip1, Align::Left, false},
+    {2, 1.85, 25.4, "就業状態", "QRDBText8", &field::Status, Align::Centre, false},
+    {2, 25.4, 55.0, "店舗コード", "QRDBText9", &field::StoreCode, Align::Centre, false},
+    {2, 55.0, 91.0, "従業員コード", "QRDBText10", &field::EmployeeCode, Align::Centre, false},
+    {2, 91.0, 114.3, "基本給", "QRDBText11", &field::Wage, Align::Centre, false},
+    {2, 114.3, 141.8, "通勤手段", "QRDBText12", &field::Commute, Align::Centre, false},
+    {2, 141.8, 169.3, "電話番号", "QRDBText13", &field::Phone, Align::Left, false},
+    {2, 169.3, 196.85, "携帯番号", "QRDBText14", &field::Mobile, Align::Left, false},
+    {2, 196.85, 222.25, "FAX番号", "QRDBText15", &field::Fax, Align::Left, false},
 };
 
 const double kRowTop[] = {0, 6.35, 12.7};
@@ -78,7 +79,7 @@ void grid(QList<report::Item> &items, double dy, bool captions)
                          .Box(c.to - c.from, Align::Centre);
         } else {
             const double inset = c.align != Align::Left ? 0 : c.row == 1 ? kAddressInset : kInset;
-            items << Field(QString::fromLatin1(c.name), c.from + inset, y, QString::fromUtf8(c.field))
+            items << Field(QString::fromLatin1(c.name), c.from + inset, y, *c.field)
                          .Box(c.to - c.from - inset, c.align);
         }
     }
@@ -144,7 +145,7 @@ void TQRListFormmB4::QRLblRecordCntPrint(QString &value) { value = QString::numb
 
 void TQRListFormmB4::QRDBTxtNamePrint(QString &value)
 {
-    value = roster::FullName() + QStringLiteral(" （") + roster::Text(QStringLiteral("フリガナ")) + QStringLiteral("）");
+    value = roster::FullName() + QStringLiteral(" （") + roster::Text(field::Furigana) + QStringLiteral("）");
 }
 
 void TQRListFormmB4::QRDBText3Print(QString &value) { value = roster::BirthDate(); }
@@ -152,6 +153,6 @@ void TQRListFormmB4::QRDBText3Print(QString &value) { value = roster::BirthDate(
 void TQRListFormmB4::QRDBText4Print(QString &value)
 {
     using roster::Text;
-    value = Text(QStringLiteral("郵便1")) + QStringLiteral("-") + Text(QStringLiteral("郵便2")) + QStringLiteral("　 ") +
-            Text(QStringLiteral("住所1")) + Text(QStringLiteral("住所2"));
+    value = Text(field::Zip1) + QStringLiteral("-") + Text(field::Zip2) + QStringLiteral("　 ") +
+            Text(field::Address1) + Text(field::Address2);
 }

@@ -3,7 +3,7 @@
 // of the master table as the list print wizard left it.
 #include <QObject>
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 class TQRListFormmB4 : public QObject {
     Q_OBJECT

@@ -1,6 +1,5 @@
-#include "UnitPrint2.h"
+#include "print/UnitPrint2.h"
 
-#include "UnitMain.h"
 
 TFormPrint2 *FormPrint2 = nullptr;
 
@@ -11,6 +10,5 @@ TFormPrint2::TFormPrint2()
 
 void TFormPrint2::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

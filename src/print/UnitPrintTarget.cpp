@@ -1,6 +1,5 @@
-#include "UnitPrintTarget.h"
+#include "print/UnitPrintTarget.h"
 
-#include "UnitMain.h"
 
 TFormPrintTarget *FormPrintTarget = nullptr;
 
@@ -11,6 +10,5 @@ TFormPrintTarget::TFormPrintTarget()
 
 void TFormPrintTarget::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

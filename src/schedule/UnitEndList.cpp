@@ -1,4 +1,4 @@
-#include "UnitEndList.h"
+#include "schedule/UnitEndList.h"
 
 #include <QVBoxLayout>
 

@@ -2,7 +2,7 @@
 // The processed-employees list.
 #include <QPlainTextEdit>
 
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class TFormEndList : public ui::TForm {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "UnitSchedule.h"
+#include "schedule/UnitSchedule.h"
 
 TFormSchedule *FormSchedule = nullptr;
 
@@ -6,8 +6,9 @@ TFormSchedule::TFormSchedule()
 {
     setObjectName(QStringLiteral("FormSchedule"));
     SetCaption(QStringLiteral("勤務スケジュール作成"));
-    for (int d = 1; d <= 31; ++d) {
-        pnl_ << new ui::TPanel(this, QStringLiteral("Pnl%1").arg(d), QString::number(d));
-        pl_ << new ui::TPanel(this, QStringLiteral("Pl%1").arg(d), QString::number(d));
-    }
+    auto dayPanel = [](QWidget *parent, const QString &name, int day) {
+        return new ui::TPanel(parent, name, QString::number(day));
+    };
+    pnl_.Build(this, {}, dayPanel);
+    pl_.Build(this, {}, dayPanel);
 }

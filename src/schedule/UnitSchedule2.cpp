@@ -1,6 +1,5 @@
-#include "UnitSchedule2.h"
+#include "schedule/UnitSchedule2.h"
 
-#include "UnitMain.h"
 
 TFormSchedule2 *FormSchedule2 = nullptr;
 
@@ -12,6 +11,5 @@ TFormSchedule2::TFormSchedule2()
 
 void TFormSchedule2::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

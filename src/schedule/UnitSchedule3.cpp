@@ -1,6 +1,5 @@
-#include "UnitSchedule3.h"
+#include "schedule/UnitSchedule3.h"
 
-#include "UnitMain.h"
 
 TFormSchedule3 *FormSchedule3 = nullptr;
 
@@ -12,6 +11,5 @@ TFormSchedule3::TFormSchedule3()
 
 void TFormSchedule3::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -1,6 +1,5 @@
-#include "UnitTarget.h"
+#include "schedule/UnitTarget.h"
 
-#include "UnitMain.h"
 
 TFormTarget *FormTarget = nullptr;
 
@@ -14,6 +13,5 @@ TFormTarget::TFormTarget()
 
 void TFormTarget::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

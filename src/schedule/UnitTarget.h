@@ -1,7 +1,7 @@
 #pragma once
 // The individual schedule creation form.
-#include "ui/Form.h"
-#include "ui/Panel.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Panel.h"
 
 class TFormTarget : public ui::TForm {
     Q_OBJECT

@@ -1,6 +1,5 @@
-#include "UnitTarget2.h"
+#include "schedule/UnitTarget2.h"
 
-#include "UnitMain.h"
 
 TFormTarget2 *FormTarget2 = nullptr;
 
@@ -11,6 +10,5 @@ TFormTarget2::TFormTarget2()
 
 void TFormTarget2::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

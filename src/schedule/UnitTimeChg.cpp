@@ -1,6 +1,5 @@
-#include "UnitTimeChg.h"
+#include "schedule/UnitTimeChg.h"
 
-#include "UnitMain.h"
 
 TFormTimeChg *FormTimeChg = nullptr;
 
@@ -12,6 +11,5 @@ TFormTimeChg::TFormTimeChg()
 
 void TFormTimeChg::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

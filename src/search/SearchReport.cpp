@@ -3,13 +3,13 @@
 #include <array>
 #include <cmath>
 
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
-#include "core/UnitMain.h"
+#include "core/Recovery.h"
 #include "platform/db/Table.h"
 
 namespace {
 
-const QString kIdField = QStringLiteral("管理ID");
 const QString kResultLine = QStringLiteral("☆ 検索結果．．．↑⇔↓Direct Search Result！");
 const QString kWideRule = QString(84, QLatin1Char('-'));
 const QString kListRule = QString(63, QLatin1Char('-'));
@@ -35,16 +35,15 @@ QString Grouped(db::TTable *t, const QString &field)
     return n < 0 ? QLatin1Char('-') + digits : digits;
 }
 
-QString Date3(db::TTable *t, const char *year, const char *month, const char *day)
+QString Date3(db::TTable *t, const QString &year, const QString &month, const QString &day)
 {
-    return Int(t, QString::fromUtf8(year)) + QStringLiteral("年") + Int(t, QString::fromUtf8(month)) +
-           QStringLiteral("月") + Int(t, QString::fromUtf8(day)) + QStringLiteral("日");
+    return Int(t, year) + QStringLiteral("年") + Int(t, month) + QStringLiteral("月") + Int(t, day) + QStringLiteral("日");
 }
 
 QString Period(db::TTable *summary)
 {
-    return Date3(summary, "開始年", "開始月", "開始日") + QStringLiteral(" ～ ") +
-           Date3(summary, "終了年", "終了月", "終了日");
+    return Date3(summary, field::StartYear, field::StartMonth, field::StartDay) + QStringLiteral(" ～ ") +
+           Date3(summary, field::EndYear, field::EndMonth, field::EndDay);
 }
 
 // Positions the table on the employee's row under a filter on 管理ID.
@@ -52,7 +51,7 @@ bool FindById(db::TTable *t, const QString &id)
 {
     t->SetFiltered(false);
     t->First();
-    t->SetFilter(kIdField, id);
+    t->SetFilter(field::ManageId, id);
     t->SetFiltered(true);
     return t->FindFirst();
 }
@@ -128,9 +127,9 @@ TSearchOutcome TRun::Go()
             Lines(2);
         }
     }
-    const QString id = Text(master, kIdField);
-    const QString surname = r_.names ? r_.names->first : Text(master, QStringLiteral("苗字"));
-    const QString givenName = r_.names ? r_.names->second : Text(master, QStringLiteral("名前"));
+    const QString id = Text(master, field::ManageId);
+    const QString surname = r_.names ? r_.names->first : Text(master, field::Surname);
+    const QString givenName = r_.names ? r_.names->second : Text(master, field::GivenName);
     master->SetFiltered(false);
     Clear();
 
@@ -170,7 +169,7 @@ void TRun::NotFoundBlock(const QString &conditionLine)
 void TRun::MasterBlock()
 {
     db::TTable *m = t_.master;
-    auto f = [m](const char *field) { return Text(m, QString::fromUtf8(field)); };
+    auto f = [m](const QString &name) { return Text(m, name); };
     Line();
     Line(QStringLiteral("◆◆◆ Sorvane Search and Print System.   - Marlune - ◆◆◆"));
     Line();
@@ -178,29 +177,29 @@ void TRun::MasterBlock()
     Line(kWideRule);
     Line(r_.masterHeaderPrefix + r_.keyText + QStringLiteral(" ] に関するマスタ登録データ表示 □□□□□□□"));
     Line(kWideRule);
-    Line(QStringLiteral("★ 検索管理ID [ ") + (r_.idShown ? *r_.idShown : Text(m, kIdField)) + QStringLiteral(" ]"));
-    Line(QStringLiteral("◎ 入社日：") + f("入社日"));
-    Line(QStringLiteral("● 就業状態．．．") + f("就業状態"));
-    Line(QStringLiteral("〇 生年月日．．．") + Date3(m, "誕生日年", "誕生日月", "誕生日日"));
-    Line(QStringLiteral("〇 姓名＞ ") + f("苗字") + QLatin1Char(' ') + f("名前") + QStringLiteral("　（") + f("フリガナ") +
-         QStringLiteral("）"));
-    Line(QStringLiteral("〇 性別＞ ") + f("性別"));
+    Line(QStringLiteral("★ 検索管理ID [ ") + (r_.idShown ? *r_.idShown : Text(m, field::ManageId)) + QStringLiteral(" ]"));
+    Line(QStringLiteral("◎ 入社日：") + f(field::EntryDate));
+    Line(QStringLiteral("● 就業状態．．．") + f(field::Status));
+    Line(QStringLiteral("〇 生年月日．．．") + Date3(m, field::BirthYear, field::BirthMonth, field::BirthDay));
+    Line(QStringLiteral("〇 姓名＞ ") + f(field::Surname) + QLatin1Char(' ') + f(field::GivenName) + QStringLiteral("　（") +
+         f(field::Furigana) + QStringLiteral("）"));
+    Line(QStringLiteral("〇 性別＞ ") + f(field::Sex));
     Line();
     Line(QStringLiteral("■住所"));
-    Line(QStringLiteral("□〒") + f("郵便1") + QLatin1Char('-') + f("郵便2"));
-    Line(QStringLiteral("□　") + f("住所1"));
-    Line(QStringLiteral("□　") + f("住所2"));
-    Line(QStringLiteral("□通勤手段．．．") + f("通勤手段"));
+    Line(QStringLiteral("□〒") + f(field::Zip1) + QLatin1Char('-') + f(field::Zip2));
+    Line(QStringLiteral("□　") + f(field::Address1));
+    Line(QStringLiteral("□　") + f(field::Address2));
+    Line(QStringLiteral("□通勤手段．．．") + f(field::Commute));
     Line();
-    Line(QStringLiteral("◎ 固定電話＞ ") + f("電話番号") + QStringLiteral("  　◎ FAX番号＞ ") + f("FAX番号") +
-         QStringLiteral("  　◎ 携帯番号＞ ") + f("携帯番号"));
+    Line(QStringLiteral("◎ 固定電話＞ ") + f(field::Phone) + QStringLiteral("  　◎ FAX番号＞ ") + f(field::Fax) +
+         QStringLiteral("  　◎ 携帯番号＞ ") + f(field::Mobile));
     Line();
-    Line(QStringLiteral("◆ 店舗ｺｰﾄﾞ＞ ") + f("店舗コード"));
-    Line(QStringLiteral("◇ 従業員ｺｰﾄﾞ＞ ") + f("従業員コード"));
-    Line(QStringLiteral("◇ 所属部門＞ ") + f("所属部門"));
-    Line(QStringLiteral("◇ 従業員種別＞ ") + f("従業員種別"));
+    Line(QStringLiteral("◆ 店舗ｺｰﾄﾞ＞ ") + f(field::StoreCode));
+    Line(QStringLiteral("◇ 従業員ｺｰﾄﾞ＞ ") + f(field::EmployeeCode));
+    Line(QStringLiteral("◇ 所属部門＞ ") + f(field::Section));
+    Line(QStringLiteral("◇ 従業員種別＞ ") + f(field::Kind));
     // Byte 0x5C of the Japanese code page: the yen sign the user sees there.
-    Line(QStringLiteral("◇ 基本給＞ ¥") + General(m, "基本給"));
+    Line(QStringLiteral("◇ 基本給＞ ¥") + General(m, field::Wage));
     Line();
 }
 
@@ -221,33 +220,32 @@ void TRun::ScheduleBlock(const QString &id, const QString &surname, const QStrin
         if (extras)
             Line();
         Line(QStringLiteral("◆ 最終（最近）勤務スケジュール期間＞ ") + Period(s));
-        Line(QStringLiteral("◆ 実労働時間＞ ") + General(s, QStringLiteral("実労時間")) + QStringLiteral(" 時間"));
-        Line(QStringLiteral("◆ 勤務日数  ＞ ") + Int(s, QStringLiteral("勤務日数")) + QStringLiteral(" 日"));
+        Line(QStringLiteral("◆ 実労働時間＞ ") + General(s, field::WorkingHours) + QStringLiteral(" 時間"));
+        Line(QStringLiteral("◆ 勤務日数  ＞ ") + Int(s, field::WorkDays) + QStringLiteral(" 日"));
         if (extras) {
-            Line(QStringLiteral("◇ 公休日数  ＞ ") + Int(s, QStringLiteral("公休日数")) + QStringLiteral(" 日"));
-            Line(QStringLiteral("◇ 私的休数  ＞ ") + Int(s, QStringLiteral("私的休数")) + QStringLiteral(" 日"));
+            Line(QStringLiteral("◇ 公休日数  ＞ ") + Int(s, field::Holidays) + QStringLiteral(" 日"));
+            Line(QStringLiteral("◇ 私的休数  ＞ ") + Int(s, field::DaysOff) + QStringLiteral(" 日"));
         }
-        Line(QStringLiteral("◆ 主な勤務時間＞ ") + Int(s, QStringLiteral("主開始時")) + QStringLiteral("時") +
-             Int(s, QStringLiteral("主開始分")) + QStringLiteral("分 ～ ") + Int(s, QStringLiteral("主終了時")) +
-             QStringLiteral("時") + Int(s, QStringLiteral("主終了分")) + QStringLiteral("分"));
+        Line(QStringLiteral("◆ 主な勤務時間＞ ") + Int(s, field::MainStartHour) + QStringLiteral("時") +
+             Int(s, field::MainStartMinute) + QStringLiteral("分 ～ ") + Int(s, field::MainEndHour) +
+             QStringLiteral("時") + Int(s, field::MainEndMinute) + QStringLiteral("分"));
         if (extras)
-            Line(QStringLiteral("★ 時間給計  ＞ ") + Grouped(s, QStringLiteral("時間給計")) + QStringLiteral(" 円"));
+            Line(QStringLiteral("★ 時間給計  ＞ ") + Grouped(s, field::WageTotal) + QStringLiteral(" 円"));
         period = QStringLiteral("[-期間-] ") + Period(s);
         periodHeld = true;
     }
 
     // A table without the employee's row leaves its column empty.
     TSlotTable grid{};
-    const std::array<QPair<db::TTable *, QString>, 4> sources{{{t_.days, QStringLiteral("day")},
-                                                               {t_.bands, QStringLiteral("time")},
-                                                               {t_.rests, QStringLiteral("rest")},
-                                                               {t_.weeks, QStringLiteral("week")}}};
+    using SlotName = QString (*)(int);
+    const std::array<QPair<db::TTable *, SlotName>, 4> sources{
+        {{t_.days, field::Day}, {t_.bands, field::Time}, {t_.rests, field::Rest}, {t_.weeks, field::Week}}};
     for (int col = 0; col < 4; ++col) {
         db::TTable *t = sources[col].first;
         if (!FindById(t, id))
             continue;
         for (int n = 1; n <= 31; ++n)
-            grid[n - 1][col] = Text(t, QString::number(n) + sources[col].second);
+            grid[n - 1][col] = Text(t, sources[col].second(n));
     }
     for (db::TTable *t : {t_.summary, t_.days, t_.bands, t_.rests, t_.weeks})
         t->SetFiltered(false);
@@ -271,9 +269,9 @@ TSearchRequest NameRequest(const QString &surname, const QString &givenName)
 {
     TSearchRequest r;
     r.keyText = surname + QLatin1Char(' ') + givenName;
-    r.lookup = {{{{QStringLiteral("苗字"), surname}},
+    r.lookup = {{{{field::Surname, surname}},
                  QStringLiteral("■ 未（非）登録か又は，- 検索条件（該当する姓：苗字） - が間違っています．．．")},
-                {{{QStringLiteral("苗字"), surname}, {QStringLiteral("名前"), givenName}},
+                {{{field::Surname, surname}, {field::GivenName, givenName}},
                  QStringLiteral("■ 未（非）登録か又は，- 検索条件（姓名） - が間違っています．．．")}};
     r.notFoundHeader = QStringLiteral("★ 検索姓名 [ ") + surname + givenName + QStringLiteral(" ]");
     r.masterHeaderPrefix = QStringLiteral("□□□□□□□□□□ 検索条件 [ ");
@@ -287,7 +285,7 @@ TSearchRequest IdRequest(const QString &id)
     TSearchRequest r;
     r.keyText = id;
     r.firstIndent = 25;
-    r.lookup = {{{{kIdField, id}}, QStringLiteral("■ 未（非）登録か又は，- 検索ID - が間違っています．．．")}};
+    r.lookup = {{{{field::ManageId, id}}, QStringLiteral("■ 未（非）登録か又は，- 検索ID - が間違っています．．．")}};
     r.notFoundHeader = QStringLiteral("★ 検索管理ID [ ") + id + QStringLiteral(" ]");
     r.masterHeaderPrefix = QStringLiteral("□□□□□□□□□□ 検索ID [ ");
     r.failureMessage = DatabaseProtectionMessage();
@@ -323,14 +321,14 @@ QStringList TSearchLineList::Texts() const
 
 TSearchRequest LandlineSearch(const QString &part1, const QString &part2, const QString &part3)
 {
-    return PhoneRequest(QStringLiteral("電話番号"), Joined(part1, part2, part3),
+    return PhoneRequest(field::Phone, Joined(part1, part2, part3),
                         QStringLiteral("■ 未（非）登録か又は，- 検索条件（固定電話番号） - が間違っています．．．"),
                         QStringLiteral("★ 検索固定電話番号 [ "));
 }
 
 TSearchRequest MobileSearch(const QString &part1, const QString &part2, const QString &part3)
 {
-    return PhoneRequest(QStringLiteral("携帯番号"), Joined(part1, part2, part3), QString(),
+    return PhoneRequest(field::Mobile, Joined(part1, part2, part3), QString(),
                         QStringLiteral("★ 検索携帯番号 [ "));
 }
 
@@ -385,7 +383,7 @@ void TSearchTables::SwitchFiltersOff() const noexcept
             continue;
         try {
             t->SetFiltered(false);
-        } catch (...) {
+        } catch (const db::EDatabaseError &) {
             // The flag is off before the table re-reads its rows; a table that
             // cannot re-read is closed by the recovery anyway.
         }

@@ -1,6 +1,5 @@
-#include "UnitEditor.h"
+#include "search/UnitEditor.h"
 
-#include "UnitMain.h"
 
 TFormEditor *FormEditor = nullptr;
 
@@ -12,6 +11,5 @@ TFormEditor::TFormEditor()
 
 void TFormEditor::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

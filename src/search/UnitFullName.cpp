@@ -1,6 +1,5 @@
-#include "UnitFullName.h"
+#include "search/UnitFullName.h"
 
-#include "UnitMain.h"
 
 TFormFullName *FormFullName = nullptr;
 
@@ -11,6 +10,5 @@ TFormFullName::TFormFullName()
 
 void TFormFullName::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -1,6 +1,5 @@
-#include "UnitHandy.h"
+#include "search/UnitHandy.h"
 
-#include "UnitMain.h"
 
 TFormHandy *FormHandy = nullptr;
 
@@ -11,6 +10,5 @@ TFormHandy::TFormHandy()
 
 void TFormHandy::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

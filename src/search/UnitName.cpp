@@ -1,6 +1,5 @@
-#include "UnitName.h"
+#include "search/UnitName.h"
 
-#include "UnitMain.h"
 
 TFormName *FormName = nullptr;
 
@@ -11,6 +10,5 @@ TFormName::TFormName()
 
 void TFormName::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

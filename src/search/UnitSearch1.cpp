@@ -1,6 +1,5 @@
-#include "UnitSearch1.h"
+#include "search/UnitSearch1.h"
 
-#include "UnitMain.h"
 
 TFormSearch1 *FormSearch1 = nullptr;
 
@@ -12,6 +11,5 @@ TFormSearch1::TFormSearch1()
 
 void TFormSearch1::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Form.h"
+#include "platform/ui/Form.h"
 
 class TFormSearch1 : public ui::TForm {
     Q_OBJECT

@@ -1,6 +1,5 @@
-#include "UnitSearch2.h"
+#include "search/UnitSearch2.h"
 
-#include "UnitMain.h"
 
 TFormSearch2 *FormSearch2 = nullptr;
 
@@ -12,6 +11,5 @@ TFormSearch2::TFormSearch2()
 
 void TFormSearch2::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

@@ -1,6 +1,5 @@
-#include "UnitTel.h"
+#include "search/UnitTel.h"
 
-#include "UnitMain.h"
 
 TFormTel *FormTel = nullptr;
 
@@ -11,6 +10,5 @@ TFormTel::TFormTel()
 
 void TFormTel::FormClose()
 {
-    Hide();
-    FormMain->Show();
+    BackToMain();
 }

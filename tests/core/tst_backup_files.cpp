@@ -6,11 +6,12 @@
 
 #include <sqlite3.h>
 
-#include "BackupFiles.h"
+#include "core/BackupFiles.h"
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "ui/Calendar.h"
+#include "core/UnitDataModule.h"
+#include "core/Tables.h"
+#include "core/MainState.h"
+#include "platform/ui/Calendar.h"
 
 using backup::Status;
 
@@ -461,17 +462,17 @@ void TestBackupFiles::restoreInTheProgram()
     TestApp app;
     app.Start();
     app.Connect();
-    QCOMPARE(FormMain->DbConnected, 1);
+    QCOMPARE(MainState->DbConnected, 1);
     RegisterEmployeeRows(DataModule1, QStringLiteral("A000001"));
     auto content = [&] {
         QMap<QString, QList<QStringList>> c;
-        for (const db::TableDef &def : TDataModule1::TableDefinitions())
+        for (const db::TableDef &def : tables::Definitions())
             c.insert(def.name, FileRows(app.FilePath(def.fileName), def.name, true));
         return c;
     };
     const auto atBackup = content();
     const QByteArray departments = app.ReadFile(QStringLiteral("kovsystem01.kov"));
-    QVERIFY(backup::Backup(app.StartDir(), FormMain->CCalendar1->Date()).ok());
+    QVERIFY(backup::Backup(app.StartDir(), MainState->CCalendar1->Date()).ok());
 
     RegisterEmployeeRows(DataModule1, QStringLiteral("A000002"));
     app.WriteFile(QStringLiteral("kovsystem01.kov"), "営業,");
@@ -484,7 +485,7 @@ void TestBackupFiles::restoreInTheProgram()
 
     app.Start();
     app.Connect();
-    QCOMPARE(FormMain->DbConnected, 1);
+    QCOMPARE(MainState->DbConnected, 1);
     QCOMPARE(DataModule1->kovsystemdb01->UnfilteredRecordCount(), 1);
     RegisterEmployeeRows(DataModule1, QStringLiteral("A000002"));
     QCOMPARE(FileRowCount(app.FilePath(QStringLiteral("vuvadovudor20.db")), QStringLiteral("vuvadovudor20")), 2);

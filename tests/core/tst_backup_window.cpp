@@ -15,13 +15,14 @@
 #include "core/BackupFiles.h"
 #include "core/UnitBackUp.h"
 #include "core/UnitDataModule.h"
-#include "core/UnitMain.h"
+#include "core/MainState.h"
+#include "platform/ui/Calendar.h"
 #include "core/UnitPasswd.h"
 #include "master/UnitSection.h"
 #include "master/UnitSetDay.h"
-#include "ui/Dialogs.h"
-#include "ui/Panel.h"
-#include "ui/StringGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/StringGrid.h"
 
 namespace {
 
@@ -60,10 +61,10 @@ struct Program {
     void Start()
     {
         app.Start();
-        FormMain->CCalendar1->SetDate(kDay);
+        MainState->CCalendar1->SetDate(kDay);
         app.Connect();
-        QCOMPARE(FormMain->DbConnected, 1);
-        ended = std::make_unique<QSignalSpy>(FormMain, &ui::TForm::closed);
+        QCOMPARE(MainState->DbConnected, 1);
+        ended = std::make_unique<QSignalSpy>(MainWindow(), &ui::TForm::closed);
     }
     void Restart()
     {
@@ -78,7 +79,7 @@ struct Program {
 
     void OpenTool()
     {
-        FormMain->Item(QStringLiteral("N44"))->trigger();
+        MainState->Item(QStringLiteral("N44"))->trigger();
         QVERIFY(FormBackUp->isVisible());
         app.ClearShown();
     }

@@ -8,7 +8,9 @@
 #include <QtTest>
 
 #include "../master/tst_mmasta_fixture.h"
-#include "SettingsFile.h"
+#include "core/SettingsFile.h"
+#include "app/UnitMain.h"
+#include "core/Tables.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ const QString kTail = QStringLiteral("\r\n\r\nアプリケーション実行時�
 
 db::TableDef definition(const QString &table)
 {
-    for (const db::TableDef &def : TDataModule1::TableDefinitions())
+    for (const db::TableDef &def : tables::Definitions())
         if (def.name == table)
             return def;
     qFatal("no table %s", qPrintable(table));

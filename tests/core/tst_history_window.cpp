@@ -11,11 +11,13 @@
 #include "TestSupport.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
-#include "core/UnitMain.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "platform/ui/Calendar.h"
 #include "core/UnitUser.h"
-#include "ui/DBGrid.h"
-#include "ui/Dialogs.h"
-#include "ui/Gauge.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Gauge.h"
 
 namespace {
 
@@ -41,14 +43,14 @@ struct Program {
         if (!extraSql.isEmpty())
             ExecSqlChecked(history, extraSql);
         app.Start();
-        FormMain->CCalendar1->SetDate(QDate(2026, 4, 1));
+        MainState->CCalendar1->SetDate(QDate(2026, 4, 1));
         app.Connect();
         app.ClearShown();
     }
 
     void Open(const char *item)
     {
-        FormMain->Item(QString::fromLatin1(item))->trigger();
+        MainState->Item(QString::fromLatin1(item))->trigger();
         QVERIFY(FormUser->isVisible());
     }
     template <typename T>
@@ -155,9 +157,9 @@ void TestHistoryWindow::opening()
     QCOMPARE(years->count(), 13);
     QCOMPARE(years->itemText(0), QStringLiteral("2014"));
     QCOMPARE(years->itemText(12), QStringLiteral("2026"));
-    QVERIFY(!FormMain->isVisible());
+    QVERIFY(!MainWindow()->isVisible());
     FormUser->Close();
-    QVERIFY(FormMain->isVisible());
+    QVERIFY(MainWindow()->isVisible());
 }
 
 enum class Input { TypedId, PrefixOnly, PickedYear, YearAndMonth, NoId, NoMonth };
@@ -354,8 +356,8 @@ void TestHistoryWindow::failedDeletionDeletesNothing()
     QVERIFY(!p.Memo().join(QLatin1Char('\n')).contains(QStringLiteral("件削除")));
     QCOMPARE(FormLog->Lines().size(), logLines);
     QVERIFY(!FormUser->isVisible());
-    QVERIFY(FormMain->isVisible());
-    QCOMPARE(FormMain->DbConnected, 0);
+    QVERIFY(MainWindow()->isVisible());
+    QCOMPARE(MainState->DbConnected, 0);
 }
 
 QTEST_MAIN(TestHistoryWindow)

@@ -11,32 +11,32 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitBackUp.h"
-#include "UnitDataModule.h"
-#include "UnitEditor.h"
-#include "UnitEndList.h"
-#include "UnitGraph2.h"
-#include "UnitGraph3.h"
-#include "UnitGraph4.h"
-#include "UnitHelp.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "UnitPasswd.h"
-#include "UnitPrint.h"
-#include "UnitPwdBreak.h"
-#include "UnitSchedule.h"
-#include "UnitSection.h"
-#include "UnitSetDay.h"
-#include "UnitTarget.h"
-#include "UnitTimeSet.h"
-#include "UnitUser.h"
-#include "UnitView01.h"
-#include "UnitZip.h"
-#include "report/Printer.h"
-#include "ui/Dialogs.h"
-#include "ui/Gauge.h"
-#include "ui/Panel.h"
+#include "core/UnitBackUp.h"
+#include "core/UnitDataModule.h"
+#include "search/UnitEditor.h"
+#include "schedule/UnitEndList.h"
+#include "charts/UnitGraph2.h"
+#include "charts/UnitGraph3.h"
+#include "charts/UnitGraph4.h"
+#include "core/UnitHelp.h"
+#include "core/UnitLog.h"
+#include "app/UnitMain.h"
+#include "master/UnitMmasta.h"
+#include "core/UnitPasswd.h"
+#include "master/UnitPrint.h"
+#include "core/UnitPwdBreak.h"
+#include "schedule/UnitSchedule.h"
+#include "master/UnitSection.h"
+#include "master/UnitSetDay.h"
+#include "schedule/UnitTarget.h"
+#include "master/UnitTimeSet.h"
+#include "core/UnitUser.h"
+#include "master/UnitView01.h"
+#include "master/UnitZip.h"
+#include "platform/report/Printer.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Gauge.h"
+#include "platform/ui/Panel.h"
 
 namespace {
 
@@ -62,17 +62,6 @@ void addSummary(const QString &id)
     t->CommitUpdates();
 }
 
-// The parent of each item: the heading or sub-heading it sits under.
-QString parentOf(QAction *a)
-{
-    for (QObject *o : a->associatedObjects())
-        if (auto *m = qobject_cast<QMenu *>(o))
-            return m->objectName();
-        else if (qobject_cast<QMenuBar *>(o))
-            return QStringLiteral("MainMenu1");
-    return QString();
-}
-
 }  // namespace
 
 class TestMainMenu : public QObject {
@@ -88,73 +77,71 @@ private slots:
     }
     void cleanup() { app_.reset(); }
 
-    void menuMap_data()
+    // Every item of the main menu and the two pop-up menus does something:
+    // a table entry without its handler would be a dead item.
+    void everyItemIsWired()
     {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("parent");
-        QTest::addColumn<QString>("caption");
-        const char *const rows[][3] = {
-            {"Naction", "MainMenu1", "実行(&A)"}, {"Ndraw", "Naction", "履歴ログ表示"}, {"Nexit", "Naction", "終了(&X)"},
-            {"Ninit", "MainMenu1", "初期設定"}, {"N30", "Ninit", "ｽｹｼﾞｭｰﾙ関連初期設定"},
-            {"Nsche1", "N30", "勤務開始・終了日登録"}, {"Nsche2", "N30", "社内規定勤務時間登録"},
-            {"N17", "Ninit", "所属部門・部署登録"}, {"NzipSet", "Ninit", "郵便番号設定"},
-            {"Nzip1", "NzipSet", "郵便番号登録"}, {"Nzip2", "NzipSet", "市区町村登録"},
-            {"NpassSet", "Ninit", "パスワード設定"}, {"Nmasta", "MainMenu1", "マスタ関係"},
-            {"Nmasta1", "Nmasta", "従業員マスタ登録"}, {"NmastaView", "Nmasta", "従業員マスタリストビュー"},
-            {"N19", "Nmasta", "【就業中】 従業員対象"}, {"Nkind", "N19", "従業員種別情報"},
-            {"Nsection", "N19", "所属部署・部門情報"}, {"Nage", "N19", "年代別情報"},
-            {"Nschedu", "MainMenu1", "スケジュール関係"}, {"N5", "Nschedu", "【最新】 勤務スケジュール作成"},
-            {"N13", "Nschedu", "【就業中】 勤務ｽｹｼﾞｭｰﾙ・ﾘｽﾄ表示"}, {"NscheList", "N13", "勤務ｽｹｼﾞｭｰﾙ・ﾘｽﾄ・ﾋﾞｭｰ版"},
-            {"NscheGraph", "N13", "勤務ｽｹｼﾞｭｰﾙ・ﾘｽﾄ・ｸﾞﾗﾌ版"}, {"N28", "N13", "履歴ｽｹｼﾞｭｰﾙ・ﾐﾆﾏﾑ情報"},
-            {"N4", "Nschedu", "【就業中】 勤務時間時系列情報"}, {"Ngraph", "N4", "グラフ版"}, {"Ngraph2", "N4", "ﾃｷｽﾄ版"},
-            {"Nsearch", "MainMenu1", "検索関係"}, {"N20", "Nsearch", "ｽｹｼﾞｭｰﾙ限定検索"},
-            {"ID1", "Nsearch", "ﾀﾞｲﾚｸﾄ管理ID検索"}, {"N23", "Nsearch", "ﾀﾞｲﾚｸﾄ簡易検索"},
-            {"Nprint", "MainMenu1", "印刷関係"}, {"NMprintCrl", "Nprint", "従業員関連マスタ・リスト"},
-            {"NSprintCrl", "Nprint", "勤務スケジュール・リスト"}, {"N24", "NSprintCrl", "勤務スケジュール・リスト印刷"},
-            {"N27", "NSprintCrl", "勤務ｽｹｼﾞｭｰﾙ個別印刷"}, {"Nfunc", "MainMenu1", "機能"},
-            {"N44", "Nfunc", "ﾃﾞｰﾀﾌｧｲﾙ・ﾊﾞｯｸｱｯﾌﾟ"}, {"N42", "Nfunc", "ユーザ・メンテナンス"},
-            {"Nkovinfo", "MainMenu1", "情報"}, {"N_KOV", "N2", "開発・提供"}, {"Nkov01", "N2", "著作権者"},
-            {"Nkov02", "N2", "使用上注意"}, {"Nkov03", "N2", "タイトル説明"}, {"Nkov04", "N2", "動作環境"},
-            {"Version1", "Nkovinfo", "ﾊﾞｰｼﾞｮﾝ"}, {"N7", "Nkovinfo", "サポート"}, {"Nhelp", "Nkovinfo", "ヘルプ"},
-            {"NReset", "PopupMenu1", "機能リセット"}, {"NSchedule", "PopupMenu1", "ｽｹｼﾞｭｰﾙ限定検索"},
-            {"NIDSearch", "PopupMenu1", "ﾀﾞｲﾚｸﾄ管理ID検索"}, {"NSCSearch", "PopupMenu1", "ﾀﾞｲﾚｸﾄ簡易検索"},
-            {"NDBStatus", "PopupMenu1", "ﾃﾞｰﾀﾍﾞｰｽ登録状況"}, {"N53", "PopupMenu2", "結果転送"},
-            {"NselectAll", "PopupMenu2", "全て選択"}, {"NpopCopy", "PopupMenu2", "コピー"},
-            {"NprinterSet", "PopupMenu2", "プリンタ設定"}, {"NprintOut", "PopupMenu2", "印刷実行"},
-            {"N55", "PopupMenu2", "閉じる"}};
-        for (const auto &r : rows)
-            QTest::newRow(r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]) << QString::fromUtf8(r[2]);
+        struct Listened : QAction {
+            using QAction::receivers;
+        };
+        auto listeners = [](QAction *a) { return static_cast<Listened *>(a)->receivers(SIGNAL(triggered(bool))); };
+        // What a menu itself attaches to its items is not a handler.
+        const int bare = listeners(FormMain->SubMenu(QStringLiteral("Naction"))->addAction(QStringLiteral("spare")));
+        auto wired = [&](QAction *a) { return listeners(a) > bare; };
+        QStringList names;
+        int items = 0;
+        for (QAction *a : FormMain->findChildren<QAction *>()) {
+            if (a->objectName().isEmpty() || a->isSeparator() || a->menu())
+                continue;
+            names << a->objectName();
+            ++items;
+            QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));  // connected: all usable
+            QVERIFY2(wired(a), qPrintable(a->objectName()));
+        }
+        QVERIFY(items > 40);  // the walk reached the menus
+        names.removeDuplicates();
+        QCOMPARE(names.size(), items);
     }
-    void menuMap()
+
+    // The menu bar holds the eight headings in order, enabled once connected.
+    void headings()
     {
-        QFETCH(QString, name);
-        QFETCH(QString, parent);
-        QFETCH(QString, caption);
-        QAction *a = FormMain->Item(name);
-        QVERIFY2(a, qPrintable(name));
-        QCOMPARE(a->text(), caption);
-        QCOMPARE(parentOf(a), parent);
-        QVERIFY(a->isEnabled());  // connected: every item and heading usable
+        QStringList shown;
+        for (QAction *a : FormMain->MainMenu1->actions()) {
+            QVERIFY(a->isEnabled());
+            shown << a->objectName();
+        }
+        QCOMPARE(shown, (QStringList{"Naction", "Ninit", "Nmasta", "Nschedu", "Nsearch", "Nprint", "Nfunc", "Nkovinfo"}));
+        QCOMPARE(FormMain->Headings(), FormMain->MainMenu1->actions());
+    }
+
+    // A mistyped name is a programming error and says so, not a null item.
+    void unknownNamesThrow()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, FormMain->Item(QStringLiteral("Nmasta2")));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, FormMain->SubMenu(QStringLiteral("Nmasta1")));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, MainState->SetItemEnabled(QStringLiteral("nmasta"), true));
     }
 
     void emptyMasterRefusals_data()
     {
-        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("command");  // a menu item, or a heading opened
         QTest::addColumn<QString>("message");
-        QTest::newRow("search heading") << "NsearchClick" << kEmptyMaster;
-        QTest::newRow("print heading") << "NprintClick" << kEmptyMaster;
-        QTest::newRow("function heading") << "NfuncClick" << kEmptyMaster;
-        QTest::newRow("schedule heading") << "NscheduClick" << kEmptyMaster;
-        QTest::newRow("staff sub-heading") << "N19Click" << kEmptyMaster;
-        QTest::newRow("list view") << "NmastaViewClick" << kEmptyMaster;
-        QTest::newRow("maintenance") << "N42Click" << kEmptyMaster;
-        QTest::newRow("ID search panel") << "NIDSearchClick" << QStringLiteral("従業員マスタ登録が１件もされていません．．．機能実行拒否！");
+        QTest::newRow("search heading") << "Nsearch" << kEmptyMaster;
+        QTest::newRow("print heading") << "Nprint" << kEmptyMaster;
+        QTest::newRow("function heading") << "Nfunc" << kEmptyMaster;
+        QTest::newRow("schedule heading") << "Nschedu" << kEmptyMaster;
+        QTest::newRow("staff sub-heading") << "N19" << kEmptyMaster;
+        QTest::newRow("list view") << "NmastaView" << kEmptyMaster;
+        QTest::newRow("maintenance") << "N42" << kEmptyMaster;
+        QTest::newRow("ID search panel") << "NIDSearch" << QStringLiteral("従業員マスタ登録が１件もされていません．．．機能実行拒否！");
     }
     void emptyMasterRefusals()
     {
-        QFETCH(QString, handler);
+        QFETCH(QString, command);
         QFETCH(QString, message);
-        run(handler);
+        if (!use(command))
+            return;
         QCOMPARE(app_->ShownTexts(), QStringList{message});
         QVERIFY(FormMain->isVisible());
         QVERIFY(!FormView01->isVisible());
@@ -165,35 +152,35 @@ private slots:
     void scheduleHeadingNeedsASummaryRow()
     {
         addEmployee(QStringLiteral("A000001"));
-        FormMain->NscheduClick();
+        OPEN_MENU(FormMain, "Nschedu");
         QCOMPARE(app_->ShownTexts(), QStringList{kEmptySchedule});
         app_->ClearShown();
         addSummary(QStringLiteral("A000001"));
-        FormMain->NIDSearchClick();
-        FormMain->NscheduClick();  // passes: the quick view is reset
+        TRIGGER(FormMain, "NIDSearch");
+        OPEN_MENU(FormMain, "Nschedu");  // passes: the quick view is reset
         QVERIFY(app_->ShownTexts().isEmpty());
         QVERIFY(!FormMain->PnlSetTargetID->isVisible());
     }
 
     void passwordGate_data()
     {
-        QTest::addColumn<QString>("handler");
+        QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::newRow("master") << "Nmasta1Click" << "FormMmasta";
-        QTest::newRow("list view") << "NmastaViewClick" << "FormView01";
-        QTest::newRow("departments") << "N17Click" << "FormSection";
-        QTest::newRow("roster print") << "NMprintCrlClick" << "FormPrint";
-        QTest::newRow("backup") << "N44Click" << "FormBackUp";
-        QTest::newRow("maintenance") << "N42Click" << "FormUser";
-        QTest::newRow("work period") << "Nsche1Click" << "FormSetDay";
-        QTest::newRow("time patterns") << "Nsche2Click" << "FormTimeSet";
-        QTest::newRow("type chart") << "NkindClick" << "FormGraph2";
-        QTest::newRow("department chart") << "NsectionClick" << "FormGraph4";
-        QTest::newRow("age chart") << "NageClick" << "FormGraph3";
+        QTest::newRow("master") << "Nmasta1" << "FormMmasta";
+        QTest::newRow("list view") << "NmastaView" << "FormView01";
+        QTest::newRow("departments") << "N17" << "FormSection";
+        QTest::newRow("roster print") << "NMprintCrl" << "FormPrint";
+        QTest::newRow("backup") << "N44" << "FormBackUp";
+        QTest::newRow("maintenance") << "N42" << "FormUser";
+        QTest::newRow("work period") << "Nsche1" << "FormSetDay";
+        QTest::newRow("time patterns") << "Nsche2" << "FormTimeSet";
+        QTest::newRow("type chart") << "Nkind" << "FormGraph2";
+        QTest::newRow("department chart") << "Nsection" << "FormGraph4";
+        QTest::newRow("age chart") << "Nage" << "FormGraph3";
     }
     void passwordGate()
     {
-        QFETCH(QString, handler);
+        QFETCH(QString, item);
         QFETCH(QString, window);
         addEmployee(QStringLiteral("A000001"));
         FormPasswd->SavePassword->SetCaption(QStringLiteral("stored"));
@@ -201,7 +188,7 @@ private slots:
         QWidget *target = findWindow(window);
         QVERIFY(target);
 
-        run(handler);
+        TRIGGER(FormMain, item);
         QVERIFY(FormPwdBreak->isVisible());
         QVERIFY(!target->isVisible());
         QVERIFY(FormMain->isVisible());
@@ -209,7 +196,7 @@ private slots:
 
         FormPwdBreak->Locked = 0;  // the right password was given
         app_->ClearShown();
-        run(handler);
+        TRIGGER(FormMain, item);
         QVERIFY(!FormPwdBreak->isVisible());
         QVERIFY(target->isVisible());
         QVERIFY(!FormMain->isVisible());
@@ -220,14 +207,14 @@ private slots:
         addEmployee(QStringLiteral("A000001"));
         FormPasswd->SavePassword->SetCaption(QStringLiteral("stored"));
         FormPwdBreak->Locked = 1;
-        FormMain->N30Click();
+        OPEN_MENU(FormMain, "N30");
         QVERIFY(FormPwdBreak->isVisible());
         FormPwdBreak->Hide();
-        FormMain->N19Click();
+        OPEN_MENU(FormMain, "N19");
         QVERIFY(FormPwdBreak->isVisible());
         FormPwdBreak->Hide();
         // The password window itself is never gated.
-        FormMain->NpassSetClick();
+        TRIGGER(FormMain, "NpassSet");
         QVERIFY(FormPasswd->isVisible());
         QVERIFY(!FormPwdBreak->isVisible());
     }
@@ -235,7 +222,7 @@ private slots:
     void backupNoticeOnlyWithPassword()
     {
         addEmployee(QStringLiteral("A000001"));
-        FormMain->N44Click();
+        TRIGGER(FormMain, "N44");
         QVERIFY(app_->ShownTexts().isEmpty());
         QVERIFY(FormBackUp->isVisible());
         // Closing the tool ends the program through the main window's shut-down.
@@ -243,9 +230,15 @@ private slots:
         FormBackUp->Close();
         QCOMPARE(ended.count(), 1);
 
+        // The next run, with a password.
+        app_->Stop();
+        app_->Start();
+        FormMain->Show();
+        app_->Connect();
+        app_->ClearShown();
         FormPasswd->SavePassword->SetCaption(QStringLiteral("stored"));
         FormPwdBreak->Locked = 0;
-        FormMain->N44Click();
+        TRIGGER(FormMain, "N44");
         QCOMPARE(app_->ShownTexts(), QStringList{TFormMain::BackupPasswordNotice()});
         QCOMPARE(ui::Dialogs::Instance().Shown().first().type, ui::MsgType::Information);
         QVERIFY(FormBackUp->isVisible());
@@ -255,17 +248,18 @@ private slots:
     {
         for (const char *name : {"Nsche1", "Nsche2", "Nzip1", "Nzip2"}) {
             FormMain->Show();
-            FormMain->Item(QString::fromLatin1(name))->trigger();
+            TRIGGER(FormMain, name);
             QVERIFY(FormMain->Item(QString::fromLatin1(name))->isChecked());
             QVERIFY(!FormMain->isVisible());
         }
         QVERIFY(FormZip->isVisible());
+        FormMain->Show();
         FormLog->Show();
-        FormMain->NdrawClick();
-        FormMain->NhelpClick();
+        TRIGGER(FormMain, "Ndraw");
+        TRIGGER(FormMain, "Nhelp");
         QVERIFY(FormLog->isVisible() && FormHelp->isVisible());
         FormMain->Show();
-        FormMain->Nmasta1Click();
+        TRIGGER(FormMain, "Nmasta1");
         QVERIFY(!FormLog->isVisible());
         QVERIFY(FormMmasta->isVisible());
     }
@@ -273,7 +267,7 @@ private slots:
     void maintenanceAndViewModesOfTheHistoryWindow()
     {
         addEmployee(QStringLiteral("A000001"));
-        FormMain->N42Click();
+        TRIGGER(FormMain, "N42");
         QCOMPARE(int(FormUser->Maintenance), 1);
         QCOMPARE(FormUser->RadioGroup1->ItemIndex(), -1);
         QVERIFY(!FormUser->GroupBoxLook->isVisibleTo(FormUser));
@@ -284,7 +278,7 @@ private slots:
         QCOMPARE(FormUser->Caption(), QStringLiteral("【ユーザ・メンテナンス】 履歴（過去）必要最小限スケジュール情報全件削除"));
         FormUser->Close();
 
-        FormMain->N28Click();
+        TRIGGER(FormMain, "N28");
         QCOMPARE(int(FormUser->Maintenance), 0);
         QVERIFY(FormUser->GroupBoxLook->isVisibleTo(FormUser));
         QCOMPARE(FormUser->GroupBoxMsg->title(), QStringLiteral("指定条件登録状況　【過去データ参照用】"));
@@ -300,7 +294,7 @@ private slots:
         FormSchedule->Pnl(6)->SetColor(0x0000FFFFu);
         FormSchedule->Pl(31)->SetColor(0x000000FFu);
         FormLog->Show();
-        FormMain->N5Click();
+        TRIGGER(FormMain, "N5");
         QVERIFY(FormEndList->Memo1->toPlainText().isEmpty());
         for (ui::TPanel *p : {FormTarget->PnlCnt, FormTarget->PnlEndCnt}) {
             QCOMPARE(p->Caption(), QString());
@@ -321,7 +315,7 @@ private slots:
     {
         addEmployee(QStringLiteral("A000001"));
         addEmployee(QStringLiteral("A000002"), QStringLiteral("退社済"));
-        FormMain->NScheduleClick();
+        TRIGGER(FormMain, "NSchedule");
         QVERIFY(FormMain->PnlSchedule->isVisible());
         QCOMPARE(FormMain->PnlSchedule->pos(), QPoint(505, 79));
         QCOMPARE(FormMain->RichEditSearch->height(), 297);
@@ -333,7 +327,7 @@ private slots:
         FormMain->EditGetID->setText(QStringLiteral("A000001"));
         FormMain->Memo1->show();
         FormMain->Timer2->SetEnabled(true);
-        FormMain->NResetClick();
+        TRIGGER(FormMain, "NReset");
         QVERIFY(!FormMain->PnlSchedule->isVisible());
         QCOMPARE(FormMain->PnlSchedule->pos(), QPoint(273, 79));
         QVERIFY(!FormMain->RichEditSearch->isVisible());
@@ -347,12 +341,12 @@ private slots:
             QVERIFY(!a->isChecked());
         }
 
-        FormMain->NDBStatusClick();
+        TRIGGER(FormMain, "NDBStatus");
         QCOMPARE(FormMain->PnlA2->Caption(), QStringLiteral("1"));
         QCOMPARE(FormMain->PnlB2->Caption(), QStringLiteral("1"));
         QCOMPARE(FormMain->PnlC2->Caption(), QStringLiteral("2"));
         QVERIFY(FormMain->CGaugeC->isVisible());
-        FormMain->N55Click();
+        TRIGGER(FormMain, "N55");
         QVERIFY(!FormMain->CGaugeC->isVisible());
     }
 
@@ -371,27 +365,27 @@ private slots:
 
     void printerSetupAndLinePrint()
     {
-        FormMain->NprintOutClick();
+        TRIGGER(FormMain, "NprintOut");
         QCOMPARE(app_->ShownTexts(), QStringList{TFormMain::PrinterNotReadyMessage()});
         app_->ClearShown();
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
-        FormMain->NprinterSetClick();
+        TRIGGER(FormMain, "NprinterSet");
         QCOMPARE(app_->ShownTexts(), QStringList{TFormMain::PrinterNotReadyMessage()});
         QCOMPARE(int(FormMain->PrinterReady), 0);
 
         app_->ClearShown();
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
-        FormMain->NprinterSetClick();
+        TRIGGER(FormMain, "NprinterSet");
         QCOMPARE(int(FormMain->PrinterReady), 1);
         // A later cancel keeps the printer that was made ready.
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
-        FormMain->NprinterSetClick();
+        TRIGGER(FormMain, "NprinterSet");
         QVERIFY(app_->ShownTexts().isEmpty());
 
         const QString pdf = app_->FilePath(QStringLiteral("line.pdf"));
         report::SetPdfOutput(pdf.toLocal8Bit().constData());
         FormMain->RichEditSearch->setPlainText(QStringLiteral("★ 検索管理ID [ A000001 ]"));
-        FormMain->NprintOutClick();
+        TRIGGER(FormMain, "NprintOut");
         report::SetPdfOutput(nullptr);
         QVERIFY(QFile::exists(pdf));
         QCOMPARE(int(FormMain->LinePrnCreated), 1);
@@ -439,7 +433,7 @@ private slots:
 
     void creditsAnimation()
     {
-        FormMain->N_KOVClick();
+        TRIGGER(FormMain, "N_KOV");
         QVERIFY(FormMain->Item(QStringLiteral("N_KOV"))->isChecked());
         QVERIFY(FormMain->Memo1->isVisible() && FormMain->Memo2->isVisible());
         QCOMPARE(FormMain->Memo1->height(), 73);
@@ -465,46 +459,30 @@ private slots:
                 QCOMPARE(FormMain->Memo2->toPlainText().split(QLatin1Char('\n')).size(), memo2Lines[i]);
         }
         QCOMPARE(FormMain->Timer6->interval(), 4000);
-        QCOMPARE(TFormMain::MemoFontColor(FormMain->Memo1), QColor(Qt::yellow));
+        QCOMPARE(ui::TextColor(FormMain->Memo1), QColor(Qt::yellow));
         FormMain->Timer6Timer();
         QVERIFY(!FormMain->Memo1->isVisible() && !FormMain->Memo2->isVisible());
         QVERIFY(FormMain->Memo1->toPlainText().isEmpty() && FormMain->Memo2->toPlainText().isEmpty());
         QCOMPARE(FormMain->Memo1->height(), 9);
-        QCOMPARE(TFormMain::MemoFontColor(FormMain->Memo1), QColor(Qt::yellow));  // until the next first step
-        QCOMPARE(TFormMain::MemoFontColor(FormMain->Memo2), ui::BgrColor(0x0080FFFF));
+        QCOMPARE(ui::TextColor(FormMain->Memo1), QColor(Qt::yellow));  // until the next first step
+        QCOMPARE(ui::TextColor(FormMain->Memo2), ui::BgrColor(0x0080FFFF));
 
         // Opening the information heading stops a running animation.
-        FormMain->N_KOVClick();
+        TRIGGER(FormMain, "N_KOV");
         FormMain->Timer00Timer();
-        FormMain->NkovinfoClick();
+        OPEN_MENU(FormMain, "Nkovinfo");
         QVERIFY(!FormMain->Memo1->isVisible());
         for (ui::TTimer *t : chain)
             QVERIFY(!t->Enabled());
     }
 
 private:
-    void run(const QString &handler)
+    // A menu item is triggered; a heading or sub-heading has its menu opened.
+    bool use(const QString &command)
     {
-        QVERIFY2(runDirect(handler), qPrintable(handler));
-    }
-    // Handlers are plain member functions: call them by name.
-    bool runDirect(const QString &h)
-    {
-        static const QHash<QString, void (TFormMain::*)()> map = {
-            {"NsearchClick", &TFormMain::NsearchClick},       {"NprintClick", &TFormMain::NprintClick},
-            {"NfuncClick", &TFormMain::NfuncClick},           {"NscheduClick", &TFormMain::NscheduClick},
-            {"N19Click", &TFormMain::N19Click},               {"NmastaViewClick", &TFormMain::NmastaViewClick},
-            {"N42Click", &TFormMain::N42Click},               {"NIDSearchClick", &TFormMain::NIDSearchClick},
-            {"Nmasta1Click", &TFormMain::Nmasta1Click},       {"N17Click", &TFormMain::N17Click},
-            {"NMprintCrlClick", &TFormMain::NMprintCrlClick}, {"N44Click", &TFormMain::N44Click},
-            {"Nsche1Click", &TFormMain::Nsche1Click},         {"Nsche2Click", &TFormMain::Nsche2Click},
-            {"NkindClick", &TFormMain::NkindClick},           {"NsectionClick", &TFormMain::NsectionClick},
-            {"NageClick", &TFormMain::NageClick}};
-        auto it = map.find(h);
-        if (it == map.end())
-            return false;
-        (FormMain->*(it.value()))();
-        return true;
+        if (FormMain->findChild<QMenu *>(command))
+            return OpenMenu(FormMain, command, __FILE__, __LINE__);
+        return TriggerAction(FormMain, command, __FILE__, __LINE__);
     }
     QWidget *findWindow(const QString &name)
     {

@@ -5,13 +5,13 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "PasswordHash.h"
-#include "UnitPasswd.h"
-#include "UnitPwdBreak.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
+#include "core/UnitLog.h"
+#include "app/UnitMain.h"
+#include "core/PasswordHash.h"
+#include "core/UnitPasswd.h"
+#include "core/UnitPwdBreak.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include "AppObjects.h"
-#include "SettingsFile.h"
-#include "PasswordHash.h"
+#include "app/AppObjects.h"
+#include "core/SettingsFile.h"
+#include "core/PasswordHash.h"
 #include "TestSupport.h"
-#include "UnitMmasta.h"
-#include "UnitPasswd.h"
-#include "UnitPwdBreak.h"
-#include "UnitSection.h"
-#include "UnitSetDay.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
+#include "master/UnitMmasta.h"
+#include "core/UnitPasswd.h"
+#include "core/UnitPwdBreak.h"
+#include "master/UnitSection.h"
+#include "master/UnitSetDay.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 

@@ -9,18 +9,19 @@
 #include <QTextEdit>
 #include <QtTest>
 
-#include "AppObjects.h"
+#include "app/AppObjects.h"
 #include "TestSupport.h"
-#include "UnitBar.h"
-#include "UnitData.h"
-#include "UnitDataModule.h"
-#include "UnitHelp.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "UnitPasswd.h"
-#include "UnitPwdBreak.h"
-#include "ui/Dialogs.h"
+#include "core/UnitBar.h"
+#include "core/UnitData.h"
+#include "core/UnitDataModule.h"
+#include "core/UnitHelp.h"
+#include "core/UnitLog.h"
+#include "app/UnitMain.h"
+#include "core/Recovery.h"
+#include "master/UnitMmasta.h"
+#include "core/UnitPasswd.h"
+#include "core/UnitPwdBreak.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -220,11 +221,12 @@ private slots:
     {
         TestApp app;
         app.Start();
+        FormMain->Show();
         app.Connect();
         FormLog->AddLine(QStringLiteral("【従業員マスタ新規追加】 A000001"));
         FormMain->Memo1->show();
         FormMain->Timer3->SetEnabled(true);
-        FormMain->NexitClick();
+        TRIGGER(FormMain, "Nexit");
         QVERIFY(!FormMain->isVisible());
         QVERIFY(!anyTableOpen());
         QVERIFY(!DataModule1->Database1->Connected());

@@ -14,16 +14,16 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-#include "AppObjects.h"
+#include "app/AppObjects.h"
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "UnitPasswd.h"
-#include "UnitPwdBreak.h"
-#include "UnitSection.h"
-#include "UnitSupport.h"
-#include "ui/Dialogs.h"
+#include "core/UnitDataModule.h"
+#include "app/UnitMain.h"
+#include "master/UnitMmasta.h"
+#include "core/UnitPasswd.h"
+#include "core/UnitPwdBreak.h"
+#include "master/UnitSection.h"
+#include "master/UnitSupport.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -210,7 +210,8 @@ private slots:
         for (int attempt = 0; attempt < 10 && !reacted(); ++attempt) {
             for (int dx = 16; dx >= 0; dx -= 2)
                 QTest::mouseMove(heading, onSub - QPoint(dx, 0));
-            QTest::qWaitFor(reacted, 1000);
+            if (QTest::qWaitFor(reacted, 1000))
+                break;
         }
         QVERIFY(reacted());
         QTest::qWait(500);

@@ -8,13 +8,13 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitData.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitTimeSet.h"
-#include "UnitZip.h"
-#include "UnitZip2.h"
-#include "ui/Dialogs.h"
+#include "core/UnitData.h"
+#include "core/UnitDataModule.h"
+#include "core/MainState.h"
+#include "master/UnitTimeSet.h"
+#include "master/UnitZip.h"
+#include "master/UnitZip2.h"
+#include "platform/ui/Dialogs.h"
 
 using Nav = ui::TDBNavigator;
 using State = db::TTable::State;
@@ -29,29 +29,29 @@ struct Editor {
     QGroupBox *box;
     ui::TDBNavigator *nav;
     db::TDataSource *source;
-    void (TFormMain::*open)();
+    const char *openItem;
 };
 
-Editor editor(TLookupEditor *f, db::TDataSource *source, void (TFormMain::*open)())
+Editor editor(TLookupEditor *f, db::TDataSource *source, const char *openItem)
 {
-    return {f, f->Panel1, f->SpeedBtnHelp, f->DBGrid1, f->GroupBox1, f->DBNavigator1, source, open};
+    return {f, f->Panel1, f->SpeedBtnHelp, f->DBGrid1, f->GroupBox1, f->DBNavigator1, source, openItem};
 }
 
 Editor editor(const QString &name)
 {
     if (name == QLatin1String("FormZip"))
-        return editor(FormZip, DataModule1->DataSourceini1, &TFormMain::Nzip1Click);
+        return editor(FormZip, DataModule1->DataSourceini1, "Nzip1");
     if (name == QLatin1String("FormZip2"))
-        return editor(FormZip2, DataModule1->DataSourceini2, &TFormMain::Nzip2Click);
-    return editor(FormTimeSet, DataModule1->DataSourceini3, &TFormMain::Nsche2Click);
+        return editor(FormZip2, DataModule1->DataSourceini2, "Nzip2");
+    return editor(FormTimeSet, DataModule1->DataSourceini3, "Nsche2");
 }
 
 // Opens the editor from its menu command, as the user does.
 Editor openEditor(const QString &name)
 {
     Editor e = editor(name);
-    FormMain->Show();
-    (FormMain->*e.open)();
+    MainWindow()->Show();
+    MainState->Item(QString::fromLatin1(e.openItem))->trigger();
     QApplication::setActiveWindow(e.form);
     return e;
 }
@@ -85,16 +85,20 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, hint);
         QFETCH(QStringList, columns);
-        TestApp app;
-        ExecSql(app.FilePath(QStringLiteral("kovsystemini1.db")),
-                QStringLiteral("INSERT INTO kovsystemini1 VALUES ('東京都','千代田区','丸の内','100','0005'),"
-                               "('大阪府','大阪市北区','梅田','530','0001')"));
-        ExecSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
-                QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','千代田区'),('大阪府','大阪市北区')"));
-        ExecSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
-                QStringLiteral("INSERT INTO kovsystemini3 VALUES (8,30,17,30),(20,30,2,30)"));
-        app.Start();
-        app.Connect();
+        // The rows only look: they share one start with two rows in each table.
+        RowsShare<TestApp>([] {
+            auto app = std::make_unique<TestApp>();
+            ExecSql(app->FilePath(QStringLiteral("kovsystemini1.db")),
+                    QStringLiteral("INSERT INTO kovsystemini1 VALUES ('東京都','千代田区','丸の内','100','0005'),"
+                                   "('大阪府','大阪市北区','梅田','530','0001')"));
+            ExecSql(app->FilePath(QStringLiteral("kovsystemini2.db")),
+                    QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','千代田区'),('大阪府','大阪市北区')"));
+            ExecSql(app->FilePath(QStringLiteral("kovsystemini3.db")),
+                    QStringLiteral("INSERT INTO kovsystemini3 VALUES (8,30,17,30),(20,30,2,30)"));
+            app->Start();
+            app->Connect();
+            return app;
+        });
         const Editor e = openEditor(name);
         QCOMPARE(e.form->objectName(), name);
         QCOMPARE(e.form->Caption(), caption);
@@ -131,7 +135,9 @@ private slots:
             e.nav->BtnClick(Nav::nbCancel);
             e.form->resize(e.form->width() * 3 / 2, e.form->height() * 3 / 2);
             e.form->grab().save(QDir(grabDir).filePath(name + QStringLiteral("-large.png")));
+            e.form->resize(e.form->width() * 2 / 3, e.form->height() * 2 / 3);
         }
+        e.form->Close();
     }
 
     void noticesShowTheirExactText_data()
@@ -183,10 +189,10 @@ private slots:
         app.Connect();
         const Editor e = openEditor(name);
         QVERIFY(e.form->isVisible());
-        QVERIFY(!FormMain->isVisible());
+        QVERIFY(!MainWindow()->isVisible());
         e.form->close();
         QVERIFY(!e.form->isVisible());
-        QVERIFY(FormMain->isVisible());
+        QVERIFY(MainWindow()->isVisible());
         QVERIFY(app.ShownTexts().isEmpty());
     }
 
@@ -228,7 +234,7 @@ private slots:
         ExecSql(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0)"));
         app.Start();
         app.Connect();
-        QCOMPARE(FormMain->TimePatternCount, 1);
+        QCOMPARE(MainState->TimePatternCount, 1);
         const Editor e = openEditor(QStringLiteral("FormTimeSet"));
         e.nav->BtnClick(Nav::nbInsert);
         TypeGridRow(e.grid, {"20", "30", "2", "30"});
@@ -237,13 +243,13 @@ private slots:
         QCOMPARE(FileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3"), true),
                  (QList<QStringList>{{"int:9", "int:0", "int:18", "int:0"}, {"int:20", "int:30", "int:2", "int:30"}}));
         e.form->close();
-        QCOMPARE(FormMain->TimePatternCount, 1);
+        QCOMPARE(MainState->TimePatternCount, 1);
         QVERIFY(FormData->StringGrid1->Cells(0, 1).isEmpty());
 
         app.Stop();  // the next start
         app.Start();
         app.Connect();
-        QCOMPARE(FormMain->TimePatternCount, 2);
+        QCOMPARE(MainState->TimePatternCount, 2);
         QCOMPARE(FormData->StringGrid1->Row(1), (QStringList{"20", "30", "02", "30"}));
     }
 
@@ -290,7 +296,7 @@ private slots:
         QCOMPARE(FileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3"), true),
                  QList<QStringList>{stored});
         QVERIFY(!e.form->isVisible());
-        QVERIFY(FormMain->isVisible());
+        QVERIFY(MainWindow()->isVisible());
     }
 };
 

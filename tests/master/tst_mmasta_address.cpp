@@ -79,7 +79,8 @@ private slots:
         QCOMPARE(field(QStringLiteral("郵便1")), QStringLiteral("Non"));
         choose(f->ComboBoxZip1, prefecture);
         QCOMPARE(field(QStringLiteral("郵便1")), QString());
-        ComboExitByFocus(f->ComboBoxZip1);
+        // The choice was left for the address line: its text is blanked, its item kept.
+        QCOMPARE(f->ComboBoxZip1->currentText(), QString());
         choose(f->ComboBoxZip2, municipality);
         choose(f->ComboBoxZip3, place);
         QVERIFY(b_->shown().isEmpty());
@@ -89,7 +90,7 @@ private slots:
         QCOMPARE(field(QStringLiteral("郵便2")), zip2);
         QCOMPARE(f->ProgressBar2->value(), 0);
         // Empty postal parts get the marker again when the record is stored.
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
         QCOMPARE(field(QStringLiteral("郵便1")), zip1.isEmpty() ? QStringLiteral("Non") : zip1);
     }
 
@@ -99,7 +100,7 @@ private slots:
         choose(f->ComboBoxZip1, QStringLiteral("北海道  "));
         choose(f->ComboBoxZip2, QStringLiteral("札幌市中央区"));
         choose(f->ComboBoxZip3, QStringLiteral("大通西"));
-        f->ComboBoxZip3Exit();
+        // The place choice was left for the address line: it starts over.
         QCOMPARE(f->ComboBoxZip3->currentText(), QStringLiteral("所在地"));
         QCOMPARE(f->ComboBoxZip3->currentIndex(), -1);
         choose(f->ComboBoxZip2, QStringLiteral("札幌市中央区"));
@@ -108,14 +109,11 @@ private slots:
         QCOMPARE(field(QStringLiteral("住所1")), QStringLiteral("和歌山県"));
         QCOMPARE(field(QStringLiteral("郵便1")), QStringLiteral("060"));  // kept: not a marker
         // Edit Rec resets the three choices.
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
         QCOMPARE(f->ComboBoxZip1->currentIndex(), -1);
         QCOMPARE(f->ComboBoxZip1->currentText(), QStringLiteral("都道府県"));
         QCOMPARE(f->ComboBoxZip2->currentText(), QStringLiteral("市区町村"));
     }
-
-private:
-    static void ComboExitByFocus(QComboBox *combo) { FormMmasta->ComboExit(combo); }
 };
 
 QTEST_MAIN(TestMmastaAddress)

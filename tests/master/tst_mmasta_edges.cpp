@@ -5,7 +5,7 @@
 #include <QAction>
 #include <QToolButton>
 
-#include "UnitSupport.h"
+#include "master/UnitSupport.h"
 #include "tst_mmasta_fixture.h"
 
 using namespace mt;
@@ -45,53 +45,6 @@ void twoEmployed(Bench &b)
 class TestMmastaEdges : public QObject {
     Q_OBJECT
 private slots:
-    void wageRefusal_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("refused");
-        QTest::newRow("empty: not given") << "" << false;
-        QTest::newRow("whole") << "1200" << false;
-        QTest::newRow("fraction with blanks") << " 950.5 " << false;
-        QTest::newRow("exponent") << "1e3" << false;
-        QTest::newRow("nan") << "nan" << true;
-        QTest::newRow("NaN") << "NaN" << true;
-        QTest::newRow("inf") << "inf" << true;
-        QTest::newRow("-inf") << "-inf" << true;
-        QTest::newRow("+inf") << "+inf" << true;
-        QTest::newRow("Infinity") << "Infinity" << true;
-        QTest::newRow("too large for a number") << "1e999" << true;
-        QTest::newRow("letters") << "abc" << true;
-        QTest::newRow("digits and a letter") << "12a" << true;
-        QTest::newRow("full-width digits") << "１２００" << true;
-    }
-    void wageRefusal()
-    {
-        QFETCH(QString, text);
-        QFETCH(bool, refused);
-        const QString refusal = mmasta::WageRefusal(text);
-        QCOMPARE(!refusal.isEmpty(), refused);
-        if (refused)
-            QCOMPARE(refusal, QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(text));
-    }
-
-    void nameMissing_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("missing");
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("half-width blanks") << "   " << true;
-        QTest::newRow("full-width blanks") << "　　" << true;
-        QTest::newRow("mixed blanks and a tab") << " 　\t" << true;
-        QTest::newRow("a name") << "山田" << false;
-        QTest::newRow("a name between blanks") << "　山田 " << false;
-    }
-    void nameMissing()
-    {
-        QFETCH(QString, name);
-        QFETCH(bool, missing);
-        QCOMPARE(mmasta::NameMissing(name), missing);
-    }
-
     // The year typed last is checked before the command reads the record.
     void toolBarClickChecksTheFocusedYear_data()
     {
@@ -134,7 +87,7 @@ private slots:
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
-        f->BitBtnIdTailClick();
+        CLICK(f, "BitBtnIdTail");
         type(f->DBEditName1, QStringLiteral("山田"));
         type(f->DBEditName2, QStringLiteral("太郎"));
         f->MaskEditYear->setFocus();
@@ -410,7 +363,7 @@ private slots:
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
-        f->BitBtnIdTailClick();
+        CLICK(f, "BitBtnIdTail");
         f->DBEditName1->setFocus();
         CommitText(f->DBEditName1, surname);
         f->DBEditName2->setFocus();

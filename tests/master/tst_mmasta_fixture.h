@@ -10,13 +10,14 @@
 #include <sqlite3.h>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "ui/DBEdit.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Dialogs.h"
+#include "core/UnitDataModule.h"
+#include "core/UnitLog.h"
+#include "master/UnitMmasta.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/Dialogs.h"
 
 namespace mt {
 
@@ -55,13 +56,12 @@ inline void type(QWidget *w, const QString &text)
     }
 }
 
-// Picks an item of a selection-only choice, as the mouse does.
-inline void choose(QComboBox *combo, const QString &text)
+// Picks an item of a selection-only choice, as the mouse does: the choice
+// takes the focus (the field left runs its exit check), its list opens and
+// the item is clicked.
+inline bool choose(QComboBox *combo, const QString &text)
 {
-    const int i = combo->findText(text);
-    QVERIFY2(i >= 0, qPrintable(QStringLiteral("no item ") + text));
-    combo->setCurrentIndex(i);
-    emit combo->activated(i);
+    return PickChoice(combo->window(), combo->objectName(), text, __FILE__, __LINE__);
 }
 
 inline db::TTable *master() { return DataModule1->kovsystemdb01; }
@@ -87,7 +87,7 @@ struct Bench {
     {
         app.Start();
         app.Connect();
-        FormMain->Hide();
+        MainWindow()->Hide();
         FormMmasta->Show();
         app.ClearShown();
     }
@@ -103,18 +103,21 @@ struct Bench {
                              const std::function<void()> &more = {})
     {
         TFormMmasta *f = FormMmasta;
-        if (!f->SpeedBtnNewRec->isEnabled())
-            f->SpeedBtnClearClick();
-        choose(f->CmbBoxIdHead, prefix);
-        f->BitBtnIdTailClick();
+        auto click = [f](const char *name) { return ClickButton(f, QString::fromLatin1(name), __FILE__, __LINE__); };
+        if (!f->SpeedBtnNewRec->isEnabled() && !click("SpeedBtnClear"))
+            return QString();
+        // A new row whose ID was given already goes on from there.
+        if (f->CmbBoxIdHead->isEnabled() && (!choose(f->CmbBoxIdHead, prefix) || !click("BitBtnIdTail")))
+            return QString();
         type(f->DBEditName1, surname);
         type(f->DBEditName2, given);
-        if (status >= 0)
-            f->DBRadioGroup1->Button(status)->click();
+        if (status >= 0 && !ClickButton(f, f->DBRadioGroup1->Button(status)->objectName(), __FILE__, __LINE__))
+            return QString();
         if (more)
             more();
         const QString id = f->DBEditID->text();
-        f->SpeedBtnNewRecClick();
+        if (!click("SpeedBtnNewRec"))
+            return QString();
         return id;
     }
 

@@ -6,10 +6,10 @@
 #include <QHeaderView>
 #include <QMenuBar>
 
-#include "UnitSupport.h"
-#include "report/Printer.h"
+#include "master/UnitSupport.h"
+#include "platform/report/Printer.h"
 #include "tst_mmasta_fixture.h"
-#include "ui/DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 using namespace mt;
 
@@ -23,13 +23,13 @@ const QString kAskYear = QStringLiteral("☆ 西暦何年生まれでしょう�
 void clickNavigation(TFormMmasta *f, const QString &button)
 {
     if (button == QLatin1String("Head"))
-        f->SpeedBtnHeadClick();
+        CLICK(f, "SpeedBtnHead");
     else if (button == QLatin1String("Tail"))
-        f->SpeedBtnTailClick();
+        CLICK(f, "SpeedBtnTail");
     else if (button == QLatin1String("Back"))
-        f->SpeedBtnBackClick();
+        CLICK(f, "SpeedBtnBack");
     else
-        f->SpeedBtnNextClick();
+        CLICK(f, "SpeedBtnNext");
 }
 
 }  // namespace
@@ -71,14 +71,14 @@ private slots:
         // A picture for a person to look at, on request.
         const QString grab = qEnvironmentVariable("MMASTA_GRAB");
         if (!grab.isEmpty()) {
-            f->SpeedBtnNextClick();
+            CLICK(f, "SpeedBtnNext");
             QCoreApplication::processEvents();
             f->grab().save(grab);
             f->resize(1100, 850);
             QCoreApplication::processEvents();
             f->grab().save(QString(grab).replace(QStringLiteral(".png"), QStringLiteral("-large.png")));
             f->resize(875, 680);
-            f->SpeedBtnClearClick();
+            CLICK(f, "SpeedBtnClear");
             choose(f->CmbBoxIdHead, QStringLiteral("MA"));
             QCoreApplication::processEvents();
             f->grab().save(QString(grab).replace(QStringLiteral(".png"), QStringLiteral("-new.png")));
@@ -132,8 +132,12 @@ private slots:
         QFETCH(int, startAt);
         QFETCH(int, endAt);
         QFETCH(QString, message);
-        Bench b;
-        threeEmployees(b);
+        // The rows only move: they share the three employees.
+        Bench &b = RowsShare<Bench>([] {
+            auto made = std::make_unique<Bench>();
+            threeEmployees(*made);
+            return made;
+        });
         TFormMmasta *f = FormMmasta;
         master()->MoveTo(startAt);
         b.clearShown();
@@ -169,7 +173,7 @@ private slots:
         QCOMPARE(b.shown(), QStringList{QStringLiteral("データベース接続異常！\r\n\r\nError-Code:") + code});
         // Nothing else: the form stays, the connection flag too.
         QVERIFY(f->isVisible());
-        QCOMPARE(int(FormMain->DbConnected), 1);
+        QCOMPARE(int(MainState->DbConnected), 1);
         QCOMPARE(f->Caption(), caption);
     }
 
@@ -180,9 +184,9 @@ private slots:
         TFormMmasta *f = FormMmasta;
         type(f->DBEditKana, QStringLiteral("アオキ"));
         QVERIFY(f->EditMode());
-        f->SpeedBtnNextClick();
-        f->SpeedBtnTailClick();
-        f->N_backClick();
+        CLICK(f, "SpeedBtnNext");
+        CLICK(f, "SpeedBtnTail");
+        TRIGGER(f, "N_back");
         QCOMPARE(b.shown(), (QStringList{kEditMode, kEditMode, kEditMode}));
         QCOMPARE(master()->RecNo(), 0);
         QVERIFY(f->isVisible());
@@ -193,7 +197,7 @@ private slots:
         QCOMPARE(b.shown(), QStringList{QStringLiteral("★ 編集モード中のため，編集時登録が拒否されました．．．\r\n\r\n"
                                                        "☆ 編集が反映登録されませんでした．．．登録無効！")});
         QVERIFY(!f->isVisible());
-        QVERIFY(FormMain->isVisible());
+        QVERIFY(MainWindow()->isVisible());
         QCOMPARE(field(QStringLiteral("フリガナ")), QStringLiteral("Nothing"));
         QCOMPARE(fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
                      QStringLiteral("フリガナ")),
@@ -206,11 +210,11 @@ private slots:
     {
         Bench b;
         threeEmployees(b);
-        FormMmasta->NworkOnClick();
-        FormMmasta->N_backClick();
+        TRIGGER(FormMmasta, "NworkOn");
+        TRIGGER(FormMmasta, "N_back");
         QVERIFY(b.shown().isEmpty());
         QVERIFY(!FormMmasta->isVisible());
-        QVERIFY(FormMain->isVisible());
+        QVERIFY(MainWindow()->isVisible());
         // The hide ticks 全件表示 again and ends the filter.
         QVERIFY(FormMmasta->Ndefault->isChecked() && !FormMmasta->NworkOn->isChecked());
         QVERIFY(!master()->Filtered());
@@ -235,7 +239,7 @@ private slots:
         QCOMPARE(f->EditRecColor(), QColor(Qt::red));
         QVERIFY(f->Timer1->Enabled() && !f->Timer2->Enabled());
 
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
         f->Timer1Timer();
         QCOMPARE(f->EditRecColor(), QColor(Qt::blue));
     }
@@ -245,7 +249,7 @@ private slots:
         Bench b;
         threeEmployees(b);
         TFormMmasta *f = FormMmasta;
-        f->SpeedBtnClearClick();
+        CLICK(f, "SpeedBtnClear");
         QCOMPARE(f->Caption(), QStringLiteral("紹介者マスタ登録 ．．．⇒ 新規登録モード．．．"));
         QCOMPARE(f->StatusPanel(1), QStringLiteral("New!"));
         QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 3"));
@@ -257,11 +261,11 @@ private slots:
         f->Timer1Timer();
         QCOMPARE(f->EditRecColor(), QColor(Qt::blue));
         choose(f->CmbBoxIdHead, QStringLiteral("KA"));
-        f->BitBtnIdTailClick();
+        CLICK(f, "BitBtnIdTail");
         f->Timer1Timer();
         QCOMPARE(f->EditRecColor(), QColor(Qt::yellow));
 
-        f->N_backClick();
+        TRIGGER(f, "N_back");
         QCOMPARE(b.lastShown(), QStringLiteral("★ 新規レコード登録モードです．\r\n\r\n☆ 登録完了未遂中．．．"));
         QVERIFY(f->isVisible());
 
@@ -269,8 +273,8 @@ private slots:
         QCOMPARE(b.lastShown(), QStringLiteral("★ 新規レコード登録モード中です．．．\r\n\r\n☆ 登録完了未遂中．．．新規登録状態継続中．．．"));
         for (const char *name : {"Naction", "Ninit", "Nschedu", "Nsearch", "Nprint", "Nfunc", "Nkovinfo", "NmastaView",
                                  "NIDSearch", "NSCSearch", "NDBStatus", "NSchedule"})
-            QVERIFY2(!FormMain->Item(QString::fromLatin1(name))->isEnabled(), name);
-        QVERIFY(FormMain->Item(QStringLiteral("Nmasta"))->isEnabled());
+            QVERIFY2(!MainState->Item(QString::fromLatin1(name))->isEnabled(), name);
+        QVERIFY(MainState->Item(QStringLiteral("Nmasta"))->isEnabled());
         QCOMPARE(master()->GetState(), db::TTable::State::Insert);
 
         b.clearShown();
@@ -280,9 +284,9 @@ private slots:
         QCOMPARE(master()->GetState(), db::TTable::State::Insert);
         // Finishing the registration frees the main menu again on leaving.
         b.registerEmployee(QStringLiteral("WA"), QStringLiteral("和田"), QStringLiteral("四郎"));
-        f->N_backClick();
-        QVERIFY(FormMain->Item(QStringLiteral("Nsearch"))->isEnabled());
-        QVERIFY(FormMain->Item(QStringLiteral("NmastaView"))->isEnabled());
+        TRIGGER(f, "N_back");
+        QVERIFY(MainState->Item(QStringLiteral("Nsearch"))->isEnabled());
+        QVERIFY(MainState->Item(QStringLiteral("NmastaView"))->isEnabled());
     }
 
     void recoveryHideLeavesTheTablesClosed()
@@ -290,7 +294,7 @@ private slots:
         Bench b;
         threeEmployees(b);
         TFormMmasta *f = FormMmasta;
-        f->SpeedBtnClearClick();  // new-record mode with a pending row
+        CLICK(f, "SpeedBtnClear");  // new-record mode with a pending row
         DatabaseProtectionRecovery(f, {master()});
         QCOMPARE(b.shown(), QStringList{DatabaseProtectionMessage()});
         QVERIFY(!master()->Active());
@@ -299,7 +303,7 @@ private slots:
         QVERIFY(!f->SpeedBtnNewRec->isEnabled());
         for (QWidget *g : f->InputGroups())
             QVERIFY(g->isEnabled());
-        QVERIFY(FormMain->Item(QStringLiteral("NmastaView"))->isEnabled());
+        QVERIFY(MainState->Item(QStringLiteral("NmastaView"))->isEnabled());
         b.app.Connect();
         b.clearShown();
         f->Show();
@@ -333,8 +337,8 @@ private slots:
         FormMmasta->Show();
         QCOMPARE(b.shown(), QStringList{DatabaseProtectionMessage()});
         QVERIFY(!FormMmasta->isVisible());
-        QVERIFY(FormMain->isVisible());
-        QCOMPARE(int(FormMain->DbConnected), 0);
+        QVERIFY(MainWindow()->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 0);
         QVERIFY(!master()->Active());
     }
 
@@ -343,26 +347,26 @@ private slots:
         Bench b;
         threeEmployees(b);
         TFormMmasta *f = FormMmasta;
-        f->NprintClick();
+        TRIGGER(f, "Nprint");
         QCOMPARE(b.shown(), QStringList{QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -")});
         QCOMPARE(ui::Dialogs::Instance().Shown().last().type, ui::MsgType::Error);
 
         // Cancelled set-up without a ready printer: two boxes.
         b.clearShown();
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
-        f->N23Click();
+        TRIGGER(f, "N23");
         QCOMPARE(b.shown(), (QStringList{QStringLiteral("プリンタを有効（動作可能状態）にしてください・・・"),
                                          QStringLiteral("プリンタ未設定．．．")}));
-        QCOMPARE(int(FormMain->PrinterReady), 0);
+        QCOMPARE(int(MainState->PrinterReady), 0);
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
-        f->N23Click();
-        QCOMPARE(int(FormMain->PrinterReady), 1);
+        TRIGGER(f, "N23");
+        QCOMPARE(int(MainState->PrinterReady), 1);
         // Cancelled while ready: nothing.
         b.clearShown();
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
-        f->N23Click();
+        TRIGGER(f, "N23");
         QVERIFY(b.shown().isEmpty());
-        QCOMPARE(int(FormMain->PrinterReady), 1);
+        QCOMPARE(int(MainState->PrinterReady), 1);
 
         // With the printer ready the record sheet goes out, without a message.
         QTemporaryDir out;
@@ -379,7 +383,7 @@ private slots:
     {
         Bench b;
         threeEmployees(b);
-        FormMmasta->BitBtnSupprtClick();
+        CLICK(FormMmasta, "BitBtnSupprt");
         QCOMPARE(int(FormSupport->SupportMode), 3);
         QVERIFY(FormSupport->isVisible());
         QVERIFY(FormMmasta->isVisible());
@@ -387,12 +391,12 @@ private slots:
         FormSupport->MaskEditTel1->setText(QStringLiteral("012"));
         FormSupport->MaskEditTel2->setText(QStringLiteral("345"));
         FormSupport->MaskEditTel3->setText(QStringLiteral("6789"));
-        FormSupport->BitBtnTelClick();
+        CLICK(FormSupport, "BitBtnTel");
         QCOMPARE(FormMmasta->DBEditTel->text(), QStringLiteral("012-345-6789"));
         QVERIFY(FormMmasta->EditMode());
-        FormSupport->BitBtnExitClick();
+        CLICK(FormSupport, "BitBtnExit");
         QVERIFY(FormMmasta->isVisible());
-        FormMmasta->SpeedBtnEditRecClick();
+        CLICK(FormMmasta, "SpeedBtnEditRec");
         QCOMPARE(fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
                      QStringLiteral("電話番号")),
                  QStringLiteral("012-345-6789"));
@@ -481,14 +485,13 @@ private slots:
         Bench b;
         TFormMmasta *f = FormMmasta;
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
-        f->BitBtnIdTailClick();
+        CLICK(f, "BitBtnIdTail");
         choose(f->ComboBoxMonth, QStringLiteral("2"));
         choose(f->ComboBoxDay, QStringLiteral("3"));
         QCOMPARE(b.shown(), (QStringList{kAskYear, kAskYear}));
         QCOMPARE(field(QStringLiteral("誕生日月")), QString());
         QCOMPARE(f->ComboBoxMonth->currentIndex(), -1);
-        f->MaskEditYear->setText(QStringLiteral("1980"));
-        f->MaskEditYearExit();
+        TYPE_AND_LEAVE(f, "MaskEditYear", QStringLiteral("1980"));
         choose(f->ComboBoxMonth, QStringLiteral("2"));
         QCOMPARE(field(QStringLiteral("誕生日月")), QStringLiteral("2"));
         QCOMPARE(b.shown().size(), 2);
@@ -501,15 +504,14 @@ private slots:
         QTest::addColumn<QString>("boxAfter");
         QTest::addColumn<QString>("year");
         const QString length = QStringLiteral("■ エラー．．．不正数値入力検出！！\r\n\r\n☆ 西暦：数値入力厳守！");
+        // One row for each answer of the rule (mmasta::CheckBirthYear, whose
+        // cases are in tst_master_rules): the message and what is kept.
         QTest::newRow("empty") << "" << "" << "" << "1975";
-        QTest::newRow("three characters") << "198" << length << "" << "1975";
-        QTest::newRow("full-width digits") << "１９８０" << length << "" << "1975";
-        QTest::newRow("two full-width") << "１９" << "■ 生年月日入力時エラー" << "" << "1975";
+        QTest::newRow("wrong length") << "１９８０" << length << "" << "1975";
         QTest::newRow("not a number") << "19a0" << "■ 生年月日入力時エラー" << "" << "1975";
         QTest::newRow("before 1900") << "1899"
                                      << "■ エラー．．．不正数値入力検出！！\r\n\r\n☆ 生誕年度入力が不正" << "1899" << "1975";
-        QTest::newRow("1900") << "1900" << "" << "" << "1900";
-        QTest::newRow("marker 9999") << "9999" << "" << "" << "9999";
+        QTest::newRow("valid") << "1900" << "" << "" << "1900";
     }
     void birthYear()
     {
@@ -520,11 +522,9 @@ private slots:
         Bench b;
         threeEmployees(b);
         TFormMmasta *f = FormMmasta;
-        f->MaskEditYear->setText(QStringLiteral("1975"));
-        f->MaskEditYearExit();
+        TYPE_AND_LEAVE(f, "MaskEditYear", QStringLiteral("1975"));
         b.clearShown();
-        f->MaskEditYear->setText(typed);
-        f->MaskEditYearExit();
+        TYPE_AND_LEAVE(f, "MaskEditYear", typed);
         QCOMPARE(b.shown(), message.isEmpty() ? QStringList() : QStringList{message});
         QCOMPARE(f->MaskEditYear->text(), boxAfter);
         QCOMPARE(field(QStringLiteral("誕生日年")), year);
@@ -551,13 +551,13 @@ private slots:
         TFormMmasta *f = FormMmasta;
         // On a blank new row: set at once from the clock.
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
-        f->BitBtnIdTailClick();
-        f->BitBtn1Click();
+        CLICK(f, "BitBtnIdTail");
+        CLICK(f, "BitBtn1");
         QVERIFY(b.shown().isEmpty());
         QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2024/04/01"));
 
         threeEmployees(b);
-        f->SpeedBtnNextClick();
+        CLICK(f, "SpeedBtnNext");
         // An entry date of an earlier day, stored.
         writeField(QStringLiteral("入社日"), QStringLiteral("2020-10-01"));
         master()->Post();
@@ -565,13 +565,13 @@ private slots:
         QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2020/10/01"));
         const QString ask = QStringLiteral("■ 登録日（＝入社日）を本当に変更しますか？\r\n\r\n□ 登録日の変更は過去に遡って修正できません．");
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
-        f->BitBtn1Click();
+        CLICK(f, "BitBtn1");
         QCOMPARE(b.shown(), (QStringList{ask, QStringLiteral("☆ 登録日（＝入社日）の変更をキャンセルしました．．．")}));
         QCOMPARE(ui::Dialogs::Instance().Shown().first().type, ui::MsgType::Warning);
         QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2020/10/01"));
         b.clearShown();
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
-        f->BitBtn1Click();
+        CLICK(f, "BitBtn1");
         QCOMPARE(b.shown(), QStringList{ask});
         QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2024/04/01"));
     }

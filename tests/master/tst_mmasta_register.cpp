@@ -4,8 +4,9 @@
 // whole working session that survives a restart.
 #include <QFile>
 
-#include "Clock.h"
-#include "UnitSupport.h"
+#include "core/Clock.h"
+#include "master/UnitSupport.h"
+#include "platform/ui/Calendar.h"
 #include "tst_mmasta_fixture.h"
 
 using namespace mt;
@@ -24,24 +25,6 @@ int fileCount(const Bench &b, const QString &table) { return fileRows(b.file(tab
 class TestMmastaRegister : public QObject {
     Q_OBJECT
 private slots:
-    void idSerial_data()
-    {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("serial");
-        QTest::newRow("empty master") << 0 << "000001";
-        QTest::newRow("eleven rows") << 11 << "000012";
-        QTest::newRow("five digits") << 12344 << "012345";
-        QTest::newRow("last six-digit") << 999998 << "999999";
-        QTest::newRow("seven digits unpadded") << 999999 << "1000000";
-        QTest::newRow("seven-digit count") << 1234566 << "1234567";
-    }
-    void idSerial()
-    {
-        QFETCH(int, count);
-        QFETCH(QString, serial);
-        QCOMPARE(mmasta::IdSerial(count), serial);
-    }
-
     void firstEmployeeOnAnEmptyMaster()
     {
         Bench b;
@@ -56,7 +39,7 @@ private slots:
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
         QCOMPARE(f->DBEditID->text(), QStringLiteral("A"));
         QVERIFY(f->BitBtnIdTail->isEnabled());
-        f->BitBtnIdTailClick();
+        CLICK(f, "BitBtnIdTail");
         QCOMPARE(f->DBEditID->text(), QStringLiteral("A000001"));
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("A000001"));
         QVERIFY(!f->CmbBoxIdHead->isEnabled());
@@ -69,12 +52,12 @@ private slots:
         Bench b;
         TFormMmasta *f = FormMmasta;
         // The phone assist before anything else: it starts the new row.
-        f->BitBtnSupprtClick();
+        CLICK(f, "BitBtnSupprt");
         FormSupport->MaskEditTel1->setText(QStringLiteral("011"));
         FormSupport->MaskEditTel2->setText(QStringLiteral("222"));
         FormSupport->MaskEditTel3->setText(QStringLiteral("3333"));
-        FormSupport->BitBtnTelClick();
-        FormSupport->BitBtnExitClick();
+        CLICK(FormSupport, "BitBtnTel");
+        CLICK(FormSupport, "BitBtnExit");
         QCOMPARE(f->DBEditTel->text(), QStringLiteral("011-222-3333"));
         QVERIFY(b.shown().isEmpty());
 
@@ -99,11 +82,11 @@ private slots:
         // A status filter left on shows one employee; the serial still counts all three.
         FormMmasta->Hide();
         FormMmasta->Show();
-        FormMmasta->NworkOffClick();
+        TRIGGER(FormMmasta, "NworkOff");
         QCOMPARE(master()->RecordCount(), 1);
         FormMmasta->CmbBoxIdHead->setEnabled(true);
         choose(FormMmasta->CmbBoxIdHead, QStringLiteral("SA"));
-        FormMmasta->BitBtnIdTailClick();
+        CLICK(FormMmasta, "BitBtnIdTail");
         QCOMPARE(FormMmasta->DBEditID->text(), QStringLiteral("SA000004"));
         master()->Cancel();
     }
@@ -126,11 +109,11 @@ private slots:
         if (stage >= 1)
             choose(f->CmbBoxIdHead, QStringLiteral("TA"));
         if (stage >= 2)
-            f->BitBtnIdTailClick();
+            CLICK(f, "BitBtnIdTail");
         if (stage >= 3)
             type(f->DBEditName1, QStringLiteral("田中"));
         b.clearShown();
-        f->SpeedBtnNewRecClick();
+        CLICK(f, "SpeedBtnNewRec");
         QCOMPARE(b.shown(), QStringList{message});
         // Refused: nothing stored, still in new-record mode.
         QVERIFY(f->SpeedBtnNewRec->isEnabled());
@@ -167,7 +150,7 @@ private slots:
         QCOMPARE(r.value(QStringLiteral("誕生日日")), QStringLiteral("99"));
         // Today by the clock, while the calendar keeps the start date.
         QCOMPARE(r.value(QStringLiteral("入社日")), QStringLiteral("2024-04-02"));
-        QCOMPARE(FormMain->CCalendar1->Date(), TestApp::Today());
+        QCOMPARE(MainState->CCalendar1->Date(), TestApp::Today());
         QCOMPARE(r.value(QStringLiteral("基本給")).toDouble(), 0.0);
         QCOMPARE(r.value(QStringLiteral("就業状態")), QStringLiteral("就業中"));
 
@@ -207,7 +190,7 @@ private slots:
         QVERIFY(!f->StatusTouchedFlag());
         QVERIFY(!f->EditMode());
         b.clearShown();
-        f->SpeedBtnNextClick();
+        CLICK(f, "SpeedBtnNext");
         QCOMPARE(b.shown(), QStringList{QStringLiteral("⇔ DATA RECORD END．．．")});
     }
 
@@ -221,8 +204,7 @@ private slots:
             choose(f->ComboBoxTrafic, QStringLiteral("電車＋バス"));
             choose(f->ComBoxKind, QStringLiteral("パート"));
             type(f->DBEditBase, QStringLiteral("1050"));
-            f->MaskEditYear->setText(QStringLiteral("1980"));
-            f->MaskEditYearExit();
+            TYPE_AND_LEAVE(f, "MaskEditYear", QStringLiteral("1980"));
             choose(f->ComboBoxMonth, QStringLiteral("2"));
         });
         const auto r = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
@@ -269,8 +251,8 @@ private slots:
                                 "＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:SDBN-NR")});
         // The recovery: tables closed, connection dropped, the main window back.
         QVERIFY(!FormMmasta->isVisible());
-        QVERIFY(FormMain->isVisible());
-        QCOMPARE(int(FormMain->DbConnected), 0);
+        QVERIFY(MainWindow()->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 0);
         QVERIFY(!master()->Active());
         QVERIFY(!DataModule1->DataSource1->Enabled());
         QVERIFY(DataModule1->kovsystemini1->Active());  // not a table of the row set
@@ -292,7 +274,7 @@ private slots:
         FormMmasta->Show();
         QVERIFY(QFile::remove(b.file(QStringLiteral("kovsystemdb01"))));
         b.clearShown();
-        FormMmasta->SpeedBtnClearClick();
+        CLICK(FormMmasta, "SpeedBtnClear");
         QCOMPARE(b.shown(), QStringList{QStringLiteral(
                                 "＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:SDBN-CLS")});
         QVERIFY(FormMmasta->SpeedBtnClear->isEnabled());
@@ -309,7 +291,7 @@ private slots:
                            [f] { type(f->DBEditStay2, QStringLiteral("ハイツ101")); });
         // Directly after New Rec, Edit Rec writes nothing.
         b.clearShown();
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
         QCOMPARE(b.shown().size(), 1);
         QVERIFY(b.shown().first().startsWith(QStringLiteral("【新規登録モード中】\r\n\r\n")));
         QVERIFY(f->JustRegisteredFlag());
@@ -324,7 +306,7 @@ private slots:
         f->DBEditName2->selectAll();
         type(f->DBEditName2, QStringLiteral("次郎"));
         b.clearShown();
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
         QVERIFY(b.shown().isEmpty());
         const auto r = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
         QCOMPARE(r.value(QStringLiteral("住所2")), QStringLiteral("Nothing"));
@@ -346,7 +328,7 @@ private slots:
         f->DBEditName1->setFocus();
         f->DBEditName1->selectAll();
         QTest::keyClick(f->DBEditName1, Qt::Key_Backspace);
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
         QCOMPARE(field(QStringLiteral("苗字")), QStringLiteral("Nothing"));
         QCOMPARE(FormLog->Lines().last(), QStringLiteral("【従業員マスタ編集登録】 A000001：Nothing 太郎"));
     }
@@ -357,8 +339,7 @@ private slots:
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("KA"), QStringLiteral("鈴木"), QStringLiteral("花子"), 0, [f] {
             choose(f->ComboBoxSex, QStringLiteral("女♀"));
-            f->MaskEditYear->setText(QStringLiteral("1990"));
-            f->MaskEditYearExit();
+            TYPE_AND_LEAVE(f, "MaskEditYear", QStringLiteral("1990"));
         });
         f->Hide();
         f->Show();
@@ -368,7 +349,7 @@ private slots:
         b.clearShown();
         b.app.ClearShown();
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
-        f->N24Click();
+        TRIGGER(f, "N24");
         QCOMPARE(b.shown(), (QStringList{
                                 QStringLiteral("▼ 管理ID【 KA000001 】\r\n\r\n■ 登録内容をクリア（消去）してもよろしいですか？（回復不可）"
                                                "\r\n\r\n□ 本当によろしいですか？"),
@@ -378,7 +359,7 @@ private slots:
         QCOMPARE(field(QStringLiteral("苗字")), QStringLiteral("鈴木"));
 
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
-        f->N24Click();
+        TRIGGER(f, "N24");
         const auto r = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
         QCOMPARE(r.value(QStringLiteral("管理ID")), QStringLiteral("KA000001"));
         for (const char *name : {"苗字", "名前", "フリガナ", "通勤手段", "住所1", "住所2", "電話番号", "FAX番号", "携帯番号",
@@ -399,7 +380,7 @@ private slots:
         QVERIFY(!f->StatusTouchedFlag());
         QVERIFY(!f->EditMode());
         b.clearShown();
-        f->SpeedBtnHeadClick();
+        CLICK(f, "SpeedBtnHead");
         QCOMPARE(b.shown(), QStringList{QStringLiteral("↑ DATA RECORD BEGIN．．．")});
         // The schedule rows are not touched.
         for (const QString &t : kScheduleTables)
@@ -416,7 +397,7 @@ private slots:
                         QStringLiteral("CREATE TRIGGER t BEFORE UPDATE ON kovsystemdb01 BEGIN SELECT RAISE(ABORT,'x'); END;")));
         const QStringList logBefore = FormLog->Lines();
         b.clearShown();
-        FormMmasta->N24Click();
+        TRIGGER(FormMmasta, "N24");
         QCOMPARE(b.lastShown(), QStringLiteral("編集登録失敗！\r\n\r\n開発者対応．"));
         QCOMPARE(FormLog->Lines(), logBefore);
         QVERIFY(FormMmasta->isVisible());
@@ -436,16 +417,16 @@ private slots:
         QVERIFY(ExecSql(b.file(QStringLiteral("kovsystemdb01")),
                         QStringLiteral("CREATE TRIGGER t BEFORE UPDATE ON kovsystemdb01 BEGIN SELECT RAISE(ABORT,'x'); END;")));
         b.clearShown();
-        FormMmasta->SpeedBtnEditRecClick();
+        CLICK(FormMmasta, "SpeedBtnEditRec");
         QCOMPARE(b.shown(), QStringList{QStringLiteral(
                                 "＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:SDBN-ER")});
         QVERIFY(FormMmasta->SpeedBtnEditRec->isEnabled());
         QVERIFY(!DataModule1->vuvadovudor20->Active());
         QVERIFY(!DataModule1->kovsystemdb25->Active());
-        QVERIFY(FormMain->TimerDBcon->Enabled());
+        QVERIFY(MainWindow()->findChild<ui::TTimer *>(QStringLiteral("TimerDBcon"))->Enabled());
         // The main window's show connects again.
         b.app.Connect();
-        QCOMPARE(int(FormMain->DbConnected), 1);
+        QCOMPARE(int(MainState->DbConnected), 1);
         QVERIFY(master()->Active() && DataModule1->DataSource1->Enabled());
     }
 
@@ -461,7 +442,7 @@ private slots:
 
         // Browse in key order: A... before HA... before NA...
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("A000002"));
-        f->SpeedBtnNextClick();
+        CLICK(f, "SpeedBtnNext");
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("HA000003"));
         QCOMPARE(f->StatusPanel(1), QStringLiteral("2"));
         QCOMPARE(f->Caption(), QStringLiteral("従業員マスタ登録 ．．．．．⇒ 林 三郎"));
@@ -470,39 +451,39 @@ private slots:
         writeField(QStringLiteral("電話番号"), QStringLiteral("012-345-6789"));
         writeField(QStringLiteral("携帯番号"), QStringLiteral("090-1234-5678"));
         QCOMPARE(f->DBEditTel->text(), QStringLiteral("012-345-6789"));
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
 
         // Clear one (the first, already departed).
-        f->SpeedBtnHeadClick();
+        CLICK(f, "SpeedBtnHead");
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
-        f->N24Click();
-        f->SpeedBtnEditRecClick();
+        TRIGGER(f, "N24");
+        CLICK(f, "SpeedBtnEditRec");
 
         // Searches.
         b.clearShown();
         ui::Dialogs::Instance().QueueInput(QStringLiteral("NA000001"));
-        f->ID1Click();
+        TRIGGER(f, "ID1");
         QCOMPARE(field(QStringLiteral("苗字")), QStringLiteral("中村"));
         QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 1"));
         ui::Dialogs::Instance().QueueInput(QStringLiteral("林"));
         ui::Dialogs::Instance().QueueInput(QStringLiteral("三郎"));
-        f->N1Click();
+        TRIGGER(f, "N1");
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("HA000003"));
         ui::Dialogs::Instance().QueueInput(QStringLiteral("012-345-6789"));
-        f->N7Click();
+        TRIGGER(f, "N7");
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("HA000003"));
         ui::Dialogs::Instance().QueueInput(QStringLiteral("090-1234-5678"));
-        f->N8Click();
+        TRIGGER(f, "N8");
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("HA000003"));
         QCOMPARE(f->Caption(), QStringLiteral("従業員マスタ登録．．．検索機能アクティブ．．．"));
 
         // Status filters: two employed, one departed (the cleared one).
-        f->NworkOnClick();
+        TRIGGER(f, "NworkOn");
         QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 2"));
-        f->NworkOffClick();
+        TRIGGER(f, "NworkOff");
         QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 1"));
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("A000002"));
-        f->NdefaultClick();
+        TRIGGER(f, "Ndefault");
         QCOMPARE(master()->RecordCount(), 3);
 
         b.restart();

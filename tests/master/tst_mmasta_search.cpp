@@ -4,7 +4,7 @@
 #include <QAction>
 
 #include "tst_mmasta_fixture.h"
-#include "ui/DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 using namespace mt;
 
@@ -39,7 +39,7 @@ private:
         f->Show();
         writeField(QStringLiteral("電話番号"), QStringLiteral("012-345-6789"));
         writeField(QStringLiteral("携帯番号"), QStringLiteral("090-1234-5678"));
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
         f->Hide();
         f->Show();
         b.clearShown();
@@ -90,17 +90,17 @@ private slots:
         QFETCH(QString, prompt);
         QFETCH(QString, notFound);
         TFormMmasta *f = FormMmasta;
-        f->SpeedBtnTailClick();
+        CLICK(f, "SpeedBtnTail");
         b_->clearShown();
         queue(value);
         if (command == QLatin1String("ID1"))
-            f->ID1Click();
+            TRIGGER(f, "ID1");
         else if (command == QLatin1String("N2"))
-            f->N2Click();
+            TRIGGER(f, "N2");
         else if (command == QLatin1String("N7"))
-            f->N7Click();
+            TRIGGER(f, "N7");
         else
-            f->N8Click();
+            TRIGGER(f, "N8");
         const QList<ui::ShownDialog> shown = ui::Dialogs::Instance().Shown();
         QCOMPARE(shown.first().kind, ui::ShownDialog::Kind::Input);
         QCOMPARE(shown.first().text, prompt);
@@ -131,9 +131,9 @@ private slots:
     {
         TFormMmasta *f = FormMmasta;
         ui::Dialogs::Instance().QueueInput(QString(), false);
-        f->ID1Click();
+        TRIGGER(f, "ID1");
         queue(QString());
-        f->N7Click();
+        TRIGGER(f, "N7");
         QVERIFY(!master()->Filtered());
         QCOMPARE(b_->shown().size(), 2);  // the two prompts
         QCOMPARE(f->ProgressBar1->value(), 0);
@@ -150,7 +150,8 @@ private slots:
         QTest::newRow("both match") << "山田" << "花子" << QStringList{"KA000002"} << QStringList{kNameNotice, p1, p2};
         QTest::newRow("given name under another surname")
             << "鈴木" << "太郎" << QStringList{} << QStringList{kNameNotice, p1, p2, "該当する[ 名 ]の登録データがありません．．．"};
-        QTest::newRow("surname missing") << "田中" << "太郎" << QStringList{}
+        // No given name is asked for: a null one is not queued.
+        QTest::newRow("surname missing") << "田中" << QString() << QStringList{}
                                          << QStringList{kNameNotice, p1, "該当する[ 姓 ]の登録データがありません．．．"};
         QTest::newRow("given name cancelled keeps the surname")
             << "山田" << "" << QStringList{"A000001", "KA000002"} << QStringList{kNameNotice, p1, p2};
@@ -163,7 +164,8 @@ private slots:
         QFETCH(QStringList, messages);
         TFormMmasta *f = FormMmasta;
         queue(surname);
-        queue(given);
+        if (!given.isNull())
+            queue(given);
         emit f->SpeedBtnSearch->clicked();  // the same command as 姓名検索
         QCOMPARE(b_->shown(), messages);
         QCOMPARE(master()->Filtered(), !found.isEmpty());
@@ -182,28 +184,28 @@ private slots:
         TFormMmasta *f = FormMmasta;
         // Unsaved typing refuses a search.
         type(f->DBEditKana, QStringLiteral("ヤマダ"));
-        f->ID1Click();
-        f->N1Click();
+        TRIGGER(f, "ID1");
+        TRIGGER(f, "N1");
         QCOMPARE(b_->shown(), (QStringList{QStringLiteral("★ 編集モードです．編集時登録完了してください！"),
                                            QStringLiteral("★ 編集モードです．編集時登録完了してください！")}));
-        f->SpeedBtnEditRecClick();
+        CLICK(f, "SpeedBtnEditRec");
         // A new row not filled in yet: the New Rec refusal.
         b_->clearShown();
-        f->SpeedBtnClearClick();
-        f->N8Click();
+        CLICK(f, "SpeedBtnClear");
+        TRIGGER(f, "N8");
         QCOMPARE(b_->shown(), QStringList{QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！")});
         // Once a field of it is set, the edit-mode refusal comes first.
         choose(f->CmbBoxIdHead, QStringLiteral("RA"));
-        f->BitBtnIdTailClick();
+        CLICK(f, "BitBtnIdTail");
         b_->clearShown();
-        f->N8Click();
+        TRIGGER(f, "N8");
         QCOMPARE(b_->shown(), QStringList{QStringLiteral("★ 編集モードです．編集時登録完了してください！")});
         // Right after a New Rec a search is allowed.
         b_->registerEmployee(QStringLiteral("RA"), QStringLiteral("林"), QStringLiteral("一"));
         QVERIFY(!f->StatusTouchedFlag());
         b_->clearShown();
         queue(QStringLiteral("RA000006"));
-        f->ID1Click();
+        TRIGGER(f, "ID1");
         QCOMPARE(field(QStringLiteral("苗字")), QStringLiteral("林"));
         QCOMPARE(f->Caption(), kActive);
     }
@@ -211,12 +213,12 @@ private slots:
     void releaseSearchMode()
     {
         TFormMmasta *f = FormMmasta;
-        f->N15Click();
+        TRIGGER(f, "N15");
         QCOMPARE(b_->shown(), QStringList{QStringLiteral("◆ 検索モード解除済．．．")});
         queue(QStringLiteral("SA000003"));
-        f->ID1Click();
+        TRIGGER(f, "ID1");
         b_->clearShown();
-        f->N15Click();
+        TRIGGER(f, "N15");
         QVERIFY(b_->shown().isEmpty());
         QVERIFY(!master()->Filtered());
         QCOMPARE(master()->RecordCount(), 5);
@@ -228,7 +230,7 @@ private slots:
     void statusFilters()
     {
         TFormMmasta *f = FormMmasta;
-        f->NworkOnClick();
+        TRIGGER(f, "NworkOn");
         QCOMPARE(master()->RecordCount(), 3);
         QCOMPARE(f->StatusPanel(1), QStringLiteral("No. 3"));  // where the count's walk ended
         QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 3"));
@@ -237,13 +239,13 @@ private slots:
         QVERIFY(f->NworkOn->isChecked() && !f->NworkOff->isChecked() && !f->Ndefault->isChecked());
         QCOMPARE(f->PanelStatus->Caption(), QStringLiteral("就業中"));
 
-        f->NworkOffClick();
+        TRIGGER(f, "NworkOff");
         QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 2"));
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("KA000002"));
         QCOMPARE(f->PanelStatus->Caption(), QStringLiteral("退社済"));
         QVERIFY(!f->NworkOn->isChecked() && f->NworkOff->isChecked());
 
-        f->NdefaultClick();
+        TRIGGER(f, "Ndefault");
         QCOMPARE(master()->RecordCount(), 5);
         QVERIFY(f->Ndefault->isChecked() && !f->NworkOff->isChecked());
         QVERIFY(b_->shown().isEmpty());
@@ -255,19 +257,19 @@ private slots:
         // Nobody has left any more.
         for (const QString &id : {QStringLiteral("KA000002"), QStringLiteral("NA000005")}) {
             queue(id);
-            f->ID1Click();
+            TRIGGER(f, "ID1");
             f->DBRadioGroup1->Button(0)->click();
-            f->SpeedBtnEditRecClick();
+            CLICK(f, "SpeedBtnEditRec");
         }
-        f->NdefaultClick();
+        TRIGGER(f, "Ndefault");
         b_->clearShown();
-        f->NworkOffClick();
+        TRIGGER(f, "NworkOff");
         QVERIFY(b_->shown().isEmpty());
         QCOMPARE(master()->RecordCount(), 0);
         QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 0"));
         QVERIFY(f->NworkOff->isChecked());
         // The empty view does not hide the employed staff from the next filter.
-        f->NworkOnClick();
+        TRIGGER(f, "NworkOn");
         QVERIFY(b_->shown().isEmpty());
         QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 5"));
     }
@@ -276,27 +278,27 @@ private slots:
     {
         b_.reset();
         b_ = std::make_unique<Bench>();
-        FormMmasta->NworkOnClick();
+        TRIGGER(FormMmasta, "NworkOn");
         QCOMPARE(b_->shown(), QStringList{QStringLiteral("登録データがありません．．．表示拒否")});
         QVERIFY(!master()->Filtered());
         // New-record mode without a row yet refuses a search.
         b_->clearShown();
-        FormMmasta->ID1Click();
+        TRIGGER(FormMmasta, "ID1");
         QCOMPARE(b_->shown(), QStringList{QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！")});
     }
 
     void statusFilterRefusedWhileRegistering()
     {
         TFormMmasta *f = FormMmasta;
-        f->SpeedBtnClearClick();
+        CLICK(f, "SpeedBtnClear");
         choose(f->CmbBoxIdHead, QStringLiteral("YA"));
-        f->BitBtnIdTailClick();
-        f->NworkOnClick();
+        CLICK(f, "BitBtnIdTail");
+        TRIGGER(f, "NworkOn");
         QCOMPARE(b_->shown(), QStringList{QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！")});
         QCOMPARE(master()->GetState(), db::TTable::State::Insert);
         type(f->DBEditName1, QStringLiteral("矢野"));
         type(f->DBEditName2, QStringLiteral("六郎"));
-        f->SpeedBtnNewRecClick();
+        CLICK(f, "SpeedBtnNewRec");
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("YA000006"));
         QCOMPARE(fileRows(b_->file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).size(), 6);
     }
@@ -306,20 +308,20 @@ private slots:
         TFormMmasta *f = FormMmasta;
         master()->Close();  // the table fails under the search
         b_->clearShown();
-        f->N2Click();
+        TRIGGER(f, "N2");
         QCOMPARE(b_->shown(), QStringList{QStringLiteral(
                                   "＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:PPMU-NM")});
         QVERIFY(!DataModule1->DataSource1->Enabled());
         QVERIFY(DataModule1->DataSource20->Enabled());
         QVERIFY(DataModule1->vuvadovudor20->Active());
-        QCOMPARE(int(FormMain->DbConnected), 0);
+        QCOMPARE(int(MainState->DbConnected), 0);
         QVERIFY(!f->isVisible());
     }
 
     void aRecoveryEndsTheSearch()
     {
         queue(QStringLiteral("山田"));
-        FormMmasta->N2Click();
+        TRIGGER(FormMmasta, "N2");
         QVERIFY(master()->Filtered());
         DatabaseProtectionRecovery(FormMmasta, {master()});
         // Reconnected, the master is whole again for every window.

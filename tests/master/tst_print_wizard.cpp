@@ -5,14 +5,16 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "UnitPrint.h"
-#include "db/Table.h"
-#include "repUnitmA4.h"
-#include "report/Printer.h"
-#include "ui/Dialogs.h"
+#include "core/UnitDataModule.h"
+#include "core/MainState.h"
+#include "platform/ui/Timer.h"
+#include "core/Recovery.h"
+#include "master/UnitMmasta.h"
+#include "master/UnitPrint.h"
+#include "platform/db/Table.h"
+#include "master/repUnitmA4.h"
+#include "platform/report/Printer.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ struct Wizard {
         app.Start();
         app.Connect();
         addEmployees(rows);
-        FormMain->Item(QStringLiteral("NMprintCrl"))->trigger();
+        MainState->Item(QStringLiteral("NMprintCrl"))->trigger();
         w = FormPrint;
         app.ClearShown();
     }
@@ -104,7 +106,7 @@ private slots:
         Wizard t(kStaff);
         TFormPrint *w = t.w;
         QVERIFY(w->isVisible());
-        QVERIFY(!FormMain->isVisible());
+        QVERIFY(!MainWindow()->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("KOV Print System   - 従業員関連 リスト印刷 -"));
         QCOMPARE(w->size(), QSize(667, 507));
         QVERIFY(w->Timer1->Enabled());
@@ -115,7 +117,7 @@ private slots:
         QVERIFY(!w->SpeedBtnDecide->isEnabled());
         w->close();
         QVERIFY(!w->isVisible());
-        QVERIFY(FormMain->isVisible());
+        QVERIFY(MainWindow()->isVisible());
     }
 
     // A typed text only counts once an item was chosen; then an unknown one is refused.
@@ -228,7 +230,7 @@ private slots:
         QCOMPARE(m->RecordCount(), 5);
         QCOMPARE(w->ComboBoxStay1->count(), 0);
         QCOMPARE(w->ComboBoxStay2->currentText(), QString());
-        QCOMPARE(TFormMain::MemoFontColor(w->RichEdit1), QColor(247, 255, 247));
+        QCOMPARE(ui::TextColor(w->RichEdit1), QColor(247, 255, 247));
         QVERIFY(!w->Timer1->Enabled());
     }
 
@@ -278,10 +280,10 @@ private slots:
         // A cancelled setup leaves the printer not ready; a confirmed one makes it ready.
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
         w->SpeedButton18->click();
-        QCOMPARE(int(FormMain->PrinterReady), 0);
+        QCOMPARE(int(MainState->PrinterReady), 0);
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
         w->SpeedButton18->click();
-        QCOMPARE(int(FormMain->PrinterReady), 1);
+        QCOMPARE(int(MainState->PrinterReady), 1);
 
         t.app.ClearShown();
         w->SpedBtnPrintGo->click();
@@ -315,7 +317,7 @@ private slots:
         t.target(QStringLiteral("従業員全データ"));
         w->SpeedBtnDetail->click();
         w->SpeedBtnB4->click();
-        FormMain->PrinterReady = 1;
+        MainState->PrinterReady = 1;
         report::SetPdfOutput("/nonexistent-folder/x/b4.pdf");
         w->SpedBtnPrintGo->click();
         QCOMPARE(t.shown(), QStringList{QStringLiteral(
@@ -348,7 +350,7 @@ private slots:
         QVERIFY(w->SpedBtnSexMen->isEnabled() && w->SpedBtnSexWom->isEnabled());
         QCOMPARE(TFormPrint::CaptionColour(w->SpedBtnSexWom), QColor(255, 255, 255));
         QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 255));
-        QCOMPARE(TFormMain::MemoFontColor(w->RichEdit1), QColor(255, 128, 64));
+        QCOMPARE(ui::TextColor(w->RichEdit1), QColor(255, 128, 64));
         QCOMPARE(w->RichEdit1->toPlainText().split(QLatin1Char('\n')).size(), 14);
         QVERIFY(w->Timer1->Enabled());
         QVERIFY(DataModule1->kovsystemdb01->Filtered());
@@ -368,12 +370,12 @@ private slots:
             (w->*handler)();
             QVERIFY(!timer->Enabled());
             lines << w->RichEdit1->toPlainText().split(QLatin1Char('\n')).size();
-            QCOMPARE(TFormMain::MemoFontColor(w->RichEdit1), QColor(255, 255, 128));
+            QCOMPARE(ui::TextColor(w->RichEdit1), QColor(255, 255, 128));
         }
         QCOMPARE(lines, (QList<int>{3, 5, 7, 10, 12, 14}));
         QVERIFY(w->Timer7->Enabled());
         w->Timer7Timer();
-        QCOMPARE(TFormMain::MemoFontColor(w->RichEdit1), QColor(255, 255, 0));
+        QCOMPARE(ui::TextColor(w->RichEdit1), QColor(255, 255, 0));
         QVERIFY(!w->Timer7->Enabled());
 
         // Choosing a target stops the chain.
@@ -382,7 +384,7 @@ private slots:
         emit w->ComboBoxTarget->activated(0);
         QVERIFY(!w->Timer1->Enabled());
         QVERIFY(w->RichEdit1->toPlainText().isEmpty());
-        QCOMPARE(TFormMain::MemoFontColor(w->RichEdit1), QColor(247, 255, 247));
+        QCOMPARE(ui::TextColor(w->RichEdit1), QColor(247, 255, 247));
     }
 
     void countFailureRecovers()
@@ -396,8 +398,8 @@ private slots:
                                 "データベース保護のため，一旦当該ソフトウェアを終了することを推奨します．．．\r\n\r\nホームに戻ります．")});
         QVERIFY(!t.w->isVisible());
         QVERIFY(!t.w->ProgressBar1->isVisibleTo(t.w));
-        QCOMPARE(int(FormMain->DbConnected), 0);
-        QVERIFY(FormMain->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 0);
+        QVERIFY(MainWindow()->isVisible());
         QVERIFY(!m->Active());
     }
 
@@ -407,11 +409,11 @@ private slots:
         t.w->close();
         DataModule1->kovsystemdb01->Close();
         t.app.ClearShown();
-        FormMain->Item(QStringLiteral("NMprintCrl"))->trigger();
+        MainState->Item(QStringLiteral("NMprintCrl"))->trigger();
         QCOMPARE(t.shown(), QStringList{DatabaseProtectionMessage()});
         QVERIFY(!t.w->isVisible());
-        QCOMPARE(int(FormMain->DbConnected), 0);
-        QVERIFY(FormMain->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 0);
+        QVERIFY(MainWindow()->isVisible());
     }
 };
 

@@ -11,18 +11,18 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "UnitPrint.h"
-#include "db/Table.h"
-#include "repUnitMasta.h"
-#include "repUnitmA4.h"
-#include "repUnitmB4.h"
-#include "report/Canvas.h"
-#include "report/Printer.h"
-#include "report/Report.h"
-#include "ui/Dialogs.h"
+#include "core/UnitDataModule.h"
+#include "core/MainState.h"
+#include "master/UnitMmasta.h"
+#include "master/UnitPrint.h"
+#include "platform/db/Table.h"
+#include "master/repUnitMasta.h"
+#include "master/repUnitmA4.h"
+#include "master/repUnitmB4.h"
+#include "platform/report/Canvas.h"
+#include "platform/report/Printer.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -179,10 +179,10 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        FormMain->Item(QStringLiteral("NMprintCrl"))->trigger();
+        MainState->Item(QStringLiteral("NMprintCrl"))->trigger();
         TFormPrint *w = FormPrint;
         QVERIFY(w->isVisible());
-        QVERIFY(!FormMain->isVisible());
+        QVERIFY(!MainWindow()->isVisible());
 
         // Target, then the group's value, then its count.
         const QString target = c.value(QStringLiteral("target"));
@@ -218,7 +218,7 @@ private slots:
             w->SpeedBtnSimple->click();
             w->SpeedBtnA4->click();
             w->SpeedButton18->click();
-            QCOMPARE(int(FormMain->PrinterReady), 1);
+            QCOMPARE(int(MainState->PrinterReady), 1);
             app.ClearShown();
             report::SetPdfOutput(a4.toLocal8Bit().constData());
             w->SpedBtnPrintGo->click();
@@ -254,8 +254,8 @@ private slots:
         app.Start();
         app.Connect();
         loadEmployees(QFINDTESTDATA("roster/all-12/employees.csv"));
-        FormMain->PrinterReady = 1;
-        FormMain->Item(QStringLiteral("Nmasta1"))->trigger();
+        MainState->PrinterReady = 1;
+        MainState->Item(QStringLiteral("Nmasta1"))->trigger();
         TFormMmasta *f = FormMmasta;
         QVERIFY(f->isVisible());
         f->SpeedBtnNext->click();

@@ -7,12 +7,11 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "UnitSection.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
+#include "core/UnitLog.h"
+#include "master/UnitMmasta.h"
+#include "master/UnitSection.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -33,13 +32,15 @@ QStringList comboItems()
     return out;
 }
 
-// The user clicks an entry: it becomes the selected one and the click handler runs.
+// The user clicks an entry: it becomes the selected one.
 void clickEntry(const QString &name)
 {
-    const int row = FormSection->ListBox1->Items().indexOf(name);
+    ui::TListBox *list = FormSection->ListBox1;
+    const int row = list->Items().indexOf(name);
     QVERIFY2(row >= 0, qPrintable(name));
-    FormSection->ListBox1->SetItemIndex(row);
-    FormSection->ListBox1Click();
+    list->scrollToItem(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    QCOMPARE(list->ItemIndex(), row);
 }
 
 void moveMouseOver(QWidget *w)
@@ -115,7 +116,7 @@ void TestSection::firstStartIsEmpty()
     FormSection->Close();
     QCOMPARE(app.ReadFile(kFile), QByteArray());
     QVERIFY(!FormSection->isVisible());
-    QVERIFY(FormMain->isVisible());
+    QVERIFY(MainWindow()->isVisible());
     QVERIFY(app.ShownTexts().isEmpty());
 }
 
@@ -207,7 +208,7 @@ void TestSection::registeredOrderKeptUntilClose()
     clickEntry(QStringLiteral("営業"));
     for (const QString &name : {QStringLiteral("販売"), QStringLiteral("経理")}) {
         FormSection->Edit1->setText(name);
-        FormSection->BitBtn01Click();
+        CLICK(FormSection, "BitBtn01");
     }
     // Both went in before the entry still selected; the master form still has the old load.
     QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"販売", "経理", "営業", "総務"}));
@@ -294,8 +295,8 @@ void TestSection::deleteAgainNeedsNewChoice()
     app.Start();
     FormSection->Show();
     clickEntry(QStringLiteral("営業"));
-    FormSection->BitBtn1Click();
-    FormSection->BitBtn1Click();
+    CLICK(FormSection, "BitBtn1");
+    CLICK(FormSection, "BitBtn1");
     QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"経理", "総務"}));
     QCOMPARE(app.ShownTexts(), QStringList{kNothingToDelete});
     QCOMPARE(FormLog->Lines(), QStringList{QStringLiteral("【所属部門（部署）削除】 営業")});

@@ -3,11 +3,10 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitLog.h"
-#include "UnitMain.h"
-#include "UnitSetDay.h"
-#include "ui/Cp932.h"
-#include "ui/Dialogs.h"
+#include "core/UnitLog.h"
+#include "master/UnitSetDay.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -169,7 +168,7 @@ void TestSetDay::firstStartAsksOnEveryShow()
         QCOMPARE(focused(), static_cast<QWidget *>(FormSetDay->Panel00));
         FormSetDay->Close();
         QVERIFY(!FormSetDay->isVisible());
-        QVERIFY(FormMain->isVisible());
+        QVERIFY(MainWindow()->isVisible());
         QCOMPARE(app.ReadFile(kFile), QByteArray("0,0,0,"));
         app.ClearShown();
     }
@@ -320,7 +319,7 @@ void TestSetDay::registerNeedsBothDays()
         pick(FormSetDay->ComBoxEday, end);
     app.ClearShown();
 
-    FormSetDay->BitBtnAddClick();
+    CLICK(FormSetDay, "BitBtnAdd");
 
     QCOMPARE(app.ShownTexts(), QStringList{message});
     QCOMPARE(focused()->objectName(), focus);
@@ -488,7 +487,7 @@ void TestSetDay::unregisteredChoicesDroppedOnClose()
     // panel and the end day keeps its earlier value, so it can be registered.
     pick(FormSetDay->ComBoxSday, QStringLiteral("5"));
     QCOMPARE(focused(), static_cast<QWidget *>(FormSetDay->Panel00));
-    FormSetDay->BitBtnAddClick();
+    CLICK(FormSetDay, "BitBtnAdd");
     QCOMPARE(FormSetDay->CellValues(), (QStringList{"5", "1", "オン"}));
     QCOMPARE(FormLog->Lines(), QStringList{registerLog(QStringLiteral("5"), QStringLiteral("1"))});
 }

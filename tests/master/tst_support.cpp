@@ -8,12 +8,13 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "UnitMain.h"
-#include "UnitMmasta.h"
-#include "UnitSupport.h"
-#include "db/Table.h"
-#include "ui/Dialogs.h"
+#include "core/UnitDataModule.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "master/UnitMmasta.h"
+#include "master/UnitSupport.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Dialogs.h"
 
 namespace {
 
@@ -367,7 +368,7 @@ void TestSupport::setInIdleModeWritesNothing()
     FormSupport->Show();  // mode 0: not opened from the master form
     fill(QStringLiteral("Tel"), {"090", "123", "4567"});
 
-    FormSupport->BitBtnTelClick();
+    CLICK(FormSupport, "BitBtnTel");
 
     QCOMPARE(FormSupport->focusWidget(), static_cast<QWidget *>(FormSupport->MaskEditFax1));
     QCOMPARE(master()->GetState(), db::TTable::State::Browse);
@@ -384,7 +385,7 @@ void TestSupport::setWhileInsertingStaysInserting()
     f.OpenFromMaster();
     fill(QStringLiteral("Handy"), {"080", "2222", "3333"});
 
-    FormSupport->BitBtnHandyClick();
+    CLICK(FormSupport, "BitBtnHandy");
 
     QCOMPARE(master()->GetState(), db::TTable::State::Insert);
     QCOMPARE(field(QStringLiteral("携帯番号")), QStringLiteral("080-2222-3333"));
@@ -402,7 +403,7 @@ void TestSupport::setOpensClosedTable()
     f.OpenFromMaster();
     fill(QStringLiteral("Fax"), {"011", "222", "3333"});
 
-    FormSupport->BitBtnFaxClick();
+    CLICK(FormSupport, "BitBtnFax");
 
     QVERIFY(master()->Active());
     QCOMPARE(master()->GetState(), db::TTable::State::Edit);
@@ -419,13 +420,13 @@ void TestSupport::setOnAnEmptyMasterStartsTheNewRow()
     f.OpenFromMaster();
     fill(QStringLiteral("Tel"), {"090", "123", "4567"});
 
-    FormSupport->BitBtnTelClick();
+    CLICK(FormSupport, "BitBtnTel");
 
     QVERIFY(f.app.ShownTexts().isEmpty());
     QCOMPARE(master()->GetState(), db::TTable::State::Insert);
     QCOMPARE(field(QStringLiteral("電話番号")), QStringLiteral("090-123-4567"));
     QCOMPARE(FormSupport->focusWidget(), static_cast<QWidget *>(FormSupport->MaskEditFax1));
-    QCOMPARE(int(FormMain->DbConnected), 1);
+    QCOMPARE(int(MainState->DbConnected), 1);
 }
 
 // A table that cannot be opened fails like any other handler's table work:
@@ -434,7 +435,7 @@ void TestSupport::setOnAnEmptyMasterStartsTheNewRow()
 void TestSupport::setFailureRunsRecovery()
 {
     Fixture f;
-    FormMain->Hide();
+    MainWindow()->Hide();
     FormMmasta->Show();
     master()->Close();
     QVERIFY(QFile::remove(f.app.FilePath(QStringLiteral("kovsystemdb01.db"))));
@@ -442,15 +443,15 @@ void TestSupport::setFailureRunsRecovery()
     f.OpenFromMaster();
     fill(QStringLiteral("Tel"), {"090", "123", "4567"});
 
-    FormSupport->BitBtnTelClick();
+    CLICK(FormSupport, "BitBtnTel");
 
     QCOMPARE(f.app.ShownTexts(), QStringList{DatabaseProtectionMessage()});
     QVERIFY(!FormSupport->isVisible());
     QVERIFY(!FormMmasta->isVisible());
     QCOMPARE(FormSupport->SupportMode, short(0));
     QVERIFY(FormSupport->MaskEditTel1->text().isEmpty());
-    QCOMPARE(FormMain->DbConnected, 0);
-    QVERIFY(FormMain->isVisible());
+    QCOMPARE(MainState->DbConnected, 0);
+    QVERIFY(MainWindow()->isVisible());
 }
 
 void TestSupport::closingResets_data()

@@ -9,12 +9,12 @@
 #include "TestSupport.h"
 #include "core/SettingsFile.h"
 #include "core/UnitDataModule.h"
-#include "core/UnitMain.h"
+#include "core/MainState.h"
 #include "master/UnitMmasta.h"
 #include "master/UnitView01.h"
-#include "ui/DBGrid.h"
-#include "ui/Dialogs.h"
-#include "ui/RadioGroup.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/RadioGroup.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ struct Program {
         app.WriteFile(QStringLiteral("kovsystem01.kov"), settings::Compose({QStringLiteral("営業"), QStringLiteral("総務")}));
         app.Start();
         app.Connect();
-        FormMain->Item(QStringLiteral("NmastaView"))->trigger();
+        MainState->Item(QStringLiteral("NmastaView"))->trigger();
         app.ClearShown();
     }
 
@@ -87,7 +87,7 @@ void TestView01::oneFilterAtATime()
 {
     Program p;
     QCOMPARE(FormView01->Caption(), QStringLiteral("従業員マスタ 一覧表示"));
-    QVERIFY(!FormMain->isVisible());
+    QVERIFY(!MainWindow()->isVisible());
     QCOMPARE(p.Shown(), kAll);
 
     p.Status(QStringLiteral("就業中"));
@@ -171,14 +171,14 @@ void TestView01::columnJumpsAndHide()
     QVERIFY(!p.Child<QAction>("N01")->isChecked());
 
     FormView01->Close();
-    QVERIFY(FormMain->isVisible());
+    QVERIFY(MainWindow()->isVisible());
     for (int n = 1; n <= 10; ++n)
         QVERIFY(!FormView01->ColumnItem(n)->isChecked());
     QVERIFY(!DataModule1->kovsystemdb01->Filtered());
     QCOMPARE(FormView01->RadioGroup1->ItemIndex(), -1);
     QCOMPARE(FormView01->ComBoxSection->count(), 0);
 
-    FormMain->Item(QStringLiteral("NmastaView"))->trigger();
+    MainState->Item(QStringLiteral("NmastaView"))->trigger();
     QCOMPARE(p.Shown(), kAll);
     QCOMPARE(FormView01->SelectedField(), QStringLiteral("管理ID"));
     QCOMPARE(p.Text("ComboBoxSex"), QStringLiteral("性別"));
@@ -191,7 +191,7 @@ void TestView01::departmentsFollowTheMasterForm()
     QCOMPARE(p.Text("ComBoxSection"), QStringLiteral("所属部署・部門"));
     FormView01->Close();
     FormMmasta->ComBoxSection->addItem(QStringLiteral("経理"));
-    FormMain->Item(QStringLiteral("NmastaView"))->trigger();
+    MainState->Item(QStringLiteral("NmastaView"))->trigger();
     QCOMPARE(FormView01->ComBoxSection->count(), 3);
     QCOMPARE(FormView01->ComBoxSection->itemText(2), QStringLiteral("経理"));
 }
@@ -223,7 +223,7 @@ void TestView01::colours()
 
     // Colours last until the program ends.
     FormView01->Close();
-    FormMain->Item(QStringLiteral("NmastaView"))->trigger();
+    MainState->Item(QStringLiteral("NmastaView"))->trigger();
     QCOMPARE(FormView01->DBGrid1->palette().color(QPalette::Text), QColor(Qt::darkGreen));
 }
 

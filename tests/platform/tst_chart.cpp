@@ -1,8 +1,8 @@
 // The chart layer: pie marks, pages of 25 positions, the label row with
 // repeated names, the all-zero pie, the depth view against flat prints.
-#include "chart/Chart.h"
-#include "chart/ChartRules.h"
-#include "chart/Depth.h"
+#include "platform/chart/Chart.h"
+#include "platform/chart/ChartRules.h"
+#include "platform/chart/Depth.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>

@@ -10,10 +10,10 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "ui/DBGrid.h"
-#include "ui/DBNavigator.h"
-#include "ui/Dialogs.h"
+#include "core/UnitDataModule.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBNavigator.h"
+#include "platform/ui/Dialogs.h"
 
 using Nav = ui::TDBNavigator;
 using State = db::TTable::State;

@@ -11,11 +11,11 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "UnitDataModule.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Dialogs.h"
+#include "core/UnitDataModule.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DBRadioGroup.h"
+#include "platform/ui/Dialogs.h"
 
 using State = db::TTable::State;
 

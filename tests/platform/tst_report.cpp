@@ -7,12 +7,12 @@
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "db/Table.h"
-#include "report/Canvas.h"
-#include "report/Printer.h"
-#include "report/Report.h"
-#include "ui/Dialogs.h"
-#include "ui/Fonts.h"
+#include "platform/db/Table.h"
+#include "platform/report/Canvas.h"
+#include "platform/report/Printer.h"
+#include "platform/report/Report.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Fonts.h"
 
 using namespace report;
 
@@ -392,10 +392,19 @@ private slots:
         QVERIFY(!AppPrinter()->fullPage());
     }
 
-    // A hook that throws ends the job cleanly; the caller sees the error and the
-    // after-print step still runs. The next run works again.
+    // A hook that fails on the table layer ends the job cleanly: the caller
+    // sees the error and the after-print step still runs. Any other error is a
+    // programming error: it is not passed off as a failed print and goes on to
+    // the caller. Either way nothing half-written is left and the next run works.
+    void hookThrows_data()
+    {
+        QTest::addColumn<bool>("tableError");
+        QTest::newRow("table error") << true;
+        QTest::newRow("programming error") << false;
+    }
     void hookThrows()
     {
+        QFETCH(bool, tableError);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("out.pdf"));
         Layout l = plainLayout(50);
@@ -408,20 +417,27 @@ private slots:
         rep.NeedData = [&](bool &more) { more = n++ < 4; };
         rep.AfterPrint = [&] { after = true; };
         rep.OnPrint(QStringLiteral("DLabel"), [&](QString &) {
-            if (throwing && n == 4)
-                throw db::EDatabaseError(QStringLiteral("フィールドが見つかりません"));
+            if (throwing && n == 4) {
+                if (tableError)
+                    throw db::EDatabaseError(QStringLiteral("フィールドが見つかりません"));
+                throw std::logic_error("no such label");
+            }
         });
         SetPdfOutput(pdf.toLocal8Bit().constData());
-        PrintResult res = rep.Print();
-        QVERIFY(!res.ok);
-        QVERIFY(res.error.startsWith(QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．")));
-        QVERIFY(res.error.contains(QStringLiteral("フィールドが見つかりません")));
-        QVERIFY(after);
+        if (tableError) {
+            const PrintResult res = rep.Print();
+            QVERIFY(!res.ok);
+            QVERIFY(res.error.startsWith(QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．")));
+            QVERIFY(res.error.contains(QStringLiteral("フィールドが見つかりません")));
+            QVERIFY(after);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(std::logic_error, rep.Print());
+        }
         QVERIFY(!rep.Printing());
         QVERIFY(!QFile::exists(pdf));  // no half-written print left behind
 
         throwing = false;
-        res = rep.Print();
+        const PrintResult res = rep.Print();
         SetPdfOutput(nullptr);
         QVERIFY2(res.ok, qPrintable(res.error));
         QCOMPARE(PdfPageCount(pdf), 2);
@@ -502,6 +518,7 @@ private slots:
         QCOMPARE(printed, (QStringList{"A000001", "HA000002", "KA000004"}));
         QCOMPARE(rec.pages[0].Find(QStringLiteral("Pay"))->text, QStringLiteral("900"));
         QCOMPARE(scrolled, 1);
+        QVERIFY(!t.ControlsDisabled());
 
         // An empty selection: the page alone.
         t.SetFilter(QStringLiteral("部"), QStringLiteral("なし"));

@@ -11,7 +11,7 @@
 #include <limits>
 
 #include "TestSupport.h"
-#include "db/Table.h"
+#include "platform/db/Table.h"
 
 using db::FieldType;
 using db::TableDef;

@@ -1,9 +1,9 @@
 // The small UI helpers: code page 932 text, JPEG pictures, and the helper that
 // scales a window's controls with the window.
-#include "ui/Cp932.h"
-#include "ui/Fonts.h"
-#include "ui/Jpeg.h"
-#include "ui/ResizeKit.h"
+#include "platform/ui/Cp932.h"
+#include "platform/ui/Fonts.h"
+#include "platform/ui/Jpeg.h"
+#include "platform/ui/ResizeKit.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

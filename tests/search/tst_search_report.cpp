@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "search/SearchReport.h"
@@ -188,7 +189,7 @@ private slots:
     void init()
     {
         tmp_ = std::make_unique<QTemporaryDir>();
-        for (const db::TableDef &def : TDataModule1::TableDefinitions())
+        for (const db::TableDef &def : tables::Definitions())
             db::TDatabase::CreateTableFile(tmp_->filePath(def.fileName), def);
         dm_ = std::make_unique<TDataModule1>();
         dm_->Database1->SetDirectory(tmp_->path());

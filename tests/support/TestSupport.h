@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 
@@ -17,6 +18,7 @@ class QWidget;
 class TDataModule1;
 namespace ui {
 class TDBGrid;
+class TForm;
 }
 namespace db {
 struct TableDef;
@@ -27,6 +29,25 @@ struct ProcessExit : std::runtime_error {
     explicit ProcessExit(int c) : std::runtime_error("process exit"), code(c) {}
     int code;
 };
+
+// One fixture for all the rows of the running test function, for rows that
+// only read: the first row makes it, later rows of the same function get the
+// same one back. It ends when another test function asks for its own, when any
+// TestApp is made (one program runs at a time), or at the end of the run.
+//     Bench &b = RowsShare<Bench>([] { return std::make_unique<Bench>(); });
+void ReleaseSharedRows();
+void KeepSharedRows(std::shared_ptr<void> fixture);
+bool SharedRowsHeld();
+std::shared_ptr<void> SharedRows();
+template <class T>
+T &RowsShare(const std::function<std::unique_ptr<T>()> &make)
+{
+    if (!SharedRowsHeld()) {
+        ReleaseSharedRows();
+        KeepSharedRows(std::shared_ptr<T>(make()));
+    }
+    return *static_cast<T *>(SharedRows().get());
+}
 
 class TestApp {
 public:
@@ -53,12 +74,19 @@ public:
 
     QStringList ShownTexts() const;
     void ClearShown();
+    // Answers queued for dialogs that never came. A test that ends with
+    // some left fails when its TestApp goes: the dialog it expected was not shown.
+    int UnusedAnswers() const;
 
 private:
     std::unique_ptr<QTemporaryDir> tmp_;
     QString startDir_;
     bool started_ = false;
 };
+
+// The main window, reached as the windows reach it (the main window's own
+// tests include it; the others need not).
+ui::TForm *MainWindow();
 
 // Table files read and written with plain SQLite, outside the table layer.
 // Runs the statements; false (and SQLite's message in error) when they fail.
@@ -101,15 +129,65 @@ void KeyOnGrid(ui::TDBGrid *grid, Qt::Key key);
 void TypeGridRow(ui::TDBGrid *grid, const QStringList &values);
 void ClickGridCell(ui::TDBGrid *grid, int row, int column = 0);
 
-// The user picks the item from a combo's list, as the drop-down does it.
+// The user picks the item from a combo's list, as PickChoice does it, for a
+// combo at hand.
 void PickItem(QComboBox *combo, const QString &item);
-// The user clicks the radio button with the caption inside a group.
+// The user clicks the radio button with the caption inside a group, as
+// ClickButton does it.
 void ClickRadioItem(QWidget *group, const QString &caption);
 
 // Text arriving as the input method commits it, the way Japanese is typed.
 void CommitText(QWidget *w, const QString &text);
 // Focus-out handling needs the window to be the active one.
 bool ActivateWindow(QWidget *w);
+
+// Driving windows as a user does. Each helper finds its control by object
+// name under root (a window) and, when it is missing, ambiguous, hidden or
+// disabled, fails the running test with a message that says so and returns
+// false. The macros below also end the test function there.
+//
+// Triggers a menu item: pops its menu up (from the menu bar, or as a pop-up
+// menu of the window), hovers every sub-heading on the way so that the
+// sub-menus open as for a user, and clicks the item.
+bool TriggerAction(QWidget *root, const QString &name, const char *file, int line);
+// Opens a heading or sub-heading's menu the same way (what it runs as it
+// opens runs), and closes it again without choosing anything.
+bool OpenMenu(QWidget *root, const QString &name, const char *file, int line);
+// Clicks a button or tool button. A button takes the focus as it is clicked,
+// so the field left behind runs its exit check first; a tool button does not.
+bool ClickButton(QWidget *root, const QString &name, const char *file, int line);
+// Picks the entry of a combo that reads text: the combo is clicked (taking the
+// focus), its list opened and the entry clicked.
+bool PickChoice(QWidget *root, const QString &name, const QString &text, const char *file, int line);
+// Clicks into an edit, types the text over what it holds (characters outside
+// ASCII arrive as the input method commits them) and leaves it with Tab.
+bool TypeAndLeave(QWidget *root, const QString &name, const QString &text, const char *file, int line);
+
+#define TRIGGER(root, name) \
+    do { \
+        if (!TriggerAction(root, name, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
+#define OPEN_MENU(root, name) \
+    do { \
+        if (!OpenMenu(root, name, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
+#define CLICK(root, name) \
+    do { \
+        if (!ClickButton(root, name, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
+#define PICK(root, name, text) \
+    do { \
+        if (!PickChoice(root, name, text, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
+#define TYPE_AND_LEAVE(root, name, text) \
+    do { \
+        if (!TypeAndLeave(root, name, text, __FILE__, __LINE__)) \
+            return; \
+    } while (false)
 
 // Printed PDF files, read back with the poppler tools.
 // Page count (pdfinfo); -1 when the file cannot be read.

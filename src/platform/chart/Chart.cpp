@@ -1,7 +1,7 @@
-#include "chart/Chart.h"
+#include "platform/chart/Chart.h"
 
-#include "chart/ChartRules.h"
-#include "chart/Depth.h"
+#include "platform/chart/ChartRules.h"
+#include "platform/chart/Depth.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -1,4 +1,4 @@
-#include "chart/ChartRules.h"
+#include "platform/chart/ChartRules.h"
 
 #include <QtMath>
 #include <algorithm>

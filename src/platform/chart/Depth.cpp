@@ -1,4 +1,4 @@
-#include "chart/Depth.h"
+#include "platform/chart/Depth.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "SqliteFile.h"
+#include "platform/db/SqliteFile.h"
 
 #include <QAtomicInteger>
 #include <QDir>
@@ -14,7 +14,7 @@
 
 #include <cstring>
 
-#include "Table.h"
+#include "platform/db/Table.h"
 
 namespace db::sqlite {
 

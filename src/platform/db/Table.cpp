@@ -1,4 +1,4 @@
-#include "Table.h"
+#include "platform/db/Table.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +14,7 @@
 #include <limits>
 #include <memory>
 
-#include "SqliteFile.h"
+#include "platform/db/SqliteFile.h"
 
 namespace db {
 

@@ -1,4 +1,4 @@
-#include "report/Canvas.h"
+#include "platform/report/Canvas.h"
 
 #include <QFile>
 #include <QFont>

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 class QPrinter;
 

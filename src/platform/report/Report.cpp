@@ -1,16 +1,15 @@
-#include "report/Report.h"
+#include "platform/report/Report.h"
 
 #include <QFont>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QSignalBlocker>
 #include <cmath>
-#include <exception>
+#include <functional>
 
-#include "db/Table.h"
-#include "report/Canvas.h"
-#include "report/Printer.h"
-#include "ui/Fonts.h"
+#include "platform/db/Table.h"
+#include "platform/report/Canvas.h"
+#include "platform/report/Printer.h"
+#include "platform/ui/Fonts.h"
 
 namespace report {
 
@@ -327,18 +326,28 @@ PrintResult Report::PrintTo(Canvas &canvas)
     run.now = Now();
 
     // The walk over the data set does not refresh the controls bound to it
-    // row by row; they are told once at the end.
-    db::TTable *walked = dataSet_;
-    std::optional<QSignalBlocker> quiet;
-    if (walked)
-        quiet.emplace(walked);
+    // row by row; they are refreshed once at the end.
+    const db::TQuietWalk quiet(dataSet_ ? QList<db::TTable *>{dataSet_} : QList<db::TTable *>{});
 
     bool begun = false;
     bool afterDone = false;
+    // Whatever way the job ends, including an error that is not the print's
+    // and goes on to the caller, the output is given up and the report can
+    // print again.
+    struct EndOfJob {
+        std::function<void()> end;
+        ~EndOfJob() { end(); }
+    } endOfJob{[&] {
+        if (begun)
+            canvas.Abort();
+        running_ = false;
+    }};
     auto fail = [&](const QString &message) {
         result.ok = false;
         result.error = message;
     };
+    // A print fails on its output or on the table layer; any other error is
+    // a programming error and is not passed off as a failed print.
     try {
         bool goAhead = true;
         if (BeforePrint)
@@ -365,30 +374,23 @@ PrintResult Report::PrintTo(Canvas &canvas)
         }
     } catch (const OutputFailure &f) {
         fail(f.message);
-    } catch (const std::exception &e) {
-        fail(kRunError + QStringLiteral("\r\n\r\n") + QString::fromUtf8(e.what()));
-    } catch (...) {
-        fail(kRunError);
+    } catch (const db::EDatabaseError &e) {
+        fail(kRunError + QStringLiteral("\r\n\r\n") + e.message());
     }
     if (!result.ok) {
         if (begun)
             canvas.Abort();
+        begun = false;
         // The after-print step still puts the tables back.
         if (!afterDone && AfterPrint) {
             try {
                 AfterPrint();
-            } catch (const std::exception &e) {
-                result.error += QStringLiteral("\r\n") + QString::fromUtf8(e.what());
-            } catch (...) {
-                // The first failure is the one the caller is told.
+            } catch (const db::EDatabaseError &e) {
+                result.error += QStringLiteral("\r\n") + e.message();
             }
         }
         result.pages = 0;
     }
-    quiet.reset();
-    if (walked)
-        emit walked->scrolled();
-    running_ = false;
     return result;
 }
 

@@ -1,4 +1,4 @@
-#include "Calendar.h"
+#include "platform/ui/Calendar.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "Combo.h"
+#include "platform/ui/Combo.h"
 
 #include <QStringListModel>
 
@@ -15,11 +15,8 @@ void SetComboItems(QComboBox *combo, const QStringList &items)
     combo->setCurrentIndex(-1);
 }
 
-QComboBox *NewTypableChoice(QWidget *parent, const QString &name, const QStringList &items, const QString &text,
-                            int visibleItems)
+void SetUpChoice(QComboBox *combo, const QStringList &items, const QString &text, int visibleItems)
 {
-    auto *combo = new QComboBox(parent);
-    combo->setObjectName(name);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
@@ -27,6 +24,14 @@ QComboBox *NewTypableChoice(QWidget *parent, const QString &name, const QStringL
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     combo->setEditText(text);
+}
+
+QComboBox *NewTypableChoice(QWidget *parent, const QString &name, const QStringList &items, const QString &text,
+                            int visibleItems)
+{
+    auto *combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    SetUpChoice(combo, items, text, visibleItems);
     return combo;
 }
 

@@ -1,4 +1,4 @@
-#include "Cp932.h"
+#include "platform/ui/Cp932.h"
 
 #include <QList>
 #include <QStringDecoder>

@@ -5,38 +5,18 @@
 // it is committed (Enter, leaving the edit, or a flush before the row is
 // posted or left). A read-only edit only shows the field.
 #include <QLineEdit>
-#include <QPointer>
 #include <functional>
 
-#include "db/Table.h"
+#include "platform/ui/FieldBinding.h"
 
 namespace ui {
 
-// Thrown where a filter hides every row: there is no record to edit, and a
-// new one would be a row nobody asked for.
-class ENoRowInView : public db::EDatabaseError {
-public:
-    ENoRowInView() : db::EDatabaseError(Text()) {}
-    static QString Text() { return QStringLiteral("▼ 表示中のレコードがありません．．．当該機能実行拒否！"); }
-};
-
-// Puts the current row of the table into edit: opens the table when needed, a
-// row already being edited or inserted stays so, and an unfiltered table
-// without a row starts a new one. Throws db::EDatabaseError (ENoRowInView
-// when a filter hides every row).
-void EditCurrentRecord(db::TTable *table);
-
-class TDBEdit : public QLineEdit {
+class TDBEdit : public QLineEdit, public TFieldControl {
     Q_OBJECT
 public:
     TDBEdit(QWidget *parent, const QString &name, db::TDataSource *source = nullptr,
             const QString &field = QString());
 
-    void SetDataSource(db::TDataSource *source);
-    db::TDataSource *DataSource() const { return source_; }
-    void SetDataField(const QString &field);
-    QString DataField() const { return field_; }
-    db::TTable *Table() const;
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool on);
@@ -65,24 +45,19 @@ public:
     void Reset();
 
 signals:
-    // The focus left the edit (after its text was committed); not sent when a
-    // popup or another window took the focus.
+    // The edit was left (after its text was committed), or its exit check was
+    // run on demand (ui::RunPendingExit); not sent when a popup or another
+    // window took the focus.
     void exited();
 
 protected:
-    void focusOutEvent(QFocusEvent *e) override;
     void keyPressEvent(QKeyEvent *e) override;
 
 private:
-    void Rebind();
-    bool Usable() const;
     void DataChange(bool force);
     void TextEdited(const QString &text);
     void ApplyReadOnly();
 
-    QPointer<db::TDataSource> source_;
-    QPointer<db::TTable> table_;
-    QString field_;
     bool readOnly_ = false;
     bool modified_ = false;
     bool updating_ = false;

@@ -1,4 +1,4 @@
-#include "DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -7,8 +7,7 @@
 
 #include <algorithm>
 
-#include "DBEdit.h"
-#include "Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
 namespace ui {
 
@@ -26,11 +25,6 @@ QList<FlushEntry> &flushes()
 {
     static QList<FlushEntry> list;
     return list;
-}
-
-bool editing(const db::TTable *t)
-{
-    return t && (t->GetState() == db::TTable::State::Edit || t->GetState() == db::TTable::State::Insert);
 }
 
 }  // namespace
@@ -65,7 +59,7 @@ bool flushAndPost(db::TDataSource *source, bool onlyWhenChanged)
     if (!UpdateRecord(source))
         return false;
     if (onlyWhenChanged) {
-        if (!editing(t))
+        if (!Editing(t))
             return true;
         if (!t->Modified()) {
             t->Cancel();
@@ -103,29 +97,21 @@ void ShowDataError(const db::EDatabaseError &e)
 // ---------------------------------------------------------------------------
 // TDBGridModel
 
-void TDBGridModel::SetDataSource(db::TDataSource *source)
+TDBGridModel::TDBGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
-    if (connectedTable_)
-        disconnect(connectedTable_, nullptr, this, nullptr);
-    if (source_ && source_ != source)
-        disconnect(source_, nullptr, this, nullptr);
-    source_ = source;
-    connectedTable_ = Table();
-    if (connectedTable_) {
-        connect(connectedTable_, &db::TTable::dataChanged, this, &TDBGridModel::Sync);
-        connect(connectedTable_, &db::TTable::activeChanged, this, &TDBGridModel::Sync);
-        connect(connectedTable_, &db::TTable::stateChanged, this, &TDBGridModel::Sync);
-    }
-    if (source_) {
-        connect(source_, &db::TDataSource::enabledChanged, this, &TDBGridModel::Sync, Qt::UniqueConnection);
-        connect(source_, &db::TDataSource::dataSetChanged, this, &TDBGridModel::Rebind, Qt::UniqueConnection);
-    }
-    Refresh();
+    binding_ = new TFieldBinding(this, [this](unsigned changes) { Follow(changes); });
 }
 
-void TDBGridModel::Rebind() { SetDataSource(source_); }
-
-db::TTable *TDBGridModel::Table() const { return source_ ? source_->DataSet() : nullptr; }
+void TDBGridModel::Follow(unsigned changes)
+{
+    if (changes & TFieldBinding::Reread) {
+        emit rebinding();
+        Refresh();
+    } else if (changes & (TFieldBinding::Active | TFieldBinding::Rows | TFieldBinding::State)) {
+        Sync();
+    }
+    emit followed(changes);
+}
 
 void TDBGridModel::SetReadOnly(bool on)
 {
@@ -134,11 +120,7 @@ void TDBGridModel::SetReadOnly(bool on)
         emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
 }
 
-bool TDBGridModel::Usable() const
-{
-    db::TTable *t = Table();
-    return t && t->Active() && source_->Enabled();
-}
+bool TDBGridModel::Usable() const { return binding_->Usable(); }
 
 int TDBGridModel::TableLines() const
 {
@@ -327,32 +309,23 @@ TDBGrid::TDBGrid(QWidget *parent, const QString &name, db::TDataSource *source)
     verticalHeader()->setMinimumWidth(16);
     verticalHeader()->setDefaultAlignment(Qt::AlignCenter);
     connect(model_, &TDBGridModel::synced, this, &TDBGrid::SyncCursor);
-    RegisterRecordFlush(this, [this](db::TDataSource *s) { return s != source_ || UpdateData(); });
+    connect(model_, &TDBGridModel::rebinding, this, &TDBGrid::DropEditor);
+    connect(model_, &TDBGridModel::followed, this, &TDBGrid::Follow);
+    RegisterRecordFlush(this, [this](db::TDataSource *s) { return s != DataSource() || UpdateData(); });
     SetDataSource(source);
 }
 
-void TDBGrid::SetDataSource(db::TDataSource *source)
+void TDBGrid::Follow(unsigned changes)
 {
-    if (boundTable_) {
-        disconnect(boundTable_, &db::TTable::scrolled, this, nullptr);
-        disconnect(boundTable_, &db::TTable::stateChanged, this, nullptr);
-    }
-    if (source_ && source_ != source)
-        disconnect(source_, &db::TDataSource::dataSetChanged, this, nullptr);
-    DropEditor();
-    source_ = source;
-    model_->SetDataSource(source);
-    boundTable_ = model_->Table();
-    if (source_)
-        connect(source_, &db::TDataSource::dataSetChanged, this, &TDBGrid::Rebind, Qt::UniqueConnection);
-    if (model_->Table()) {
-        connect(model_->Table(), &db::TTable::scrolled, this, &TDBGrid::SyncCursor);
-        // After the model, which is connected first, has followed the change.
-        connect(model_->Table(), &db::TTable::stateChanged, this, &TDBGrid::StateChanged);
-    }
+    if (changes & TFieldBinding::Scroll)
+        SyncCursor();
+    // After the model has followed the change.
+    if (changes & TFieldBinding::State)
+        StateChanged();
+    // The row being edited is read as the grid paints: a field set by code shows at once.
+    if (changes & TFieldBinding::Field)
+        viewport()->update();
 }
-
-void TDBGrid::Rebind() { SetDataSource(source_); }
 
 void TDBGrid::SetReadOnly(bool on)
 {
@@ -438,10 +411,10 @@ void TDBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hi
     if (moving_)
         return;  // leaving the row: currentChanged finishes it
     if (revert) {
-        if (db::TTable *t = model_->Table(); editing(t))
+        if (db::TTable *t = model_->Table(); Editing(t))
             t->Cancel();
     } else if (hint == QAbstractItemDelegate::SubmitModelCache) {
-        CheckBrowseMode(source_);  // Enter
+        CheckBrowseMode(DataSource());  // Enter
     }
 }
 
@@ -459,7 +432,7 @@ void TDBGrid::currentChanged(const QModelIndex &current, const QModelIndex &prev
         return;
     handling_ = true;
     // The row is left only when what was typed into it could be stored.
-    const bool left = !refused_ && CheckBrowseMode(source_);
+    const bool left = !refused_ && CheckBrowseMode(DataSource());
     if (left && to < t->RecordCount()) {
         try {
             t->MoveTo(to);
@@ -507,7 +480,7 @@ void TDBGrid::StateChanged()
     if (!t)
         return;
     // A cancel or post made elsewhere ends the editing here too.
-    if (!editing(t) && editor_ && !moving_)
+    if (!Editing(t) && editor_ && !moving_)
         DropEditor();
     if (t->GetState() == db::TTable::State::Insert) {
         SyncCursor();
@@ -524,9 +497,9 @@ void TDBGrid::StateChanged()
 void TDBGrid::keyPressEvent(QKeyEvent *e)
 {
     db::TTable *t = model_->Table();
-    if (!model_->ReadOnly() && editing(t) && !editor_) {
+    if (!model_->ReadOnly() && Editing(t) && !editor_) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            CheckBrowseMode(source_);
+            CheckBrowseMode(DataSource());
             e->accept();
             return;
         }

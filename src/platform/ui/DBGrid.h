@@ -10,7 +10,7 @@
 #include <QTableView>
 #include <functional>
 
-#include "db/Table.h"
+#include "platform/ui/FieldBinding.h"
 
 namespace ui {
 
@@ -39,10 +39,11 @@ void ShowDataError(const db::EDatabaseError &e);
 class TDBGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit TDBGridModel(QObject *parent = nullptr) : QAbstractTableModel(parent) {}
-    void SetDataSource(db::TDataSource *source);
-    db::TTable *Table() const;
-    db::TDataSource *DataSource() const { return source_; }
+    explicit TDBGridModel(QObject *parent = nullptr);
+    void SetDataSource(db::TDataSource *source) { binding_->SetDataSource(source); }
+    db::TTable *Table() const { return binding_->Table(); }
+    db::TDataSource *DataSource() const { return binding_->DataSource(); }
+    TFieldBinding *Binding() const { return binding_; }
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool on);
@@ -75,12 +76,15 @@ public:
 
 signals:
     void synced();
+    // Another table is about to be shown: an open editor must go first.
+    void rebinding();
+    // The model has followed a change of the table (TFieldBinding::Change bits).
+    void followed(unsigned changes);
 
 private:
-    void Rebind();
+    void Follow(unsigned changes);
     int TableLines() const;
-    QPointer<db::TDataSource> source_;
-    QPointer<db::TTable> connectedTable_;
+    TFieldBinding *binding_;
     int rows_ = 0;
     int cols_ = 0;
     bool readOnly_ = true;
@@ -93,9 +97,10 @@ class TDBGrid : public QTableView {
 public:
     // Read-only until SetReadOnly(false): viewers bind grids without editing.
     TDBGrid(QWidget *parent, const QString &name, db::TDataSource *source = nullptr);
-    void SetDataSource(db::TDataSource *source);
-    db::TDataSource *DataSource() const { return source_; }
+    void SetDataSource(db::TDataSource *source) { model_->SetDataSource(source); }
+    db::TDataSource *DataSource() const { return model_->DataSource(); }
     TDBGridModel *GridModel() const { return model_; }
+    TFieldBinding *Binding() const { return model_->Binding(); }
     db::TTable *Table() const { return model_->Table(); }
 
     bool ReadOnly() const { return model_->ReadOnly(); }
@@ -118,15 +123,13 @@ protected:
 private:
     friend class TDBGridDelegate;
     bool BeginRowEdit(const QModelIndex &index);
-    void Rebind();
+    void Follow(unsigned changes);
     void SyncCursor();
     void StateChanged();
     void SetCurrentLine(int line, int column);
     void DropEditor();
 
     TDBGridModel *model_;
-    QPointer<db::TDataSource> source_;
-    QPointer<db::TTable> boundTable_;
     QPointer<QWidget> editor_;
     bool syncing_ = false;   // the grid moves its own line to the table's row
     bool handling_ = false;  // a move of the user is being carried to the table

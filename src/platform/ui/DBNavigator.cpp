@@ -1,12 +1,12 @@
-#include "DBNavigator.h"
+#include "platform/ui/DBNavigator.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QToolButton>
 
-#include "DBGrid.h"
-#include "Dialogs.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/Dialogs.h"
 
 namespace ui {
 
@@ -109,11 +109,6 @@ QIcon buttonIcon(TDBNavigator::NavigateBtn b)
     return QIcon(pm);
 }
 
-bool editing(const db::TTable *t)
-{
-    return t && (t->GetState() == db::TTable::State::Edit || t->GetState() == db::TTable::State::Insert);
-}
-
 }  // namespace
 
 QString TDBNavigator::DeleteQuestion() { return QStringLiteral("レコードを削除しますか?"); }
@@ -140,38 +135,19 @@ TDBNavigator::TDBNavigator(QWidget *parent, const QString &name, db::TDataSource
         layout->addWidget(button);
         buttons_ << button;
     }
+    binding_ = new TFieldBinding(this, [this](unsigned changes) {
+        if (changes != TFieldBinding::Field)
+            UpdateButtons();
+    });
     SetDataSource(source);
-}
-
-db::TTable *TDBNavigator::Table() const { return source_ ? source_->DataSet() : nullptr; }
-
-void TDBNavigator::SetDataSource(db::TDataSource *source)
-{
-    if (table_)
-        disconnect(table_, nullptr, this, nullptr);
-    if (source_)
-        disconnect(source_, nullptr, this, nullptr);
-    source_ = source;
-    table_ = Table();
-    if (source_) {
-        connect(source_, &db::TDataSource::enabledChanged, this, &TDBNavigator::UpdateButtons);
-        connect(source_, &db::TDataSource::dataSetChanged, this, [this] { SetDataSource(source_); });
-    }
-    if (table_) {
-        connect(table_, &db::TTable::dataChanged, this, &TDBNavigator::UpdateButtons);
-        connect(table_, &db::TTable::scrolled, this, &TDBNavigator::UpdateButtons);
-        connect(table_, &db::TTable::stateChanged, this, &TDBNavigator::UpdateButtons);
-        connect(table_, &db::TTable::activeChanged, this, &TDBNavigator::UpdateButtons);
-    }
-    UpdateButtons();
 }
 
 void TDBNavigator::UpdateButtons()
 {
     db::TTable *t = Table();
-    const bool active = t && t->Active() && source_->Enabled();
+    const bool active = binding_->Usable();
     const bool inserting = active && t->GetState() == db::TTable::State::Insert;
-    const bool edits = active && editing(t);
+    const bool edits = active && Editing(t);
     const int count = active ? t->RecordCount() : 0;
     const int rec = active ? t->RecNo() : -1;
     // The row being inserted lies after the last row.
@@ -198,23 +174,23 @@ void TDBNavigator::BtnClick(NavigateBtn b)
     try {
         switch (b) {
         case nbFirst:
-            if (CheckBrowseMode(source_))
+            if (CheckBrowseMode(DataSource()))
                 t->First();
             break;
         case nbPrior:
-            if (CheckBrowseMode(source_))
+            if (CheckBrowseMode(DataSource()))
                 t->Prior();
             break;
         case nbNext:
-            if (CheckBrowseMode(source_))
+            if (CheckBrowseMode(DataSource()))
                 t->Next();
             break;
         case nbLast:
-            if (CheckBrowseMode(source_))
+            if (CheckBrowseMode(DataSource()))
                 t->Last();
             break;
         case nbInsert:
-            if (CheckBrowseMode(source_))
+            if (CheckBrowseMode(DataSource()))
                 t->Append();
             break;
         case nbDelete:
@@ -226,13 +202,13 @@ void TDBNavigator::BtnClick(NavigateBtn b)
             t->Edit();
             break;
         case nbPost:
-            PostRecord(source_);
+            PostRecord(DataSource());
             break;
         case nbCancel:
             t->Cancel();
             break;
         case nbRefresh:
-            if (CheckBrowseMode(source_))
+            if (CheckBrowseMode(DataSource()))
                 t->Refresh();
             break;
         }

@@ -2,11 +2,10 @@
 // A data navigator: a row of buttons that move through, insert, delete, edit,
 // post, cancel and re-read the rows of the table behind a data source. Bound to
 // the same source as a grid, both work on one cursor.
-#include <QPointer>
 #include <QVector>
 #include <QWidget>
 
-#include "db/Table.h"
+#include "platform/ui/FieldBinding.h"
 
 class QToolButton;
 
@@ -19,8 +18,9 @@ public:
     static constexpr int ButtonCount = 10;
 
     TDBNavigator(QWidget *parent, const QString &name, db::TDataSource *source = nullptr);
-    void SetDataSource(db::TDataSource *source);
-    db::TDataSource *DataSource() const { return source_; }
+    void SetDataSource(db::TDataSource *source) { binding_->SetDataSource(source); }
+    db::TDataSource *DataSource() const { return binding_->DataSource(); }
+    TFieldBinding *Binding() const { return binding_; }
 
     QToolButton *Button(NavigateBtn b) const { return buttons_[b]; }
     // Does what a click on the button does (nothing while it is disabled).
@@ -32,10 +32,9 @@ public:
 
 private:
     void UpdateButtons();
-    db::TTable *Table() const;
+    db::TTable *Table() const { return binding_->Table(); }
 
-    QPointer<db::TDataSource> source_;
-    QPointer<db::TTable> table_;
+    TFieldBinding *binding_;
     QVector<QToolButton *> buttons_;
 };
 

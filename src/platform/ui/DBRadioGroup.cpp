@@ -1,64 +1,21 @@
-#include "DBRadioGroup.h"
+#include "platform/ui/DBRadioGroup.h"
 
 #include <QGridLayout>
 #include <QRadioButton>
 
-#include "DBEdit.h"
-#include "DBGrid.h"
+#include "platform/ui/DBGrid.h"
 
 namespace ui {
 
 TDBRadioGroup::TDBRadioGroup(QWidget *parent, const QString &name, const QString &caption,
                              db::TDataSource *source, const QString &field)
-    : QGroupBox(caption, parent), field_(field), group_(new QButtonGroup(this)), grid_(new QGridLayout(this))
+    : QGroupBox(caption, parent), group_(new QButtonGroup(this)), grid_(new QGridLayout(this))
 {
     setObjectName(name);
+    binding_ = new TFieldBinding(this, [this](unsigned) { DataChange(); }, field);
     grid_->setContentsMargins(8, 4, 8, 4);
     connect(group_, &QButtonGroup::idClicked, this, &TDBRadioGroup::ButtonClicked);
     SetDataSource(source);
-}
-
-db::TTable *TDBRadioGroup::Table() const { return source_ ? source_->DataSet() : nullptr; }
-
-bool TDBRadioGroup::Usable() const
-{
-    const db::TTable *t = Table();
-    return t && t->Active() && source_->Enabled() && t->FieldIndex(field_) >= 0;
-}
-
-void TDBRadioGroup::SetDataSource(db::TDataSource *source)
-{
-    if (source_)
-        disconnect(source_, nullptr, this, nullptr);
-    source_ = source;
-    if (source_) {
-        connect(source_, &db::TDataSource::enabledChanged, this, &TDBRadioGroup::DataChange);
-        connect(source_, &db::TDataSource::dataSetChanged, this, &TDBRadioGroup::Rebind);
-    }
-    Rebind();
-}
-
-void TDBRadioGroup::SetDataField(const QString &field)
-{
-    field_ = field;
-    DataChange();
-}
-
-void TDBRadioGroup::Rebind()
-{
-    if (table_)
-        disconnect(table_, nullptr, this, nullptr);
-    table_ = Table();
-    if (table_) {
-        for (auto signal : {&db::TTable::scrolled, &db::TTable::dataChanged, &db::TTable::stateChanged})
-            connect(table_, signal, this, &TDBRadioGroup::DataChange);
-        connect(table_, &db::TTable::activeChanged, this, &TDBRadioGroup::DataChange);
-        connect(table_, &db::TTable::fieldChanged, this, [this](int index) {
-            if (table_ && index == table_->FieldIndex(field_))
-                DataChange();
-        });
-    }
-    DataChange();
 }
 
 void TDBRadioGroup::SetItems(const QStringList &items, const QStringList &values)
@@ -116,31 +73,17 @@ void TDBRadioGroup::ShowIndex(int index)
 
 void TDBRadioGroup::DataChange()
 {
-    if (writing_)
-        return;
-    int index = -1;
-    if (Usable()) {
-        db::TTable *t = Table();
-        index = values_.indexOf(t->Fields(t->FieldIndex(field_)).AsString());
-    }
-    ShowIndex(index);
+    ShowIndex(binding_->Usable() ? values_.indexOf(binding_->Text()) : -1);
 }
 
 void TDBRadioGroup::Write(int index)
 {
-    db::TTable *t = Table();
-    if (!t || !source_->Enabled() || t->FieldIndex(field_) < 0)
-        throw db::EDatabaseError(QStringLiteral("%1: no field to write").arg(objectName()));
-    writing_ = true;
     try {
-        EditCurrentRecord(t);
-        t->Fields(t->FieldIndex(field_)).SetAsString(values_[index]);
+        binding_->Write(values_[index]);
     } catch (...) {
-        writing_ = false;
         DataChange();
         throw;
     }
-    writing_ = false;
     ShowIndex(index);
 }
 
@@ -156,7 +99,7 @@ void TDBRadioGroup::ButtonClicked(int id)
 {
     if (id == index_)
         return;
-    if (readOnly_ || !Usable()) {
+    if (readOnly_ || !binding_->Usable()) {
         ShowIndex(index_);
         return;
     }

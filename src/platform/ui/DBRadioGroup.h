@@ -6,27 +6,21 @@
 // value sends nothing.
 #include <QButtonGroup>
 #include <QGroupBox>
-#include <QPointer>
 #include <QStringList>
 
-#include "db/Table.h"
+#include "platform/ui/FieldBinding.h"
 
 class QAbstractButton;
 class QGridLayout;
 
 namespace ui {
 
-class TDBRadioGroup : public QGroupBox {
+class TDBRadioGroup : public QGroupBox, public TFieldControl {
     Q_OBJECT
 public:
     TDBRadioGroup(QWidget *parent, const QString &name, const QString &caption = QString(),
                   db::TDataSource *source = nullptr, const QString &field = QString());
 
-    void SetDataSource(db::TDataSource *source);
-    db::TDataSource *DataSource() const { return source_; }
-    void SetDataField(const QString &field);
-    QString DataField() const { return field_; }
-    db::TTable *Table() const;
 
     // Items and the values they write (the items themselves when no values are given).
     void SetItems(const QStringList &items, const QStringList &values = {});
@@ -48,17 +42,12 @@ signals:
     void clicked(int index);
 
 private:
-    void Rebind();
-    bool Usable() const;
     void DataChange();
     void ShowIndex(int index);
     void ButtonClicked(int id);
     void Write(int index);
     void LayoutButtons();
 
-    QPointer<db::TDataSource> source_;
-    QPointer<db::TTable> table_;
-    QString field_;
     QStringList items_;
     QStringList values_;
     QButtonGroup *group_;
@@ -66,7 +55,6 @@ private:
     int columns_ = 1;
     int index_ = -1;
     bool readOnly_ = false;
-    bool writing_ = false;
 };
 
 }  // namespace ui

@@ -1,6 +1,6 @@
-#include "Dialogs.h"
+#include "platform/ui/Dialogs.h"
 
-#include "report/Printer.h"
+#include "platform/report/Printer.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -61,6 +61,8 @@ QString DisplayText(const QString &text)
 void Dialogs::SetTestMode(bool on)
 {
     testMode_ = on;
+    if (on)
+        recording_ = true;
     answers_.clear();
     inputs_.clear();
     colors_.clear();
@@ -89,6 +91,13 @@ QStringList Dialogs::ShownTexts() const
 
 void Dialogs::ClearShown() { shown_.clear(); }
 
+void Dialogs::Record(ShownDialog::Kind kind, MsgType type, int buttons, const QString &caption, const QString &text)
+{
+    // The running program keeps no list of what it showed.
+    if (recording_)
+        shown_.append({kind, type, buttons, caption, text});
+}
+
 int Dialogs::NextAnswer(int buttons)
 {
     if (!answers_.isEmpty())
@@ -105,7 +114,7 @@ int Dialogs::NextAnswer(int buttons)
 
 void Dialogs::ShowMessage(const QString &text)
 {
-    shown_.append({ShownDialog::Kind::Message, MsgType::Custom, mbOK, appTitle_, text});
+    Record(ShownDialog::Kind::Message, MsgType::Custom, mbOK, appTitle_, text);
     if (testMode_) {
         if (!answers_.isEmpty())
             answers_.removeFirst();
@@ -119,7 +128,7 @@ int Dialogs::MessageDlg(const QString &text, MsgType type, int buttons)
 {
     static const char *const captions[] = {"警告", "エラー", "情報", "確認", ""};
     const QString caption = type == MsgType::Custom ? appTitle_ : QString::fromUtf8(captions[int(type)]);
-    shown_.append({ShownDialog::Kind::Dialog, type, buttons, caption, text});
+    Record(ShownDialog::Kind::Dialog, type, buttons, caption, text);
     if (testMode_)
         return NextAnswer(buttons);
 
@@ -166,7 +175,7 @@ int Dialogs::MessageDlg(const QString &text, MsgType type, int buttons)
 
 bool Dialogs::PrinterSetup()
 {
-    shown_.append({ShownDialog::Kind::PrinterSetup, MsgType::Custom, mbOK | mbCancel, QString(), QString()});
+    Record(ShownDialog::Kind::PrinterSetup, MsgType::Custom, mbOK | mbCancel, QString(), QString());
     if (testMode_)
         return NextAnswer(mbOK | mbCancel) == mrOk;
     QPrintDialog dialog(report::AppPrinter(), dialogParent());
@@ -176,7 +185,7 @@ bool Dialogs::PrinterSetup()
 
 bool Dialogs::InputQuery(const QString &caption, const QString &prompt, QString &value)
 {
-    shown_.append({ShownDialog::Kind::Input, MsgType::Custom, mbOK | mbCancel, caption, prompt});
+    Record(ShownDialog::Kind::Input, MsgType::Custom, mbOK | mbCancel, caption, prompt);
     if (testMode_)
         return takeQueued(inputs_, value);
     bool ok = false;
@@ -189,7 +198,7 @@ bool Dialogs::InputQuery(const QString &caption, const QString &prompt, QString 
 
 bool Dialogs::ChooseColor(const QColor &initial, QColor &chosen)
 {
-    shown_.append({ShownDialog::Kind::Color, MsgType::Custom, mbOK | mbCancel, QString(), initial.name()});
+    Record(ShownDialog::Kind::Color, MsgType::Custom, mbOK | mbCancel, QString(), initial.name());
     if (testMode_)
         return takeQueued(colors_, chosen);
     const QColor c = QColorDialog::getColor(initial, dialogParent());
@@ -201,7 +210,7 @@ bool Dialogs::ChooseColor(const QColor &initial, QColor &chosen)
 
 bool Dialogs::ChooseFolder(const QString &caption, const QString &startDir, QString &folder)
 {
-    shown_.append({ShownDialog::Kind::Folder, MsgType::Custom, mbOK | mbCancel, caption, startDir});
+    Record(ShownDialog::Kind::Folder, MsgType::Custom, mbOK | mbCancel, caption, startDir);
     if (testMode_)
         return takeQueued(folders_, folder);
     QFileDialog dialog(dialogParent(), caption, startDir);

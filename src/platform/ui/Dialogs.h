@@ -41,14 +41,23 @@ public:
     // Chooses an existing folder, starting in startDir; false when cancelled.
     bool ChooseFolder(const QString &caption, const QString &startDir, QString &folder);
 
-    // Test seam.
+    // Test seam. In test mode the dialogs take queued answers instead of
+    // showing. What was shown is recorded only for tests: test mode switches
+    // recording on, and leaving test mode (a test answering real dialogs)
+    // keeps it; the program itself never records.
     void SetTestMode(bool on);
     bool TestMode() const { return testMode_; }
+    bool Recording() const { return recording_; }
     void QueueAnswer(int modalResult);
     void QueueInput(const QString &text, bool accepted = true);
     // Answers of the colour and folder dialogs, in the order they are asked.
     void QueueColor(const QColor &color, bool accepted = true);
     void QueueFolder(const QString &path, bool accepted = true);
+    // Queued answers, inputs, colours and folders no dialog has taken yet.
+    int UnusedAnswers() const
+    {
+        return int(answers_.size() + inputs_.size() + colors_.size() + folders_.size());
+    }
     const QList<ShownDialog> &Shown() const { return shown_; }
     QStringList ShownTexts() const;
     void ClearShown();
@@ -60,7 +69,9 @@ public:
 private:
     Dialogs() = default;
     int NextAnswer(int buttons);
+    void Record(ShownDialog::Kind kind, MsgType type, int buttons, const QString &caption, const QString &text);
     bool testMode_ = false;
+    bool recording_ = false;
     QList<int> answers_;
     QList<QPair<QString, bool>> inputs_;
     QList<QPair<QColor, bool>> colors_;

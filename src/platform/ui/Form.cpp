@@ -1,9 +1,10 @@
-#include "Form.h"
+#include "platform/ui/Form.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QPointer>
 #include <QScreen>
 
 namespace ui {
@@ -13,7 +14,39 @@ QColor BgrColor(quint32 bgr)
     return QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
 }
 
+void SetTextColor(QWidget *edit, const QColor &color)
+{
+    QPalette pal = edit->palette();
+    pal.setColor(QPalette::Text, color);
+    edit->setPalette(pal);
+}
+
+QColor TextColor(const QWidget *edit) { return edit->palette().color(QPalette::Text); }
+
 TForm::TForm(QWidget *parent) : QWidget(parent, Qt::Window) {}
+
+namespace {
+QPointer<TForm> &mainForm()
+{
+    static QPointer<TForm> form;
+    return form;
+}
+}  // namespace
+
+void TForm::SetMainForm(TForm *main) { mainForm() = main; }
+TForm *TForm::MainForm() { return mainForm(); }
+
+void TForm::ShowMainForm()
+{
+    if (TForm *main = mainForm())
+        main->Show();
+}
+
+void TForm::BackToMain()
+{
+    Hide();
+    ShowMainForm();
+}
 
 void TForm::Show()
 {

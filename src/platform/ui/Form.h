@@ -8,6 +8,9 @@ namespace ui {
 
 // Colours written as 0x00BBGGRR (blue, green, red bytes).
 QColor BgrColor(quint32 bgr);
+// The text colour of an edit or memo (the text role of its palette).
+void SetTextColor(QWidget *edit, const QColor &color);
+QColor TextColor(const QWidget *edit);
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -22,6 +25,16 @@ public:
 
     void Show();
     void Hide() { hide(); }
+
+    // The main window, set once when it is created; windows go back to it
+    // through here and never include it. A window made without one (alone in
+    // a test) has nothing to go back to.
+    static void SetMainForm(TForm *main);
+    static TForm *MainForm();
+    // Shows the main window; its show reconnects when a recovery cleared the connection.
+    static void ShowMainForm();
+    // A function window's way back: hides itself and shows the main window.
+    void BackToMain();
     void Close() { close(); }
     bool Visible() const { return isVisible(); }
 

@@ -1,4 +1,4 @@
-#include "Gauge.h"
+#include "platform/ui/Gauge.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "Jpeg.h"
+#include "platform/ui/Jpeg.h"
 
 #include <QFile>
 #include <QLoggingCategory>

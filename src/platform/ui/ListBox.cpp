@@ -1,6 +1,6 @@
-#include "ListBox.h"
+#include "platform/ui/ListBox.h"
 
-#include "Cp932.h"
+#include "platform/ui/Cp932.h"
 
 namespace ui {
 

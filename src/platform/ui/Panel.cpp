@@ -1,6 +1,6 @@
-#include "Panel.h"
+#include "platform/ui/Panel.h"
 
-#include "Form.h"
+#include "platform/ui/Form.h"
 
 namespace ui {
 

@@ -1,4 +1,4 @@
-#include "RadioGroup.h"
+#include "platform/ui/RadioGroup.h"
 
 #include <QGridLayout>
 #include <QRadioButton>

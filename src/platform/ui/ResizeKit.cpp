@@ -1,4 +1,4 @@
-#include "ResizeKit.h"
+#include "platform/ui/ResizeKit.h"
 
 #include <QEvent>
 #include <QLayout>

@@ -1,4 +1,4 @@
-#include "StringGrid.h"
+#include "platform/ui/StringGrid.h"
 
 #include <QHeaderView>
 

@@ -6,10 +6,11 @@
 #include <QString>
 #include <functional>
 
-#include "ui/Calendar.h"
-#include "ui/Dialogs.h"
-#include "ui/Form.h"
-#include "ui/Timer.h"
+#include "core/MainState.h"
+#include "platform/ui/Calendar.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Timer.h"
 
 class QAction;
 class QComboBox;
@@ -29,22 +30,14 @@ namespace db {
 class TTable;
 }
 
-class TFormMain : public ui::TForm {
+// The members other windows use (StartDir, DbConnected, CCalendar1, ...) are
+// those of TMainState, where the windows reach them.
+class TFormMain : public ui::TForm, public TMainState {
     Q_OBJECT
 public:
     TFormMain();
     void FormCreate() override;
 
-    // Members used across the program.
-    QString StartDir;
-    long long SettingsFileHandle = 0;
-    unsigned char DbConnected = 0;
-    int TimePatternCount = 0;
-    unsigned char PrinterReady = 0;
-    unsigned char TermTextActive = 0;
-    unsigned char LinePrnCreated = 0;
-
-    ui::TCalendar *CCalendar1;
     ui::TTimer *TimerDBcon;
 
     QMenuBar *MainMenu1;
@@ -81,8 +74,9 @@ public:
     QList<ui::TTimer *> CreditTimers() const;
 
     // Menu items by their names ("Naction", "NIDSearch", ...). A heading or
-    // sub-heading is the action of its menu.
-    QAction *Item(const QString &name) const;
+    // sub-heading is the action of its menu. A name that is none throws
+    // std::logic_error, as SubMenu does for a name that is no menu.
+    QAction *Item(const QString &name) const override;
     QMenu *SubMenu(const QString &name) const;
     // The eight main menu headings, in menu order.
     QList<QAction *> Headings() const;
@@ -92,7 +86,8 @@ public:
     static QString ConnectedCaption();
 
     // One-second connection step.
-    void TimerDBconTimer();
+    void TimerDBconTimer() override;
+    void ShutDown() override;
 
     // Undoes the quick displays: credits, search panels, gauges, search text.
     void ResetMainView();
@@ -156,8 +151,6 @@ public:
     void Timer5Timer();
     void Timer6Timer();
     static QString InformationText(const QString &item);
-    static void SetMemoFontColor(QTextEdit *memo, const QColor &color);
-    static QColor MemoFontColor(QTextEdit *memo);
 
     // Picture menu and search text menu.
     void NResetClick();
@@ -175,7 +168,6 @@ public:
     static QString EmptyMasterRefusal();
     static QString EmptyScheduleRefusal();
     static QString BackupPasswordNotice();
-    static QString PrinterNotReadyMessage();
     // Clears the credit memos and stops their timers.
     void ResetCredits();
 
@@ -197,8 +189,6 @@ private:
     void RunHeadingCheck(QMenu *menu, void (TFormMain::*check)());
     void ReopenMenu(QMenu *menu);
     bool reopening_ = false;
-    // Runs table work of a main window handler; a failure ends in the recovery.
-    bool Guarded(const QList<db::TTable *> &tables, const std::function<void()> &work);
     int MasterCount();
     // The empty-master refusal: false (after its message) when the master holds no record.
     bool MasterHasRecords();
@@ -212,16 +202,3 @@ private:
 };
 
 extern TFormMain *FormMain;
-
-// The common failure path of table work: hides the progress window, closes the
-// handler's tables, shows the protection message, hides the handler's window,
-// clears the connected flag and shows the main window (which reconnects).
-void DatabaseProtectionRecovery(QWidget *ownWindow, const QList<db::TTable *> &tables,
-                                const QString &message = QString());
-QString DatabaseProtectionMessage();
-// Runs a window's table work; a failure ends in the recovery above over the
-// given tables. False when it failed.
-bool RunWithRecovery(QWidget *ownWindow, const QList<db::TTable *> &tables, const std::function<void()> &work);
-
-// The application's standard display of an error that escaped a handler.
-void ShowApplicationError(const QString &text);

@@ -1,4 +1,4 @@
-#include "UnitMain.h"
+#include "app/UnitMain.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,47 +17,50 @@
 #include <QPushButton>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <stdexcept>
 
-#include "SettingsFile.h"
-#include "Clock.h"
-#include "UnitBackUp.h"
-#include "UnitBar.h"
-#include "UnitEditor.h"
-#include "UnitEndList.h"
-#include "UnitGraph.h"
-#include "UnitGraph2.h"
-#include "UnitGraph3.h"
-#include "UnitGraph4.h"
-#include "UnitHelp.h"
-#include "UnitPrint.h"
-#include "UnitPrint2.h"
-#include "UnitPrintTarget.h"
-#include "UnitScheView.h"
-#include "UnitSchedule.h"
-#include "UnitSection.h"
-#include "UnitSetDay.h"
-#include "UnitTarget.h"
-#include "UnitTerm.h"
-#include "UnitTermDay.h"
-#include "UnitTimeSet.h"
-#include "UnitUser.h"
-#include "UnitView01.h"
-#include "UnitZip.h"
-#include "UnitZip2.h"
-#include "UnitData.h"
-#include "UnitDataModule.h"
-#include "UnitLog.h"
-#include "UnitMmasta.h"
-#include "UnitPasswd.h"
-#include "UnitPwdBreak.h"
-#include "ui/Combo.h"
-#include "ui/Cp932.h"
-#include "report/Printer.h"
-#include "ui/Dialogs.h"
-#include "ui/Gauge.h"
-#include "ui/Panel.h"
-#include "ui/Jpeg.h"
-#include "ui/ResizeKit.h"
+#include "core/SettingsFile.h"
+#include "core/Recovery.h"
+#include "core/Clock.h"
+#include "core/UnitBackUp.h"
+#include "core/UnitBar.h"
+#include "search/UnitEditor.h"
+#include "schedule/UnitEndList.h"
+#include "charts/UnitGraph.h"
+#include "charts/UnitGraph2.h"
+#include "charts/UnitGraph3.h"
+#include "charts/UnitGraph4.h"
+#include "core/UnitHelp.h"
+#include "master/UnitPrint.h"
+#include "print/UnitPrint2.h"
+#include "print/UnitPrintTarget.h"
+#include "charts/UnitScheView.h"
+#include "schedule/UnitSchedule.h"
+#include "master/UnitSection.h"
+#include "master/UnitSetDay.h"
+#include "schedule/UnitTarget.h"
+#include "charts/UnitTerm.h"
+#include "charts/UnitTermDay.h"
+#include "master/UnitTimeSet.h"
+#include "core/UnitUser.h"
+#include "master/UnitView01.h"
+#include "master/UnitZip.h"
+#include "master/UnitZip2.h"
+#include "core/UnitData.h"
+#include "core/UnitDataModule.h"
+#include "core/Tables.h"
+#include "core/UnitLog.h"
+#include "master/UnitMmasta.h"
+#include "core/UnitPasswd.h"
+#include "core/UnitPwdBreak.h"
+#include "platform/ui/Combo.h"
+#include "platform/ui/Cp932.h"
+#include "platform/report/Printer.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Gauge.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Jpeg.h"
+#include "platform/ui/ResizeKit.h"
 
 TFormMain *FormMain = nullptr;
 
@@ -165,6 +168,9 @@ const char *const kSearchPopupItems[] = {"NIDSearch", "NSCSearch", "NDBStatus", 
 TFormMain::TFormMain()
 {
     setObjectName(QStringLiteral("FormMain"));
+    // Every window goes back here, and reads the members through MainState.
+    ui::TForm::SetMainForm(this);
+    MainState = this;
     // The start date: read once, so a run that passes midnight keeps it.
     CCalendar1 = new ui::TCalendar(core::Today(), this);
     CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
@@ -213,7 +219,7 @@ TFormMain::TFormMain()
         QPalette pal = m->palette();
         pal.setColor(QPalette::Base, ui::BgrColor(0x00804000));
         m->setPalette(pal);
-        SetMemoFontColor(m, ui::BgrColor(0x00F7FFF7));
+        ui::SetTextColor(m, ui::BgrColor(0x00F7FFF7));
         m->hide();
         return m;
     };
@@ -257,9 +263,9 @@ void TFormMain::BuildMenus()
             if (parentName == QLatin1String("MainMenu1"))
                 action = MainMenu1->addMenu(menu);
             else
-                action = menus_.value(parentName)->addMenu(menu);
+                action = SubMenu(parentName)->addMenu(menu);
         } else {
-            QMenu *parent = menus_.value(parentName);
+            QMenu *parent = SubMenu(parentName);
             if (caption == QLatin1String("-")) {
                 action = parent->addSeparator();
             } else {
@@ -276,14 +282,26 @@ void TFormMain::BuildMenus()
         a->setEnabled(false);
 }
 
-QAction *TFormMain::Item(const QString &name) const { return items_.value(name); }
-QMenu *TFormMain::SubMenu(const QString &name) const { return menus_.value(name); }
+QAction *TFormMain::Item(const QString &name) const
+{
+    QAction *a = items_.value(name);
+    if (!a)
+        throw std::logic_error("FormMain has no menu item " + name.toStdString());
+    return a;
+}
+QMenu *TFormMain::SubMenu(const QString &name) const
+{
+    QMenu *m = menus_.value(name);
+    if (!m)
+        throw std::logic_error("FormMain has no menu " + name.toStdString());
+    return m;
+}
 
 QList<QAction *> TFormMain::Headings() const
 {
     QList<QAction *> out;
     for (const char *n : kHeadings)
-        out << items_.value(QString::fromLatin1(n));
+        out << Item(QString::fromLatin1(n));
     return out;
 }
 
@@ -291,7 +309,7 @@ QList<QAction *> TFormMain::SearchPopupItems() const
 {
     QList<QAction *> out;
     for (const char *n : kSearchPopupItems)
-        out << items_.value(QString::fromLatin1(n));
+        out << Item(QString::fromLatin1(n));
     return out;
 }
 
@@ -352,7 +370,7 @@ QList<QPair<QString, QString>> TFormMain::TableFileChecks()
 
 QString TFormMain::FirstUnusableTableMessage(const QString &startDir)
 {
-    const QList<db::TableDef> defs = TDataModule1::TableDefinitions();
+    const QList<db::TableDef> defs = tables::Definitions();
     // Searched in the current folder, then the start folder. A file with other
     // columns than its table's would be read wrongly and refuse every write:
     // it stops the step as a missing one does, before anything is written.
@@ -378,11 +396,8 @@ QString TFormMain::FirstUnusableTableMessage(const QString &startDir)
 void TFormMain::TimerDBconTimer()
 {
     TimerDBcon->SetEnabled(false);
-    try {
-        RunConnectionStep();
-    } catch (const std::exception &e) {
-        ShowApplicationError(QString::fromStdString(e.what()));
-    }
+    // A table that cannot be opened or read stops the step where it failed.
+    core::RunTableWork([this] { RunConnectionStep(); }, core::ShowTableError());
 }
 
 void TFormMain::RunConnectionStep()
@@ -414,11 +429,11 @@ void TFormMain::RunConnectionStep()
     // Look-up choices of the employee master form, in table order.
     QStringList localities;
     for (dm->kovsystemini1->First(); !dm->kovsystemini1->Eof(); dm->kovsystemini1->Next())
-        localities << dm->kovsystemini1->FieldByName(QStringLiteral("所在地")).AsString();
+        localities << dm->kovsystemini1->FieldByName(field::Locality).AsString();
     ui::SetComboItems(FormMmasta->ComboBoxZip3, localities);
     QStringList municipalities;
     for (dm->kovsystemini2->First(); !dm->kovsystemini2->Eof(); dm->kovsystemini2->Next())
-        municipalities << dm->kovsystemini2->FieldByName(QStringLiteral("市区町村")).AsString();
+        municipalities << dm->kovsystemini2->FieldByName(field::Municipality).AsString();
     // The municipality choice is a sorted list.
     ui::SortCp932(municipalities);
     ui::SetComboItems(FormMmasta->ComboBoxZip2, municipalities);
@@ -427,11 +442,11 @@ void TFormMain::RunConnectionStep()
     ui::TStringGrid *grid = FormData->StringGrid1;
     grid->ClearCells();
     TimePatternCount = 0;
-    static const char *const patternFields[] = {"開始時", "開始分", "終了時", "終了分"};
+    const QString patternFields[] = {field::StartHour, field::StartMinute, field::EndHour, field::EndMinute};
     int n = 0;
     for (dm->kovsystemini3->First(); !dm->kovsystemini3->Eof(); dm->kovsystemini3->Next(), ++n)
         for (int c = 0; c < 4; ++c)
-            grid->SetCell(c, n, QString::number(dm->kovsystemini3->FieldByName(QString::fromUtf8(patternFields[c])).AsInteger()));
+            grid->SetCell(c, n, QString::number(dm->kovsystemini3->FieldByName(patternFields[c]).AsInteger()));
     TimePatternCount = n;
     for (int r = 0; r < TimePatternCount; ++r)
         for (int c = 0; c < 4; ++c)
@@ -453,7 +468,7 @@ void clearCreditMemos(QTextEdit *memo1, QTextEdit *memo2)
 {
     memo1->clear();
     memo2->clear();
-    TFormMain::SetMemoFontColor(memo2, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(memo2, ui::BgrColor(0x0080FFFF));
     memo1->resize(memo1->width(), 9);
     memo2->resize(memo2->width(), 9);
     memo1->hide();
@@ -467,6 +482,8 @@ void TFormMain::ResetCredits()
     for (ui::TTimer *t : CreditTimers())
         t->SetEnabled(false);
 }
+
+void TFormMain::ShutDown() { Close(); }
 
 void TFormMain::NexitClick()
 {
@@ -490,42 +507,6 @@ void TFormMain::FormClose()
     if (FormLog)
         FormLog->RichEdit1->clear();
     QCoreApplication::quit();
-}
-
-QString DatabaseProtectionMessage()
-{
-    return QStringLiteral("データベース保護のため，一旦当該ソフトウェアを終了することを推奨します．．．\r\n\r\nメインフォームに戻ります．");
-}
-
-void DatabaseProtectionRecovery(QWidget *ownWindow, const QList<db::TTable *> &tables, const QString &message)
-{
-    if (FormBar)
-        FormBar->Hide();
-    for (db::TTable *t : tables) {
-        t->SetActive(false);
-        t->Close();
-    }
-    ui::ShowMessage(message.isEmpty() ? DatabaseProtectionMessage() : message);
-    if (ownWindow)
-        ownWindow->hide();
-    FormMain->DbConnected = 0;
-    FormMain->Show();
-}
-
-bool RunWithRecovery(QWidget *ownWindow, const QList<db::TTable *> &tables, const std::function<void()> &work)
-{
-    try {
-        work();
-        return true;
-    } catch (const std::exception &) {
-        DatabaseProtectionRecovery(ownWindow, tables);
-        return false;
-    }
-}
-
-void ShowApplicationError(const QString &text)
-{
-    ui::MessageDlg(text, ui::MsgType::Error, ui::mbOK);
 }
 
 // ---------------------------------------------------------------------------
@@ -658,7 +639,7 @@ void TFormMain::ConnectHandlers()
     // window it shows takes the menus down while a sub-menu is still being
     // placed, and the program dies.
     auto onOpen = [this](const char *name, void (TFormMain::*check)()) {
-        QMenu *menu = menus_.value(QString::fromLatin1(name));
+        QMenu *menu = SubMenu(QString::fromLatin1(name));
         connect(menu, &QMenu::aboutToShow, this, [this, menu, check] {
             if (!reopening_)
                 QMetaObject::invokeMethod(this, [this, menu, check] { RunHeadingCheck(menu, check); },
@@ -702,7 +683,7 @@ void TFormMain::ConnectHandlers()
         {"N7", &TFormMain::N7Click},               {"N_KOV", &TFormMain::N_KOVClick},
     };
     for (const auto &item : items)
-        connect(items_.value(QString::fromLatin1(item.first)), &QAction::triggered, this, item.second);
+        connect(Item(QString::fromLatin1(item.first)), &QAction::triggered, this, item.second);
     const QList<QPair<ui::TTimer *, void (TFormMain::*)()>> timers = {
         {Timer00, &TFormMain::Timer00Timer}, {Timer01, &TFormMain::Timer01Timer}, {Timer02, &TFormMain::Timer02Timer},
         {Timer1, &TFormMain::Timer1Timer},   {Timer2, &TFormMain::Timer2Timer},   {Timer3, &TFormMain::Timer3Timer},
@@ -710,7 +691,7 @@ void TFormMain::ConnectHandlers()
     for (const auto &t : timers)
         connect(t.first, &QTimer::timeout, this, t.second);
     for (const char *name : {"Nsche1", "Nsche2", "Nzip1", "Nzip2", "Nkov01", "Nkov02", "Nkov03", "Nkov04", "N_KOV"})
-        items_.value(QString::fromLatin1(name))->setCheckable(true);
+        Item(QString::fromLatin1(name))->setCheckable(true);
     for (QAction *a : SearchPopupItems())
         a->setCheckable(true);
 }
@@ -772,20 +753,10 @@ QString TFormMain::EmptyScheduleRefusal()
     return QStringLiteral("■ スケジュール作成登録が１件もされてません．．．当該機能実行拒否！");
 }
 
-QString TFormMain::PrinterNotReadyMessage()
-{
-    return QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -");
-}
-
 QString TFormMain::BackupPasswordNotice()
 {
     return QStringLiteral(
         "【バックアップ実行時のパスワードに関する注意】\r\n\r\n■ バックアップ後のデータでリストア（バックアップ後パスワード変更した場合）を実行する場合，当該バックアップした時点でのパスワードが有効になります．\r\n\r\n■ バックアップ時のパスワードは記憶しておいてください．\r\n\r\n□ なおパスワードを変更しない場合（上述の前後で）は，このケースには当てはまりません．\r\n\r\n■ バックアップ前には，パスワードを一旦解除する方が安全です．\r\n\r\n★ 現在，パスワード保護設定中です．．．\r\n");
-}
-
-bool TFormMain::Guarded(const QList<db::TTable *> &tables, const std::function<void()> &work)
-{
-    return RunWithRecovery(this, tables, work);
 }
 
 int TFormMain::MasterCount()
@@ -799,7 +770,7 @@ int TFormMain::MasterCount()
 bool TFormMain::MasterHasRecords()
 {
     int count = 0;
-    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+    if (!core::RunTableWork([&] { count = MasterCount(); }, core::ProtectionRecovery(this, {DataModule1->kovsystemdb01})))
         return false;
     if (count == 0)
         ui::ShowMessage(EmptyMasterRefusal());
@@ -868,12 +839,12 @@ void TFormMain::NfuncClick() { NsearchClick(); }
 void TFormMain::NscheduClick()
 {
     int masters = 0, summaries = 0;
-    if (!Guarded({DataModule1->kovsystemdb01, DataModule1->vuvadovudor20}, [&] {
+    if (!core::RunTableWork([&] {
             masters = MasterCount();
             DataModule1->vuvadovudor20->Open();
             DataModule1->vuvadovudor20->SetActive(true);
             summaries = DataModule1->vuvadovudor20->RecordCount();
-        }))
+        }, core::ProtectionRecovery(this, {DataModule1->kovsystemdb01, DataModule1->vuvadovudor20})))
         return;
     if (masters == 0)
         ui::ShowMessage(EmptyMasterRefusal());
@@ -1053,7 +1024,7 @@ void TFormMain::NhelpClick() { FormHelp->Show(); }
 void TFormMain::ShowSearchPanel(const QString &tickItem, const std::function<void()> &show)
 {
     int count = 0;
-    if (!Guarded({DataModule1->kovsystemdb01}, [&] { count = MasterCount(); }))
+    if (!core::RunTableWork([&] { count = MasterCount(); }, core::ProtectionRecovery(this, {DataModule1->kovsystemdb01})))
         return;
     if (count == 0) {
         ui::ShowMessage(QStringLiteral("従業員マスタ登録が１件もされていません．．．機能実行拒否！"));
@@ -1094,20 +1065,19 @@ void TFormMain::NScheduleClick()
 void TFormMain::NDBStatusClick()
 {
     int employed = 0, left = 0, all = 0;
-    if (!Guarded({DataModule1->kovsystemdb01}, [&] {
+    if (!core::RunTableWork([&] {
             db::TTable *m = DataModule1->kovsystemdb01;
             m->Open();
             const db::TQuietWalk quiet({m});
-            const QString status = QStringLiteral("就業状態");
             for (m->First(); !m->Eof(); m->Next()) {
-                const QString s = m->FieldByName(status).AsString();
+                const QString s = m->FieldByName(field::Status).AsString();
                 if (s == QStringLiteral("退社済"))
                     ++left;
                 else if (s == QStringLiteral("就業中"))
                     ++employed;
                 ++all;
             }
-        }))
+        }, core::ProtectionRecovery(this, {DataModule1->kovsystemdb01})))
         return;
     for (QAction *a : SearchPopupItems())
         a->setEnabled(false);
@@ -1128,9 +1098,7 @@ void TFormMain::NpopCopyClick() { RichEditSearch->copy(); }
 
 void TFormMain::NprinterSetClick()
 {
-    if (ui::Dialogs::Instance().PrinterSetup())
-        PrinterReady = 1;
-    else if (PrinterReady == 0)
+    if (!PrinterSetup() && PrinterReady == 0)
         ui::MessageDlg(PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
 }
 
@@ -1198,15 +1166,6 @@ void TFormMain::Nkov04Click() { ShowInformation(QStringLiteral("Nkov04"), ui::Ms
 void TFormMain::Version1Click() { ShowInformation(QStringLiteral("Version1"), ui::MsgType::Information, false); }
 void TFormMain::N7Click() { ShowInformation(QStringLiteral("N7"), ui::MsgType::Information, false); }
 
-void TFormMain::SetMemoFontColor(QTextEdit *memo, const QColor &color)
-{
-    QPalette pal = memo->palette();
-    pal.setColor(QPalette::Text, color);
-    memo->setPalette(pal);
-}
-
-QColor TFormMain::MemoFontColor(QTextEdit *memo) { return memo->palette().color(QPalette::Text); }
-
 void TFormMain::N_KOVClick()
 {
     Item(QStringLiteral("N_KOV"))->setChecked(true);
@@ -1248,25 +1207,25 @@ QStringList memo2Lines(int step)
 
 void TFormMain::Timer00Timer()
 {
-    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(Memo1, ui::BgrColor(0x0080FFFF));
     CreditStep(Timer00, Memo1, {QString(), QString(), QStringLiteral("企画・開発"), QStringLiteral("Marlune")}, Timer01);
 }
 
 void TFormMain::Timer01Timer()
 {
-    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(Memo1, ui::BgrColor(0x0080FFFF));
     CreditStep(Timer01, Memo1, {QString(), QString(), QStringLiteral("設計・製作"), QStringLiteral("Marlune Development")}, Timer02);
 }
 
 void TFormMain::Timer02Timer()
 {
-    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(Memo1, ui::BgrColor(0x0080FFFF));
     CreditStep(Timer02, Memo1, {QString(), QString(), QStringLiteral("提供"), QStringLiteral("Marlune Office")}, Timer1);
 }
 
 void TFormMain::Timer1Timer()
 {
-    SetMemoFontColor(Memo2, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(Memo2, ui::BgrColor(0x0080FFFF));
     CreditStep(Timer1, Memo2, memo2Lines(4), Timer2);
 }
 
@@ -1277,9 +1236,9 @@ void TFormMain::Timer4Timer() { CreditStep(Timer4, Memo2, memo2Lines(7), Timer5)
 void TFormMain::Timer5Timer()
 {
     CreditStep(Timer5, Memo2, memo2Lines(8), nullptr);
-    SetMemoFontColor(Memo1, ui::BgrColor(0x0080FFFF));
+    ui::SetTextColor(Memo1, ui::BgrColor(0x0080FFFF));
     CreditStep(Timer5, Memo1, {QString(), QString(), QStringLiteral("ご利用ありがとうございます"), QStringLiteral("Dienvo Ver.1.0")}, Timer6);
-    SetMemoFontColor(Memo1, Qt::yellow);
+    ui::SetTextColor(Memo1, Qt::yellow);
 }
 
 void TFormMain::Timer6Timer()

@@ -1,0 +1,179 @@
+#include "platform/ui/Builder.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/SelectCombo.h"
+
+namespace ui {
+
+namespace style {
+
+QColor ReadOnlyBack() { return QColor(200, 255, 255); }
+
+void Danger(QPushButton *button)
+{
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: #d00000; color: white; font-weight: bold;"
+                       " border: 1px solid #700000; border-radius: 3px; }"
+                       "QPushButton:focus { border: 2px solid #300000; }"
+                       "QPushButton:pressed { background-color: #a00000; }"
+                       "QPushButton:disabled { background-color: #e8a0a0; color: #f4f4f4; border-color: #c08080; }"));
+}
+
+void Apply(QWidget *w, const TLook &look)
+{
+    if (!look.hint.isEmpty())
+        w->setToolTip(look.hint);
+    if (look.pixels > 0 || look.points > 0 || look.bold) {
+        QFont f = w->font();
+        if (look.pixels > 0)
+            f.setPixelSize(look.pixels);
+        else if (look.points > 0)
+            f.setPointSize(look.points);
+        if (look.bold)
+            f.setBold(true);
+        w->setFont(f);
+    }
+    if (look.color.isValid() || look.back.isValid()) {
+        QPalette p = w->palette();
+        if (look.color.isValid())
+            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+                p.setColor(role, look.color);
+        if (look.back.isValid()) {
+            // An edit paints its text area; other controls fill their whole place.
+            if (qobject_cast<QLineEdit *>(w)) {
+                p.setColor(QPalette::Base, look.back);
+            } else {
+                for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+                    p.setColor(role, look.back);
+                w->setAutoFillBackground(true);
+            }
+        }
+        w->setPalette(p);
+    }
+}
+
+}  // namespace style
+
+namespace {
+
+template <class W>
+W *place(W *w, const QString &name, const QRect &geometry, const TLook &look)
+{
+    if (!name.isEmpty())
+        w->setObjectName(name);
+    w->setGeometry(geometry);
+    style::Apply(w, look);
+    return w;
+}
+
+}  // namespace
+
+TPanel *TBuilder::Panel(const QString &name, const QString &caption, const QRect &geometry, const TLook &look) const
+{
+    TLook font = look;
+    font.color = font.back = QColor();
+    auto *p = place(new TPanel(parent_, name, caption), name, geometry, font);
+    // The panel keeps its colours itself, so that a later SetColor keeps the font colour.
+    if (look.back.isValid())
+        p->SetColor(look.back);
+    if (look.color.isValid())
+        p->SetFontColor(look.color);
+    if (look.align)
+        p->setAlignment(look.align);
+    return p;
+}
+
+QGroupBox *TBuilder::GroupBox(const QString &name, const QString &caption, const QRect &geometry,
+                              const TLook &look) const
+{
+    return place(new QGroupBox(caption, parent_), name, geometry, look);
+}
+
+QLabel *TBuilder::Label(const QString &name, const QString &text, const QRect &geometry, const TLook &look) const
+{
+    auto *l = place(new QLabel(text, parent_), name, geometry, look);
+    l->setAlignment(look.align ? look.align : Qt::AlignLeft | Qt::AlignVCenter);
+    return l;
+}
+
+QPushButton *TBuilder::Button(const QString &name, const QString &caption, const QRect &geometry,
+                              const TLook &look) const
+{
+    return place(new QPushButton(caption, parent_), name, geometry, look);
+}
+
+QPushButton *TBuilder::DangerButton(const QString &name, const QString &caption, const QRect &geometry,
+                                    const TLook &look) const
+{
+    QPushButton *b = Button(name, caption, geometry, look);
+    style::Danger(b);
+    return b;
+}
+
+QToolButton *TBuilder::SpeedButton(const QString &name, const QString &caption, const QRect &geometry,
+                                   const TLook &look) const
+{
+    auto *b = place(new QToolButton(parent_), name, geometry, look);
+    b->setText(caption);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    return b;
+}
+
+QCheckBox *TBuilder::CheckBox(const QString &name, const QString &caption, const QRect &geometry,
+                              const TLook &look) const
+{
+    return place(new QCheckBox(caption, parent_), name, geometry, look);
+}
+
+QLineEdit *TBuilder::Edit(const QString &name, const QRect &geometry, const TLook &look) const
+{
+    auto *e = place(new QLineEdit(parent_), name, geometry, look);
+    if (look.align)
+        e->setAlignment(look.align);
+    return e;
+}
+
+TDBEdit *TBuilder::DBEdit(const QString &name, const QString &field, const QRect &geometry, bool readOnly,
+                          const TLook &look) const
+{
+    TLook l = look;
+    if (readOnly && !l.back.isValid())
+        l.back = style::ReadOnlyBack();
+    auto *e = place(new TDBEdit(parent_, name, nullptr, field), name, geometry, l);
+    e->SetReadOnly(readOnly);
+    if (look.align)
+        e->setAlignment(look.align);
+    return e;
+}
+
+TSelectCombo *TBuilder::Choice(const QString &name, const QStringList &items, const QString &prompt,
+                               const QRect &geometry, const TLook &look) const
+{
+    return place(new TSelectCombo(parent_, name, items, prompt), name, geometry, look);
+}
+
+QFrame *TBuilder::ToolBar(const QString &name, const QRect &geometry) const
+{
+    auto *f = place(new QFrame(parent_), name, geometry, {});
+    f->setFrameStyle(QFrame::StyledPanel | QFrame::Raised);
+    return f;
+}
+
+QFrame *TBuilder::Separator(const QRect &geometry) const
+{
+    auto *f = place(new QFrame(parent_), QString(), geometry, {});
+    f->setFrameShape(QFrame::VLine);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+}  // namespace ui

@@ -1,0 +1,119 @@
+#pragma once
+// Builds the controls a window places at pixel positions: panels, group
+// boxes, labels, buttons, speed buttons, check boxes, edits, selection-only
+// combos and data-aware edits, each with its object name, place, caption and
+// look, in the one style the windows share.
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+class QWidget;
+
+namespace ui {
+
+class TDBEdit;
+class TPanel;
+class TSelectCombo;
+
+// The look of a control beside its place; anything left out keeps the
+// window's. Written as TLook().Hint("...").Bold().
+struct TLook {
+    QString hint;    // tool tip
+    int pixels = 0;  // font height in pixels
+    int points = 0;  // font size in points (when no pixel height is given)
+    bool bold = false;
+    QColor color;  // font colour
+    QColor back;   // background colour
+    Qt::Alignment align = {};
+
+    TLook &Hint(const QString &text)
+    {
+        hint = text;
+        return *this;
+    }
+    TLook &Pixels(int height)
+    {
+        pixels = height;
+        return *this;
+    }
+    TLook &Points(int size)
+    {
+        points = size;
+        return *this;
+    }
+    TLook &Bold(bool on = true)
+    {
+        bold = on;
+        return *this;
+    }
+    TLook &Color(const QColor &c)
+    {
+        color = c;
+        return *this;
+    }
+    TLook &Back(const QColor &c)
+    {
+        back = c;
+        return *this;
+    }
+    TLook &Align(Qt::Alignment a)
+    {
+        align = a;
+        return *this;
+    }
+};
+
+// The shared style.
+namespace style {
+// Background of edits that only show a field.
+QColor ReadOnlyBack();
+// The red button of commands that remove or release something.
+void Danger(QPushButton *button);
+// Font size, weight, colours and hint of a look.
+void Apply(QWidget *w, const TLook &look);
+}  // namespace style
+
+class TBuilder {
+public:
+    explicit TBuilder(QWidget *parent) : parent_(parent) {}
+    // A builder for the controls inside another parent (a panel, a group box).
+    TBuilder In(QWidget *parent) const { return TBuilder(parent); }
+    QWidget *Parent() const { return parent_; }
+
+    // Raised panel with a centred caption.
+    TPanel *Panel(const QString &name, const QString &caption, const QRect &place, const TLook &look = {}) const;
+    QGroupBox *GroupBox(const QString &name, const QString &caption, const QRect &place, const TLook &look = {}) const;
+    // Plain text, left-aligned and centred vertically unless the look says otherwise.
+    QLabel *Label(const QString &name, const QString &text, const QRect &place, const TLook &look = {}) const;
+    QPushButton *Button(const QString &name, const QString &caption, const QRect &place, const TLook &look = {}) const;
+    // A red command button (removing, releasing).
+    QPushButton *DangerButton(const QString &name, const QString &caption, const QRect &place,
+                              const TLook &look = {}) const;
+    // A flat tool-bar button: it takes no focus, so the field being typed
+    // into keeps it (and its exit check runs through ui::RunPendingExit).
+    QToolButton *SpeedButton(const QString &name, const QString &caption, const QRect &place,
+                             const TLook &look = {}) const;
+    QCheckBox *CheckBox(const QString &name, const QString &caption, const QRect &place, const TLook &look = {}) const;
+    QLineEdit *Edit(const QString &name, const QRect &place, const TLook &look = {}) const;
+    // A read-only edit is painted in the read-only background.
+    TDBEdit *DBEdit(const QString &name, const QString &field, const QRect &place, bool readOnly,
+                    const TLook &look = {}) const;
+    TSelectCombo *Choice(const QString &name, const QStringList &items, const QString &prompt, const QRect &place,
+                         const TLook &look = {}) const;
+    // A raised strip for speed buttons, and a sunken line between their groups.
+    QFrame *ToolBar(const QString &name, const QRect &place) const;
+    QFrame *Separator(const QRect &place) const;
+
+private:
+    QWidget *parent_;
+};
+
+}  // namespace ui

@@ -1,0 +1,134 @@
+// The direction of includes between the program's layers:
+//   platform <- tables <- core <- windows (master, schedule, print, search, charts) <- shell (app)
+// A file may include files of its own layer and of the layers below it, each
+// written from the src folder ("master/UnitMmasta.h").
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QStringList kLayers = {"platform", "tables", "core", "windows", "shell"};
+
+// The layer of a file given by its path from the src folder; empty when the
+// path lies in no layer.
+QString layerOf(const QString &path)
+{
+    const QString top = path.section(QLatin1Char('/'), 0, 0);
+    if (top == QLatin1String("platform"))
+        return QStringLiteral("platform");
+    if (path == QLatin1String("core/Tables.h") || path == QLatin1String("core/Tables.cpp"))
+        return QStringLiteral("tables");
+    if (top == QLatin1String("core"))
+        return QStringLiteral("core");
+    if (QStringList{"master", "schedule", "print", "search", "charts"}.contains(top))
+        return QStringLiteral("windows");
+    if (top == QLatin1String("app"))
+        return QStringLiteral("shell");
+    return QString();
+}
+
+bool mayInclude(const QString &from, const QString &to)
+{
+    return kLayers.indexOf(layerOf(to)) <= kLayers.indexOf(layerOf(from));
+}
+
+// Every include of the tree that breaks the rule, as "file:line: why".
+QStringList violations(const QString &srcRoot)
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
+    const QDir root(srcRoot);
+    QStringList out;
+    QDirIterator it(srcRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = root.relativeFilePath(it.next());
+        QFile f(it.filePath());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        int line = 0;
+        while (!f.atEnd()) {
+            ++line;
+            const auto m = include.match(QString::fromUtf8(f.readLine()));
+            if (!m.hasMatch())
+                continue;
+            const QString target = m.captured(1);
+            const QString where = QStringLiteral("%1:%2: ").arg(file).arg(line);
+            if (!QFileInfo(root.filePath(target)).isFile() || layerOf(target).isEmpty())
+                out << where + QStringLiteral("\"%1\" is not written from the src folder").arg(target);
+            else if (!mayInclude(file, target))
+                out << where
+                           + QStringLiteral("%1 (%2) may not include %3 (%4)")
+                                 .arg(file, layerOf(file), target, layerOf(target));
+        }
+    }
+    out.sort();
+    return out;
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+}  // namespace
+
+class TestLayers : public QObject {
+    Q_OBJECT
+private slots:
+    void programKeepsItsLayers()
+    {
+        const QStringList found = violations(QStringLiteral(SOURCE_ROOT));
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\n") + found.join(QLatin1Char('\n'))));
+    }
+
+    void includeRule_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("platform within") << "platform/ui/DBGrid.cpp" << "platform/db/Table.h" << true;
+        QTest::newRow("platform up to core") << "platform/ui/Form.cpp" << "core/MainState.h" << false;
+        QTest::newRow("tables on platform") << "core/Tables.h" << "platform/db/Table.h" << true;
+        QTest::newRow("tables up to a core window") << "core/Tables.cpp" << "core/UnitBar.h" << false;
+        QTest::newRow("core on tables") << "core/UnitDataModule.cpp" << "core/Tables.h" << true;
+        QTest::newRow("core up to windows") << "core/UnitLog.cpp" << "master/UnitMmasta.h" << false;
+        QTest::newRow("window on core") << "master/UnitMmasta.cpp" << "core/Recovery.h" << true;
+        QTest::newRow("window on a window") << "schedule/UnitTarget.cpp" << "master/UnitMmasta.h" << true;
+        QTest::newRow("window up to the shell") << "charts/UnitGraph.cpp" << "app/UnitMain.h" << false;
+        QTest::newRow("core up to the shell") << "core/SettingsFile.cpp" << "app/UnitMain.h" << false;
+        QTest::newRow("shell on everything") << "app/AppObjects.cpp" << "charts/UnitGraph.h" << true;
+    }
+    void includeRule()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, allowed);
+        QCOMPARE(mayInclude(from, to), allowed);
+    }
+
+    // The check itself fails on a tree with a wrong include.
+    void wrongIncludesAreReported()
+    {
+        QTemporaryDir tmp;
+        const QString src = tmp.filePath(QStringLiteral("src"));
+        writeFile(src + "/platform/ui/Form.h", "#pragma once\n");
+        writeFile(src + "/app/UnitMain.h", "#pragma once\n#include \"platform/ui/Form.h\"\n");
+        writeFile(src + "/master/UnitMmasta.h", "#pragma once\n#include \"platform/ui/Form.h\"\n");
+        writeFile(src + "/core/UnitLog.cpp", "#include <QString>\n\n#include \"master/UnitMmasta.h\"\n");
+        writeFile(src + "/charts/UnitGraph.cpp", "#include \"app/UnitMain.h\"\n#include \"UnitMmasta.h\"\n");
+        QCOMPARE(violations(src),
+                 QStringList({"charts/UnitGraph.cpp:1: charts/UnitGraph.cpp (windows) may not include app/UnitMain.h (shell)",
+                              "charts/UnitGraph.cpp:2: \"UnitMmasta.h\" is not written from the src folder",
+                              "core/UnitLog.cpp:3: core/UnitLog.cpp (core) may not include master/UnitMmasta.h (windows)"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLayers)
+#include "tst_layers.moc"

@@ -1,0 +1,121 @@
+// The master form's rules that have a function of their own, as tables of
+// cases; no window is built.
+#include <QtTest>
+
+#include "master/UnitMmasta.h"
+
+using mmasta::BirthYear;
+Q_DECLARE_METATYPE(mmasta::BirthYear)
+
+class TestMasterRules : public QObject {
+    Q_OBJECT
+private slots:
+    void idSerial_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("serial");
+        QTest::newRow("empty master") << 0 << "000001";
+        QTest::newRow("eleven rows") << 11 << "000012";
+        QTest::newRow("five digits") << 12344 << "012345";
+        QTest::newRow("last six-digit") << 999998 << "999999";
+        QTest::newRow("seven digits unpadded") << 999999 << "1000000";
+        QTest::newRow("seven-digit count") << 1234566 << "1234567";
+    }
+    void idSerial()
+    {
+        QFETCH(int, count);
+        QFETCH(QString, serial);
+        QCOMPARE(mmasta::IdSerial(count), serial);
+    }
+
+    // The prefix choice offers these, in this order; the ID is the prefix and the serial.
+    void idPrefixes()
+    {
+        QCOMPARE(mmasta::IdPrefixes(),
+                 (QStringList{"A", "KA", "SA", "TA", "NA", "HA", "MA", "YA", "RA", "WA", "NN"}));
+    }
+
+    // The typed birth year: four bytes of code page 932, a number, not before 1900.
+    void birthYear_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<BirthYear>("result");
+        QTest::addColumn<int>("year");
+        QTest::newRow("empty") << "" << BirthYear::Empty << 0;
+        QTest::newRow("three characters") << "198" << BirthYear::WrongLength << 0;
+        QTest::newRow("five characters") << "19800" << BirthYear::WrongLength << 0;
+        QTest::newRow("four full-width digits: eight bytes") << "１９８０" << BirthYear::WrongLength << 0;
+        QTest::newRow("two full-width digits: four bytes") << "１９" << BirthYear::NotNumber << 0;
+        QTest::newRow("a letter") << "19a0" << BirthYear::NotNumber << 0;
+        QTest::newRow("a sign") << "-198" << BirthYear::TooEarly << 0;
+        QTest::newRow("before 1900") << "1899" << BirthYear::TooEarly << 0;
+        QTest::newRow("1900") << "1900" << BirthYear::Valid << 1900;
+        QTest::newRow("marker 9999") << "9999" << BirthYear::Valid << 9999;
+    }
+    void birthYear()
+    {
+        QFETCH(QString, typed);
+        QFETCH(BirthYear, result);
+        QFETCH(int, year);
+        int read = 0;
+        QCOMPARE(mmasta::CheckBirthYear(typed, &read), result);
+        QCOMPARE(read, year);
+    }
+
+    void wageRefusal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("empty: not given") << "" << false;
+        QTest::newRow("whole") << "1200" << false;
+        QTest::newRow("fraction with blanks") << " 950.5 " << false;
+        QTest::newRow("exponent") << "1e3" << false;
+        QTest::newRow("nan") << "nan" << true;
+        QTest::newRow("NaN") << "NaN" << true;
+        QTest::newRow("inf") << "inf" << true;
+        QTest::newRow("-inf") << "-inf" << true;
+        QTest::newRow("+inf") << "+inf" << true;
+        QTest::newRow("Infinity") << "Infinity" << true;
+        QTest::newRow("too large for a number") << "1e999" << true;
+        QTest::newRow("letters") << "abc" << true;
+        QTest::newRow("digits and a letter") << "12a" << true;
+        QTest::newRow("full-width digits") << "１２００" << true;
+    }
+    void wageRefusal()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        const QString refusal = mmasta::WageRefusal(text);
+        QCOMPARE(!refusal.isEmpty(), refused);
+        if (refused)
+            QCOMPARE(refusal, QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(text));
+    }
+
+    void nameMissing_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("missing");
+        QTest::newRow("empty") << "" << true;
+        QTest::newRow("half-width blanks") << "   " << true;
+        QTest::newRow("full-width blanks") << "　　" << true;
+        QTest::newRow("mixed blanks and a tab") << " 　\t" << true;
+        QTest::newRow("a name") << "山田" << false;
+        QTest::newRow("a name between blanks") << "　山田 " << false;
+    }
+    void nameMissing()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, missing);
+        QCOMPARE(mmasta::NameMissing(name), missing);
+    }
+
+    void logLine()
+    {
+        QCOMPARE(mmasta::LogLine(QStringLiteral("【従業員マスタ新規追加】 "), QStringLiteral("A000001"),
+                                 QStringLiteral("山田"), QStringLiteral("太郎")),
+                 QStringLiteral("【従業員マスタ新規追加】 A000001：山田 太郎"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestMasterRules)
+#include "tst_master_rules.moc"

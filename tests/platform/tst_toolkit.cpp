@@ -1,0 +1,542 @@
+// The window toolkit: the field binding every data-aware control follows the
+// table through, numbered control families, the selection-only combo, the
+// exit check of a field and the builder of placed controls.
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "TestSupport.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/DBEdit.h"
+#include "platform/ui/DBText.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Family.h"
+#include "platform/ui/FieldExit.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/SelectCombo.h"
+
+using db::FieldType;
+using ui::TFieldBinding;
+
+namespace {
+
+const QString kId = QStringLiteral("管理ID");
+const QString kName = QStringLiteral("苗字");
+const QString kMonth = QStringLiteral("誕生日月");
+
+db::TableDef staffDef(const QString &name = QStringLiteral("staff"))
+{
+    return {name,
+            name + QStringLiteral(".db"),
+            {{kId, FieldType::Text}, {kName, FieldType::Text}, {kMonth, FieldType::Integer}},
+            kId,
+            true};
+}
+
+// A start folder with a small staff table behind a data source, and a window
+// of our own for the controls under test.
+struct Rig {
+    explicit Rig(const QStringList &names = {QStringLiteral("青木"), QStringLiteral("井上"), QStringLiteral("上田")})
+    {
+        database.SetDirectory(app.StartDir());
+        for (const QString &t : {QStringLiteral("staff"), QStringLiteral("other")})
+            db::TDatabase::CreateTableFile(app.FilePath(t + QStringLiteral(".db")), staffDef(t));
+        table = std::make_unique<db::TTable>(&database, staffDef());
+        table->Open();
+        for (int i = 0; i < names.size(); ++i) {
+            table->Append();
+            table->FieldByName(kId).SetAsString(QStringLiteral("A%1").arg(i + 1, 6, 10, QLatin1Char('0')));
+            table->FieldByName(kName).SetAsString(names[i]);
+            table->Post();
+        }
+        table->CommitUpdates();
+        table->First();
+        source.SetDataSet(table.get());
+        source.SetEnabled(true);
+        window = std::make_unique<QWidget>();
+        window->setObjectName(QStringLiteral("Window"));
+        window->resize(600, 400);
+    }
+    void Show()
+    {
+        window->show();
+        QVERIFY(ActivateWindow(window.get()));
+    }
+    QString Field(const QString &name) const { return table->FieldByName(name).AsString(); }
+
+    TestApp app{false};
+    db::TDatabase database;
+    std::unique_ptr<db::TTable> table;
+    db::TDataSource source;
+    std::unique_ptr<QWidget> window;
+};
+
+QStringList shown() { return ui::Dialogs::Instance().ShownTexts(); }
+
+void sendKey(QWidget *w, int key, const QString &text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
+    QApplication::sendEvent(w, &release);
+}
+
+}  // namespace
+
+class TestToolkit : public QObject {
+    Q_OBJECT
+private slots:
+    // -----------------------------------------------------------------------
+    // The field binding
+
+    void boundLabelFollowsTheTable()
+    {
+        Rig rig;
+        auto *label = new ui::TDBText(rig.window.get(), QStringLiteral("DBText1"), &rig.source, kName);
+        QCOMPARE(label->text(), QStringLiteral("青木"));
+        rig.table->Next();
+        QCOMPARE(label->text(), QStringLiteral("井上"));
+        // A field set in the edit buffer shows at once; a cancel shows the row again.
+        rig.table->Edit();
+        rig.table->FieldByName(kName).SetAsString(QStringLiteral("<b>池田</b>"));
+        QCOMPARE(label->text(), QStringLiteral("<b>池田</b>"));
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        rig.table->Cancel();
+        QCOMPARE(label->text(), QStringLiteral("井上"));
+        // Nothing shows while the source is off or the table closed.
+        rig.source.SetEnabled(false);
+        QCOMPARE(label->text(), QString());
+        rig.source.SetEnabled(true);
+        QCOMPARE(label->text(), QStringLiteral("井上"));
+        rig.table->Close();
+        QCOMPARE(label->text(), QString());
+        rig.table->Open();
+        QCOMPARE(label->text(), QStringLiteral("青木"));
+
+        // Another table behind the data source: the label follows it, and the
+        // old one no longer reaches it.
+        db::TTable other(&rig.database, staffDef(QStringLiteral("other")));
+        other.Open();
+        other.Append();
+        other.FieldByName(kId).SetAsString(QStringLiteral("B000001"));
+        other.FieldByName(kName).SetAsString(QStringLiteral("遠藤"));
+        other.Post();
+        rig.source.SetDataSet(&other);
+        QCOMPARE(label->text(), QStringLiteral("遠藤"));
+        rig.table->Last();
+        QCOMPARE(label->text(), QStringLiteral("遠藤"));
+        // An unknown field shows nothing.
+        label->SetDataField(QStringLiteral("無い項目"));
+        QCOMPARE(label->text(), QString());
+    }
+
+    void heldBindingShowsTheRowOnceAfterAWalk()
+    {
+        Rig rig;
+        auto *label = new ui::TDBText(rig.window.get(), QStringLiteral("DBText1"), &rig.source, kName);
+        QList<unsigned> follows;
+        auto *binding = new TFieldBinding(rig.window.get(), [&](unsigned c) { follows << c; });
+        binding->SetDataSource(&rig.source);
+        follows.clear();
+
+        for (TFieldBinding *b : {binding, label->Binding()})
+            b->Hold();
+        binding->Hold();  // holds nest
+        for (rig.table->First(); !rig.table->Eof(); rig.table->Next()) {
+        }
+        QVERIFY(follows.isEmpty());
+        QCOMPARE(label->text(), QStringLiteral("青木"));
+        binding->Release();
+        QVERIFY(follows.isEmpty());
+        for (TFieldBinding *b : {binding, label->Binding()})
+            b->Release();
+        QCOMPARE(follows, QList<unsigned>{TFieldBinding::Scroll});
+        QCOMPARE(label->text(), QStringLiteral("上田"));
+        // A release without changes in between shows nothing anew.
+        binding->Hold();
+        binding->Release();
+        QCOMPARE(follows.size(), 1);
+    }
+
+    void bindingWritesItsFieldWithoutEcho()
+    {
+        Rig rig;
+        int follows = 0;
+        auto *binding = new TFieldBinding(
+            rig.window.get(), [&](unsigned) { ++follows; }, kMonth);
+        binding->SetDataSource(&rig.source);
+        follows = 0;
+        binding->Write(QStringLiteral("7"));
+        QCOMPARE(follows, 0);
+        QVERIFY(binding->Editing());
+        QCOMPARE(rig.Field(kMonth), QStringLiteral("7"));
+        QCOMPARE(binding->Text(), QStringLiteral("7"));
+        // Another writer's change is followed.
+        rig.table->FieldByName(kMonth).SetAsInteger(8);
+        QCOMPARE(follows, 1);
+        // A value the field refuses, and a binding without a field, throw.
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, binding->Write(QStringLiteral("七")));
+        binding->SetDataField(QStringLiteral("無い項目"));
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, binding->Write(QStringLiteral("1")));
+    }
+
+    // -----------------------------------------------------------------------
+    // Numbered control families
+
+    void familyMembersAreNamedPlacedAndReachedByNumber()
+    {
+        Rig rig;
+        // The day rows' grid: ten days to a line.
+        auto place = [](int n) {
+            const int x = 8 + 96 * ((n - 1) % 10), y = 24 + 48 * ((n - 1) / 10);
+            return QRect(x + 72, y, 17, 17);
+        };
+        ui::TFamily<QCheckBox> ticks(QStringLiteral("CkBox"), 1, 31, 2);
+        ticks.Build(rig.window.get(), place);
+        ui::TFamily<ui::TPanel> panels(QStringLiteral("Pl"), 1, 31, 2);
+        panels.Build(rig.window.get(), {}, [](QWidget *parent, const QString &name, int n) {
+            return new ui::TPanel(parent, name, QString::number(n));
+        });
+
+        QCOMPARE(ticks.Size(), 31);
+        for (int n : {1, 17, 31}) {
+            QCOMPARE(rig.window->findChild<QCheckBox *>(QStringLiteral("CkBox%1").arg(n)), ticks.at(n));
+            QCOMPARE(ticks(n)->geometry(), place(n));
+            QCOMPARE(ticks.NumberOf(ticks.at(n)), n);
+            QCOMPARE(panels.at(n)->Caption(), QString::number(n));
+        }
+        QCOMPARE(ticks.NumberOf(panels.at(3)), -1);
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, ticks.at(0));
+        QVERIFY_THROWS_EXCEPTION(std::out_of_range, ticks.at(32));
+        // Tab order follows the numbers.
+        QCOMPARE(ticks.at(4)->nextInFocusChain(), ticks.at(5));
+    }
+
+    void oneHandlerServesTheFamilyWithItsNumber()
+    {
+        Rig rig;
+        ui::TFamily<QCheckBox> month1(QStringLiteral("CheckBox"), 1, 31, 1);
+        ui::TFamily<QCheckBox> month2(QStringLiteral("CkBox"), 1, 31, 2);
+        ui::TFamily<ui::TSelectCombo> combos(QStringLiteral("ComboBox"), 1, 31, 1);
+        auto grid = [](int n) {
+            return QRect(8 + 40 * ((n - 1) % 10), 8 + 30 * ((n - 1) / 10), 20, 20);
+        };
+        month1.Build(rig.window.get(), grid);
+        month2.Build(rig.window.get(), [&](int n) { return grid(n).translated(0, 150); });
+        combos.Build(
+            rig.window.get(), [&](int n) { return grid(n).translated(0, 300).adjusted(0, 0, 20, 0); },
+            [](QWidget *parent, const QString &name, int) {
+                return new ui::TSelectCombo(parent, name, {QStringLiteral("休み"), QStringLiteral("9:00 - 17:00")});
+            });
+        QList<QPair<int, int>> ticked;
+        month1.Connect(&QCheckBox::toggled, this, [&](int tag, int n) { ticked << qMakePair(tag, n); });
+        month2.Connect(&QCheckBox::toggled, this, [&](int tag, int n) { ticked << qMakePair(tag, n); });
+        QList<int> picked;
+        combos.Connect(&ui::TSelectCombo::picked, this, [&](int n) { picked << n; });
+        rig.Show();
+
+        CLICK(rig.window.get(), QStringLiteral("CkBox17"));
+        CLICK(rig.window.get(), QStringLiteral("CheckBox3"));
+        // Code that ticks a box runs its handler as a click does.
+        month2.at(31)->setChecked(true);
+        QCOMPARE(ticked, (QList<QPair<int, int>>{{2, 17}, {1, 3}, {2, 31}}));
+        PICK(rig.window.get(), QStringLiteral("ComboBox24"), QStringLiteral("休み"));
+        QCOMPARE(picked, QList<int>{24});
+        QVERIFY(!month1.at(17)->isChecked());
+    }
+
+    // -----------------------------------------------------------------------
+    // The selection-only combo
+
+    void selectComboRefusesTyping_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("inputMethod");
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << false;
+        QTest::newRow("digit") << int(Qt::Key_1) << "1" << false;
+        QTest::newRow("blank") << int(Qt::Key_Space) << " " << false;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << false;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << "" << false;
+        QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << false;
+        QTest::newRow("paste") << int(Qt::Key_V) << "\x16" << false;
+        QTest::newRow("input method") << 0 << "あ" << true;
+    }
+    void selectComboRefusesTyping()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, inputMethod);
+        Rig rig;
+        auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBoxSex"),
+                                           {QStringLiteral("男♂"), QStringLiteral("女♀")});
+        combo->SetDataSource(&rig.source);
+        combo->SetDataField(kName);
+        combo->setCurrentIndex(1);
+        rig.Show();
+        combo->setFocus();
+        QSignalSpy picked(combo, &ui::TSelectCombo::picked);
+        QSignalSpy refused(combo, &ui::TSelectCombo::refused);
+        if (inputMethod)
+            CommitText(combo, text);
+        else
+            sendKey(combo, key, text, key == Qt::Key_V ? Qt::ControlModifier : Qt::NoModifier);
+        QCOMPARE(shown(), QStringList{QStringLiteral("▼ キー入力禁止！選択入力厳守！")});
+        QCOMPARE(refused.size(), 1);
+        // The text is blanked, the key goes nowhere: nothing picked, nothing written.
+        QCOMPARE(combo->currentText(), QString());
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(picked.size(), 0);
+        QCOMPARE(rig.Field(kName), QStringLiteral("青木"));
+        QCOMPARE(rig.table->GetState(), db::TTable::State::Browse);
+        // The edit inside offers no way around the guard.
+        QCOMPARE(combo->lineEdit()->contextMenuPolicy(), Qt::NoContextMenu);
+        QVERIFY(!combo->lineEdit()->acceptDrops());
+    }
+
+    void selectComboLetsKeysThatTypeNothingPass_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("shift") << int(Qt::Key_Shift);
+        QTest::newRow("function key") << int(Qt::Key_F5);
+        QTest::newRow("left") << int(Qt::Key_Left);
+        QTest::newRow("tab") << int(Qt::Key_Tab);
+    }
+    void selectComboLetsKeysThatTypeNothingPass()
+    {
+        QFETCH(int, key);
+        Rig rig;
+        auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("CmbBoxIdHead"),
+                                           {QStringLiteral("A"), QStringLiteral("KA")}, QStringLiteral("ID先頭"));
+        new QLineEdit(rig.window.get());
+        rig.Show();
+        combo->setFocus();
+        QSignalSpy picked(combo, &ui::TSelectCombo::picked);
+        QTest::keyClick(combo, Qt::Key(key));
+        QCOMPARE(shown(), QStringList());
+        QCOMPARE(combo->currentText(), QStringLiteral("ID先頭"));
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(picked.size(), 0);
+    }
+
+    void arrowKeysPickAndWrite()
+    {
+        Rig rig;
+        auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBoxMonth"),
+                                           {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+        combo->SetDataSource(&rig.source);
+        combo->SetDataField(kMonth);
+        rig.Show();
+        combo->setFocus();
+        QSignalSpy picked(combo, &ui::TSelectCombo::picked);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QTest::keyClick(combo, Qt::Key_Down);
+        QCOMPARE(picked.size(), 2);
+        QCOMPARE(picked.at(1).at(0).toInt(), 1);
+        QCOMPARE(rig.Field(kMonth), QStringLiteral("2"));
+        QTest::keyClick(combo, Qt::Key_Up);
+        QCOMPARE(rig.Field(kMonth), QStringLiteral("1"));
+        QCOMPARE(shown(), QStringList());
+    }
+
+    void pickWritesTheValueThenClearsAndMovesOn()
+    {
+        Rig rig;
+        auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBoxDay"),
+                                           {QStringLiteral("一日"), QStringLiteral("二日")});
+        combo->setGeometry(10, 10, 120, 24);
+        auto *next = new QLineEdit(rig.window.get());
+        next->setGeometry(10, 40, 120, 24);
+        combo->SetDataSource(&rig.source);
+        combo->SetDataField(kMonth);
+        combo->SetValues({QStringLiteral("1"), QStringLiteral("2")});
+        combo->SetClearAfterPick(true);
+        combo->SetNextFocus(next);
+        bool allow = false;
+        combo->SetPickCheck([&](int) {
+            if (!allow)
+                ui::ShowMessage(QStringLiteral("☆ 西暦何年生まれでしょうか．．．任意入力項目．"));
+            return allow;
+        });
+        QSignalSpy picked(combo, &ui::TSelectCombo::picked);
+        rig.Show();
+
+        // Refused by the window's check: nothing written, no pick.
+        PICK(rig.window.get(), QStringLiteral("ComboBoxDay"), QStringLiteral("二日"));
+        QCOMPARE(shown(), QStringList{QStringLiteral("☆ 西暦何年生まれでしょうか．．．任意入力項目．")});
+        QCOMPARE(picked.size(), 0);
+        QCOMPARE(rig.table->GetState(), db::TTable::State::Browse);
+
+        allow = true;
+        PICK(rig.window.get(), QStringLiteral("ComboBoxDay"), QStringLiteral("二日"));
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(rig.Field(kMonth), QStringLiteral("2"));
+        QCOMPARE(combo->currentIndex(), -1);
+        QVERIFY(next->hasFocus());
+
+        // A value the field refuses is reported; the pick does not count.
+        combo->SetValues({QStringLiteral("x"), QStringLiteral("y")});
+        ui::Dialogs::Instance().ClearShown();
+        PICK(rig.window.get(), QStringLiteral("ComboBoxDay"), QStringLiteral("一日"));
+        QCOMPARE(shown().size(), 1);
+        QCOMPARE(picked.size(), 1);
+        QCOMPARE(rig.Field(kMonth), QStringLiteral("2"));
+    }
+
+    void promptAndBlankOnExit()
+    {
+        Rig rig;
+        auto *blanked =
+            new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBoxZip1"),
+                                 {QStringLiteral("愛知県"), QStringLiteral("青森県")}, QStringLiteral("都道府県"));
+        blanked->SetBlankOnExit(true);
+        auto *kept = new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBoxZip3"), {QStringLiteral("栄")},
+                                          QStringLiteral("所在地"));
+        QCOMPARE(blanked->currentText(), QStringLiteral("都道府県"));
+        rig.Show();
+        PICK(rig.window.get(), QStringLiteral("ComboBoxZip1"), QStringLiteral("青森県"));
+        QCOMPARE(blanked->currentText(), QStringLiteral("青森県"));
+        kept->setFocus(Qt::TabFocusReason);
+        // The text is blanked, the pick stays selected for whoever reads it later.
+        QCOMPARE(blanked->currentText(), QString());
+        QCOMPARE(blanked->currentIndex(), 1);
+        blanked->setFocus(Qt::TabFocusReason);
+        QCOMPARE(kept->currentText(), QStringLiteral("所在地"));
+        blanked->SetItems({QStringLiteral("北海道")});
+        QCOMPARE(blanked->currentText(), QStringLiteral("都道府県"));
+        QCOMPARE(blanked->Items(), QStringList{QStringLiteral("北海道")});
+    }
+
+    // -----------------------------------------------------------------------
+    // The exit check of a field
+
+    void exitCheckRunsOnLeavingAndOnDemandOnce()
+    {
+        Rig rig;
+        ui::TBuilder b(rig.window.get());
+        QLineEdit *year = b.Edit(QStringLiteral("MaskEditYear"), {10, 10, 80, 24});
+        QLineEdit *other = b.Edit(QStringLiteral("Edit2"), {10, 40, 80, 24});
+        QToolButton *tool =
+            b.SpeedButton(QStringLiteral("SpeedBtnNewRec"), QStringLiteral("New Rec"), {100, 10, 60, 24});
+        QStringList checked;
+        ui::OnExit(year, [&] { checked << year->text(); });
+        bool commandPassed = false;
+        QObject::connect(tool, &QToolButton::clicked, [&] { commandPassed = ui::RunPendingExit(rig.window.get()); });
+        rig.Show();
+
+        // Leaving for another field runs the check.
+        TYPE_AND_LEAVE(rig.window.get(), QStringLiteral("MaskEditYear"), QStringLiteral("1980"));
+        QCOMPARE(checked, QStringList{QStringLiteral("1980")});
+        QVERIFY(other->hasFocus());
+        // A tool button takes no focus: the command runs the check of the field typed into.
+        year->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(year, QStringLiteral("5"));
+        CLICK(rig.window.get(), QStringLiteral("SpeedBtnNewRec"));
+        QVERIFY(year->hasFocus());
+        QVERIFY(commandPassed);
+        QCOMPARE(checked.size(), 2);
+        // Checked once: leaving afterwards, or another command, does not check again.
+        CLICK(rig.window.get(), QStringLiteral("SpeedBtnNewRec"));
+        other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(checked.size(), 2);
+        // A field without a check, or none, passes.
+        QVERIFY(ui::RunPendingExit(rig.window.get()));
+        QVERIFY(ui::RunPendingExit(nullptr));
+        // Another window taking the focus is no leaving.
+        year->setFocus(Qt::MouseFocusReason);
+        QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(year, &away);
+        QCOMPARE(checked.size(), 2);
+    }
+
+    void refusingExitCheckStaysPending()
+    {
+        Rig rig;
+        auto *year = new QLineEdit(rig.window.get());
+        auto *other = new QLineEdit(rig.window.get());
+        int runs = 0;
+        ui::OnExit(year, [&] {
+            ++runs;
+            if (year->text().size() == 4)
+                return true;
+            year->setFocus();
+            return false;
+        });
+        rig.Show();
+        year->setFocus();
+        QTest::keyClicks(year, QStringLiteral("198"));
+        QVERIFY(!ui::RunPendingExit(rig.window.get()));
+        other->setFocus(Qt::TabFocusReason);
+        QCOMPARE(runs, 2);
+        QVERIFY(year->hasFocus());
+        QTest::keyClicks(year, QStringLiteral("0"));
+        QVERIFY(ui::RunPendingExit(rig.window.get()));
+        QVERIFY(ui::RunPendingExit(rig.window.get()));
+        QCOMPARE(runs, 3);
+    }
+
+    void dataAwareEditCommitsOnDemand()
+    {
+        Rig rig;
+        auto *edit =
+            ui::TBuilder(rig.window.get()).DBEdit(QStringLiteral("DBEditName1"), kName, {10, 10, 100, 24}, false);
+        edit->SetDataSource(&rig.source);
+        QSignalSpy exited(edit, &ui::TDBEdit::exited);
+        rig.Show();
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("X"));
+        QCOMPARE(rig.Field(kName), QStringLiteral("青木"));
+        QVERIFY(ui::RunPendingExit(rig.window.get()));
+        QCOMPARE(rig.Field(kName), QStringLiteral("青木X"));
+        QCOMPARE(exited.size(), 1);
+    }
+
+    // -----------------------------------------------------------------------
+    // The builder
+
+    void builderPlacesNamedControlsInTheSharedStyle()
+    {
+        Rig rig;
+        ui::TBuilder b(rig.window.get());
+        ui::TPanel *panel =
+            b.Panel(QStringLiteral("PanelSday"), QStringLiteral("0"), {154, 80, 60, 26},
+                    ui::TLook().Bold().Pixels(13).Color(Qt::blue).Back(Qt::white).Hint(QStringLiteral("開始日")));
+        QCOMPARE(panel->geometry(), QRect(154, 80, 60, 26));
+        QCOMPARE(panel->Caption(), QStringLiteral("0"));
+        QCOMPARE(panel->Color(), QColor(Qt::white));
+        QVERIFY(panel->font().bold());
+        QCOMPARE(panel->font().pixelSize(), 13);
+        QCOMPARE(panel->toolTip(), QStringLiteral("開始日"));
+        QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(Qt::blue));
+
+        ui::TBuilder inner = b.In(panel);
+        QLabel *label = inner.Label(QString(), QStringLiteral("年"), {1, 2, 20, 24});
+        QCOMPARE(label->parentWidget(), panel);
+        QCOMPARE(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+
+        QPushButton *danger = b.DangerButton(QStringLiteral("BitBtnDele"), QStringLiteral("解除"), {185, 178, 169, 40});
+        QVERIFY(danger->styleSheet().contains(QStringLiteral("#d00000")));
+        QToolButton *speed =
+            b.SpeedButton(QStringLiteral("SpeedBtnFin"), QStringLiteral("最終作成登録完了実行"), {0, 0, 200, 22});
+        QCOMPARE(speed->focusPolicy(), Qt::NoFocus);
+        QVERIFY(speed->autoRaise());
+
+        ui::TDBEdit *shows = b.DBEdit(QStringLiteral("DBEditSex"), QStringLiteral("性別"), {130, 10, 62, 24}, true);
+        QVERIFY(shows->ReadOnly());
+        QCOMPARE(shows->palette().color(QPalette::Base), ui::style::ReadOnlyBack());
+        ui::TSelectCombo *choice =
+            b.Choice(QStringLiteral("CmbBoxIdHead"), {QStringLiteral("A")}, QStringLiteral("ID先頭"), {92, 8, 80, 24});
+        QCOMPARE(choice->currentText(), QStringLiteral("ID先頭"));
+        for (const char *name : {"PanelSday", "BitBtnDele", "SpeedBtnFin", "DBEditSex", "CmbBoxIdHead"})
+            QVERIFY2(rig.window->findChild<QWidget *>(QString::fromLatin1(name)), name);
+    }
+};
+
+QTEST_MAIN(TestToolkit)
+#include "tst_toolkit.moc"
