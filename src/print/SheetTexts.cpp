@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Tables.h"
 #include "platform/db/Table.h"
 #include "print/ScheduleList.h"
 
@@ -116,23 +117,23 @@ QStringList AfterPrintLines(bool employeesLeft, const QString &listed, const QSt
 
 Summary ReadSummary(db::TTable *t)
 {
-    auto i = [t](const char *field) { return t->FieldByName(QString::fromUtf8(field)).AsInteger(); };
+    auto i = [t](const QString &field) { return t->FieldByName(field).AsInteger(); };
     Summary s;
-    s.startYear = i("開始年");
-    s.startMonth = i("開始月");
-    s.startDay = i("開始日");
-    s.endYear = i("終了年");
-    s.endMonth = i("終了月");
-    s.endDay = i("終了日");
-    s.workDays = i("勤務日数");
-    s.holidays = i("公休日数");
-    s.daysOff = i("私的休数");
-    s.mainStartHour = i("主開始時");
-    s.mainStartMinute = i("主開始分");
-    s.mainEndHour = i("主終了時");
-    s.mainEndMinute = i("主終了分");
-    s.workingHours = t->FieldByName(QStringLiteral("実労時間")).AsFloat();
-    s.wageTotal = t->FieldByName(QStringLiteral("時間給計")).AsCurrency();
+    s.startYear = i(field::StartYear);
+    s.startMonth = i(field::StartMonth);
+    s.startDay = i(field::StartDay);
+    s.endYear = i(field::EndYear);
+    s.endMonth = i(field::EndMonth);
+    s.endDay = i(field::EndDay);
+    s.workDays = i(field::WorkDays);
+    s.holidays = i(field::Holidays);
+    s.daysOff = i(field::DaysOff);
+    s.mainStartHour = i(field::MainStartHour);
+    s.mainStartMinute = i(field::MainStartMinute);
+    s.mainEndHour = i(field::MainEndHour);
+    s.mainEndMinute = i(field::MainEndMinute);
+    s.workingHours = t->FieldByName(field::WorkingHours).AsFloat();
+    s.wageTotal = t->FieldByName(field::WageTotal).AsCurrency();
     return s;
 }
 

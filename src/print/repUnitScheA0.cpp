@@ -1,5 +1,6 @@
 #include "print/repUnitScheA0.h"
 
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "print/ScheLayout.h"
@@ -180,22 +181,19 @@ bool TQRListFormScheA0::FillSheet(const QString &id)
     const bool inMaster = schedlist::LookUp(master, id);
     const bool inSummary = schedlist::LookUp(summary, id);
 
-    auto text = [](db::TTable *t, const char *field) { return t->FieldByName(QString::fromUtf8(field)).AsString(); };
-    auto slot = [](db::TTable *t, int n, const char *suffix) {
-        return t->FieldByName(QString::number(n) + QLatin1String(suffix));
-    };
+    auto text = [](db::TTable *t, const QString &name) { return t->FieldByName(name).AsString(); };
     if (inMaster) {
-        r.SetCaption(QStringLiteral("LFullName"), text(master, "苗字") + QStringLiteral(" ") + text(master, "名前") +
-                                                     QStringLiteral("　（") + text(master, "フリガナ") +
+        r.SetCaption(QStringLiteral("LFullName"), text(master, field::Surname) + QStringLiteral(" ") + text(master, field::GivenName) +
+                                                     QStringLiteral("　（") + text(master, field::Furigana) +
                                                      QStringLiteral("）"));
-        r.SetCaption(QStringLiteral("LCode1"), text(master, "店舗コード"));
-        r.SetCaption(QStringLiteral("LCode2"), text(master, "従業員コード"));
-        r.SetCaption(QStringLiteral("LSection"), text(master, "所属部門"));
-        r.SetCaption(QStringLiteral("LKind"), text(master, "従業員種別"));
+        r.SetCaption(QStringLiteral("LCode1"), text(master, field::StoreCode));
+        r.SetCaption(QStringLiteral("LCode2"), text(master, field::EmployeeCode));
+        r.SetCaption(QStringLiteral("LSection"), text(master, field::Section));
+        r.SetCaption(QStringLiteral("LKind"), text(master, field::Kind));
         r.SetCaption(QStringLiteral("LTimeCost"),
-                     sheettext::PlainCurrency(master->FieldByName(QStringLiteral("基本給")).AsCurrency()) +
+                     sheettext::PlainCurrency(master->FieldByName(field::Wage).AsCurrency()) +
                          QStringLiteral(" 円"));
-        r.SetCaption(QStringLiteral("LTrafic"), text(master, "通勤手段"));
+        r.SetCaption(QStringLiteral("LTrafic"), text(master, field::Commute));
     } else {
         for (const char *name : {"LFullName", "LCode1", "LCode2", "LSection", "LKind", "LTimeCost", "LTrafic"})
             r.SetCaption(QString::fromLatin1(name), kMissing);
@@ -233,9 +231,9 @@ bool TQRListFormScheA0::FillSheet(const QString &id)
     if (timesFound)
         ++hits;
     for (int n = 1; n <= 31; ++n) {
-        r.SetCaption(DayName(n), daysFound_ ? QString::number(slot(dm->kovsystemdb21, n, "day").AsInteger()) : kMissing);
-        r.SetCaption(WeekName(n), weeksFound ? slot(dm->kovsystemdb24, n, "week").AsString() : kMissing);
-        r.SetCaption(TimeName(n), timesFound ? slot(dm->kovsystemdb22, n, "time").AsString() : kMissing);
+        r.SetCaption(DayName(n), daysFound_ ? dm->kovsystemdb21->FieldByName(field::Day(n)).AsString() : kMissing);
+        r.SetCaption(WeekName(n), weeksFound ? dm->kovsystemdb24->FieldByName(field::Week(n)).AsString() : kMissing);
+        r.SetCaption(TimeName(n), timesFound ? dm->kovsystemdb22->FieldByName(field::Time(n)).AsString() : kMissing);
     }
     r.SetCaption(QStringLiteral("LTitle"), hits == 4 ? kTitle : kFailedTitle);
     return hits == 4;
@@ -252,6 +250,6 @@ void TQRListFormScheA0::LFullNamePrint(QString &value) { value = QStringLiteral(
 void TQRListFormScheA0::DayPrint(int slot, QString &value)
 {
     // The printed day comes from the row the page stands on, not from the caption.
-    value = daysFound_ ? schedlist::DayText(DataModule1->kovsystemdb21->FieldByName(QStringLiteral("%1day").arg(slot)).Value())
+    value = daysFound_ ? schedlist::DayText(DataModule1->kovsystemdb21->FieldByName(field::Day(slot)).Value())
                        : kMissing;
 }

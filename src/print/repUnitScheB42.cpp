@@ -1,6 +1,7 @@
 #include "print/repUnitScheB42.h"
 
 #include "core/PrintRun.h"
+#include "core/Tables.h"
 #include "print/ScheMarkLayouts.h"
 #include "print/ScheduleList.h"
 
@@ -33,17 +34,17 @@ void TQRListFormScheB42::QRLabel87Print(QString &text) { text = schedlist::Summa
 
 void TQRListFormScheB42::QRLabel103Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("勤務日数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::WorkDays));
 }
 
 void TQRListFormScheB42::QRLabel104Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("公休日数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::Holidays));
 }
 
 void TQRListFormScheB42::QRLabel105Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("私的休数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::DaysOff));
 }
 
 void TQRListFormScheB42::QRLabel19Print(QString &text)

@@ -1,6 +1,7 @@
 #include "print/repUnitScheB43.h"
 
 #include "core/PrintRun.h"
+#include "core/Tables.h"
 #include "print/ScheMarkLayouts.h"
 #include "print/ScheduleList.h"
 
@@ -38,17 +39,17 @@ void TQRListFormScheB43::QRLabel72Print(QString &text)
 
 void TQRListFormScheB43::QRLabel103Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("勤務日数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::WorkDays));
 }
 
 void TQRListFormScheB43::QRLabel104Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("公休日数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::Holidays));
 }
 
 void TQRListFormScheB43::QRLabel105Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("私的休数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::DaysOff));
 }
 
 void TQRListFormScheB43::QRLabel108Print(QString &text)
