@@ -1,7 +1,13 @@
 #include "print/repUnitScheA0.h"
 
 #include "core/Tables.h"
+#include "core/UnitBar.h"
 #include "core/UnitDataModule.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/Timer.h"
+#include "print/UnitPrintTarget.h"
 #include "platform/db/Table.h"
 #include "print/ScheLayout.h"
 #include "print/ScheduleList.h"
@@ -61,6 +67,7 @@ const DayRow kDayRows[] = {
 const QString kTitle = QStringLiteral("【個別勤務スケジュール】");
 const QString kFailedTitle = QStringLiteral("スケジュールデータ獲得に失敗！");
 const QString kMissing = QStringLiteral("-");
+const QString kPrintError = QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．");
 
 void addRows(QList<report::Item> &items, const Row *rows, int count, double headingLeft, double valueLeft)
 {
@@ -157,6 +164,9 @@ QStringList TQRListFormScheA0::ValueLabels()
 TQRListFormScheA0::TQRListFormScheA0(QObject *owner) : QObject(owner), QuickRepA4(Design())
 {
     setObjectName(QStringLiteral("QRListFormScheA0"));
+    QuickRepA4.BeforePrint = [this](bool &go) { QuickRepA4BeforePrint(go); };
+    QuickRepA4.NeedData = [this](bool &more) { QuickRepA4NeedData(more); };
+    QuickRepA4.AfterPrint = [this] { QuickRepA4AfterPrint(); };
     QuickRepA4.OnPrint(QStringLiteral("LFullName"), this, &TQRListFormScheA0::LFullNamePrint);
     for (int n = 1; n <= 31; ++n)
         QuickRepA4.OnPrint(DayName(n), [this, n](QString &value) { DayPrint(n, value); });
@@ -252,4 +262,79 @@ void TQRListFormScheA0::DayPrint(int slot, QString &value)
     // The printed day comes from the row the page stands on, not from the caption.
     value = daysFound_ ? schedlist::DayText(DataModule1->kovsystemdb21->FieldByName(field::Day(slot)).Value())
                        : kMissing;
+}
+
+bool TQRListFormScheA0::Print()
+{
+    runFailed_ = false;
+    if (FormBar)
+        FormBar->Show();
+    const report::PrintResult result = QuickRepA4.Print();
+    if (FormBar)
+        FormBar->Hide();
+    if (!result.ok)
+        Failed();
+    if (runFailed_)
+        return false;
+    UpdatePrintingForm();
+    return true;
+}
+
+void TQRListFormScheA0::Failed()
+{
+    if (!runFailed_)
+        ui::ShowMessage(kPrintError);
+    runFailed_ = true;
+    // The sheet's window is never on screen; the printing window comes to the front.
+    if (FormPrintTarget)
+        FormPrintTarget->Show();
+}
+
+void TQRListFormScheA0::QuickRepA4BeforePrint(bool &)
+{
+    try {
+        schedlist::Rewind(schedlist::ListTables());
+    } catch (const db::EDatabaseError &) {
+        Failed();
+    }
+}
+
+void TQRListFormScheA0::QuickRepA4NeedData(bool &)
+{
+    QListWidgetItem *chosen = FormPrintTarget->ListBox1->currentItem();
+    if (!chosen) {
+        Failed();
+        return;
+    }
+    try {
+        FillSheet(chosen->text());
+    } catch (const db::EDatabaseError &) {
+        Failed();
+    }
+}
+
+void TQRListFormScheA0::QuickRepA4AfterPrint()
+{
+    try {
+        ResetValueLabels();
+        schedlist::Rewind(schedlist::ListTables());
+    } catch (const db::EDatabaseError &) {
+        Failed();
+    }
+}
+
+void TQRListFormScheA0::UpdatePrintingForm()
+{
+    TFormPrintTarget *w = FormPrintTarget;
+    w->DeleteListed(w->ListBox1->currentRow());
+    const int left = w->ListBox1->Count();
+    w->PnlEndCnt->SetCaption(QString::number(w->PnlCnt->Caption().toInt() - left));
+    if (w->PnlEndCnt->Caption() == w->PnlCnt->Caption()) {
+        w->PnlCnt->SetColor(QColor(255, 0, 0));
+        w->PnlEndCnt->SetColor(QColor(255, 0, 0));
+        w->Timer1->SetEnabled(true);
+    }
+    w->SetMemoLines(sheettext::AfterPrintLines(left > 0, w->PnlCnt->Caption(), w->PnlEndCnt->Caption()));
+    if (left == 0)
+        w->PanelEscape->setFocus();
 }

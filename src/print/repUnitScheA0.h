@@ -17,6 +17,16 @@ public:
     report::Report QuickRepA4;
 
     static report::Layout Design();
+
+    // Prints the sheet of the employee chosen in the printing window straight
+    // to the chosen printer and, when it went out, takes him off the window's
+    // lists and moves its counters on. False when the print failed (the user
+    // has been told).
+    bool Print();
+
+    void QuickRepA4BeforePrint(bool &printReport);
+    void QuickRepA4NeedData(bool &moreData);
+    void QuickRepA4AfterPrint();
     // The sixteen labels that show the employee's values, in reset order.
     static QStringList ValueLabels();
 
@@ -32,8 +42,14 @@ public:
     void DayPrint(int slot, QString &value);
 
 private:
+    // A step of this run failed (the user has been told once).
+    void Failed();
+    // What a printed sheet changes in the printing window.
+    void UpdatePrintingForm();
+
     // kovsystemdb21 held the employee's row at the last fill.
     bool daysFound_ = false;
+    bool runFailed_ = false;
 };
 
 extern TQRListFormScheA0 *QRListFormScheA0;
