@@ -121,12 +121,13 @@ TFormPrintTarget::TFormPrintTarget()
     GroupBox5 = p.GroupBox(QStringLiteral("GroupBox5"), QStringLiteral("印刷完了人数"), QRect(128, 32, 113, 49));
     PnlEndCnt = p.In(GroupBox5).Panel(QStringLiteral("PnlEndCnt"), QString(), QRect(16, 16, 81, 25), counter);
 
-    // Decoration: a frame round the counters and lines in the print button's colour.
+    // Decoration: a frame round the counters, and lines in the print button's
+    // colour framing the lower part of the panel.
     Bevel4 = new QFrame(Panel1);
     Bevel4->setObjectName(QStringLiteral("Bevel4"));
     Bevel4->setGeometry(4, 26, 244, 60);
     Bevel4->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    const QList<QRect> shapes{{8, 100, 609, 1}, {8, 140, 376, 1}, {384, 140, 1, 90}, {8, 228, 609, 1}};
+    const QList<QRect> shapes{{8, 100, 609, 1}, {8, 228, 609, 1}, {8, 100, 1, 129}, {616, 100, 1, 129}};
     for (int i = 0; i < shapes.size(); ++i)
         p.Label(QStringLiteral("Shape%1").arg(i + 1), QString(), shapes[i], ui::TLook().Back(kGoBack));
 
@@ -138,6 +139,10 @@ TFormPrintTarget::TFormPrintTarget()
     QFont go = SpeedButtonGo->font();
     go.setUnderline(true);
     SpeedButtonGo->setFont(go);
+    // Flat on the panel's colour, hovered or not, so the light caption stays readable.
+    SpeedButtonGo->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: rgb(234, 234, 234); }"
+                                                "QToolButton:hover { border: 1px solid rgb(234, 234, 234); }"
+                                                "QToolButton:disabled { color: rgb(190, 200, 225); }"));
     SpeedButtonGo->setCursor(Qt::PointingHandCursor);
     connect(SpeedButtonGo, &QToolButton::clicked, this, &TFormPrintTarget::SpeedButtonGoClick);
     for (QWidget *w : {static_cast<QWidget *>(SpeedButtonGo), static_cast<QWidget *>(GroupBoxTarget)}) {
