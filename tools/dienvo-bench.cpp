@@ -24,6 +24,7 @@
 #include "app/AppObjects.h"
 #include "core/BackupFiles.h"
 #include "BenchPrint.h"
+#include "BenchPrintTarget.h"
 #include "BenchSchedulePrint.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
@@ -752,6 +753,7 @@ int main(int argc, char *argv[])
     }
     report("lookup", lookup_ours, lookup_plain);
     BenchSchedulePrint(bigDir, [](const std::function<void()> &work) { return medianMs(work); });
+    BenchPrintTarget(bigDir, [](const std::function<void()> &work) { return medianMs(work); });
 
     DestroyApplicationObjects();
 
