@@ -1,4 +1,5 @@
 #include "BenchSchedulePrint.h"
+#include "core/Tables.h"
 #include "PlainPaint.h"
 
 #include <QDate>
@@ -11,17 +12,10 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
 #include "print/ScheduleList.h"
+#include "print/UnitPrint2.h"
 #include "print/repUnitScheA4.h"
 
 namespace {
-
-class BenchWizard : public TScheduleListChoice {
-public:
-    QString TargetItem() const override { return QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷"); }
-    QString TargetValue(qint8) const override { return QString(); }
-    void ReplaceCountLine(const QString &) override {}
-    void BringToFront() override {}
-};
 
 // Every tenth employee stays employed and gets a schedule of 30 days from
 // 21 April; the others have left.
@@ -37,10 +31,10 @@ void prepare()
         for (m->First(); !m->Eof(); m->Next(), ++i) {
             const bool stays = i % 10 == 0;
             m->Edit();
-            m->FieldByName(QStringLiteral("就業状態")).SetAsString(stays ? QStringLiteral("就業中") : QStringLiteral("退社済"));
+            m->FieldByName(field::Status).SetAsString(stays ? QStringLiteral("就業中") : QStringLiteral("退社済"));
             m->Post();
             if (stays)
-                employed << m->FieldByName(QStringLiteral("管理ID")).AsString();
+                employed << m->FieldByName(field::ManageId).AsString();
         }
     }
     db::TQuietWalk quiet(rows);
@@ -53,17 +47,16 @@ void prepare()
         for (int n = 1; n <= 31; ++n) {
             const QDate d = start.addDays(n - 1);
             const bool used = n <= 30;
-            const QString slot = QString::number(n);
-            dm->kovsystemdb21->FieldByName(slot + QStringLiteral("day")).SetAsInteger(used ? d.day() : 99);
-            dm->kovsystemdb22->FieldByName(slot + QStringLiteral("time"))
+            dm->kovsystemdb21->FieldByName(field::Day(n)).SetAsInteger(used ? d.day() : 99);
+            dm->kovsystemdb22->FieldByName(field::Time(n))
                 .SetAsString(!used ? QStringLiteral("-")
                              : d.dayOfWeek() == Qt::Sunday ? QStringLiteral("公休日")
                                                            : QStringLiteral("09:00 - 17:00"));
-            dm->kovsystemdb24->FieldByName(slot + QStringLiteral("week"))
+            dm->kovsystemdb24->FieldByName(field::Week(n))
                 .SetAsString(used ? QString(QStringLiteral("日月火水木金土")[d.dayOfWeek() % 7]) : QStringLiteral("-"));
         }
-        for (const char *f : {"開始年", "終了年"})
-            dm->vuvadovudor20->FieldByName(QString::fromUtf8(f)).SetAsInteger(2026);
+        for (const QString &f : {field::StartYear, field::EndYear})
+            dm->vuvadovudor20->FieldByName(f).SetAsInteger(2026);
         for (db::TTable *t : rows)
             t->Post();
     }
@@ -75,7 +68,8 @@ void prepare()
 void BenchSchedulePrint(const QString &dir, const MedianMs &medianMs)
 {
     prepare();
-    BenchWizard wizard;
+    TFormPrint2 &wizard = *FormPrint2;
+    wizard.ComboBoxTarget->setEditText(QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷"));
     wizard.TargetType = schedlist::AllEmployed;
     wizard.SetCounted(schedlist::CountTargets(schedlist::AllEmployed, QString()));
     TQRListFormScheA4 list(nullptr, wizard);

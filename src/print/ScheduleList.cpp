@@ -1,4 +1,5 @@
 #include "print/ScheduleList.h"
+#include "core/Tables.h"
 
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
@@ -7,8 +8,8 @@ namespace schedlist {
 
 namespace {
 
-const QString kId = QStringLiteral("管理ID");
-const QString kStatus = QStringLiteral("就業状態");
+const QString kId = field::ManageId;
+const QString kStatus = field::Status;
 const QString kEmployed = QStringLiteral("就業中");
 
 }  // namespace
@@ -19,13 +20,13 @@ QString TargetField(qint8 type)
 {
     switch (type) {
     case ByKind:
-        return QStringLiteral("従業員種別");
+        return field::Kind;
     case BySection:
-        return QStringLiteral("所属部門");
+        return field::Section;
     case ByStoreCode:
-        return QStringLiteral("店舗コード");
+        return field::StoreCode;
     case ByEmployeeCode:
-        return QStringLiteral("従業員コード");
+        return field::EmployeeCode;
     default:
         return QString();
     }
@@ -217,23 +218,24 @@ quint32 CountTargets(qint8 type, const QString &value)
 
 namespace {
 
-int summary(const char *field) { return DataModule1->vuvadovudor20->FieldByName(QString::fromUtf8(field)).AsInteger(); }
+int summary(const QString &name) { return DataModule1->vuvadovudor20->FieldByName(name).AsInteger(); }
 
 }  // namespace
 
-QString SummaryStart() { return DateText(summary("開始年"), summary("開始月"), summary("開始日")) + QStringLiteral(" ～ "); }
+QString SummaryStart() { return DateText(summary(field::StartYear), summary(field::StartMonth), summary(field::StartDay)) + QStringLiteral(" ～ "); }
 
-QString SummaryEnd() { return DateText(summary("終了年"), summary("終了月"), summary("終了日")); }
+QString SummaryEnd() { return DateText(summary(field::EndYear), summary(field::EndMonth), summary(field::EndDay)); }
 
 QString SummaryPeriod() { return SummaryStart() + SummaryEnd(); }
 
 QString SummaryMainTime()
 {
-    return MainTimeText(summary("主開始時"), summary("主開始分"), summary("主終了時"), summary("主終了分"));
+    return MainTimeText(summary(field::MainStartHour), summary(field::MainStartMinute), summary(field::MainEndHour),
+                        summary(field::MainEndMinute));
 }
 
-int SummaryFigure(const QString &field) { return DataModule1->vuvadovudor20->FieldByName(field).AsInteger(); }
+int SummaryFigure(const QString &name) { return summary(name); }
 
-int BreakMinutes() { return DataModule1->kovsystemdb25->FieldByName(QStringLiteral("休憩時間")).AsInteger(); }
+int BreakMinutes() { return DataModule1->kovsystemdb25->FieldByName(field::BreakMinutes).AsInteger(); }
 
 }  // namespace schedlist

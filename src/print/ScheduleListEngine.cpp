@@ -1,4 +1,5 @@
 #include "print/ScheduleListEngine.h"
+#include "core/Tables.h"
 
 #include "core/UnitDataModule.h"
 #include "platform/report/Report.h"
@@ -8,8 +9,6 @@
 namespace {
 
 const QString kPrintError = QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．");
-
-QString slotField(int n, const char *suffix) { return QString::number(n) + QLatin1String(suffix); }
 
 // The tables a candidate is looked up in, in this order; the first four are
 // the ones the count finds an employee's rows in.
@@ -31,9 +30,9 @@ TScheduleListEngine::TScheduleListEngine(report::Report &report, ListLayout layo
     report.AfterPrint = [this] { QuickRepScheAfterPrint(); };
 
     for (int n = 1; n <= 31; ++n) {
-        const QString day = slotField(n, "day");
-        const QString week = slotField(n, "week");
-        const QString time = slotField(n, "time");
+        const QString day = field::Day(n);
+        const QString week = field::Week(n);
+        const QString time = field::Time(n);
         report.OnPrint(QStringLiteral("day%1").arg(n), [day](QString &text) {
             text = schedlist::DayText(DataModule1->kovsystemdb21->FieldByName(day).Value());
         });
@@ -85,7 +84,7 @@ void TScheduleListEngine::QuickRepScheBeforePrint(bool &)
             wizard_.ReplaceCountLine(schedlist::CountLine(wizard_.TargetCount));
         }
         schedlist::Rewind(schedlist::ListTables());
-    } catch (...) {
+    } catch (const db::EDatabaseError &) {
         Failed();
     }
 }
@@ -94,9 +93,9 @@ bool TScheduleListEngine::TakeCandidate(bool &countedRows)
 {
     db::TTable *master = DataModule1->kovsystemdb01;
     Unfilter(scheduleTables());
-    CurrentId = master->FieldByName(QStringLiteral("管理ID")).AsString();
-    CurrentName = master->FieldByName(QStringLiteral("苗字")).AsString() +
-                  master->FieldByName(QStringLiteral("名前")).AsString();
+    CurrentId = master->FieldByName(field::ManageId).AsString();
+    CurrentName = master->FieldByName(field::Surname).AsString() +
+                  master->FieldByName(field::GivenName).AsString();
     const QList<db::TTable *> tables = lookUpTables();
     int found = 0;
     countedRows = true;
@@ -118,18 +117,18 @@ void TScheduleListEngine::WriteCaptions(int table)
     case 0:
         for (int n = 1; n <= 31; ++n)
             report_.SetCaption(QStringLiteral("day%1").arg(n),
-                               QString::number(DataModule1->kovsystemdb21->FieldByName(slotField(n, "day")).AsInteger()));
+                               QString::number(DataModule1->kovsystemdb21->FieldByName(field::Day(n)).AsInteger()));
         break;
     case 1:
         for (int n = 1; n <= 31; ++n)
             report_.SetCaption(QStringLiteral("week%1").arg(n),
-                               DataModule1->kovsystemdb24->FieldByName(slotField(n, "week")).AsString());
+                               DataModule1->kovsystemdb24->FieldByName(field::Week(n)).AsString());
         break;
     case 2:
         if (layout_ == ListLayout::TimeBand)
             for (int n = 1; n <= 31; ++n)
                 report_.SetCaption(QStringLiteral("time%1").arg(n),
-                                   DataModule1->kovsystemdb22->FieldByName(slotField(n, "time")).AsString());
+                                   DataModule1->kovsystemdb22->FieldByName(field::Time(n)).AsString());
         break;
     default:
         break;
@@ -179,7 +178,7 @@ void TScheduleListEngine::QuickRepScheNeedData(bool &moreData)
             }
         }
         EndCheck(moreData);
-    } catch (...) {
+    } catch (const db::EDatabaseError &) {
         // A band already accepted still prints; the next call ends the list.
         stopped_ = true;
         Failed();
@@ -190,7 +189,7 @@ void TScheduleListEngine::QuickRepScheAfterPrint()
 {
     try {
         schedlist::Rewind(schedlist::ListTables());
-    } catch (...) {
+    } catch (const db::EDatabaseError &) {
         Failed();
     }
     quiet_.reset();

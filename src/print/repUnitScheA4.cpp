@@ -1,4 +1,5 @@
 #include "print/repUnitScheA4.h"
+#include "core/Tables.h"
 
 #include "core/PrintRun.h"
 #include "print/ScheduleList.h"
@@ -39,7 +40,7 @@ report::Layout TQRListFormScheA4::Design()
       << HLine(Px(136), Px(102), Px(363)).Dotted() << HLine(Px(8), Px(121), Px(492))
       << HLine(Px(8), Px(72), Px(128)) << HLine(Px(8), Px(105), Px(128));
 
-    d << Label(QStringLiteral("QRLabel69"), Px(14), Px(8), QStringLiteral("管理ID")).Face(Mincho(), 8).Ground(schedlist::LightGreen)
+    d << Label(QStringLiteral("QRLabel69"), Px(14), Px(8), field::ManageId).Face(Mincho(), 8).Ground(schedlist::LightGreen)
       << Label(QStringLiteral("QRLabel70"), Px(15), Px(26), QStringLiteral("氏名"))
       << Label(QStringLiteral("QRLabel87"), Px(16), Px(44), QStringLiteral("勤務期間")).Underline()
       << Label(QStringLiteral("QRLabel106"), Px(64), Px(57), QStringLiteral("勤務期間")).Underline()
@@ -93,17 +94,17 @@ void TQRListFormScheA4::QRLabel106Print(QString &text) { text = schedlist::Summa
 
 void TQRListFormScheA4::QRLabel103Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("勤務日数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::WorkDays));
 }
 
 void TQRListFormScheA4::QRLabel104Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("公休日数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::Holidays));
 }
 
 void TQRListFormScheA4::QRLabel107Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("私的休数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::DaysOff));
 }
 
 void TQRListFormScheA4::QRLabel105Print(QString &text)

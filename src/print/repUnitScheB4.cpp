@@ -1,4 +1,5 @@
 #include "print/repUnitScheB4.h"
+#include "core/Tables.h"
 
 #include "core/PrintRun.h"
 #include "print/ScheduleList.h"
@@ -33,7 +34,7 @@ report::Layout TQRListFormScheB4::Design()
     d << HLine(Px(9), Px(42), Px(1263), 2);
     d << HLine(Px(8), Px(62), Px(173)) << HLine(Px(181), Px(62), Px(1080)).Dotted();
 
-    d << Label(QStringLiteral("QRLabel69"), Px(38), Px(8), QStringLiteral("管理ID")).Face(Mincho(), 8).Ground(schedlist::LightGreen)
+    d << Label(QStringLiteral("QRLabel69"), Px(38), Px(8), field::ManageId).Face(Mincho(), 8).Ground(schedlist::LightGreen)
       << Label(QStringLiteral("QRLabel70"), Px(12), Px(28), QStringLiteral("氏名")).Face(Mincho(), 8);
     for (int n = 1; n <= 16; ++n)
         d << schedlist::SlotLabels(n, 120 + 72 * (n - 1), 8, 144 + 72 * (n - 1), 112 + 72 * (n - 1), 28);
@@ -84,15 +85,15 @@ void TQRListFormScheB4::QRLabel87Print(QString &text) { text = schedlist::Summar
 
 void TQRListFormScheB4::QRLabel103Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("勤務日数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::WorkDays));
 }
 
 void TQRListFormScheB4::QRLabel104Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("公休日数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::Holidays));
 }
 
 void TQRListFormScheB4::QRLabel105Print(QString &text)
 {
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(QStringLiteral("私的休数")));
+    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::DaysOff));
 }

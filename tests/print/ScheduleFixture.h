@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "core/UnitDataModule.h"
+#include "core/Tables.h"
 #include "platform/db/Table.h"
 #include "print/ScheduleList.h"
 #include "print/ScheduleListEngine.h"
@@ -46,7 +47,7 @@ inline QString bandOf(const QDate &d)
     }
 }
 
-inline void setInt(db::TTable *t, const char *field, int v) { t->FieldByName(QString::fromUtf8(field)).SetAsInteger(v); }
+inline void setInt(db::TTable *t, const QString &name, int v) { t->FieldByName(name).SetAsInteger(v); }
 
 // The master rows and the six schedule rows of each employee, in one commit.
 inline void add(const QList<Employee> &staff)
@@ -55,14 +56,14 @@ inline void add(const QList<Employee> &staff)
     db::TTable *m = dm->kovsystemdb01;
     for (const Employee &e : staff) {
         m->Append();
-        m->FieldByName(QStringLiteral("管理ID")).SetAsString(e.id);
-        m->FieldByName(QStringLiteral("苗字")).SetAsString(e.surname);
-        m->FieldByName(QStringLiteral("名前")).SetAsString(e.name);
-        m->FieldByName(QStringLiteral("就業状態")).SetAsString(e.status);
-        m->FieldByName(QStringLiteral("従業員種別")).SetAsString(e.kind);
-        m->FieldByName(QStringLiteral("所属部門")).SetAsString(e.section);
-        m->FieldByName(QStringLiteral("店舗コード")).SetAsString(e.store);
-        m->FieldByName(QStringLiteral("従業員コード")).SetAsString(e.code);
+        m->FieldByName(field::ManageId).SetAsString(e.id);
+        m->FieldByName(field::Surname).SetAsString(e.surname);
+        m->FieldByName(field::GivenName).SetAsString(e.name);
+        m->FieldByName(field::Status).SetAsString(e.status);
+        m->FieldByName(field::Kind).SetAsString(e.kind);
+        m->FieldByName(field::Section).SetAsString(e.section);
+        m->FieldByName(field::StoreCode).SetAsString(e.store);
+        m->FieldByName(field::EmployeeCode).SetAsString(e.code);
         m->Post();
         dm->AppendScheduleRowSet(e.id);
         if (e.days == 0)
@@ -75,14 +76,13 @@ inline void add(const QList<Employee> &staff)
         }
         int work = 0, holidays = 0, off = 0;
         for (int i = 0; i < 31; ++i) {
-            const QString n = QString::number(i + 1);
             if (i >= e.days)
                 continue;
             const QDate d = e.start.addDays(i);
             const QString band = bandOf(d);
-            dm->kovsystemdb21->FieldByName(n + QStringLiteral("day")).SetAsInteger(d.day());
-            dm->kovsystemdb22->FieldByName(n + QStringLiteral("time")).SetAsString(band);
-            dm->kovsystemdb24->FieldByName(n + QStringLiteral("week")).SetAsString(weekdayName(d));
+            dm->kovsystemdb21->FieldByName(field::Day(i + 1)).SetAsInteger(d.day());
+            dm->kovsystemdb22->FieldByName(field::Time(i + 1)).SetAsString(band);
+            dm->kovsystemdb24->FieldByName(field::Week(i + 1)).SetAsString(weekdayName(d));
             if (band == QStringLiteral("公休日"))
                 ++holidays;
             else if (band == QStringLiteral("休み"))
@@ -92,16 +92,16 @@ inline void add(const QList<Employee> &staff)
         }
         const QDate end = e.start.addDays(e.days - 1);
         db::TTable *s = dm->vuvadovudor20;
-        setInt(s, "開始年", e.start.year());
-        setInt(s, "開始月", e.start.month());
-        setInt(s, "開始日", e.start.day());
-        setInt(s, "終了年", end.year());
-        setInt(s, "終了月", end.month());
-        setInt(s, "終了日", end.day());
-        setInt(s, "勤務日数", work);
-        setInt(s, "公休日数", holidays);
-        setInt(s, "私的休数", off);
-        setInt(dm->kovsystemdb25, "休憩時間", 60);
+        setInt(s, field::StartYear, e.start.year());
+        setInt(s, field::StartMonth, e.start.month());
+        setInt(s, field::StartDay, e.start.day());
+        setInt(s, field::EndYear, end.year());
+        setInt(s, field::EndMonth, end.month());
+        setInt(s, field::EndDay, end.day());
+        setInt(s, field::WorkDays, work);
+        setInt(s, field::Holidays, holidays);
+        setInt(s, field::DaysOff, off);
+        setInt(dm->kovsystemdb25, field::BreakMinutes, 60);
         for (db::TTable *t : rows) {
             t->Post();
             t->SetFiltered(false);

@@ -254,7 +254,7 @@ private slots:
                     const_cast<Breaking *>(this)->armed = false;
                     db::TTable *m = DataModule1->kovsystemdb01;
                     m->Edit();
-                    m->FieldByName(QStringLiteral("管理ID")).SetAsString(QStringLiteral("A000002"));
+                    m->FieldByName(field::ManageId).SetAsString(QStringLiteral("A000002"));
                 }
                 return fixture::Wizard::TargetValue(type);
             }
