@@ -14,7 +14,10 @@
 #include "platform/ui/SelectCombo.h"
 #include "print/ScheduleList.h"
 #include "print/repUnitScheA4.h"
+#include "print/repUnitScheA42.h"
 #include "print/repUnitScheB4.h"
+#include "print/repUnitScheB42.h"
+#include "print/repUnitScheB43.h"
 
 TFormPrint2 *FormPrint2 = nullptr;
 
@@ -682,8 +685,26 @@ void TFormPrint2::SpedBtnPrintGoClick()
                 }
                 QRListFormScheB4->Print();
                 break;
-            default:
-                ui::ShowMessage(QStringLiteral("■ このリスト印刷機能は，現在準備中です．．．"));
+            case 4:
+                if (!ScheA42Created) {
+                    QRListFormScheA42 = new TQRListFormScheA42(this, *this);
+                    ScheA42Created = true;
+                }
+                QRListFormScheA42->Print();
+                break;
+            case 7:
+                if (!ScheB42Created) {
+                    QRListFormScheB42 = new TQRListFormScheB42(this, *this);
+                    ScheB42Created = true;
+                }
+                QRListFormScheB42->Print();
+                break;
+            case 8:
+                if (!ScheB43Created) {
+                    QRListFormScheB43 = new TQRListFormScheB43(this, *this);
+                    ScheB43Created = true;
+                }
+                QRListFormScheB43->Print();
                 break;
             }
         },
