@@ -668,43 +668,32 @@ void TFormPrint2::SpedBtnPrintGoClick()
         ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
         return;
     }
+    // Each list is made at its first print and kept for the later ones.
+    auto print = [this](auto *&form, bool &created) {
+        using Form = std::remove_pointer_t<std::remove_reference_t<decltype(form)>>;
+        if (!created) {
+            form = new Form(this, *this);
+            created = true;
+        }
+        form->Print();
+    };
     core::RunTableWork(
-        [this] {
+        [&] {
             switch (PaperCode) {
             case 3:
-                if (!ScheA4Created) {
-                    QRListFormScheA4 = new TQRListFormScheA4(this, *this);
-                    ScheA4Created = true;
-                }
-                QRListFormScheA4->Print();
-                break;
-            case 6:
-                if (!ScheB4Created) {
-                    QRListFormScheB4 = new TQRListFormScheB4(this, *this);
-                    ScheB4Created = true;
-                }
-                QRListFormScheB4->Print();
+                print(QRListFormScheA4, ScheA4Created);
                 break;
             case 4:
-                if (!ScheA42Created) {
-                    QRListFormScheA42 = new TQRListFormScheA42(this, *this);
-                    ScheA42Created = true;
-                }
-                QRListFormScheA42->Print();
+                print(QRListFormScheA42, ScheA42Created);
+                break;
+            case 6:
+                print(QRListFormScheB4, ScheB4Created);
                 break;
             case 7:
-                if (!ScheB42Created) {
-                    QRListFormScheB42 = new TQRListFormScheB42(this, *this);
-                    ScheB42Created = true;
-                }
-                QRListFormScheB42->Print();
+                print(QRListFormScheB42, ScheB42Created);
                 break;
             case 8:
-                if (!ScheB43Created) {
-                    QRListFormScheB43 = new TQRListFormScheB43(this, *this);
-                    ScheB43Created = true;
-                }
-                QRListFormScheB43->Print();
+                print(QRListFormScheB43, ScheB43Created);
                 break;
             }
         },
