@@ -1,13 +1,10 @@
 // The B4, A4 and B4 simple attendance-mark lists printed through the schedule
 // list engine: employees a page, the summary's place, the legend and page
 // texts on every page, and the texts and marks of a band.
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
-#include "platform/report/Canvas.h"
-#include "platform/report/Printer.h"
 #include "print/repUnitScheA42.h"
 #include "print/repUnitScheB42.h"
 #include "print/repUnitScheB43.h"
@@ -18,53 +15,25 @@ namespace {
 
 const QString kLegend = QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公休日]， [× 休み]");
 
-QString squeeze(const QString &s)
-{
-    QString out;
-    for (const QChar c : s)
-        if (!c.isSpace())
-            out += c;
-    // The PDF reader gives the wave dash for the full-width tilde.
-    return out.replace(QChar(0x301C), QChar(0xFF5E));
-}
+using fixture::squeeze;
 
-struct Printed {
-    TestApp app;
-    fixture::Wizard wizard;
-    QTemporaryDir dir;
-    QString pdf;
-
-    explicit Printed(const QList<Employee> &staff)
-    {
-        app.Start();
-        app.Connect();
-        fixture::add(staff);
-        wizard.count(1);
-        pdf = dir.filePath(QStringLiteral("list.pdf"));
-    }
+// The list of the form named, recorded and printed to PDF.
+struct Printed : fixture::ListPrint {
+    using fixture::ListPrint::ListPrint;
     template <typename List>
-    void run(const std::function<void(report::Report &)> &print)
+    report::Recording both()
     {
-        List list(nullptr, wizard);
-        print(list.QuickRepSche);
-    }
-    // The form of the paper code, printed to PDF and recorded.
-    report::Recording print(const QString &form)
-    {
-        report::Recording rec;
-        auto both = [&](report::Report &r) {
-            r.PrintTo(rec);
-            report::SetPdfOutput(pdf.toLocal8Bit().constData());
-            QVERIFY(r.Print().ok);
-            report::SetPdfOutput(nullptr);
-        };
-        if (form == QLatin1String("B42"))
-            run<TQRListFormScheB42>(both);
-        else if (form == QLatin1String("A42"))
-            run<TQRListFormScheA42>(both);
-        else
-            run<TQRListFormScheB43>(both);
+        report::Recording rec = record<List>();
+        [&] { QVERIFY(print<List>()); }();
         return rec;
+    }
+    report::Recording printForm(const QString &form)
+    {
+        if (form == QLatin1String("B42"))
+            return both<TQRListFormScheB42>();
+        if (form == QLatin1String("A42"))
+            return both<TQRListFormScheA42>();
+        return both<TQRListFormScheB43>();
     }
 };
 
@@ -111,7 +80,7 @@ private slots:
         QFETCH(int, employees);
         QFETCH(QList<int>, bandsPerPage);
         Printed p(fixture::numbered(employees));
-        const report::Recording rec = p.print(form);
+        const report::Recording rec = p.printForm(form);
         const int pages = bandsPerPage.size();
         QCOMPARE(PdfPageCount(p.pdf), pages);
         QCOMPARE(PdfPageSizeMm(p.pdf), form == QLatin1String("A42") ? QSize(297, 210) : QSize(354, 250));
@@ -179,7 +148,7 @@ private slots:
         });
         p.wizard.item = QStringLiteral("店舗コード指定");
         p.wizard.count(4, QStringLiteral("S01"));
-        const report::Recording rec = p.print(form);
+        const report::Recording rec = p.printForm(form);
         QCOMPARE(rec.pages.size(), 1);
         const report::Recording::Page &page = rec.pages[0];
         auto text = [&](const QString &name) {
@@ -221,7 +190,7 @@ private slots:
         Employee e = fixture::numbered(1).first();
         e.days = 0;
         Printed p({e});
-        const report::Recording rec = p.print(QStringLiteral("B42"));
+        const report::Recording rec = p.printForm(QStringLiteral("B42"));
         const report::Recording::Page &page = rec.pages[0];
         QCOMPARE(page.Find(QStringLiteral("QRLabel87"))->text, QStringLiteral("0/0/0 ～ 0/0/0"));
         QCOMPARE(page.Find(QStringLiteral("QRLabel19"))->text, QStringLiteral("主勤務帯[0：0 ～ 0：0]"));

@@ -97,11 +97,7 @@ struct Wizard {
 // The timer's tick, without waiting for it.
 void tick(ui::TTimer *timer) { QMetaObject::invokeMethod(timer, "timeout"); }
 
-QString squeeze(QString s)
-{
-    s.remove(QRegularExpression(QStringLiteral("\\s")));
-    return s;
-}
+using fixture::squeeze;
 
 }  // namespace
 
