@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include <sqlite3.h>
+
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
@@ -63,10 +65,52 @@ void prepare()
     schedlist::Rewind(schedlist::ListTables());
 }
 
+// The count in plain SQLite: the employed employees with a row in each of the
+// four tables the count looks in.
+qint64 plainCount(const QString &dir)
+{
+    sqlite3 *h = nullptr;
+    sqlite3_open_v2(QDir(dir).filePath(QStringLiteral("kovsystemdb01.db")).toUtf8().constData(), &h,
+                    SQLITE_OPEN_READONLY, nullptr);
+    for (const char *t : {"kovsystemdb21", "kovsystemdb24", "kovsystemdb22", "vuvadovudor20"}) {
+        const QByteArray sql = QStringLiteral("ATTACH DATABASE '%1' AS %2")
+                                   .arg(QDir(dir).filePath(QString::fromLatin1(t) + QStringLiteral(".db")),
+                                        QString::fromLatin1(t))
+                                   .toUtf8();
+        sqlite3_exec(h, sql.constData(), nullptr, nullptr, nullptr);
+    }
+    const char *sql =
+        "SELECT count(*) FROM kovsystemdb01 m WHERE m.\"就業状態\" = '就業中'"
+        " AND EXISTS (SELECT 1 FROM kovsystemdb21.kovsystemdb21 t WHERE t.\"管理ID\" = m.\"管理ID\")"
+        " AND EXISTS (SELECT 1 FROM kovsystemdb24.kovsystemdb24 t WHERE t.\"管理ID\" = m.\"管理ID\")"
+        " AND EXISTS (SELECT 1 FROM kovsystemdb22.kovsystemdb22 t WHERE t.\"管理ID\" = m.\"管理ID\")"
+        " AND EXISTS (SELECT 1 FROM vuvadovudor20.vuvadovudor20 t WHERE t.\"管理ID\" = m.\"管理ID\")";
+    sqlite3_stmt *st = nullptr;
+    sqlite3_prepare_v2(h, sql, -1, &st, nullptr);
+    qint64 n = -1;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(h);
+    return n;
+}
+
 }  // namespace
 
 void BenchSchedulePrint(const QString &dir, const MedianMs &medianMs)
 {
+    // The wizard's count of all employed staff, every one of the 3,000 employed.
+    quint32 counted = 0;
+    qint64 plainCounted = 0;
+    const double countMs = medianMs([&] { counted = schedlist::CountTargets(schedlist::AllEmployed, QString()); });
+    const double plainCountMs = medianMs([&] { plainCounted = plainCount(dir); });
+    if (qint64(counted) != plainCounted) {
+        std::fprintf(stderr, "dienvo-bench: the schedule count differs from plain SQLite\n");
+        return;
+    }
+    std::printf("bench schedule count: %.2f ms median (%u employees), plain SQLite %.2f ms, ratio %.2f\n", countMs,
+                counted, plainCountMs, plainCountMs > 0 ? countMs / plainCountMs : 0.0);
+
     prepare();
     TFormPrint2 &wizard = *FormPrint2;
     wizard.ComboBoxTarget->setEditText(QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷"));

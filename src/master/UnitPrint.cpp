@@ -14,6 +14,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/Typing.h"
 
 TFormPrint *FormPrint = nullptr;
 
@@ -263,12 +264,9 @@ TFormPrint::TFormPrint()
     }
 
     // Changes by the user only: the steps below set these combos themselves.
-    connect(ComboBoxTarget, &QComboBox::activated, this, &TFormPrint::ComboBoxTargetChange);
-    connect(ComboBoxTarget->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint::ComboBoxTargetChange);
-    connect(ComboBoxStay1, &QComboBox::activated, this, &TFormPrint::ComboBoxStay1Change);
-    connect(ComboBoxStay1->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint::ComboBoxStay1Change);
-    connect(ComboBoxStay2, &QComboBox::activated, this, &TFormPrint::ComboBoxStay2Change);
-    connect(ComboBoxStay2->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint::ComboBoxStay2Change);
+    ui::OnUserChange(ComboBoxTarget, this, &TFormPrint::ComboBoxTargetChange);
+    ui::OnUserChange(ComboBoxStay1, this, &TFormPrint::ComboBoxStay1Change);
+    ui::OnUserChange(ComboBoxStay2, this, &TFormPrint::ComboBoxStay2Change);
     connect(SpeedBtnDecide, &QPushButton::clicked, this, &TFormPrint::SpeedBtnDecideClick);
     connect(SpeedBtnStay1, &QPushButton::clicked, this, &TFormPrint::SpeedBtnStay1Click);
     connect(SpeedBtnStay2, &QPushButton::clicked, this, &TFormPrint::SpeedBtnStay2Click);

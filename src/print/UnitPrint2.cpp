@@ -9,9 +9,9 @@
 #include "master/UnitPrint.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Combo.h"
-#include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SelectCombo.h"
+#include "platform/ui/Typing.h"
 #include "print/ScheduleList.h"
 #include "print/repUnitScheA4.h"
 #include "print/repUnitScheA42.h"
@@ -33,6 +33,7 @@ const QColor kAreaBack(0, 128, 64);
 const QColor kNearWhite(247, 255, 247);
 const QColor kSilver(192, 192, 192);
 const QColor kLightYellow(255, 255, 128);
+const QColor kDimmed(110, 128, 160);
 
 const QString kAll = QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷");
 const QString kKind = QStringLiteral("従業員種別指定");
@@ -105,7 +106,7 @@ TFormPrint2::TFormPrint2()
 
     const ui::TLook whitePanel = ui::TLook().Back(kWhite).Color(kSteelBlue).Bold().Align(Qt::AlignLeft | Qt::AlignVCenter);
     const ui::TLook stepPanel = ui::TLook().Back(kBlueGrey).Color(kWhite).Bold().Align(Qt::AlignLeft | Qt::AlignVCenter);
-    const ui::TLook button = ui::TLook().Color(kWhite).Bold();
+    const ui::TLook button = ui::TLook().Bold();
     auto combo = [](QWidget *parent, const QString &name, const QRect &place, const QString &hint) {
         QComboBox *c = ui::NewTypableChoice(parent, name, {}, QString());
         c->setGeometry(place);
@@ -196,19 +197,9 @@ TFormPrint2::TFormPrint2()
             w->hide();
     }
     // Byte limits of code page 932, as the stored fields have them.
-    auto limit = [](QLineEdit *edit, int bytes) {
-        connect(edit, &QLineEdit::textEdited, edit, [edit, bytes](const QString &text) {
-            if (ui::Cp932Length(text) <= bytes)
-                return;
-            QString cut = text;
-            while (!cut.isEmpty() && ui::Cp932Length(cut) > bytes)
-                cut.chop(1);
-            edit->setText(cut);
-        });
-    };
-    limit(EditCode, 12);
-    limit(EditCode2, 12);
-    limit(ComBoxSection->lineEdit(), 20);
+    ui::LimitCp932Bytes(EditCode, 12);
+    ui::LimitCp932Bytes(EditCode2, 12);
+    ui::LimitCp932Bytes(ComBoxSection->lineEdit(), 20);
 
     // The lower steps.
     PnlPrintKind = b.Panel(QStringLiteral("PnlPrintKind"), QStringLiteral("　　Print Kind"), QRect(17, 367, 214, 21), stepPanel);
@@ -247,8 +238,10 @@ TFormPrint2::TFormPrint2()
     SpeedBtnReset = b.In(PnlReset).SpeedButton(QStringLiteral("SpeedBtnReset"), QStringLiteral("リセット"),
                                                QRect(66, 0, 52, 20),
                                                ui::TLook(button).Hint(QStringLiteral("選択リセット初期化")));
-    for (QToolButton *paperButton : {SpeedBtnB4, SpeedBtnB42, SpeedBtnB43, SpeedBtnA4, SpeedBtnA42})
-        SetCaptionColour(paperButton, kWhite);
+    for (QToolButton *captioned : {SpeedBtnDecide, SpeedBtnKind, SpeedBtnSection, SpeedBtnCode, SpeedBtnCode2,
+                                   SpeedBtnDetail, SpeedBtnSimple, SpeedButton14, SpeedBtnB4, SpeedBtnB42, SpeedBtnB43,
+                                   SpeedBtnA4, SpeedBtnA42, SpeedBtnReset})
+        SetCaptionColour(captioned, kWhite);
     for (ui::TPanel *p : {PnlPrintKind, PnlPrintPaper, PnlPrinterSet, PnlPrintOut, PnlReset})
         p->hide();
 
@@ -270,12 +263,9 @@ TFormPrint2::TFormPrint2()
     }
 
     // Changes made by the user only: the steps below set these controls themselves.
-    connect(ComboBoxTarget, &QComboBox::activated, this, &TFormPrint2::ComboBoxTargetChange);
-    connect(ComboBoxTarget->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint2::ComboBoxTargetChange);
-    connect(ComBoxKind, &QComboBox::activated, this, &TFormPrint2::ComBoxKindChange);
-    connect(ComBoxKind->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint2::ComBoxKindChange);
-    connect(ComBoxSection, &QComboBox::activated, this, &TFormPrint2::ComBoxSectionChange);
-    connect(ComBoxSection->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint2::ComBoxSectionChange);
+    ui::OnUserChange(ComboBoxTarget, this, &TFormPrint2::ComboBoxTargetChange);
+    ui::OnUserChange(ComBoxKind, this, &TFormPrint2::ComBoxKindChange);
+    ui::OnUserChange(ComBoxSection, this, &TFormPrint2::ComBoxSectionChange);
     EditCode->installEventFilter(this);
     EditCode2->installEventFilter(this);
     const struct {
@@ -361,11 +351,19 @@ QString TFormPrint2::TargetValue(qint8 type) const
 
 void TFormPrint2::BringToFront() { Show(); }
 
-QColor TFormPrint2::CaptionColour(const QToolButton *button) { return button->palette().color(QPalette::ButtonText); }
+QColor TFormPrint2::CaptionColour(const QToolButton *button)
+{
+    return button->palette().color(QPalette::Active, QPalette::ButtonText);
+}
 
 void TFormPrint2::SetCaptionColour(QToolButton *button, const QColor &colour)
 {
-    ui::style::Apply(button, ui::TLook().Color(colour));
+    // A disabled button keeps a dimmed caption, so that it reads as disabled.
+    QPalette p = button->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        p.setColor(group, QPalette::ButtonText, colour);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, kDimmed);
+    button->setPalette(p);
 }
 
 // Input rows -------------------------------------------------------------------

@@ -497,8 +497,9 @@ private slots:
         QVERIFY(w->EditCode2->isEnabled());
         QCOMPARE(w->EditCode2->text(), QString());
         QVERIFY(!w->SpeedBtnCode2->isEnabled());
-        TYPE_AND_LEAVE(w, "EditCode2", QStringLiteral("E01"));
+        TYPE_AND_LEAVE(w, "EditCode2", QStringLiteral("E0123456789AB"));
         QVERIFY(w->SpeedBtnCode2->isEnabled());
+        QCOMPARE(w->EditCode2->text(), QStringLiteral("E0123456789A"));  // 12 bytes
     }
 
     // The banner: reveal, colours and flips; a choice of target stops it.
