@@ -1,7 +1,7 @@
 #include "print/repUnitScheA0.h"
 
 #include "core/Tables.h"
-#include "core/UnitBar.h"
+#include "core/PrintRun.h"
 #include "core/UnitDataModule.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
@@ -267,13 +267,8 @@ void TQRListFormScheA0::DayPrint(int slot, QString &value)
 bool TQRListFormScheA0::Print()
 {
     runFailed_ = false;
-    if (FormBar)
-        FormBar->Show();
-    const report::PrintResult result = QuickRepA4.Print();
-    if (FormBar)
-        FormBar->Hide();
-    if (!result.ok)
-        Failed();
+    // Whatever failed, the user is told the one message of a failed print.
+    PrintReport(QuickRepA4, [this](const report::PrintResult &) { Failed(); });
     if (runFailed_)
         return false;
     UpdatePrintingForm();
