@@ -4,14 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 
-bool PrintReport(report::Report &report)
-{
-    return PrintReport(report, [](const report::PrintResult &result) {
-        ui::MessageDlg(result.error, ui::MsgType::Error, ui::mbOK);
-    });
-}
-
-bool PrintReport(report::Report &report, const std::function<void(const report::PrintResult &)> &onFailure)
+bool PrintReport(report::Report &report, const QString &failureMessage)
 {
     if (FormBar)
         FormBar->Show();
@@ -19,6 +12,6 @@ bool PrintReport(report::Report &report, const std::function<void(const report::
     if (FormBar)
         FormBar->Hide();
     if (!result.ok)
-        onFailure(result);
+        ui::MessageDlg(failureMessage.isEmpty() ? result.error : failureMessage, ui::MsgType::Error, ui::mbOK);
     return result.ok;
 }

@@ -16,7 +16,6 @@
 #include "core/Tables.h"
 #include "core/UnitBar.h"
 #include "core/UnitDataModule.h"
-#include "core/UnitLog.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Dialogs.h"
@@ -347,7 +346,7 @@ void TFormPrintTarget::SpeedButtonGoClick()
     // still chosen, so that he can be printed again.
     const bool printed = QRListFormScheA0->Print();
     if (printed) {
-        FormEndList->Memo1->appendPlainText(TargetId + QStringLiteral("：") + TargetName);
+        FormEndList->Memo1->AppendLine(TargetId + QStringLiteral("：") + TargetName);
         if (!EndListShown) {
             EndListShown = true;
             FormEndList->Show();
@@ -380,19 +379,9 @@ void TFormPrintTarget::FormHide()
     SetCounterColours(Qt::blue, kCounterBack);
     SetMemoColour(Qt::blue);
 
-    const QStringList printed = FormEndList->Memo1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (!printed.isEmpty()) {
-        const QString rule(39, QLatin1Char('-'));
-        FormLog->AddLine(rule);
-        FormLog->AddLine(QStringLiteral("【ｽｹｼﾞｭｰﾙ印刷済】"));
-        for (const QString &line : printed)
-            FormLog->AddLine(line);
-        FormLog->AddLine(rule);
-    }
     for (db::TTable *t : schedlist::ListTables())
         t->SetFiltered(false);
-    FormEndList->Memo1->clear();
-    FormEndList->Hide();
+    FormEndList->HandOverToLog(QStringLiteral("【ｽｹｼﾞｭｰﾙ印刷済】"));
 }
 
 void TFormPrintTarget::FormClose() { BackToMain(); }

@@ -267,10 +267,12 @@ void TQRListFormScheA0::DayPrint(int slot, QString &value)
 bool TQRListFormScheA0::Print()
 {
     runFailed_ = false;
-    // Whatever failed, the user is told the one message of a failed print.
-    PrintReport(QuickRepA4, [this](const report::PrintResult &) { Failed(); });
-    if (runFailed_)
+    // A failed output is told with the print error message, as a failed step is.
+    if (!PrintReport(QuickRepA4, kPrintError) || runFailed_) {
+        if (FormPrintTarget)
+            FormPrintTarget->Show();
         return false;
+    }
     UpdatePrintingForm();
     return true;
 }

@@ -2,15 +2,56 @@
 
 #include <QVBoxLayout>
 
+#include "core/UnitLog.h"
+#include "schedule/UnitSchedule.h"
+
 TFormEndList *FormEndList = nullptr;
+
+namespace {
+const QString kFrame = QString(39, QLatin1Char('-'));
+}
 
 TFormEndList::TFormEndList()
 {
     setObjectName(QStringLiteral("FormEndList"));
-    SetCaption(QStringLiteral("処理済一覧リスト"));
-    Memo1 = new QPlainTextEdit(this);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
+    SetCaption(DefaultCaption());
+    // A dialog frame: fixed size, close box only.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(184, 351);
+    Memo1 = new ui::TMemo(this, QStringLiteral("Memo1"));
     auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(Memo1);
+}
+
+QString TFormEndList::DefaultCaption() { return QStringLiteral("処理済一覧リスト"); }
+
+void TFormEndList::FormCreate() { move(0, 0); }
+
+void TFormEndList::HandOverToLog(const QString &heading)
+{
+    const QStringList lines = Memo1->Lines();
+    if (!lines.isEmpty()) {
+        FormLog->AddLine(kFrame);
+        FormLog->AddLine(heading);
+        for (const QString &line : lines)
+            FormLog->AddLine(line);
+        FormLog->AddLine(kFrame);
+    }
+    Memo1->Clear();
+    Hide();
+}
+
+void TFormEndList::FormShow()
+{
+    // The entry form's "表示"/"非表示" pair follows the list's own visibility.
+    if (FormSchedule)
+        FormSchedule->SetEndListPreference(true);
+}
+
+void TFormEndList::FormHide()
+{
+    SetCaption(DefaultCaption());
+    if (FormSchedule)
+        FormSchedule->SetEndListPreference(false);
 }

@@ -300,6 +300,25 @@ private slots:
         QVERIFY(!combo->lineEdit()->acceptDrops());
     }
 
+    // A combo whose text is a value of its own (a day's band) keeps it.
+    void selectComboCanKeepItsTextOnRefusal()
+    {
+        Rig rig;
+        auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBox1"),
+                                           {QStringLiteral("休み"), QStringLiteral("9:00 - 18:00")});
+        combo->SetKeepTextOnRefusal(true);
+        combo->setCurrentIndex(1);
+        rig.Show();
+        combo->setFocus();
+        QSignalSpy picked(combo, &ui::TSelectCombo::picked);
+        sendKey(combo, Qt::Key_A, QStringLiteral("a"));
+        CommitText(combo, QStringLiteral("あ"));
+        QCOMPARE(shown(), QStringList(2, QStringLiteral("▼ キー入力禁止！選択入力厳守！")));
+        QCOMPARE(combo->currentText(), QStringLiteral("9:00 - 18:00"));
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(picked.size(), 0);
+    }
+
     void selectComboLetsKeysThatTypeNothingPass_data()
     {
         QTest::addColumn<int>("key");
@@ -499,6 +518,23 @@ private slots:
 
     // -----------------------------------------------------------------------
     // The builder
+
+    // A panel that serves as a button: a left click on it, not a press that
+    // ends elsewhere nor another button.
+    void panelClicks()
+    {
+        Rig rig;
+        auto *panel = new ui::TPanel(rig.window.get(), QStringLiteral("Pnl8"), QStringLiteral("8"));
+        panel->setGeometry(10, 10, 49, 17);
+        rig.Show();
+        QSignalSpy clicked(panel, &ui::TPanel::clicked);
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 1);
+        QTest::mouseClick(panel, Qt::RightButton);
+        QTest::mousePress(panel, Qt::LeftButton);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(200, 200));
+        QCOMPARE(clicked.size(), 1);
+    }
 
     void builderPlacesNamedControlsInTheSharedStyle()
     {

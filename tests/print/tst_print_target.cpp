@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -58,10 +57,7 @@ bool clickRow(QListWidget *list, int row)
 
 QStringList items(const ui::TListBox *list) { return list->Items(); }
 
-QStringList endListLines()
-{
-    return FormEndList->Memo1->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
+QStringList endListLines() { return FormEndList->Memo1->Lines(); }
 
 struct Window {
     TestApp app;

@@ -53,7 +53,8 @@ void TSelectCombo::ShowPrompt()
 
 void TSelectCombo::Refuse()
 {
-    setEditText(QString());
+    if (!keepTextOnRefusal_)
+        setEditText(QString());
     ShowMessage(RefusalText());
     emit refused();
 }

@@ -32,6 +32,9 @@ public:
     // Drops the pick and shows the prompt; runs no handler.
     void ShowPrompt();
 
+    // A refused key leaves the text as it stands (else the text is blanked).
+    void SetKeepTextOnRefusal(bool on) { keepTextOnRefusal_ = on; }
+
     // Leaving the combo blanks its text; the picked entry stays selected.
     void SetBlankOnExit(bool on) { blankOnExit_ = on; }
     bool BlankOnExit() const { return blankOnExit_; }
@@ -67,6 +70,7 @@ private:
     std::function<bool(int)> check_;
     QPointer<QWidget> next_;
     bool blankOnExit_ = false;
+    bool keepTextOnRefusal_ = false;
     bool clearAfterPick_ = false;
 };
 
