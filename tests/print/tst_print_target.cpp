@@ -44,6 +44,12 @@ Employee person(int n, const QString &surname, const QString &name, const QStrin
     return e;
 }
 
+QList<Employee> threeStaff()
+{
+    return {person(1, QStringLiteral("山田"), QStringLiteral("花子")), person(2, QStringLiteral("佐藤"), QStringLiteral("一郎")),
+            person(3, QStringLiteral("高橋"), QStringLiteral("三郎"))};
+}
+
 // The user clicks an entry of a list.
 bool clickRow(QListWidget *list, int row)
 {
@@ -190,9 +196,7 @@ private slots:
     // processed list, the blink, and the answer once nobody is left.
     void printAll()
     {
-        Window t({person(1, QStringLiteral("山田"), QStringLiteral("花子")),
-                  person(2, QStringLiteral("佐藤"), QStringLiteral("一郎")),
-                  person(3, QStringLiteral("高橋"), QStringLiteral("三郎"))});
+        Window t(threeStaff());
         TRIGGER(MainWindow(), "N27");
         TFormPrintTarget *w = t.w;
         t.printerReady();
@@ -258,9 +262,7 @@ private slots:
     // processed list are emptied; coming back lists everyone again.
     void leaveLogsThePrinted()
     {
-        Window t({person(1, QStringLiteral("山田"), QStringLiteral("花子")),
-                  person(2, QStringLiteral("佐藤"), QStringLiteral("一郎")),
-                  person(3, QStringLiteral("高橋"), QStringLiteral("三郎"))});
+        Window t(threeStaff());
         TRIGGER(MainWindow(), "N27");
         TFormPrintTarget *w = t.w;
         t.printerReady();
