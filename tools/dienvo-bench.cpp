@@ -24,7 +24,9 @@
 
 #include "app/AppObjects.h"
 #include "core/BackupFiles.h"
+#include "BenchCharts.h"
 #include "BenchPrint.h"
+#include "BenchPrintTarget.h"
 #include "BenchSchedulePrint.h"
 #include "BenchEntry.h"
 #include "core/UnitAboutBox.h"
@@ -821,8 +823,10 @@ int main(int argc, char *argv[])
     report("lookup", lookup_ours, lookup_plain);
     benchStatus(bigDir);
     BenchSchedulePrint(bigDir, [](const std::function<void()> &work) { return medianMs(work); });
+    BenchPrintTarget(bigDir, [](const std::function<void()> &work) { return medianMs(work); });
     if (!BenchEntry(bigDir, medianMs))
         return 1;
+    BenchGather([](const std::function<void()> &work) { return medianMs(work); });
 
     DestroyApplicationObjects();
 

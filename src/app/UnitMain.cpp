@@ -939,19 +939,19 @@ void TFormMain::NmastaViewClick()
 void TFormMain::NkindClick()
 {
     if (PasswordGateOpen())
-        HideAndShow(FormGraph2);
+        FormGraph2->CountAndShow();
 }
 
 void TFormMain::NsectionClick()
 {
     if (PasswordGateOpen())
-        HideAndShow(FormGraph4);
+        FormGraph4->CountAndShow();
 }
 
 void TFormMain::NageClick()
 {
     if (PasswordGateOpen())
-        HideAndShow(FormGraph3);
+        FormGraph3->CountAndShow();
 }
 
 void TFormMain::N5Click()
@@ -975,10 +975,10 @@ void TFormMain::N5Click()
     HideAndShow(FormTarget);
 }
 
-void TFormMain::NscheListClick() { HideAndShow(FormScheView); }
-void TFormMain::NscheGraphClick() { HideAndShow(FormTermDay); }
-void TFormMain::NgraphClick() { HideAndShow(FormGraph); }
-void TFormMain::Ngraph2Click() { HideAndShow(FormTerm); }
+void TFormMain::NscheListClick() { FormScheView->ListAndShow(); }
+void TFormMain::NscheGraphClick() { FormTermDay->GatherAndShow(); }
+void TFormMain::NgraphClick() { FormGraph->GatherAndShow(); }
+void TFormMain::Ngraph2Click() { FormTerm->GatherAndShow(); }
 
 void TFormMain::N28Click()
 {

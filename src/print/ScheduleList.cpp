@@ -143,6 +143,11 @@ QString PeriodText(int y1, int m1, int d1, int y2, int m2, int d2)
     return DateText(y1, m1, d1) + QStringLiteral(" ～ ") + DateText(y2, m2, d2);
 }
 
+QString MainTimeText(int startHour, int startMinute, int endHour, int endMinute)
+{
+    return QStringLiteral("%1：%2 ～ %3：%4").arg(startHour).arg(startMinute).arg(endHour).arg(endMinute);
+}
+
 QString Bracketed(const QString &caption, int n, const QString &close)
 {
     return caption + QLatin1Char('[') + QString::number(n) + close;
@@ -222,6 +227,12 @@ QString SummaryStart() { return DateText(summary(field::StartYear), summary(fiel
 QString SummaryEnd() { return DateText(summary(field::EndYear), summary(field::EndMonth), summary(field::EndDay)); }
 
 QString SummaryPeriod() { return SummaryStart() + SummaryEnd(); }
+
+QString SummaryMainTime()
+{
+    return MainTimeText(summary(field::MainStartHour), summary(field::MainStartMinute), summary(field::MainEndHour),
+                        summary(field::MainEndMinute));
+}
 
 int SummaryFigure(const QString &name) { return summary(name); }
 

@@ -61,6 +61,9 @@ QString DateText(int year, int month, int day);
 // A period: "y/m/d ～ y/m/d".
 QString PeriodText(int y1, int m1, int d1, int y2, int m2, int d2);
 
+// A main work time: "h：m ～ h：m", the start first, as stored.
+QString MainTimeText(int startHour, int startMinute, int endHour, int endMinute);
+
 // "caption[n]", or with another closing text ("休憩[60 分/日]").
 QString Bracketed(const QString &caption, int n, const QString &close = QStringLiteral("]"));
 
@@ -90,6 +93,7 @@ quint32 CountTargets(qint8 type, const QString &value);
 QString SummaryPeriod();
 QString SummaryStart();
 QString SummaryEnd();
+QString SummaryMainTime();
 int SummaryFigure(const QString &field);
 int BreakMinutes();
 

@@ -5,14 +5,15 @@
 // hands the report one detail band per employee who has all of them.
 //
 // All five list reports (B4 and A4 time-band, B4, A4 and B4 simple
-// attendance-mark) run it. A report window binds it in its constructor:
+// attendance-mark) run it; their common base TScheListForm (print/ScheListForm.h)
+// binds it to the form's report:
 //
 //     TQRListFormScheB4::TQRListFormScheB4(QObject *owner, TScheduleListChoice &wizard)
-//         : QObject(owner), QuickRepSche(Design()),
-//           Engine(QuickRepSche, ListLayout::TimeBand, wizard) { ...bind its own labels... }
+//         : TScheListForm(owner, QStringLiteral("QRListFormScheB4"), Design(), ListLayout::TimeBand, wizard)
+//     { ...bind its own labels... }
 //
-// and its own label handlers read Engine.CurrentId and Engine.CurrentName and
-// the current rows of the tables (schedlist::Summary... helpers).
+// and the form's label handlers read Engine.CurrentId and Engine.CurrentName
+// and the current rows of the tables (schedlist::Summary... helpers).
 #include <QList>
 #include <QString>
 #include <optional>

@@ -14,7 +14,10 @@
 #include "platform/ui/Typing.h"
 #include "print/ScheduleList.h"
 #include "print/repUnitScheA4.h"
+#include "print/repUnitScheA42.h"
 #include "print/repUnitScheB4.h"
+#include "print/repUnitScheB42.h"
+#include "print/repUnitScheB43.h"
 
 TFormPrint2 *FormPrint2 = nullptr;
 
@@ -663,25 +666,32 @@ void TFormPrint2::SpedBtnPrintGoClick()
         ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
         return;
     }
+    // Each list is made at its first print and kept for the later ones.
+    auto print = [this](auto *&form, bool &created) {
+        using Form = std::remove_pointer_t<std::remove_reference_t<decltype(form)>>;
+        if (!created) {
+            form = new Form(this, *this);
+            created = true;
+        }
+        form->Print();
+    };
     core::RunTableWork(
-        [this] {
+        [&] {
             switch (PaperCode) {
             case 3:
-                if (!ScheA4Created) {
-                    QRListFormScheA4 = new TQRListFormScheA4(this, *this);
-                    ScheA4Created = true;
-                }
-                QRListFormScheA4->Print();
+                print(QRListFormScheA4, ScheA4Created);
+                break;
+            case 4:
+                print(QRListFormScheA42, ScheA42Created);
                 break;
             case 6:
-                if (!ScheB4Created) {
-                    QRListFormScheB4 = new TQRListFormScheB4(this, *this);
-                    ScheB4Created = true;
-                }
-                QRListFormScheB4->Print();
+                print(QRListFormScheB4, ScheB4Created);
                 break;
-            default:
-                ui::ShowMessage(QStringLiteral("■ このリスト印刷機能は，現在準備中です．．．"));
+            case 7:
+                print(QRListFormScheB42, ScheB42Created);
+                break;
+            case 8:
+                print(QRListFormScheB43, ScheB43Created);
                 break;
             }
         },

@@ -1,14 +1,424 @@
 #include "print/UnitPrintTarget.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QSignalBlocker>
+#include <QTextEdit>
+#include <QTextOption>
+#include <QToolButton>
+
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "core/Tables.h"
+#include "core/UnitBar.h"
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ResizeKit.h"
+#include "platform/ui/Timer.h"
+#include "print/ScheduleList.h"
+#include "print/SheetTexts.h"
+#include "print/repUnitScheA0.h"
+#include "schedule/UnitEndList.h"
 
 TFormPrintTarget *FormPrintTarget = nullptr;
+
+namespace {
+
+const QColor kCounterBack{255, 255, 244};
+const QColor kGoBack{143, 166, 214};
+const QColor kMemoBack{234, 234, 234};
+const QColor kViolet{128, 0, 255};
+const QColor kOrange{255, 128, 64};
+constexpr int kMenuHeight = 22;
+
+}  // namespace
+
+QString TFormPrintTarget::GoCaption() { return QStringLiteral("勤務ｽｹｼﾞｭｰﾙ印刷実行"); }
 
 TFormPrintTarget::TFormPrintTarget()
 {
     setObjectName(QStringLiteral("FormPrintTarget"));
+    SetCaption(QStringLiteral("勤務ｽｹｼﾞｭｰﾙ個別印刷"));
+    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    f.setPixelSize(12);
+    setFont(f);
+    SetClientSize(892, 541 + kMenuHeight);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setGeometry(0, 0, 892, kMenuHeight);
+    QMenu *run = MainMenu1->addMenu(QStringLiteral("実行(&A)"));
+    auto action = [this, run](const char *name, const QString &caption, void (TFormPrintTarget::*handler)()) {
+        QAction *a = run->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    N2 = action("N2", QStringLiteral("印刷完了者表示"), &TFormPrintTarget::N2Click);
+    run->addSeparator();
+    N6 = action("N6", QStringLiteral("プリンタ設定"), &TFormPrintTarget::N6Click);
+    run->addSeparator();
+    N4 = action("N4", QStringLiteral("戻る"), &TFormPrintTarget::N4Click);
+    N4->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+
+    // The client area below the menu bar, where the controls stand at their places.
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setGeometry(0, kMenuHeight, 892, 541);
+    const ui::TBuilder b(client);
+
+    PanelEscape = b.Panel(QStringLiteral("PanelEscape"), QStringLiteral("勤務ｽｹｼﾞｭｰﾙ印刷 【就業中】 従業員限定表示"),
+                          QRect(0, 0, 257, 33), ui::TLook().Back(QColor(0, 128, 192)).Color(Qt::white).Pixels(12));
+    PanelEscape->setFocusPolicy(Qt::StrongFocus);
+
+    auto list = [client](const char *name, const QRect &place) {
+        auto *l = new ui::TListBox(client, QString::fromLatin1(name));
+        l->setGeometry(place);
+        l->setSelectionMode(QAbstractItemView::SingleSelection);
+        l->setFrameShape(QFrame::NoFrame);
+        l->setUniformItemSizes(true);
+        ui::style::Apply(l, ui::TLook().Back(QColor(0, 128, 128)).Color(Qt::yellow).Pixels(13));
+        return l;
+    };
+    ListBox1 = list("ListBox1", QRect(0, 35, 97, 502));
+    ListBox2 = list("ListBox2", QRect(96, 35, 161, 502));
+    // Only the user's choice runs the handlers: the program changes the
+    // lists with their signals blocked.
+    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TFormPrintTarget::ListBox1Click);
+    connect(ListBox2, &QListWidget::itemSelectionChanged, this, &TFormPrintTarget::ListBox2Click);
+
+    Memo1 = new QTextEdit(client);
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setGeometry(264, 0, 625, 297);
+    Memo1->setReadOnly(true);
+    Memo1->setFrameShape(QFrame::Box);
+    Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    ui::style::Apply(Memo1, ui::TLook().Back(kMemoBack).Color(Qt::blue).Pixels(13));
+
+    Panel1 = b.Panel(QStringLiteral("Panel1"), QString(), QRect(264, 304, 625, 233));
+    Panel1->SetBevel(ui::TPanel::Bevel::Raised);
+    const ui::TBuilder p = b.In(Panel1);
+
+    ProgressBar1 = new QProgressBar(Panel1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(490, 12, 127, 9);
+    ProgressBar1->setRange(0, 120);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    const ui::TLook counter = ui::TLook().Back(kCounterBack).Color(Qt::blue).Pixels(13).Bold();
+    GroupBox4 = p.GroupBox(QStringLiteral("GroupBox4"), QStringLiteral("印刷対象従業員数"), QRect(8, 32, 113, 49));
+    PnlCnt = p.In(GroupBox4).Panel(QStringLiteral("PnlCnt"), QString(), QRect(16, 16, 81, 25), counter);
+    GroupBox5 = p.GroupBox(QStringLiteral("GroupBox5"), QStringLiteral("印刷完了人数"), QRect(128, 32, 113, 49));
+    PnlEndCnt = p.In(GroupBox5).Panel(QStringLiteral("PnlEndCnt"), QString(), QRect(16, 16, 81, 25), counter);
+
+    // Decoration: a frame round the counters, and lines in the print button's
+    // colour framing the lower part of the panel.
+    Bevel4 = new QFrame(Panel1);
+    Bevel4->setObjectName(QStringLiteral("Bevel4"));
+    Bevel4->setGeometry(4, 26, 244, 60);
+    Bevel4->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    const QList<QRect> shapes{{8, 100, 609, 1}, {8, 228, 609, 1}, {8, 100, 1, 129}, {616, 100, 1, 129}};
+    for (int i = 0; i < shapes.size(); ++i)
+        p.Label(QStringLiteral("Shape%1").arg(i + 1), QString(), shapes[i], ui::TLook().Back(kGoBack));
+
+    GroupBoxTarget = p.GroupBox(QStringLiteral("GroupBoxTarget"), QStringLiteral("印刷ターゲット"), QRect(392, 152, 225, 73));
+    PanelGo = p.In(GroupBoxTarget).Panel(QStringLiteral("PanelGo"), QString(), QRect(30, 25, 165, 33),
+                                         ui::TLook().Back(kGoBack));
+    SpeedButtonGo = b.In(PanelGo).SpeedButton(QStringLiteral("SpeedButtonGo"), GoCaption(), QRect(0, 0, 165, 33),
+                                              ui::TLook().Hint(QStringLiteral("個別印刷実行")).Pixels(13).Color(kMemoBack));
+    QFont go = SpeedButtonGo->font();
+    go.setUnderline(true);
+    SpeedButtonGo->setFont(go);
+    // Flat on the panel's colour, hovered or not, so the light caption stays readable.
+    SpeedButtonGo->setStyleSheet(QStringLiteral("QToolButton { border: none; background: transparent; color: rgb(234, 234, 234); }"
+                                                "QToolButton:hover { border: 1px solid rgb(234, 234, 234); }"
+                                                "QToolButton:disabled { color: rgb(190, 200, 225); }"));
+    SpeedButtonGo->setCursor(Qt::PointingHandCursor);
+    connect(SpeedButtonGo, &QToolButton::clicked, this, &TFormPrintTarget::SpeedButtonGoClick);
+    for (QWidget *w : {static_cast<QWidget *>(SpeedButtonGo), static_cast<QWidget *>(GroupBoxTarget)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
+
+    Timer1 = new ui::TTimer(this, 1000, false);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    connect(Timer1, &QTimer::timeout, this, &TFormPrintTarget::Timer1Timer);
+    Timer2 = new ui::TTimer(this, 1000, false);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    connect(Timer2, &QTimer::timeout, this, &TFormPrintTarget::Timer2Timer);
+
+    CenterOnDesktop();
+    ui::TResizeKit::Attach(this);
 }
 
-void TFormPrintTarget::FormClose()
+void TFormPrintTarget::FormCreate()
 {
-    BackToMain();
+    SheetCreated = false;
+    EndListShown = false;
+}
+
+QStringList TFormPrintTarget::MemoLines() const { return memoLines_; }
+
+void TFormPrintTarget::SetMemoLines(const QStringList &lines)
+{
+    memoLines_ = lines;
+    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TFormPrintTarget::AddMemoLines(const QStringList &lines) { SetMemoLines(memoLines_ + lines); }
+
+void TFormPrintTarget::SetCounterColours(const QColor &text, const QColor &back)
+{
+    for (ui::TPanel *p : {PnlCnt, PnlEndCnt}) {
+        if (back.isValid())
+            p->SetColor(back);
+        p->SetFontColor(text);
+    }
+}
+
+void TFormPrintTarget::SetMemoColour(const QColor &c)
+{
+    QPalette pal = Memo1->palette();
+    pal.setColor(QPalette::Text, c);
+    Memo1->setPalette(pal);
+}
+
+void TFormPrintTarget::DeleteListed(int index)
+{
+    const QSignalBlocker b1(ListBox1);
+    const QSignalBlocker b2(ListBox2);
+    if (index >= 0 && index < ListBox1->Count())
+        ListBox1->Delete(index);
+    if (index >= 0 && index < ListBox2->Count())
+        ListBox2->Delete(index);
+    // Neither list keeps a selection after a removal.
+    for (ui::TListBox *l : {ListBox1, ListBox2}) {
+        l->clearSelection();
+        l->setCurrentRow(-1);
+    }
+}
+
+void TFormPrintTarget::FormShow()
+{
+    if (FormBar)
+        FormBar->Show();
+    const bool ok = core::RunTableWork([this] { FillWindow(); },
+                                       core::ProtectionRecovery(this, {DataModule1->kovsystemdb01}));
+    if (!ok)
+        return;
+    PanelEscape->setFocus();
+    if (FormBar)
+        FormBar->Hide();
+}
+
+void TFormPrintTarget::FillWindow()
+{
+    db::TTable *master = DataModule1->kovsystemdb01;
+    QStringList ids, names;
+    {
+        const db::TQuietWalk quiet({master});
+        for (master->First(); !master->Eof(); master->Next()) {
+            if (master->FieldByName(field::Status).AsString() != QStringLiteral("就業中"))
+                continue;
+            ids << master->FieldByName(field::ManageId).AsString();
+            names << master->FieldByName(field::Surname).AsString() + master->FieldByName(field::GivenName).AsString();
+        }
+    }
+    {
+        const QSignalBlocker b1(ListBox1);
+        const QSignalBlocker b2(ListBox2);
+        ListBox1->addItems(ids);
+        ListBox2->addItems(names);
+    }
+    AddMemoLines(sheettext::WelcomeLines());
+    PnlCnt->SetCaption(QString::number(ListBox1->Count()));
+    PnlEndCnt->SetCaption(QStringLiteral("0"));
+    TargetId.clear();
+    TargetName.clear();
+}
+
+void TFormPrintTarget::ListBox1Click()
+{
+    {
+        const QSignalBlocker b(ListBox2);
+        ListBox2->setCurrentRow(ListBox1->currentRow());
+    }
+    ListClick();
+}
+
+void TFormPrintTarget::ListBox2Click()
+{
+    {
+        const QSignalBlocker b(ListBox1);
+        ListBox1->setCurrentRow(ListBox2->currentRow());
+    }
+    ListClick();
+}
+
+void TFormPrintTarget::ListClick()
+{
+    ProgressBar1->setValue(0);
+    SpeedButtonGo->setEnabled(false);
+    TargetId.clear();
+    TargetName.clear();
+    ProgressBar1->setValue(10);
+
+    // A failure leaves the print button off until a later choice succeeds.
+    const bool ok = core::RunTableWork(
+        [this] {
+            const QList<db::TTable *> tables = schedlist::ListTables();
+            schedlist::Rewind(tables);
+            SetMemoLines({});
+            QListWidgetItem *chosen = ListBox1->currentItem();
+            if (!chosen)
+                return;
+            const QString id = chosen->text();
+            db::TTable *master = DataModule1->kovsystemdb01;
+            bool found = false;
+            {
+                const db::TQuietWalk quiet({master});
+                for (master->First(); !master->Eof() && !found; ) {
+                    if (master->FieldByName(field::ManageId).AsString() == id)
+                        found = true;
+                    else
+                        master->Next();
+                }
+            }
+            if (!found)
+                return;
+            auto text = [master](const QString &name) { return master->FieldByName(name).AsString(); };
+            sheettext::Profile p{id,
+                                 text(field::Surname),
+                                 text(field::GivenName),
+                                 text(field::Furigana),
+                                 text(field::StoreCode),
+                                 text(field::EmployeeCode),
+                                 text(field::Section),
+                                 text(field::Kind),
+                                 master->FieldByName(field::Wage).AsCurrency()};
+            AddMemoLines(sheettext::ProfileLines(p));
+            TargetId = id;
+            TargetName = p.surname + QStringLiteral(" ") + p.givenName;
+            db::TTable *summary = DataModule1->vuvadovudor20;
+            if (schedlist::LookUp(summary, id))
+                AddMemoLines(sheettext::SummaryLines(sheettext::ReadSummary(summary)));
+            SetCaption(TargetId + QStringLiteral("：") + TargetName);
+            GroupBoxTarget->setTitle(QStringLiteral("実行ターゲット⇒ ") + TargetName);
+        },
+        core::ShowTableError());
+    if (!ok)
+        return;
+    SpeedButtonGo->setEnabled(true);
+    ProgressBar1->setValue(0);
+}
+
+void TFormPrintTarget::SpeedButtonGoClick()
+{
+    if (!MainState->PrinterReady) {
+        ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+        return;
+    }
+    if (ListBox1->Count() == 0 || ListBox2->Count() == 0) {
+        ui::ShowMessage(QStringLiteral("▽ 個別スケジュール印刷完了！．．．"));
+        return;
+    }
+    if (TargetId.isEmpty() || TargetName.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("▽ 個別スケジュール印刷対象の従業員を選択してください．．．"));
+        return;
+    }
+    SpeedButtonGo->setEnabled(false);
+    ListBox1->setEnabled(false);
+    ListBox2->setEnabled(false);
+    if (!SheetCreated) {
+        QRListFormScheA0 = new TQRListFormScheA0(qApp);
+        SheetCreated = true;
+    }
+    // A failed print keeps the employee listed, uncounted and unlogged, and
+    // still chosen, so that he can be printed again.
+    const bool printed = QRListFormScheA0->Print();
+    if (printed) {
+        FormEndList->Memo1->AppendLine(TargetId + QStringLiteral("：") + TargetName);
+        if (!EndListShown) {
+            EndListShown = true;
+            FormEndList->Show();
+        }
+    }
+    SpeedButtonGo->setEnabled(true);
+    if (printed) {
+        TargetId.clear();
+        TargetName.clear();
+    }
+    ListBox1->setEnabled(true);
+    ListBox2->setEnabled(true);
+}
+
+void TFormPrintTarget::FormHide()
+{
+    SetMemoLines({});
+    ListBox1->setEnabled(true);
+    ListBox2->setEnabled(true);
+    {
+        const QSignalBlocker b1(ListBox1);
+        const QSignalBlocker b2(ListBox2);
+        ListBox1->Clear();
+        ListBox2->Clear();
+    }
+    SetCaption(QStringLiteral("勤務スケジュール個別印刷"));
+    GroupBoxTarget->setTitle(QStringLiteral("印刷ターゲット⇒ "));
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(false);
+    SetCounterColours(Qt::blue, kCounterBack);
+    SetMemoColour(Qt::blue);
+
+    for (db::TTable *t : schedlist::ListTables())
+        t->SetFiltered(false);
+    FormEndList->HandOverToLog(QStringLiteral("【ｽｹｼﾞｭｰﾙ印刷済】"));
+}
+
+void TFormPrintTarget::FormClose() { BackToMain(); }
+
+void TFormPrintTarget::N4Click() { BackToMain(); }
+
+void TFormPrintTarget::N6Click() { MainState->PrinterSetup(); }
+
+void TFormPrintTarget::N2Click() { FormEndList->Show(); }
+
+void TFormPrintTarget::Timer1Timer()
+{
+    SetCounterColours(Qt::white, QColor());
+    SetMemoColour(kViolet);
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(true);
+}
+
+void TFormPrintTarget::Timer2Timer()
+{
+    SetCounterColours(Qt::black, QColor());
+    SetMemoColour(kOrange);
+    Timer2->SetEnabled(false);
+    Timer1->SetEnabled(true);
+}
+
+void TFormPrintTarget::SpeedButtonGoMouseMove() { SpeedButtonGo->setText(QStringLiteral("印 刷")); }
+
+void TFormPrintTarget::GroupBoxTargetMouseMove() { SpeedButtonGo->setText(GoCaption()); }
+
+bool TFormPrintTarget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+        if (watched == SpeedButtonGo)
+            SpeedButtonGoMouseMove();
+        else if (watched == GroupBoxTarget)
+            GroupBoxTargetMouseMove();
+    }
+    return ui::TForm::eventFilter(watched, event);
 }

@@ -1,7 +1,6 @@
 #include "print/repUnitScheA4.h"
 #include "core/Tables.h"
 
-#include "core/PrintRun.h"
 #include "print/ScheduleList.h"
 #include "print/repScheList.h"
 
@@ -68,16 +67,15 @@ report::Layout TQRListFormScheA4::Design()
 }
 
 TQRListFormScheA4::TQRListFormScheA4(QObject *owner, TScheduleListChoice &wizard)
-    : QObject(owner), QuickRepSche(Design()), Engine(QuickRepSche, ListLayout::TimeBand, wizard)
+    : TScheListForm(owner, QStringLiteral("QRListFormScheA4"), Design(), ListLayout::TimeBand, wizard)
 {
-    setObjectName(QStringLiteral("QRListFormScheA4"));
     QuickRepSche.OnPrint(QStringLiteral("QRLabel69"), &Engine, &TScheduleListEngine::IdPrint);
-    QuickRepSche.OnPrint(QStringLiteral("QRLabel87"), this, &TQRListFormScheA4::QRLabel87Print);
-    QuickRepSche.OnPrint(QStringLiteral("QRLabel106"), this, &TQRListFormScheA4::QRLabel106Print);
-    QuickRepSche.OnPrint(QStringLiteral("QRLabel103"), this, &TQRListFormScheA4::QRLabel103Print);
-    QuickRepSche.OnPrint(QStringLiteral("QRLabel104"), this, &TQRListFormScheA4::QRLabel104Print);
-    QuickRepSche.OnPrint(QStringLiteral("QRLabel107"), this, &TQRListFormScheA4::QRLabel107Print);
-    QuickRepSche.OnPrint(QStringLiteral("QRLabel105"), this, &TQRListFormScheA4::QRLabel105Print);
+    Bind("QRLabel87", &TQRListFormScheA4::QRLabel87Print);
+    Bind("QRLabel106", &TScheListForm::QRLabel106Print);
+    Bind("QRLabel103", &TScheListForm::QRLabel103Print);
+    Bind("QRLabel104", &TScheListForm::QRLabel104Print);
+    Bind("QRLabel107", &TQRListFormScheA4::QRLabel107Print);
+    Bind("QRLabel105", &TQRListFormScheA4::QRLabel105Print);
 }
 
 TQRListFormScheA4::~TQRListFormScheA4()
@@ -86,26 +84,9 @@ TQRListFormScheA4::~TQRListFormScheA4()
         QRListFormScheA4 = nullptr;
 }
 
-bool TQRListFormScheA4::Print() { return PrintReport(QuickRepSche); }
-
 void TQRListFormScheA4::QRLabel87Print(QString &text) { text = schedlist::SummaryStart(); }
 
-void TQRListFormScheA4::QRLabel106Print(QString &text) { text = schedlist::SummaryEnd(); }
-
-void TQRListFormScheA4::QRLabel103Print(QString &text)
-{
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::WorkDays));
-}
-
-void TQRListFormScheA4::QRLabel104Print(QString &text)
-{
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::Holidays));
-}
-
-void TQRListFormScheA4::QRLabel107Print(QString &text)
-{
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::DaysOff));
-}
+void TQRListFormScheA4::QRLabel107Print(QString &text) { TScheListForm::QRLabel105Print(text); }
 
 void TQRListFormScheA4::QRLabel105Print(QString &text)
 {

@@ -1,7 +1,6 @@
 #include "print/repUnitScheB4.h"
 #include "core/Tables.h"
 
-#include "core/PrintRun.h"
 #include "print/ScheduleList.h"
 #include "print/repScheList.h"
 
@@ -63,14 +62,13 @@ report::Layout TQRListFormScheB4::Design()
 }
 
 TQRListFormScheB4::TQRListFormScheB4(QObject *owner, TScheduleListChoice &wizard)
-    : QObject(owner), QuickRepSche(Design()), Engine(QuickRepSche, ListLayout::TimeBand, wizard)
+    : TScheListForm(owner, QStringLiteral("QRListFormScheB4"), Design(), ListLayout::TimeBand, wizard)
 {
-    setObjectName(QStringLiteral("QRListFormScheB4"));
     QuickRepSche.OnPrint(QStringLiteral("QRLabel69"), &Engine, &TScheduleListEngine::IdPrint);
-    QuickRepSche.OnPrint(QStringLiteral("QRLabel87"), this, &TQRListFormScheB4::QRLabel87Print);
-    QuickRepSche.OnPrint(QStringLiteral("QRLabel103"), this, &TQRListFormScheB4::QRLabel103Print);
-    QuickRepSche.OnPrint(QStringLiteral("QRLabel104"), this, &TQRListFormScheB4::QRLabel104Print);
-    QuickRepSche.OnPrint(QStringLiteral("QRLabel105"), this, &TQRListFormScheB4::QRLabel105Print);
+    Bind("QRLabel87", &TQRListFormScheB4::QRLabel87Print);
+    Bind("QRLabel103", &TScheListForm::QRLabel103Print);
+    Bind("QRLabel104", &TScheListForm::QRLabel104Print);
+    Bind("QRLabel105", &TScheListForm::QRLabel105Print);
 }
 
 TQRListFormScheB4::~TQRListFormScheB4()
@@ -79,21 +77,4 @@ TQRListFormScheB4::~TQRListFormScheB4()
         QRListFormScheB4 = nullptr;
 }
 
-bool TQRListFormScheB4::Print() { return PrintReport(QuickRepSche); }
-
 void TQRListFormScheB4::QRLabel87Print(QString &text) { text = schedlist::SummaryPeriod(); }
-
-void TQRListFormScheB4::QRLabel103Print(QString &text)
-{
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::WorkDays));
-}
-
-void TQRListFormScheB4::QRLabel104Print(QString &text)
-{
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::Holidays));
-}
-
-void TQRListFormScheB4::QRLabel105Print(QString &text)
-{
-    text = schedlist::Bracketed(text, schedlist::SummaryFigure(field::DaysOff));
-}

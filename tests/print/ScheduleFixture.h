@@ -1,14 +1,19 @@
 #pragma once
 // Employees with their schedule rows, stored through the data module's
-// tables, and a stand-in for the printing wizard, for the schedule list tests.
+// tables, a stand-in for the printing wizard, and the lists printed for it,
+// for the schedule list tests.
 #include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
-#include "core/UnitDataModule.h"
+#include "TestSupport.h"
 #include "core/Tables.h"
+#include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
+#include "platform/report/Canvas.h"
+#include "platform/report/Printer.h"
 #include "print/ScheduleList.h"
 #include "print/ScheduleListEngine.h"
 
@@ -127,6 +132,19 @@ inline QList<Employee> numbered(int count, int from = 1)
     return staff;
 }
 
+// Changes fields of the employee's row of one table and stores it.
+template <typename Set>
+inline void editRow(db::TTable *t, const QString &id, Set set)
+{
+    QVERIFY(schedlist::LookUp(t, id));
+    t->Edit();
+    set(t);
+    t->Post();
+    t->SetFiltered(false);
+    t->CommitUpdates();
+    t->First();
+}
+
 // Removes the employee's row from one schedule table, as damage would.
 inline void dropRow(db::TTable *t, const QString &id)
 {
@@ -165,5 +183,52 @@ public:
     }
     void BringToFront() override { ++broughtToFront; }
 };
+
+// The staff counted as all employed staff and a list form printed for them,
+// to a PDF file or recorded.
+struct ListPrint {
+    TestApp app;
+    Wizard wizard;
+    QTemporaryDir dir;
+    QString pdf;
+
+    explicit ListPrint(const QList<Employee> &staff)
+    {
+        app.Start();
+        app.Connect();
+        add(staff);
+        wizard.count(1);
+        pdf = dir.filePath(QStringLiteral("list.pdf"));
+    }
+    template <typename List>
+    bool print()
+    {
+        List list(nullptr, wizard);
+        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        const bool ok = list.Print();
+        report::SetPdfOutput(nullptr);
+        return ok;
+    }
+    template <typename List>
+    report::Recording record()
+    {
+        List list(nullptr, wizard);
+        report::Recording rec;
+        list.QuickRepSche.PrintTo(rec);
+        return rec;
+    }
+};
+
+// Text read back from a PDF without blanks (they come from the gaps between
+// glyphs and are not reliable), the wave dash the reader gives for the
+// full-width tilde taken back.
+inline QString squeeze(const QString &s)
+{
+    QString out;
+    for (const QChar c : s)
+        if (!c.isSpace())
+            out += c;
+    return out.replace(QChar(0x301C), QChar(0xFF5E));
+}
 
 }  // namespace fixture

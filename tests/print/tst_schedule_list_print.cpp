@@ -14,47 +14,8 @@ using fixture::Employee;
 
 namespace {
 
-QString squeeze(const QString &s)
-{
-    QString out;
-    for (const QChar c : s)
-        if (!c.isSpace())
-            out += c;
-    return out;
-}
-
-struct Printed {
-    TestApp app;
-    fixture::Wizard wizard;
-    QTemporaryDir dir;
-    QString pdf;
-
-    explicit Printed(const QList<Employee> &staff)
-    {
-        app.Start();
-        app.Connect();
-        fixture::add(staff);
-        wizard.count(1);
-        pdf = dir.filePath(QStringLiteral("list.pdf"));
-    }
-    template <typename List>
-    bool print()
-    {
-        List list(nullptr, wizard);
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
-        const bool ok = list.Print();
-        report::SetPdfOutput(nullptr);
-        return ok;
-    }
-    template <typename List>
-    report::Recording record()
-    {
-        List list(nullptr, wizard);
-        report::Recording rec;
-        list.QuickRepSche.PrintTo(rec);
-        return rec;
-    }
-};
+using Printed = fixture::ListPrint;
+using fixture::squeeze;
 
 }  // namespace
 

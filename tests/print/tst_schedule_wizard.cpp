@@ -15,7 +15,10 @@
 #include "platform/ui/Dialogs.h"
 #include "print/UnitPrint2.h"
 #include "print/repUnitScheA4.h"
+#include "print/repUnitScheA42.h"
 #include "print/repUnitScheB4.h"
+#include "print/repUnitScheB42.h"
+#include "print/repUnitScheB43.h"
 
 using fixture::Employee;
 
@@ -24,7 +27,6 @@ namespace {
 const QString kNoPrinter = QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -");
 const QString kNoPaper = QStringLiteral("Select print paper，Please！！\r\n\r\n- Marlune -");
 const QString kPrintError = QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．");
-const QString kNotYet = QStringLiteral("■ このリスト印刷機能は，現在準備中です．．．");
 const QString kInvalidTarget = QStringLiteral("★ 選択した印刷項目は無効です．\r\n\r\n☆ リスト指定の項目厳守限定です．");
 const QString kProtection =
     QStringLiteral("データベース保護のため，一旦当該ソフトウェアを終了することを推奨します．．．\r\n\r\nメインフォームに戻ります．");
@@ -95,11 +97,7 @@ struct Wizard {
 // The timer's tick, without waiting for it.
 void tick(ui::TTimer *timer) { QMetaObject::invokeMethod(timer, "timeout"); }
 
-QString squeeze(QString s)
-{
-    s.remove(QRegularExpression(QStringLiteral("\\s")));
-    return s;
-}
+using fixture::squeeze;
 
 }  // namespace
 
@@ -343,25 +341,51 @@ private slots:
         QVERIFY(w->SpedBtnPrintGo->isEnabled());
     }
 
-    // The attendance-mark papers are not built yet.
-    void attendancePapersAreNotReady_data()
+    // The attendance-mark papers print their lists through the print command,
+    // each list made at its first print and kept.
+    void attendancePapersPrint_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("paper");
-        QTest::newRow("A4") << QStringLiteral("SpeedBtnSimple") << QStringLiteral("SpeedBtnA42");
-        QTest::newRow("B4") << QStringLiteral("SpeedBtnDetail") << QStringLiteral("SpeedBtnB42");
-        QTest::newRow("B4 simple") << QStringLiteral("SpeedBtnDetail") << QStringLiteral("SpeedBtnB43");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("A4") << QStringLiteral("SpeedBtnSimple") << QStringLiteral("SpeedBtnA42") << 2;  // eleven a page
+        QTest::newRow("B4") << QStringLiteral("SpeedBtnDetail") << QStringLiteral("SpeedBtnB42") << 2;  // ten a page
+        QTest::newRow("B4 simple") << QStringLiteral("SpeedBtnDetail") << QStringLiteral("SpeedBtnB43") << 1;
     }
-    void attendancePapersAreNotReady()
+    void attendancePapersPrint()
     {
         QFETCH(QString, kind);
         QFETCH(QString, paper);
-        Wizard t;
+        QFETCH(int, pages);
+        Wizard t(fixture::numbered(12));
         t.readyToPrint(qPrintable(kind), qPrintable(paper));
+        auto created = [&] {
+            return paper == QLatin1String("SpeedBtnA42")   ? t.w->ScheA42Created
+                   : paper == QLatin1String("SpeedBtnB42") ? t.w->ScheB42Created
+                                                           : t.w->ScheB43Created;
+        };
+        auto form = [&]() -> QObject * {
+            return paper == QLatin1String("SpeedBtnA42")   ? static_cast<QObject *>(QRListFormScheA42)
+                   : paper == QLatin1String("SpeedBtnB42") ? static_cast<QObject *>(QRListFormScheB42)
+                                                           : static_cast<QObject *>(QRListFormScheB43);
+        };
+        QVERIFY(!created());
         t.printToPdf();
-        QCOMPARE(t.shown(), QStringList{kNotYet});
+        QVERIFY(t.shown().isEmpty());
+        QVERIFY(created());
+        QObject *first = form();
+        QVERIFY(first);
+        QCOMPARE(PdfPageCount(t.pdf), pages);
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = squeeze(PdfText(t.pdf, page));
+            QVERIFY(text.contains(squeeze(QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公休日]， [× 休み]"))));
+            QVERIFY(text.contains(squeeze(QStringLiteral("Print Target ⇒ ｽｹｼﾞｭｰﾙ全件印刷：就業中全件"))));
+            QCOMPARE(text.contains(squeeze(QStringLiteral("□ Total Data Count ⇒ 12"))), page == pages);
+        }
+        t.printToPdf();
+        QCOMPARE(form(), first);
+        QCOMPARE(PdfPageCount(t.pdf), pages);
         QVERIFY(t.w->SpedBtnPrintGo->isEnabled());
-        QVERIFY(!QFile::exists(t.pdf));
     }
 
     // Printed through the wizard: the header names the group, the summary
