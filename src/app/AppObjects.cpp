@@ -1,6 +1,8 @@
 #include "app/AppObjects.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -140,6 +142,10 @@ void SetUpApplication()
     QApplication::setQuitOnLastWindowClosed(false);
     ui::InstallFontSubstitutions();
     ui::Dialogs::Instance().SetApplicationTitle(ApplicationTitle());
+    // Qt's own dialogs (printer, colour, font, folder) speak Japanese like the rest.
+    static QTranslator qtJapanese;
+    if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtJapanese);
 }
 
 void CreateApplicationObjects()

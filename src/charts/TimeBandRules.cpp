@@ -164,7 +164,7 @@ QString DayChartTitle(int year, int month, int day)
 TBandPieces SplitBand(const QString &text)
 {
     int pos = 0;
-    auto piece = [&](QChar end) {
+    auto token = [&](QChar end) {
         while (pos < text.size() && text[pos] == end)
             ++pos;
         const int from = pos;
@@ -176,10 +176,10 @@ TBandPieces SplitBand(const QString &text)
         return p;
     };
     TBandPieces p;
-    p.startHour = piece(QLatin1Char(':'));
-    p.startMinute = piece(QLatin1Char('-'));
-    p.endHour = piece(QLatin1Char(':'));
-    p.endMinute = piece(QLatin1Char(':'));
+    p.startHour = token(QLatin1Char(':'));
+    p.startMinute = token(QLatin1Char('-'));
+    p.endHour = token(QLatin1Char(':'));
+    p.endMinute = token(QLatin1Char(':'));
     return p;
 }
 
@@ -191,9 +191,9 @@ QString DayBandText(const TBandPieces &p)
 
 TBand ReadBand(const TBandPieces &pieces)
 {
-    auto number = [](const QString &piece) {
+    auto number = [](const QString &token) {
         bool ok = false;
-        const int v = piece.trimmed().toInt(&ok, 10);
+        const int v = token.trimmed().toInt(&ok, 10);
         if (!ok)
             throw EBandText();
         return v;

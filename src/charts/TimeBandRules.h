@@ -67,7 +67,7 @@ QString DayChartTitle(int year, int month, int day);
 
 // A band text of a period slot ("09:30 - 18:00") split as stored: start hour
 // up to the first ":", start minute up to the next "-", end hour up to the
-// next ":", end minute up to a further ":" or the end. A piece skips the run
+// next ":", end minute up to a further ":" or the end. A field skips the run
 // of its own end character at its start; blanks stay in the pieces.
 struct TBandPieces {
     QString startHour, startMinute, endHour, endMinute;
@@ -76,7 +76,7 @@ TBandPieces SplitBand(const QString &text);
 // "09:30  ～  18:00": the pieces as they stand.
 QString DayBandText(const TBandPieces &pieces);
 
-// A piece that is not a whole number.
+// A field that is not a whole number.
 class EBandText : public std::runtime_error {
 public:
     EBandText() : std::runtime_error("band text") {}

@@ -70,10 +70,10 @@ WriteResult writeAtomically(const QString &path, const QByteArray &content, QStr
     return WriteResult::Ok;
 }
 
-bool lastValueTooLong(const FileSpec &spec, const QStringList &values)
+bool lastValueTooLong(const SettingsFileDef &setting, const QStringList &values)
 {
     const QString last = values.isEmpty() ? QString() : values.last();
-    return ui::Cp932Length(last + QLatin1Char(',')) >= spec.limit;
+    return ui::Cp932Length(last + QLatin1Char(',')) >= setting.limit;
 }
 
 QStringList readValues(const QString &path)
@@ -93,9 +93,9 @@ QStringList readValues(const QString &path)
 
 }  // namespace
 
-FileSpec DepartmentFile() { return {QStringLiteral("kovsystem01.kov"), 4096, false}; }
-FileSpec WorkPeriodFile() { return {QStringLiteral("kovsystem02.kov"), 20, false}; }
-FileSpec PasswordFile() { return {QStringLiteral("kovsystem03.kov"), 2048, true}; }
+SettingsFileDef DepartmentFile() { return {QStringLiteral("kovsystem01.kov"), 4096, false}; }
+SettingsFileDef WorkPeriodFile() { return {QStringLiteral("kovsystem02.kov"), 20, false}; }
+SettingsFileDef PasswordFile() { return {QStringLiteral("kovsystem03.kov"), 2048, true}; }
 
 void ExitProcess(int code) { exitHandler()(code); }
 
@@ -113,10 +113,10 @@ QStringList RemoveStaleTemporaryFiles(const QString &dir)
     // random letters.
     QStringList removed;
     const QDir folder(dir);
-    for (const FileSpec &spec : {DepartmentFile(), WorkPeriodFile(), PasswordFile()}) {
-        const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(spec.fileName)
+    for (const SettingsFileDef &setting : {DepartmentFile(), WorkPeriodFile(), PasswordFile()}) {
+        const QRegularExpression pattern(QLatin1Char('^') + QRegularExpression::escape(setting.fileName)
                                          + QStringLiteral("\\.[A-Za-z0-9]{6}$"));
-        for (const QString &name : folder.entryList({spec.fileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
+        for (const QString &name : folder.entryList({setting.fileName + QStringLiteral(".*")}, QDir::Files | QDir::Hidden))
             if (pattern.match(name).hasMatch() && QFile::remove(folder.filePath(name)))
                 removed << folder.filePath(name);
     }
@@ -126,9 +126,9 @@ QStringList RemoveStaleTemporaryFiles(const QString &dir)
 QStringList SplitValues(const QString &text)
 {
     QStringList out;
-    for (const QString &piece : text.split(QLatin1Char(',')))
-        if (!piece.isEmpty())
-            out << piece;
+    for (const QString &token : text.split(QLatin1Char(',')))
+        if (!token.isEmpty())
+            out << token;
     return out;
 }
 
@@ -140,11 +140,11 @@ QByteArray Compose(const QStringList &values)
     return out;
 }
 
-QStringList Load(const QString &startDir, const FileSpec &spec, const std::function<QStringList()> &currentValues,
+QStringList Load(const QString &startDir, const SettingsFileDef &setting, const std::function<QStringList()> &currentValues,
                  bool atStart)
 {
     QDir::setCurrent(startDir);
-    const QString path = QDir(startDir).filePath(spec.fileName);
+    const QString path = QDir(startDir).filePath(setting.fileName);
     if (!QFileInfo::exists(path)) {
         QStringList values;
         QByteArray content;
@@ -173,8 +173,8 @@ QStringList Load(const QString &startDir, const FileSpec &spec, const std::funct
         case WriteResult::Ok:
             break;
         }
-        if (lastValueTooLong(spec, values)) {
-            ui::ShowMessage(atStart && spec.shortStackMessage ? QStringLiteral("STACK ERROR!!\r\nCALL KOV_HEAD,Please！")
+        if (lastValueTooLong(setting, values)) {
+            ui::ShowMessage(atStart && setting.shortStackMessage ? QStringLiteral("STACK ERROR!!\r\nCALL KOV_HEAD,Please！")
                                                               : QStringLiteral("ARRAYSZ STACK ERROR!!\r\nCALL KOV_HEAD,Please！"));
             ExitProcess(1);
             return {};
@@ -190,23 +190,23 @@ bool storesHeld = false;
 void HoldStores(bool on) { storesHeld = on; }
 bool StoresHeld() { return storesHeld; }
 
-QStringList Store(const QString &startDir, const FileSpec &spec, const QStringList &values)
+QStringList Store(const QString &startDir, const SettingsFileDef &setting, const QStringList &values)
 {
     if (storesHeld)
         return values;
     QDir::setCurrent(startDir);
-    const QString path = QDir(startDir).filePath(spec.fileName);
+    const QString path = QDir(startDir).filePath(setting.fileName);
     QString error;
     if (writeAtomically(path, Compose(values), &error) != WriteResult::Ok) {
-        ui::ShowMessage(NotSavedMessage(spec.fileName));
-        reportToStderr(NotSavedMessage(spec.fileName), error);
+        ui::ShowMessage(NotSavedMessage(setting.fileName));
+        reportToStderr(NotSavedMessage(setting.fileName), error);
         // With no file to go back to, the window keeps the values it held:
         // an empty list would drop the password and the departments.
         if (!QFileInfo::exists(path))
             return values;
         return readValues(path);
     }
-    if (lastValueTooLong(spec, values)) {
+    if (lastValueTooLong(setting, values)) {
         ui::ShowMessage(QStringLiteral("ARRAYSZ STACK ERROR!!\r\nCALL KOV_HEAD,Please！"));
         ExitProcess(1);
         return {};

@@ -8,15 +8,15 @@
 
 namespace settings {
 
-struct FileSpec {
+struct SettingsFileDef {
     QString fileName;
     int limit;  // bytes; a last value (with its comma) this long or longer is refused
     bool shortStackMessage;  // the password file's creation at start says "STACK ERROR!!" only
 };
 
-FileSpec DepartmentFile();  // kovsystem01.kov
-FileSpec WorkPeriodFile();  // kovsystem02.kov
-FileSpec PasswordFile();    // kovsystem03.kov
+SettingsFileDef DepartmentFile();  // kovsystem01.kov
+SettingsFileDef WorkPeriodFile();  // kovsystem02.kov
+SettingsFileDef PasswordFile();    // kovsystem03.kov
 
 // Splits file text at every ","; empty pieces are skipped; text after the last comma counts.
 QStringList SplitValues(const QString &text);
@@ -26,7 +26,7 @@ QByteArray Compose(const QStringList &values);
 // Load: creates the file from currentValues when it is missing, then reads it
 // whole and returns its values. Any failure ends the process (exit code 1)
 // after its message; an existing file is never deleted.
-QStringList Load(const QString &startDir, const FileSpec &spec, const std::function<QStringList()> &currentValues,
+QStringList Load(const QString &startDir, const SettingsFileDef &setting, const std::function<QStringList()> &currentValues,
                  bool atStart);
 
 // Store: writes the values to a temporary file beside the old one and replaces
@@ -34,7 +34,7 @@ QStringList Load(const QString &startDir, const FileSpec &spec, const std::funct
 // the user is told the setting was not saved. Returns the values read back
 // from the file (which are the old ones after a failure, or the given ones
 // when there is no file at all).
-QStringList Store(const QString &startDir, const FileSpec &spec, const QStringList &values);
+QStringList Store(const QString &startDir, const SettingsFileDef &setting, const QStringList &values);
 
 // Removes the temporary files that a store cut short by a crash left beside
 // the settings files in the folder ("kovsystem01.kov.AbCdEf"); returns them.

@@ -16,11 +16,11 @@ namespace {
 
 // "9□9■7□" stands for nine "□", nine "■" and seven "□"; a mark without a
 // count stands once.
-QStringList runs(const QString &spec)
+QStringList runs(const QString &pattern)
 {
     QStringList marks;
     int count = 0;
-    for (const QChar ch : spec) {
+    for (const QChar ch : pattern) {
         if (ch.isDigit()) {
             count = count * 10 + ch.digitValue();
             continue;

@@ -11,11 +11,11 @@ using namespace charts;
 
 namespace {
 
-QString marks(const QString &spec)
+QString marks(const QString &pattern)
 {
     QString out;
     int count = 0;
-    for (const QChar ch : spec) {
+    for (const QChar ch : pattern) {
         if (ch.isDigit()) {
             count = count * 10 + ch.digitValue();
             continue;
@@ -27,9 +27,9 @@ QString marks(const QString &spec)
 }
 
 // 25 marks as one line: the hours 0 .. 23, "．", hour 24.
-QString markLine(const QString &spec)
+QString markLine(const QString &pattern)
 {
-    const QString m = marks(spec);
+    const QString m = marks(pattern);
     return m.left(24) + QStringLiteral("．") + m.mid(24);
 }
 
@@ -207,7 +207,7 @@ private slots:
     void dayText_data()
     {
         QTest::addColumn<QString>("band");
-        QTest::addColumn<QString>("line");  // empty marks spec: the marks stay empty
+        QTest::addColumn<QString>("line");  // empty marks pattern: the marks stay empty
         QTest::newRow("worked example") << "09:30 - 18:00" << markLine("9□▽8■7□") + "　09:30  ～  18:00　　[正社員] A000001 名1";
         QTest::newRow("night") << "22:00 - 06:00" << markLine("6■15□▽3■") + "　22:00  ～  06:00　　[正社員] A000001 名1";
         QTest::newRow("day off") << "休み" << markLine("25□") + "　休み　　[正社員] A000001 名1";

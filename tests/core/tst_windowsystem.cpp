@@ -3,6 +3,8 @@
 // menus opened, hovered and answered the way a user does.
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -114,6 +116,14 @@ private slots:
         answerer_.reset();
         ui::Dialogs::Instance().SetTestMode(true);
         app_.reset();
+    }
+
+    void qtDialogsSpeakJapanese()
+    {
+        // The buttons of Qt's own dialogs (printer setup, colour, folder).
+        QDialogButtonBox box(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        QCOMPARE(box.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("キャンセル"));
     }
 
     void mainWindowIsInTheTaskBar()

@@ -131,8 +131,8 @@ QString comparePdf(const QString &pdf, const QString &expectedFile)
             wantedIds.clear();
             continue;
         }
-        for (const QString &piece : line.split(QLatin1Char('\t'))) {
-            const QString want = squeeze(piece);
+        for (const QString &fragment : line.split(QLatin1Char('\t'))) {
+            const QString want = squeeze(fragment);
             const int at = text.indexOf(want, pos);
             if (at < 0)
                 return QStringLiteral("page %1: \"%2\" not found after position %3 in:\n%4")

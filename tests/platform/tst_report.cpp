@@ -348,7 +348,7 @@ private slots:
         const TextOp *w = p.Find(QStringLiteral("Wrapped"));
         QVERIFY(w->wrap);
         QVERIFY(qAbs(w->box.right() - 100) < 0.001);
-        QVERIFY(w->box.height() > TextSize(FontSpec{}, QStringLiteral("折")).height() * 1.5);
+        QVERIFY(w->box.height() > TextSize(FontLook{}, QStringLiteral("折")).height() * 1.5);
         const QList<LineOp> lines = p.Lines();
         QCOMPARE(lines.size(), 2);
         QCOMPARE(lines[0].line, QLineF(7, 29, 87, 29));

@@ -24,10 +24,10 @@ QString Ranges(Pred in)
 }
 
 // Spelled out: days as numbers, "space*n" as n spare slots.
-inline QStringList Expand(const QString &spec)
+inline QStringList Expand(const QString &ranges)
 {
     QStringList out;
-    for (const QString &part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    for (const QString &part : ranges.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         if (part.startsWith(QLatin1String("space"))) {
             const int n = part.contains(QLatin1Char('*')) ? part.section(QLatin1Char('*'), 1).toInt() : 1;
             for (int i = 0; i < n; ++i)

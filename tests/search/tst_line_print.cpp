@@ -148,9 +148,9 @@ private slots:
         QCOMPARE(PdfPageCount(pdf), 1);
         QCOMPARE(PdfPageSizeMm(pdf), QSize(210, 297));
         const QString text = PdfText(pdf);
-        for (const char *piece : {"print_2024/04/01", "◆ 検索 <i>O'Neil</i>", "- ▽ Target Data Finish！-",
+        for (const char *fragment : {"print_2024/04/01", "◆ 検索 <i>O'Neil</i>", "- ▽ Target Data Finish！-",
                                   "- Print Out Document Finished -", "page．．．1"})
-            QVERIFY2(text.contains(QString::fromUtf8(piece)), piece);
+            QVERIFY2(text.contains(QString::fromUtf8(fragment)), fragment);
     }
 
     void printerThatCannotOpenIsReported()

@@ -570,9 +570,9 @@ private slots:
         QCOMPARE(QRListFormLinePrn->Tag, 10);
         QCOMPARE(PdfPageCount(pdf), 1);
         const QString text = PdfText(pdf);
-        for (const QString &piece : {QStringLiteral("★ 検索管理ID [ Z9 ]"), QStringLiteral("--- Reset try！---"),
+        for (const QString &fragment : {QStringLiteral("★ 検索管理ID [ Z9 ]"), QStringLiteral("--- Reset try！---"),
                                      QStringLiteral("- Print Out Document Finished -"), QStringLiteral("print_")})
-            QVERIFY2(text.contains(piece), qPrintable(piece));
+            QVERIFY2(text.contains(fragment), qPrintable(fragment));
         QVERIFY(text.indexOf(QStringLiteral("Z9")) < text.indexOf(QStringLiteral("Reset try")));
 
         // A second print with more lines reuses the form and starts at line 1.

@@ -47,17 +47,17 @@ struct PainterCanvas::State {
     QPagedPaintDevice *device = nullptr;
     QPainter painter;
     double scale = 1;  // device pixels per mm
-    QHash<FontSpec, QFont> fonts;
+    QHash<FontLook, QFont> fonts;
     // The printer's own settings, put back after the run.
     QPageLayout savedLayout;
     bool savedFullPage = false;
     QString savedDocName;
 
-    const QFont &fontOf(const FontSpec &spec)
+    const QFont &fontOf(const FontLook &look)
     {
-        auto it = fonts.find(spec);
+        auto it = fonts.find(look);
         if (it == fonts.end())
-            it = fonts.insert(spec, FontOf(spec));
+            it = fonts.insert(look, FontOf(look));
         return it.value();
     }
     QPointF at(const QPointF &mm) const { return mm * scale; }

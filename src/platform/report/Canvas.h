@@ -21,7 +21,7 @@ struct TextOp {
     QString name;  // the control that printed it
     QString text;
     QRectF box;    // the label's box; text is aligned in it
-    FontSpec font;
+    FontLook font;
     Align align = Align::Left;
     bool wrap = false;
     bool clip = false;

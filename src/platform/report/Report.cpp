@@ -49,12 +49,12 @@ const QImage &measureDevice()
     return image;
 }
 
-const QFontMetricsF &metricsOf(const FontSpec &spec)
+const QFontMetricsF &metricsOf(const FontLook &look)
 {
-    static QHash<FontSpec, QFontMetricsF> cache;
-    auto it = cache.find(spec);
+    static QHash<FontLook, QFontMetricsF> cache;
+    auto it = cache.find(look);
     if (it == cache.end())
-        it = cache.insert(spec, QFontMetricsF(FontOf(spec), &measureDevice()));
+        it = cache.insert(look, QFontMetricsF(FontOf(look), &measureDevice()));
     return it.value();
 }
 
@@ -73,7 +73,7 @@ double PageSetup::Height() const
     return orientation == Orientation::Portrait ? paper.height : paper.width;
 }
 
-size_t qHash(const FontSpec &f, size_t seed)
+size_t qHash(const FontLook &f, size_t seed)
 {
     return qHashMulti(seed, f.face, f.size, f.bold, f.underline, f.colour.rgba());
 }
@@ -81,21 +81,21 @@ size_t qHash(const FontSpec &f, size_t seed)
 QString Gothic() { return QStringLiteral("ＭＳ Ｐゴシック"); }
 QString Mincho() { return QStringLiteral("ＭＳ Ｐ明朝"); }
 
-QFont FontOf(const FontSpec &spec)
+QFont FontOf(const FontLook &look)
 {
     // Prints name the Windows faces; whoever prints, they map to the faces here.
     static const bool substituted = (ui::InstallFontSubstitutions(), true);
     Q_UNUSED(substituted);
-    QFont f(spec.face);
-    f.setPointSizeF(spec.size);
-    f.setBold(spec.bold);
-    f.setUnderline(spec.underline);
+    QFont f(look.face);
+    f.setPointSizeF(look.size);
+    f.setBold(look.bold);
+    f.setUnderline(look.underline);
     // Unhinted, so that widths scale with the resolution of the device.
     f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
-QSizeF TextSize(const FontSpec &font, const QString &text, double wrapWidth)
+QSizeF TextSize(const FontLook &font, const QString &text, double wrapWidth)
 {
     const QFontMetricsF &fm = metricsOf(font);
     const double toMm = 25.4 / kMeasureDpi;

@@ -67,16 +67,16 @@ struct PageSetup {
 QString Gothic();  // ＭＳ Ｐゴシック
 QString Mincho();  // ＭＳ Ｐ明朝
 
-struct FontSpec {
+struct FontLook {
     QString face = Gothic();
     double size = 8;  // points
     bool bold = false;
     bool underline = false;
     QColor colour = Qt::black;
-    bool operator==(const FontSpec &o) const = default;
+    bool operator==(const FontLook &o) const = default;
 };
 
-size_t qHash(const FontSpec &f, size_t seed = 0);
+size_t qHash(const FontLook &f, size_t seed = 0);
 
 enum class Align { Left, Centre, Right };
 enum class PenStyle { Solid, Dotted };
@@ -97,7 +97,7 @@ struct Item {
     double width = 0;   // text items: design width (the box an auto-size label is anchored in)
     double height = 0;  // text items: 0 = one line of the font
     QString text;       // caption of a label, field name of a data field, prefix of system data
-    FontSpec font;
+    FontLook font;
     Align align = Align::Left;
     bool autoSize = true;  // text items: the box takes the width of the text
     bool wordWrap = false;
@@ -229,9 +229,9 @@ private:
 void SetFixedNow(const QDateTime &now);
 QDateTime Now();
 
-// The font of a spec, and the text measures the layout uses (mm), the same
+// The font a label is drawn with, and the text measures the layout uses (mm), the same
 // for every back end.
-QFont FontOf(const FontSpec &spec);
-QSizeF TextSize(const FontSpec &font, const QString &text, double wrapWidth = 0);
+QFont FontOf(const FontLook &look);
+QSizeF TextSize(const FontLook &font, const QString &text, double wrapWidth = 0);
 
 }  // namespace report
