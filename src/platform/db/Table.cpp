@@ -351,6 +351,26 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
         t->AcceptCommitted(newRowids.value(t));
 }
 
+void TDatabase::WriteTogether(const QList<TTable *> &tables, const std::function<void()> &writes)
+{
+    try {
+        writes();
+        CommitTogether(tables);
+    } catch (...) {
+        for (TTable *t : tables) {
+            if (!t || !t->Active())
+                continue;
+            try {
+                t->CancelUpdates();
+            } catch (const EDatabaseError &) {
+                // The file cannot be read back: the caller's failure path
+                // closes the table, which drops the changes as well.
+            }
+        }
+        throw;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // TField
 
@@ -576,6 +596,20 @@ TQuietWalk::~TQuietWalk()
         } catch (...) {
             // A control failing to show the table must not end the program
             // while an error of the walk itself is on its way out.
+        }
+    }
+}
+
+TFiltersOff::~TFiltersOff()
+{
+    for (TTable *t : tables_) {
+        try {
+            // An edit still open here was interrupted: switching the filter
+            // would post it, so it is dropped first.
+            t->Cancel();
+            t->SetFiltered(false);
+        } catch (...) {
+            // Nothing may leave a destructor; the table stays as it is.
         }
     }
 }

@@ -74,6 +74,11 @@ public:
     // On failure nothing is written, every table keeps its pending changes and
     // EDatabaseError is thrown. A table file that has gone is not created anew.
     void CommitTogether(const QList<TTable *> &tables);
+    // One unit of writes: runs them (edits, appends, posts on the tables) and
+    // commits the tables together. When anything fails, an edit left open is
+    // cancelled and every table's pending changes are dropped before the error
+    // goes on, so nothing of the unit is stored now or by a later commit.
+    void WriteTogether(const QList<TTable *> &tables, const std::function<void()> &writes);
 
     // Creates an empty table file; refuses to replace an existing file.
     static void CreateTableFile(const QString &path, const TableDef &def);
@@ -292,6 +297,19 @@ public:
     ~TQuietWalk();
     TQuietWalk(const TQuietWalk &) = delete;
     TQuietWalk &operator=(const TQuietWalk &) = delete;
+
+private:
+    QList<TTable *> tables_;
+};
+
+// Switches the filters of the tables off when it goes, however the work that
+// set them ends. An edit left open then is cancelled, never posted.
+class TFiltersOff {
+public:
+    explicit TFiltersOff(const QList<TTable *> &tables) : tables_(tables) {}
+    ~TFiltersOff();
+    TFiltersOff(const TFiltersOff &) = delete;
+    TFiltersOff &operator=(const TFiltersOff &) = delete;
 
 private:
     QList<TTable *> tables_;
