@@ -1,8 +1,8 @@
-// What the registration and the write-back leave in the table files: the five
-// slot tables written as one unit, a missing row refused whole, the summary
-// and history records of both modes with the employee's registered break, and
-// real SQLite failures (triggers) that leave nothing half written, now or at a
-// later commit.
+// What the registration, the write-back and a day correction leave in the
+// table files: the five slot tables written as one unit, a missing row refused
+// whole, the summary and history records of both modes with the employee's
+// registered break, the corrected bands, and real SQLite failures (triggers)
+// that leave nothing half written, now or at a later commit.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -12,6 +12,7 @@
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "schedule/Registration.h"
+#include "schedule/TimeCorrection.h"
 #include "schedule/WriteBack.h"
 
 using namespace sched;
@@ -453,6 +454,37 @@ private slots:
         s.writeBack(id, r);
         QCOMPARE(s.history().size(), 3);
         QCOMPARE(s.history().last().value(0), QStringLiteral("3"));
+    }
+
+    // A correction rewrites the employee's bands; a failed or refused write
+    // leaves the row as stored and nothing pending.
+    void bandsRewritten()
+    {
+        Store s;
+        const QString id = kEmployees[1];
+        const TSlotRecord r = s.registerSlots(id);
+        TSlotTexts bands;
+        std::copy(r.time.cbegin(), r.time.cend(), bands.begin());
+        bands[1] = QStringLiteral("休み");
+        WriteBands(s.dm.get(), id, bands);
+        const QStringList stored = s.row(QStringLiteral("kovsystemdb22"), id);
+        QCOMPARE(stored.value(2), QStringLiteral("休み"));
+        QCOMPARE(stored.value(3), kBand);
+        QVERIFY(!s.anyFiltered());
+
+        const QMap<QString, QString> before = s.files();
+        bands[2] = QStringLiteral("公休日");
+        s.refuse(QStringLiteral("kovsystemdb22"), "UPDATE");
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, WriteBands(s.dm.get(), id, bands));
+        QCOMPARE(s.files(), before);
+        QVERIFY(!s.anythingPending());
+        QVERIFY(!s.anyFiltered());
+
+        s.allow(QStringLiteral("kovsystemdb22"));
+        s.dropRow(QStringLiteral("kovsystemdb22"), id);
+        const QMap<QString, QString> without = s.files();
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, WriteBands(s.dm.get(), id, bands));
+        QCOMPARE(s.files(), without);
     }
 };
 
