@@ -36,6 +36,7 @@
 #include "print/UnitPrintTarget.h"
 #include "charts/UnitScheView.h"
 #include "schedule/UnitSchedule.h"
+#include "schedule/UnitSchedule3.h"
 #include "master/UnitSection.h"
 #include "master/UnitSetDay.h"
 #include "schedule/UnitTarget.h"
@@ -953,6 +954,8 @@ void TFormMain::N5Click()
         FormSchedule->Pnl(d)->SetColor(TFormSchedule::PlainDayColor);
         FormSchedule->Pl(d)->SetColor(TFormSchedule::PlainDayColor);
     }
+    // With the marks gone, a Sunday picked by hand earlier is forgotten too.
+    FormSchedule3->ForgetSunday();
     ProgressBar1->setValue(0);
     ProgressBar1->hide();
     HideAndShow(FormTarget);

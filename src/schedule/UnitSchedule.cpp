@@ -1,30 +1,451 @@
 #include "schedule/UnitSchedule.h"
 
+#include <QEvent>
+#include <QFrame>
+#include <QAbstractItemView>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include "core/Clock.h"
+#include "core/MainState.h"
+#include "core/Recovery.h"
+#include "core/UnitBar.h"
+#include "core/UnitData.h"
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Calendar.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/Memo.h"
+#include "platform/ui/ResizeKit.h"
+#include "schedule/PeriodLayout.h"
 #include "schedule/UnitEndList.h"
+#include "schedule/UnitSchedule3.h"
+#include "schedule/UnitTarget.h"
+#include "schedule/Weekends.h"
 
 TFormSchedule *FormSchedule = nullptr;
+
+namespace {
+
+const QString kRest = QStringLiteral("休み");
+const QString kCompanyHoliday = QStringLiteral("公休日");
+const QString kBusy = QStringLiteral("■ 処理中！．．．．．．．");
+constexpr int kMonths[] = {TFormSchedule::StartMonth, TFormSchedule::EndMonth};
+
+quint32 bgrOf(const QColor &c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
+
+// Day n of a month box: ten days to a line, day 31 alone in the fourth.
+QPoint dayOrigin(int n) { return {8 + 96 * ((n - 1) % 10), 24 + 48 * ((n - 1) / 10)}; }
+
+// The start and end of the period as numbers from the creation form.
+int startYear() { return FormTarget->PanelYear->Caption().toInt(); }
+int startMonth() { return FormTarget->PanelMonth->Caption().toInt(); }
+
+void lay(TFormSchedule *form, int month, const sched::TMonthMarks &marks)
+{
+    for (int d = 1; d <= 31; ++d)
+        if (marks[d - 1] != sched::TDayMark::Plain)
+            form->SetDayColor(month, d, sched::MarkColor(marks[d - 1]));
+}
+
+// The seven tables the hide step closes and opens again.
+QList<db::TTable *> refreshedTables()
+{
+    const TDataModule1 *dm = DataModule1;
+    return {dm->kovsystemdb01, dm->vuvadovudor20, dm->vuvadovudor20b, dm->kovsystemdb21,
+            dm->kovsystemdb22, dm->kovsystemdb23, dm->kovsystemdb24};
+}
+
+}  // namespace
 
 TFormSchedule::TFormSchedule()
 {
     setObjectName(QStringLiteral("FormSchedule"));
     SetCaption(QStringLiteral("勤務スケジュール作成"));
-    auto dayPanel = [](QWidget *parent, const QString &name, int day) {
-        return new ui::TPanel(parent, name, QString::number(day));
+    SetClientSize(986, 22 + 581);
+    QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
+    f.setPixelSize(12);
+    setFont(f);
+    BuildMenus();
+
+    const ui::TBuilder b(this);
+    PanelEscape = b.Panel(QStringLiteral("PanelEscape"), QString(), QRect(0, 22, 986, 581));
+    PanelEscape->setFocusPolicy(Qt::StrongFocus);
+    PanelEscape->setMouseTracking(true);
+    PanelEscape->installEventFilter(this);
+    const ui::TBuilder in = b.In(PanelEscape);
+    GroupBoxMonth1 = in.GroupBox(QStringLiteral("GroupBoxMonth1"), QStringLiteral("本月開始"), QRect(8, 8, 969, 217),
+                                 ui::TLook().Bold().Pixels(13).Color(Qt::blue));
+    GroupBoxMonth2 = in.GroupBox(QStringLiteral("GroupBoxMonth2"), QStringLiteral("本月終了"), QRect(8, 248, 969, 217),
+                                 ui::TLook().Bold().Pixels(13).Color(ui::BgrColor(0x00800000)));
+    BuildMonth(GroupBoxMonth1, StartMonth);
+    BuildMonth(GroupBoxMonth2, EndMonth);
+
+    GroupBoxCtrl = in.GroupBox(QStringLiteral("GroupBoxCtrl"), QStringLiteral("スケジュール登録実行"),
+                               QRect(32, 496, 265, 57), ui::TLook().Bold().Pixels(12).Color(Qt::gray));
+    Panel2 = b.In(GroupBoxCtrl).Panel(QStringLiteral("Panel2"), QString(), QRect(32, 22, 200, 22),
+                                      ui::TLook().Back(ui::BgrColor(0x00C08000)));
+    Panel2->SetBevel(ui::TPanel::Bevel::None);
+    SpeedBtnFin = b.In(Panel2).SpeedButton(QStringLiteral("SpeedBtnFin"), QStringLiteral("最終作成登録完了実行"),
+                                          QRect(0, 0, 200, 22),
+                                          ui::TLook().Bold().Pixels(12).Color(ui::BgrColor(0x00F4FFFF))
+                                              .Back(ui::BgrColor(0x00C08000)).Hint(QStringLiteral("登録実行ボタン")));
+    SpeedBtnFin->setCursor(Qt::PointingHandCursor);
+    connect(SpeedBtnFin, &QToolButton::clicked, this, &TFormSchedule::SpeedBtnFinClick);
+
+    const QDate today = core::Today();
+    CCalendar1 = new ui::TCalendar(today, this);
+    CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
+    CCalendar2 = new ui::TCalendar(today, this);
+    CCalendar2->setObjectName(QStringLiteral("CCalendar2"));
+    TimerEndWeek = new ui::TTimer(this, 700, false);
+    TimerEndWeek->setObjectName(QStringLiteral("TimerEndWeek"));
+    connect(TimerEndWeek, &QTimer::timeout, this, &TFormSchedule::TimerEndWeekTimer);
+
+    CenterOnDesktop();
+    ui::TResizeKit::Attach(this);
+}
+
+void TFormSchedule::BuildMenus()
+{
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    MainMenu1->setGeometry(0, 0, 986, 22);
+    auto menu = [](QMenu *parent, QMenuBar *bar, const char *name, const QString &caption) {
+        QMenu *m = parent ? parent->addMenu(caption) : bar->addMenu(caption);
+        m->setObjectName(QString::fromLatin1(name));
+        m->menuAction()->setObjectName(QString::fromLatin1(name));
+        return m;
     };
-    pnl_.Build(this, {}, dayPanel);
-    pl_.Build(this, {}, dayPanel);
-    auto item = [this](const char *name, const char *caption, void (TFormSchedule::*handler)()) {
-        auto *a = new QAction(QString::fromUtf8(caption), this);
+    auto action = [this](QMenu *m, const char *name, const QString &caption, void (TFormSchedule::*handler)()) {
+        QAction *a = m->addAction(caption);
         a->setObjectName(QString::fromLatin1(name));
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, handler);
-        addAction(a);
+        if (handler)
+            connect(a, &QAction::triggered, this, handler);
         return a;
     };
-    N_On = item("N_On", "表示", &TFormSchedule::N_OnClick);
-    N_Off = item("N_Off", "非表示", &TFormSchedule::N_OffClick);
+    N1 = menu(nullptr, MainMenu1, "N1", QStringLiteral("実行(&A)"));
+    N2 = action(N1, "N2", QStringLiteral("ｽｹｼﾞｭｰﾙ内容登録・戻る"), &TFormSchedule::SpeedBtnFinClick);
+    N1->addSeparator()->setObjectName(QStringLiteral("N5"));
+    N4 = action(N1, "N4", QStringLiteral("戻る"), &TFormSchedule::N4Click);
+    N6 = menu(nullptr, MainMenu1, "N6", QStringLiteral("土日設定"));
+    N7 = action(N6, "N7", QStringLiteral("土日自動設定"), &TFormSchedule::N7Click);
+    N10 = action(N6, "N10", QStringLiteral("土日手動設定"), &TFormSchedule::N10Click);
+    N6->addSeparator()->setObjectName(QStringLiteral("N12"));
+    N8 = action(N6, "N8", QStringLiteral("土日消去"), &TFormSchedule::N8Click);
+    N9 = menu(nullptr, MainMenu1, "N9", QStringLiteral("公休日設定"));
+    // Showing the company holiday form belongs to that form.
+    NsetRest = action(N9, "NsetRest", QStringLiteral("公休日選択設定"), nullptr);
+    N3 = menu(nullptr, MainMenu1, "N3", QStringLiteral("その他"));
+    N14 = menu(N3, nullptr, "N14", QStringLiteral("終了済リスト"));
+    N_On = action(N14, "N_On", QStringLiteral("表示"), &TFormSchedule::N_OnClick);
+    N_Off = action(N14, "N_Off", QStringLiteral("非表示"), &TFormSchedule::N_OffClick);
+    N_On->setCheckable(true);
+    N_Off->setCheckable(true);
     SetEndListPreference(true);
 }
+
+void TFormSchedule::BuildMonth(QGroupBox *box, int month)
+{
+    const bool start = month == StartMonth;
+    ui::TFamily<ui::TPanel> &panels = start ? pnl_ : pl_;
+    ui::TFamily<QCheckBox> &ticks = start ? checkBox_ : ckBox_;
+    ui::TFamily<ui::TSelectCombo> &choices = start ? comboBox_ : comBox_;
+
+    // The grid between the day rows: five lines across, eleven down.
+    const int first = start ? 1 : 17;
+    for (int i = 0; i < 16; ++i) {
+        auto *line = new QFrame(box);
+        line->setObjectName(QStringLiteral("Shape%1").arg(first + i));
+        line->setFrameShape(QFrame::Box);
+        line->setStyleSheet(QStringLiteral("color: #A0A0A0"));
+        line->setGeometry(i < 5 ? QRect(4, 20 + 48 * i, 961, 1) : QRect(4 + 96 * (i - 5), 20, 1, 193));
+        shapes_ << line;
+    }
+
+    QFont panelFont = font();
+    panelFont.setBold(true);
+    panels.Build(
+        box, [](int n) { return QRect(dayOrigin(n), QSize(65, 17)); },
+        [&](QWidget *parent, const QString &name, int n) {
+            auto *p = new ui::TPanel(parent, name, QString::number(n));
+            p->SetColor(PlainDayColor);
+            p->SetFontColor(Qt::blue);
+            p->setFont(panelFont);
+            return p;
+        });
+    ticks.Build(box, [](int n) { return QRect(dayOrigin(n) + QPoint(72, 0), QSize(17, 17)); });
+    QFont tickFont = font();
+    tickFont.setPixelSize(13);
+    for (QCheckBox *t : ticks)
+        t->setFont(tickFont);
+    choices.Build(
+        box, [](int n) { return QRect(dayOrigin(n) + QPoint(0, 19), QSize(89, 20)); },
+        [](QWidget *parent, const QString &name, int) {
+            auto *c = new ui::TSelectCombo(parent, name);
+            // The day keeps its band when a key is refused.
+            c->SetKeepTextOnRefusal(true);
+            // Items are put in by code; none of them is chosen by that.
+            c->setPlaceholderText(QStringLiteral(" "));
+            c->setEditText(QStringLiteral("出社時間"));
+            c->setMaxVisibleItems(24);
+            // The list shows whole bands, and the day its band from the start.
+            c->view()->setMinimumWidth(120);
+            QObject::connect(c, &QComboBox::editTextChanged, c, [c] { c->lineEdit()->setCursorPosition(0); });
+            return c;
+        });
+    ticks.Connect(&QCheckBox::toggled, this, [this](int m, int n) { CheckBoxClick(m, n); });
+    choices.Connect(&ui::TSelectCombo::picked, this, [this](int m, int n) { ComboBoxChange(m, n); });
+    for (int n = 1; n < 31; ++n) {
+        setTabOrder(ticks.at(n), choices.at(n));
+        setTabOrder(choices.at(n), ticks.at(n + 1));
+    }
+}
+
+// ---- Day rows
+
+bool TFormSchedule::DayInPeriod(int month, int day) const
+{
+    return !Tick(month, day)->isHidden() && !Choice(month, day)->isHidden();
+}
+
+quint32 TFormSchedule::DayColor(int month, int day) const { return bgrOf(DayPanel(month, day)->Color()); }
+
+void TFormSchedule::SetDayColor(int month, int day, quint32 bgr) { DayPanel(month, day)->SetColor(bgr); }
+
+void TFormSchedule::CheckBoxClick(int month, int day)
+{
+    ui::TSelectCombo *c = Choice(month, day);
+    if (c->count() > 0)
+        c->setCurrentIndex(0);
+    const QString first = c->count() > 0 ? c->itemText(0) : QString();
+    if (first != kRest)
+        c->insertItem(0, kRest);
+    if (!Tick(month, day)->isChecked() && c->count() > 1)
+        c->setCurrentIndex(1);
+}
+
+void TFormSchedule::ComboBoxChange(int month, int day)
+{
+    ui::TSelectCombo *c = Choice(month, day);
+    if (c->currentText() == Separator()) {
+        ui::ShowMessage(QStringLiteral("▼ 不正設定．．．選択入力拒否！"));
+        c->setCurrentIndex(1);
+        return;
+    }
+    Tick(month, day)->setChecked(c->currentIndex() == 0);
+}
+
+void TFormSchedule::PrepareDayRows(const QStringList &patterns, const QString &band)
+{
+    for (int month : kMonths)
+        for (int d = 1; d <= 31; ++d)
+            Choice(month, d)->addItems(patterns);
+    for (int month : kMonths)
+        for (int d = 1; d <= 31; ++d) {
+            ui::TSelectCombo *c = Choice(month, d);
+            QCheckBox *tick = Tick(month, d);
+            if (tick->isEnabled()) {
+                c->setEditText(band);
+                c->insertItem(0, kRest);
+            } else {
+                // A company holiday day: its tick rule runs on the patterns alone.
+                tick->setChecked(true);
+                c->setEditText(kCompanyHoliday);
+                c->insertItem(0, kCompanyHoliday);
+            }
+            c->insertItem(1, band);
+            c->insertItem(2, Separator());
+        }
+}
+
+// ---- The period layout
+
+void TFormSchedule::FormShow()
+{
+    FormBar->Show();
+    ShowBusy = 1;
+    // A schedule registered during an earlier showing is not this one's.
+    Registered = 0;
+    FormData->StringGridTime->SetRowCount(1);
+    FormData->StringGridTime->ClearRow(0);
+
+    const sched::TPeriodTexts period = FormTarget->PeriodTexts();
+    const sched::TPeriodLayout l = sched::LayoutPeriod(period);
+    if (!l.ok) {
+        LayoutFailed();
+        return;
+    }
+    CCalendar1->SetDate(QDate(startYear(), startMonth(), 1));
+    FormSchedule3->ForgetSundayUnlessFor(period.year, period.month);
+
+    GroupBoxMonth1->setTitle(l.caption1);
+    GroupBoxMonth2->setTitle(l.caption2);
+    GroupBoxMonth2->setVisible(l.month2Shown);
+    for (int d = 1; d <= 31; ++d) {
+        for (int month : kMonths) {
+            const sched::TDayRowLayout &row = (month == StartMonth ? l.start : l.end)[d - 1];
+            ui::TPanel *p = DayPanel(month, d);
+            p->SetCaption(QString::number(d));
+            p->setVisible(row.panel);
+            Tick(month, d)->setVisible(row.row);
+            Choice(month, d)->setVisible(row.row);
+        }
+    }
+    if (l.weekendNotice && FormSchedule3->ManualSunday == 0)
+        ui::MessageDlg(QStringLiteral("■ 土日曜日の自動設定は，当月において次月の勤務スケジュール作成時の場合にのみ機能します．"
+                                      "\r\n\r\n□ よって土日曜日の設定は，任意で手動設定してください．．．"),
+                       ui::MsgType::Custom, ui::mbOK);
+
+    for (ui::TStringGrid *g : {FormData->StringGridMf, FormData->StringGridMe, FormData->StringGridMT})
+        g->ClearCells();
+    for (int d = 1; d <= 31; ++d) {
+        FormData->StringGridMf->SetCell(0, d - 1, l.mf[d - 1]);
+        FormData->StringGridMe->SetCell(0, d - 1, l.me[d - 1]);
+        if (!l.periodSlots[d - 1].isEmpty())
+            FormData->StringGridMT->SetCell(0, d - 1, l.periodSlots[d - 1]);
+    }
+
+    GroupBoxCtrl->setTitle(FormTarget->TargetName.isEmpty()
+                               ? QStringLiteral("スケジュール登録実行")
+                               : QStringLiteral("【") + FormTarget->TargetName + QStringLiteral("】 確定実行．"));
+
+    if (FormTarget->HolidaysSet == 0 && FormSchedule3->ManualSunday == 0) {
+        for (int month : kMonths)
+            for (int d = 1; d <= 31; ++d)
+                SetDayColor(month, d, PlainDayColor);
+        for (int month : kMonths)
+            for (int d = 1; d <= 31; ++d)
+                Tick(month, d)->setChecked(false);
+        AutoMarkWeekends();
+    }
+    Registered = 0;
+    PanelEscape->setFocus();
+    FormBar->Hide();
+    ShowBusy = 0;
+}
+
+void TFormSchedule::LayoutFailed()
+{
+    FormBar->Hide();
+    ui::ShowMessage(QStringLiteral("勤務期間設定値エラー"));
+    GroupBoxMonth1->hide();
+    GroupBoxMonth2->hide();
+}
+
+// ---- Weekends
+
+void TFormSchedule::AutoMarkWeekends()
+{
+    // Year, month, day and weekday all from the one calendar date.
+    const auto s = sched::AutoColouring(MainState->CCalendar1->Date(), startYear(), startMonth());
+    if (!s) {
+        if (FormSchedule3->ManualSunday == 0)
+            ui::ShowMessage(QStringLiteral("土日・祝日は，任意で設定してください．"));
+        return;
+    }
+    lay(this, StartMonth, sched::Colouring(*s));
+    TimerEndWeek->SetEnabled(true);
+}
+
+void TFormSchedule::TimerEndWeekTimer()
+{
+    TimerEndWeek->SetEnabled(false);
+    sched::TMonthMarks marks;
+    for (int d = 1; d <= 31; ++d)
+        marks[d - 1] = sched::MarkOfColor(DayColor(StartMonth, d));
+    for (int s : sched::EndMonthColourings(marks, sched::DaysInMonth(startYear(), startMonth())))
+        lay(this, EndMonth, sched::Colouring(s));
+}
+
+void TFormSchedule::N7Click()
+{
+    // A period that cannot be marked keeps the marks it has.
+    if (!sched::AutoColouring(MainState->CCalendar1->Date(), startYear(), startMonth())) {
+        AutoMarkWeekends();
+        return;
+    }
+    FormSchedule3->ClearWeekendColours();
+    AutoMarkWeekends();
+    ui::ShowMessage(QStringLiteral("土日自動設定実行完了．．．"));
+}
+
+void TFormSchedule::N8Click()
+{
+    if (ui::MessageDlg(QStringLiteral("★ 土日の設定をクリアします．\r\n\r\nよろしいですか？"), ui::MsgType::Warning,
+                       ui::mbOK | ui::mbCancel) != ui::mrOk)
+        return;
+    FormSchedule3->ClearWeekendColours();
+    FormSchedule3->ForgetSunday();
+    ui::ShowMessage(QStringLiteral("☆ 消去完了！必要に応じ再設定してください．．．"));
+}
+
+void TFormSchedule::N10Click() { FormSchedule3->Show(); }
+
+// ---- Leaving the form
+
+void TFormSchedule::ResetRows()
+{
+    for (int month : kMonths)
+        for (int d = 1; d <= 31; ++d) {
+            Tick(month, d)->show();
+            Choice(month, d)->show();
+        }
+    for (int month : kMonths)
+        for (int d = 1; d <= 31; ++d) {
+            Tick(month, d)->setChecked(false);
+            Choice(month, d)->clear();
+            Choice(month, d)->setEditText(QString());
+        }
+}
+
+void TFormSchedule::FormHide()
+{
+    FormBar->Show();
+    SpeedBtnFin->setText(QStringLiteral("最終作成登録実行"));
+    ui::style::Apply(SpeedBtnFin, ui::TLook().Color(ui::BgrColor(0x00F4FFFF)));
+    const QList<db::TTable *> tables = refreshedTables();
+    auto refresh = [&](bool open) {
+        // Tables left closed under a visible form would fail every later
+        // step: a failure takes the recovery back to the main window.
+        return core::RunTableWork(
+            [&] {
+                for (db::TTable *t : tables)
+                    open ? t->Open() : t->Close();
+            },
+            HideFailure ? HideFailure : core::ProtectionRecovery(FormTarget, tables));
+    };
+    if (!refresh(false))
+        return;
+    for (QWidget *w : {static_cast<QWidget *>(FormTarget->PanelA), static_cast<QWidget *>(FormTarget->PanelB),
+                       static_cast<QWidget *>(FormTarget->Memo1)})
+        w->setEnabled(true);
+    FormTarget->ResetPickers();
+    ResetRows();
+    GroupBoxMonth2->show();
+    GroupBoxMonth1->show();
+    if (!refresh(true))
+        return;
+    FormBar->Hide();
+    FormTarget->PanelRest->SetCaption(QString());
+    if (EndListPreference() && !FormEndList->Memo1->Lines().isEmpty())
+        FormEndList->Show();
+    if (Registered == 1)
+        FormTarget->TimerWorkChg->SetEnabled(true);
+}
+
+void TFormSchedule::FormClose()
+{
+    Hide();
+    if (Registered == 1)
+        FormTarget->TimerWorkChg->SetEnabled(true);
+}
+
+void TFormSchedule::N4Click() { Hide(); }
 
 void TFormSchedule::SetEndListPreference(bool on)
 {
@@ -32,10 +453,28 @@ void TFormSchedule::SetEndListPreference(bool on)
     N_Off->setChecked(!on);
 }
 
+bool TFormSchedule::EndListPreference() const { return N_On->isChecked(); }
+
 void TFormSchedule::N_OnClick() { SetEndListPreference(true); }
 
 void TFormSchedule::N_OffClick()
 {
     SetEndListPreference(false);
     FormEndList->Hide();
+}
+
+void TFormSchedule::SpeedBtnFinClick()
+{
+    if (ShowBusy == 1) {
+        ui::ShowMessage(kBusy);
+        return;
+    }
+}
+
+bool TFormSchedule::eventFilter(QObject *watched, QEvent *event)
+{
+    // The bare background takes the focus from a day row the pointer left.
+    if (watched == PanelEscape && event->type() == QEvent::MouseMove)
+        PanelEscape->setFocus();
+    return ui::TForm::eventFilter(watched, event);
 }

@@ -1,5 +1,7 @@
 #include "schedule/WorkPeriod.h"
 
+#include "platform/ui/Calendar.h"
+
 namespace sched {
 
 namespace {
@@ -129,14 +131,7 @@ TPickResult refuse(TPickResult r, const QString &message, TPicker focus)
 
 }  // namespace
 
-int DaysInMonth(int year, int month)
-{
-    static const int days[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (month < 1 || month > 12)
-        return 0;
-    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-    return month == 2 && leap ? 29 : days[month - 1];
-}
+int DaysInMonth(int year, int month) { return ui::TCalendar::DaysPerMonth(year, month); }
 
 bool IsTwoMonthPeriod(int startMonth, int endMonth)
 {

@@ -4,18 +4,14 @@
 
 namespace sched {
 
-namespace {
-
-std::optional<double> number(const QString &part)
+std::optional<double> FiniteNumber(const QString &text)
 {
     bool ok = false;
-    const double v = part.trimmed().toDouble(&ok);
+    const double v = text.trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(v))
         return std::nullopt;
     return v;
 }
-
-}  // namespace
 
 std::optional<TBand> ParseBand(const QString &text)
 {
@@ -29,10 +25,10 @@ std::optional<TBand> ParseBand(const QString &text)
     if (c2 < 0)
         return std::nullopt;
     const int c3 = text.indexOf(QLatin1Char(':'), c2 + 1);
-    const auto sh = number(text.left(c1));
-    const auto sm = number(text.mid(c1 + 1, dash - c1 - 1));
-    const auto eh = number(text.mid(dash + 1, c2 - dash - 1));
-    const auto em = number(c3 < 0 ? text.mid(c2 + 1) : text.mid(c2 + 1, c3 - c2 - 1));
+    const auto sh = FiniteNumber(text.left(c1));
+    const auto sm = FiniteNumber(text.mid(c1 + 1, dash - c1 - 1));
+    const auto eh = FiniteNumber(text.mid(dash + 1, c2 - dash - 1));
+    const auto em = FiniteNumber(c3 < 0 ? text.mid(c2 + 1) : text.mid(c2 + 1, c3 - c2 - 1));
     if (!sh || !sm || !eh || !em)
         return std::nullopt;
     return TBand{*sh, *sm, *eh, *em};

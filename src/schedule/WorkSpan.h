@@ -11,6 +11,10 @@ struct TBand {
     double sh = 0, sm = 0, eh = 0, em = 0;
 };
 
+// A decimal number, blanks around it ignored; nothing for an empty, non-numeric
+// or non-finite text.
+std::optional<double> FiniteNumber(const QString &text);
+
 // "09:00 - 18:00", "9:0 - 18:0": the start hour up to the first ":", the start
 // minute up to the next "-", the end hour up to the next ":", the end minute
 // after it (up to any further ":"). Blanks around a part are ignored; a part

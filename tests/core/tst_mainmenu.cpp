@@ -26,6 +26,7 @@
 #include "master/UnitPrint.h"
 #include "core/UnitPwdBreak.h"
 #include "schedule/UnitSchedule.h"
+#include "schedule/UnitSchedule3.h"
 #include "master/UnitSection.h"
 #include "master/UnitSetDay.h"
 #include "schedule/UnitTarget.h"
@@ -293,11 +294,14 @@ private slots:
         FormTarget->PnlCnt->SetColor(0x000000FFu);
         FormSchedule->Pnl(6)->SetColor(0x0000FFFFu);
         FormSchedule->Pl(31)->SetColor(0x000000FFu);
+        FormSchedule3->ManualSunday = 3;
         FormLog->Show();
         TRIGGER(FormMain, "N5");
         QVERIFY(FormEndList->Memo1->Lines().isEmpty());
+        QCOMPARE(FormSchedule3->ManualSunday, 0);
+        // Emptied here, the counters are then set by the creation form's show.
         for (ui::TPanel *p : {FormTarget->PnlCnt, FormTarget->PnlEndCnt}) {
-            QCOMPARE(p->Caption(), QString());
+            QCOMPARE(p->Caption(), QStringLiteral("0"));
             QCOMPARE(p->Color(), QColor(0, 255, 0));
         }
         for (int d = 1; d <= 31; ++d) {

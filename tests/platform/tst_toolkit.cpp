@@ -519,6 +519,23 @@ private slots:
     // -----------------------------------------------------------------------
     // The builder
 
+    // A panel that serves as a button: a left click on it, not a press that
+    // ends elsewhere nor another button.
+    void panelClicks()
+    {
+        Rig rig;
+        auto *panel = new ui::TPanel(rig.window.get(), QStringLiteral("Pnl8"), QStringLiteral("8"));
+        panel->setGeometry(10, 10, 49, 17);
+        rig.Show();
+        QSignalSpy clicked(panel, &ui::TPanel::clicked);
+        QTest::mouseClick(panel, Qt::LeftButton);
+        QCOMPARE(clicked.size(), 1);
+        QTest::mouseClick(panel, Qt::RightButton);
+        QTest::mousePress(panel, Qt::LeftButton);
+        QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(200, 200));
+        QCOMPARE(clicked.size(), 1);
+    }
+
     void builderPlacesNamedControlsInTheSharedStyle()
     {
         Rig rig;

@@ -1,5 +1,7 @@
 #include "platform/ui/Panel.h"
 
+#include <QMouseEvent>
+
 #include "platform/ui/Form.h"
 
 namespace ui {
@@ -39,6 +41,21 @@ void TPanel::SetBevel(Bevel b)
         break;
     }
     setLineWidth(1);
+}
+
+void TPanel::mousePressEvent(QMouseEvent *e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(e);
+}
+
+void TPanel::mouseReleaseEvent(QMouseEvent *e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    QLabel::mouseReleaseEvent(e);
+    if (click)
+        emit clicked();
 }
 
 void TPanel::ApplyStyle()

@@ -18,10 +18,19 @@ public:
     enum class Bevel { None, Raised, Lowered };
     void SetBevel(Bevel b);
 
+signals:
+    // A click with the left button (pressed and released on the panel).
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
 private:
     void ApplyStyle();
     QColor color_;
     QColor fontColor_;
+    bool pressed_ = false;
 };
 
 }  // namespace ui
