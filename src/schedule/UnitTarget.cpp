@@ -125,8 +125,7 @@ TFormTarget::TFormTarget()
     Timer1 = timer("Timer1", &TFormTarget::Timer1Timer);
     Timer2 = timer("Timer2", &TFormTarget::Timer2Timer);
     TimerWork = timer("TimerWork", &TFormTarget::TimerWorkTimer);
-    // Its handler, the write-back of the period's totals, belongs to the registration.
-    TimerWorkChg = timer("TimerWorkChg", nullptr);
+    TimerWorkChg = timer("TimerWorkChg", &TFormTarget::TimerWorkChgTimer);
 
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);
