@@ -24,6 +24,7 @@
 #include "app/AppObjects.h"
 #include "core/BackupFiles.h"
 #include "BenchPrint.h"
+#include "BenchSchedule.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
@@ -674,9 +675,12 @@ int main(int argc, char *argv[])
     CreateApplicationObjects();
     buildFolder(dir, 300);
 
+    // A cold connection, as at the program's start: the disconnection keeps
+    // no rows for the next opening.
     auto resetConnection = [] {
         for (db::TTable *t : DataModule1->OpenOrder())
             t->Close();
+        DataModule1->Database1->Close();
         MainState->DbConnected = 0;
     };
     const double ours = medianMs([] { MainState->TimerDBconTimer(); }, resetConnection);
@@ -750,6 +754,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     report("lookup", lookup_ours, lookup_plain);
+    BenchSchedule(bigDir, ids, [](const std::function<void()> &work) { return medianMs(work); });
 
     DestroyApplicationObjects();
 
