@@ -164,9 +164,14 @@ void TFormSchedule::SpeedBtnFinClick()
     FormBar->Hide();
 
     FormEndList->Memo1->AppendLine(target->TargetId + QStringLiteral("：") + target->TargetName);
-    for (ui::TListBox *list : {target->ListBox1, target->ListBox2})
+    // Nobody stays chosen: the list would otherwise move its highlight to the
+    // next employee, who looks chosen but is not.
+    for (ui::TListBox *list : {target->ListBox1, target->ListBox2}) {
         if (list->ItemIndex() >= 0)
             list->Delete(list->ItemIndex());
+        list->SetItemIndex(-1);
+        list->clearSelection();
+    }
     target->PnlEndCnt->SetCaption(QString::number(target->PnlCnt->Caption().toInt() - target->ListBox1->Count()));
     const bool allDone = target->PnlEndCnt->Caption() == target->PnlCnt->Caption();
     if (allDone) {
