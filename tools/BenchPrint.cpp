@@ -1,4 +1,5 @@
 #include "BenchPrint.h"
+#include "PlainPaint.h"
 
 #include <QDir>
 #include <QPageLayout>
@@ -15,11 +16,9 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
 
-namespace {
-
-// Plain QPainter on a PDF writer: the texts, lines and grounds of a recorded
-// print at the same places, with nothing worked out on the way.
-void plainPaint(const report::Recording &rec, const QString &path)
+// The texts, lines and grounds of a recorded print, with nothing worked out
+// on the way.
+void PlainPaint(const report::Recording &rec, const QString &path)
 {
     const report::PageSetup &page = rec.layout.page;
     QPdfWriter writer(path);
@@ -69,8 +68,6 @@ void plainPaint(const report::Recording &rec, const QString &path)
     }
 }
 
-}  // namespace
-
 void BenchPrint(const QString &dir, const MedianMs &medianMs)
 {
     db::TTable *master = DataModule1->kovsystemdb01;
@@ -86,7 +83,7 @@ void BenchPrint(const QString &dir, const MedianMs &medianMs)
     report::SetPdfOutput(nullptr);
     report::Recording rec;
     list->QuickRepB4.PrintTo(rec);
-    const double plainMs = medianMs([&] { plainPaint(rec, plain); });
+    const double plainMs = medianMs([&] { PlainPaint(rec, plain); });
     delete list;
     if (!ok) {
         std::fprintf(stderr, "dienvo-bench: the print failed\n");

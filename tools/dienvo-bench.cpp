@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <sqlite3.h>
 
@@ -23,8 +24,11 @@
 
 #include "app/AppObjects.h"
 #include "core/BackupFiles.h"
+#include "BenchCharts.h"
 #include "BenchPrint.h"
 #include "BenchSchedule.h"
+#include "BenchSchedulePrint.h"
+#include "BenchEntry.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
@@ -34,6 +38,7 @@
 #include "master/UnitView01.h"
 #include "platform/ui/RadioGroup.h"
 #include "search/SearchReport.h"
+#include "search/SearchText.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 
@@ -415,7 +420,7 @@ void benchSearch()
         return id;
     };
     QByteArray plainId;
-    const double plain = medianMs([&] {
+    auto plainReads = [&] {
         readRow("kovsystemdb01", "\"苗字\"=?", {sur});
         const QByteArray id = plainId = readRow("kovsystemdb01", "\"苗字\"=? AND \"名前\"=?", {sur, given});
         for (const char *table : {"vuvadovudor20", "kovsystemdb21", "kovsystemdb22", "kovsystemdb23", "kovsystemdb24",
@@ -428,14 +433,43 @@ void benchSearch()
         }
         for (const char *table : {"vuvadovudor20", "kovsystemdb21", "kovsystemdb22", "kovsystemdb23", "kovsystemdb24"})
             readRow(table, "\"管理ID\"=?", {id});
-    });
-    for (sqlite3 *h : handles)
-        sqlite3_close(h);
+    };
+    const double plain = medianMs(plainReads);
     if (plainId != "A" + pad6(target).toUtf8()) {
         std::fprintf(stderr, "dienvo-bench: plain SQLite found no employee\n");
+        for (sqlite3 *h : handles)
+            sqlite3_close(h);
         return;
     }
     report("search", ours, plain);
+
+    // The same search as the user sees it: appended to the search text shown
+    // in a text view, against plain SQLite's reads with the same lines
+    // appended the plain way.
+    QTextEdit view;
+    view.resize(625, 297);
+    view.show();
+    auto clearView = [&] { view.clear(); };
+    const double shown = medianMs(
+        [&] {
+            TSearchTextSink sink(view.document());
+            WriteSearchReport(tables, request, sink);
+            QCoreApplication::processEvents();
+        },
+        clearView);
+    TSearchLineList lines;
+    WriteSearchReport(tables, request, lines);
+    const double plainShown = medianMs(
+        [&] {
+            plainReads();
+            for (const TSearchLineList::Line &l : lines.lines)
+                view.append(l.text);
+            QCoreApplication::processEvents();
+        },
+        clearView);
+    report("search text", shown, plainShown, "plain SQLite and QTextEdit::append");
+    for (sqlite3 *h : handles)
+        sqlite3_close(h);
 }
 
 // Backup: 3,000 employees with their schedule rows, 30,000 history records and
@@ -658,6 +692,42 @@ void benchWindows()
     dm->Database1->SetDirectory(oldDir);
 }
 
+// The registration status gauges on the connected folder of 3,000
+// employees, as the user opens them from the picture menu (the counts walk
+// the master, the ladder picks the maxima), against plain SQLite counting
+// the same.
+void benchStatus(const QString &dir)
+{
+    QAction *status = MainState->Item(QStringLiteral("NDBStatus"));
+    QAction *reset = MainState->Item(QStringLiteral("NReset"));
+    const double ours = medianMs(
+        [&] {
+            status->trigger();
+            QApplication::processEvents();
+        },
+        [&] { reset->trigger(); });
+    const bool counted = !status->isEnabled();
+    reset->trigger();
+    sqlite3 *h = nullptr;
+    sqlite3_open_v2(QDir(dir).filePath(QStringLiteral("kovsystemdb01.db")).toUtf8().constData(), &h,
+                    SQLITE_OPEN_READONLY, nullptr);
+    int all = 0;
+    const double plain = medianMs([&] {
+        sqlite3_stmt *st = nullptr;
+        sqlite3_prepare_v2(h, "SELECT \"就業状態\", count(*) FROM kovsystemdb01 GROUP BY \"就業状態\"", -1, &st, nullptr);
+        all = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            all += sqlite3_column_int(st, 1);
+        sqlite3_finalize(st);
+    });
+    sqlite3_close(h);
+    if (!counted || all != 3000) {
+        std::fprintf(stderr, "dienvo-bench: the status view counted no employees\n");
+        return;
+    }
+    report("status", ours, plain);
+}
+
 }  // namespace
 
 int main(int argc, char *argv[])
@@ -754,7 +824,12 @@ int main(int argc, char *argv[])
         return 1;
     }
     report("lookup", lookup_ours, lookup_plain);
+    benchStatus(bigDir);
+    BenchSchedulePrint(bigDir, [](const std::function<void()> &work) { return medianMs(work); });
+    if (!BenchEntry(bigDir, medianMs))
+        return 1;
     BenchSchedule(bigDir, ids, [](const std::function<void()> &work) { return medianMs(work); });
+    BenchGather([](const std::function<void()> &work) { return medianMs(work); });
 
     DestroyApplicationObjects();
 

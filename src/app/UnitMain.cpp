@@ -59,6 +59,12 @@
 #include "platform/report/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Gauge.h"
+#include "platform/ui/Typing.h"
+#include "search/IdTemplateCombo.h"
+#include "search/Launchers.h"
+#include "search/SearchRun.h"
+#include "search/SearchTextCommands.h"
+#include "search/StatusGauges.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Jpeg.h"
 #include "platform/ui/ResizeKit.h"
@@ -290,6 +296,14 @@ QAction *TFormMain::Item(const QString &name) const
         throw std::logic_error("FormMain has no menu item " + name.toStdString());
     return a;
 }
+QAbstractButton *TFormMain::Button(const QString &name) const
+{
+    auto *b = findChild<QAbstractButton *>(name);
+    if (!b)
+        throw std::logic_error("FormMain has no button " + name.toStdString());
+    return b;
+}
+
 QMenu *TFormMain::SubMenu(const QString &name) const
 {
     QMenu *m = menus_.value(name);
@@ -345,7 +359,9 @@ void TFormMain::FormCreate()
     TermTextActive = 0;
 }
 
-void TFormMain::FormShow()
+void TFormMain::FormShow() { StartConnectionStep(); }
+
+void TFormMain::StartConnectionStep()
 {
     if (DbConnected == 0)
         TimerDBcon->SetEnabled(true);
@@ -537,16 +553,9 @@ void TFormMain::BuildQuickControls()
     EditGetID->setObjectName(QStringLiteral("EditGetID"));
     EditGetID->setToolTip(QStringLiteral("紹介者IDｺｰﾄﾞ入力"));
     EditGetID->setGeometry(2, 23, 136, 22);
-    CmbBoxIdHead = new QComboBox(Client);
-    CmbBoxIdHead->setObjectName(QStringLiteral("CmbBoxIdHead"));
-    CmbBoxIdHead->setEditable(true);
+    CmbBoxIdHead = NewIdTemplateCombo(Client);
+    ui::OnUserChange(CmbBoxIdHead, this, &TFormMain::CmbBoxIdHeadChange);
     CmbBoxIdHead->setToolTip(QStringLiteral("管理ID入力補助"));
-    CmbBoxIdHead->addItems({QStringLiteral("A000000"), QStringLiteral("KA000000"), QStringLiteral("SA000000"),
-                            QStringLiteral("TA000000"), QStringLiteral("NA000000"), QStringLiteral("HA000000"),
-                            QStringLiteral("MA000000"), QStringLiteral("YA000000"), QStringLiteral("RA000000"),
-                            QStringLiteral("WA000000"), QStringLiteral("NN000000")});
-    CmbBoxIdHead->setCurrentIndex(-1);
-    CmbBoxIdHead->setEditText(QStringLiteral("ID Auto"));
     CmbBoxIdHead->setGeometry(176, 102, 100, 24);
     PnlSearch = panel(Client, "PnlSearch", QString(), QRect(282, 79, 140, 47));
     panel(PnlSearch, "Panel5", QStringLiteral("Direct Search"), QRect(2, 2, 136, 19))->setToolTip(QStringLiteral("ID検索実行ボタン"));
@@ -685,6 +694,11 @@ void TFormMain::ConnectHandlers()
     };
     for (const auto &item : items)
         connect(Item(QString::fromLatin1(item.first)), &QAction::triggered, this, item.second);
+    connect(SpedBtnStart, &QAbstractButton::clicked, this, &TFormMain::SpedBtnStartClick);
+    connect(SpedBtnReset, &QAbstractButton::clicked, this, &TFormMain::SpedBtnResetClick);
+    for (const TLauncher &launcher : SearchLaunchers())
+        connect(Button(launcher.button), &QAbstractButton::clicked, this,
+                [this, &launcher] { LauncherClick(launcher); });
     const QList<QPair<ui::TTimer *, void (TFormMain::*)()>> timers = {
         {Timer00, &TFormMain::Timer00Timer}, {Timer01, &TFormMain::Timer01Timer}, {Timer02, &TFormMain::Timer02Timer},
         {Timer1, &TFormMain::Timer1Timer},   {Timer2, &TFormMain::Timer2Timer},   {Timer3, &TFormMain::Timer3Timer},
@@ -925,19 +939,19 @@ void TFormMain::NmastaViewClick()
 void TFormMain::NkindClick()
 {
     if (PasswordGateOpen())
-        HideAndShow(FormGraph2);
+        FormGraph2->CountAndShow();
 }
 
 void TFormMain::NsectionClick()
 {
     if (PasswordGateOpen())
-        HideAndShow(FormGraph4);
+        FormGraph4->CountAndShow();
 }
 
 void TFormMain::NageClick()
 {
     if (PasswordGateOpen())
-        HideAndShow(FormGraph3);
+        FormGraph3->CountAndShow();
 }
 
 void TFormMain::N5Click()
@@ -961,10 +975,10 @@ void TFormMain::N5Click()
     HideAndShow(FormTarget);
 }
 
-void TFormMain::NscheListClick() { HideAndShow(FormScheView); }
-void TFormMain::NscheGraphClick() { HideAndShow(FormTermDay); }
-void TFormMain::NgraphClick() { HideAndShow(FormGraph); }
-void TFormMain::Ngraph2Click() { HideAndShow(FormTerm); }
+void TFormMain::NscheListClick() { FormScheView->ListAndShow(); }
+void TFormMain::NscheGraphClick() { FormTermDay->GatherAndShow(); }
+void TFormMain::NgraphClick() { FormGraph->GatherAndShow(); }
+void TFormMain::Ngraph2Click() { FormTerm->GatherAndShow(); }
 
 void TFormMain::N28Click()
 {
@@ -1088,39 +1102,118 @@ void TFormMain::NDBStatusClick()
     PnlA2->SetCaption(QString::number(employed));
     PnlB2->SetCaption(QString::number(left));
     PnlC2->SetCaption(QString::number(all));
+    // Each gauge's maximum climbs the ladder with its count; one message names
+    // the maxima of the step chosen last.
+    const TGaugeLadderResult ladder =
+        ApplyGaugeLadder({CGaugeA->MaxValue(), CGaugeB->MaxValue(), CGaugeC->MaxValue()}, employed, left, all);
+    CGaugeA->SetMaxValue(ladder.maxima.employed);
+    CGaugeB->SetMaxValue(ladder.maxima.departed);
+    CGaugeC->SetMaxValue(ladder.maxima.all);
     CGaugeA->SetProgress(employed);
     CGaugeB->SetProgress(left);
     CGaugeC->SetProgress(all);
+    if (ladder.messageStep != 0)
+        ui::ShowMessage(GaugeStepMessage(ladder.messageStep));
     for (QWidget *w : StatusControls())
         w->show();
 }
 
 void TFormMain::N53Click() { FormEditor->Show(); }
 void TFormMain::NselectAllClick() { RichEditSearch->selectAll(); }
-void TFormMain::NpopCopyClick() { RichEditSearch->copy(); }
 
-void TFormMain::NprinterSetClick()
+void TFormMain::NpopCopyClick()
 {
-    if (!PrinterSetup() && PrinterReady == 0)
-        ui::MessageDlg(PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+    RichEditSearch->copy();
+    // The mark stays from the first copy on; before it the item shows none.
+    QAction *copy = Item(QStringLiteral("NpopCopy"));
+    copy->setCheckable(true);
+    copy->setChecked(true);
 }
 
-void TFormMain::NprintOutClick()
-{
-    QAction *item = Item(QStringLiteral("NprintOut"));
-    item->setEnabled(false);
-    if (PrinterReady == 1) {
-        LinePrnCreated = 1;
-        QTextDocument doc;
-        doc.setPlainText(RichEditSearch->toPlainText());
-        doc.print(report::AppPrinter());
-    } else {
-        ui::MessageDlg(PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
-    }
-    item->setEnabled(true);
-}
-
+void TFormMain::NprinterSetClick() { PrinterSetupCommand(); }
+void TFormMain::NprintOutClick() { LinePrintCommand(); }
 void TFormMain::N55Click() { ResetMainView(); }
+
+// Direct ID search and the launchers ---------------------------------------------
+
+namespace {
+
+// The main window's bar and buttons during a direct ID search.
+class TDirectIdProgress : public TSearchProgress {
+public:
+    explicit TDirectIdProgress(TFormMain *main) : main_(main) {}
+    void Started() override
+    {
+        QProgressBar *bar = main_->ProgressBar1;
+        bar->setValue(qMin(bar->maximum(), bar->value() + 10));
+    }
+    // The finish steps at every end of the run.
+    void Cleared() override
+    {
+        main_->ProgressBar1->setValue(0);
+        main_->SpedBtnStart->setEnabled(false);
+        main_->SpedBtnReset->setEnabled(true);
+        main_->ProgressBar1->hide();
+    }
+
+private:
+    TFormMain *main_;
+};
+
+}  // namespace
+
+void TFormMain::SpedBtnStartClick()
+{
+    RichEditSearch->clear();
+    EditGetID->setEnabled(false);
+    CmbBoxIdHead->setEnabled(false);
+    ProgressBar1->show();
+    TDirectIdProgress progress(this);
+    RunSearch(DirectIdSearch(EditGetID->text()), progress, [this](const db::EDatabaseError &) {
+        // The connection is marked lost before the message already; hiding and
+        // showing the main window starts the connection step again.
+        DbConnected = 0;
+        DatabaseProtectionRecovery(this, TSearchTables::Of(*DataModule1).CloseOrder(), SearchConnectOutMessage());
+    });
+}
+
+void TFormMain::CmbBoxIdHeadChange() { IdTemplateChange(CmbBoxIdHead, EditGetID); }
+
+void TFormMain::SpedBtnResetClick()
+{
+    EditGetID->clear();
+    RichEditSearch->clear();
+    SpedBtnStart->setEnabled(true);
+    SpedBtnReset->setEnabled(false);
+    EditGetID->setEnabled(true);
+    CmbBoxIdHead->setEnabled(true);
+    if (EditGetID->isEnabled())
+        EditGetID->setFocus();
+}
+
+void TFormMain::LauncherClick(const TLauncher &launcher)
+{
+    for (const QString &sibling : launcher.siblings)
+        Button(sibling)->setEnabled(false);
+    ui::TForm *window = SearchWindowOf(launcher);
+    if (window->Visible()) {
+        window->Show();
+        return;
+    }
+    QAbstractButton *button = Button(launcher.button);
+    if (button->text() == launcher.ownName) {
+        window->Show();
+        return;
+    }
+    if (button->text() != LauncherResetCaption())
+        return;
+    window->Close();
+    if (ui::MessageDlg(LauncherResetQuestion(launcher), ui::MsgType::Information, ui::mbYes | ui::mbNo) == ui::mrYes)
+        RichEditSearch->clear();
+    button->setText(launcher.ownName);
+    for (const QString &sibling : launcher.siblings)
+        Button(sibling)->setEnabled(true);
+}
 
 // Information dialogs and credits ----------------------------------------------
 

@@ -12,7 +12,9 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
 
+class QAbstractButton;
 class QAction;
+struct TLauncher;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -62,7 +64,6 @@ public:
     QPushButton *SpeedBtnId;
     ui::TPanel *PnlT1, *PnlT2, *PnlT3, *PnlA1, *PnlA2, *PnlB1, *PnlB2, *PnlC1, *PnlC2;
     ui::TGauge *CGaugeA, *CGaugeB, *CGaugeC;
-    QTextEdit *RichEditSearch;
     QProgressBar *ProgressBar1;
     QList<QWidget *> QuickControls() const;
     QList<QWidget *> StatusControls() const;  // the registration status view
@@ -77,6 +78,7 @@ public:
     // sub-heading is the action of its menu. A name that is none throws
     // std::logic_error, as SubMenu does for a name that is no menu.
     QAction *Item(const QString &name) const override;
+    QAbstractButton *Button(const QString &name) const override;
     QMenu *SubMenu(const QString &name) const;
     // The eight main menu headings, in menu order.
     QList<QAction *> Headings() const;
@@ -87,6 +89,7 @@ public:
 
     // One-second connection step.
     void TimerDBconTimer() override;
+    void StartConnectionStep() override;
     void ShutDown() override;
 
     // Undoes the quick displays: credits, search panels, gauges, search text.
@@ -164,6 +167,13 @@ public:
     void NprinterSetClick();
     void NprintOutClick();
     void N55Click();
+
+    // Direct ID search.
+    void CmbBoxIdHeadChange();
+    void SpedBtnStartClick();
+    void SpedBtnResetClick();
+    // The five launchers of the quick search panels, one row of SearchLaunchers() each.
+    void LauncherClick(const TLauncher &launcher);
 
     static QString EmptyMasterRefusal();
     static QString EmptyScheduleRefusal();

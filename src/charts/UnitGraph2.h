@@ -1,13 +1,16 @@
 #pragma once
-#include "platform/ui/Form.h"
+// The counts of the employed staff by employee type, split by sex.
+#include "charts/StaffCountWindow.h"
 
-class TFormGraph2 : public ui::TForm {
+class TFormGraph2 : public TStaffCountWindow {
     Q_OBJECT
 public:
     TFormGraph2();
 
 protected:
-    void FormClose() override;
+    QStringList Categories() const override;
+    charts::TCountRows Rows(const QList<charts::TStaffRecord> &staff) const override;
+    QString MenuItem() const override { return QStringLiteral("Nkind"); }
 };
 
 extern TFormGraph2 *FormGraph2;

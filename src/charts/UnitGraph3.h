@@ -1,13 +1,16 @@
 #pragma once
-#include "platform/ui/Form.h"
+// The counts of the employed staff by age group on the program's date, split by sex.
+#include "charts/StaffCountWindow.h"
 
-class TFormGraph3 : public ui::TForm {
+class TFormGraph3 : public TStaffCountWindow {
     Q_OBJECT
 public:
     TFormGraph3();
 
 protected:
-    void FormClose() override;
+    QStringList Categories() const override;
+    charts::TCountRows Rows(const QList<charts::TStaffRecord> &staff) const override;
+    QString MenuItem() const override { return QStringLiteral("Nage"); }
 };
 
 extern TFormGraph3 *FormGraph3;

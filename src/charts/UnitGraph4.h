@@ -1,13 +1,16 @@
 #pragma once
-#include "platform/ui/Form.h"
+// The counts of the employed staff by the departments of the list, split by sex.
+#include "charts/StaffCountWindow.h"
 
-class TFormGraph4 : public ui::TForm {
+class TFormGraph4 : public TStaffCountWindow {
     Q_OBJECT
 public:
     TFormGraph4();
 
 protected:
-    void FormClose() override;
+    QStringList Categories() const override;
+    charts::TCountRows Rows(const QList<charts::TStaffRecord> &staff) const override;
+    QString MenuItem() const override { return QStringLiteral("Nsection"); }
 };
 
 extern TFormGraph4 *FormGraph4;

@@ -1,14 +1,36 @@
 #include "charts/UnitTTSet.h"
 
+#include "charts/TimeBandRules.h"
+#include "charts/UnitTerm.h"
+#include "charts/ViewPasses.h"
+#include "core/UnitBar.h"
+#include "core/UnitData.h"
+#include "platform/ui/Dialogs.h"
 
 TFormTTSet *FormTTSet = nullptr;
 
-TFormTTSet::TFormTTSet()
+TFormTTSet::TFormTTSet() : TDayPickerWindow(QStringLiteral("FormTTSet")) {}
+
+ui::TForm *TFormTTSet::View() const
 {
-    setObjectName(QStringLiteral("FormTTSet"));
+    return FormTerm;
 }
 
-void TFormTTSet::FormClose()
+const charts::TKeptPeriod &TFormTTSet::Period() const
 {
-    BackToMain();
+    return *FormTerm;
+}
+
+void TFormTTSet::RenderDayTimeBandText()
+{
+    FormBar->Show();
+    try {
+        const QStringList lines = charts::RedrawDayText(*FormData->StringGridGraph, *FormData->StringGridDay,
+                                                        *FormData->StringGridTime, PickedDay, StartMonthPick == 1);
+        const int month = PickedMonth();
+        FormTerm->SetLines(charts::TimeBandText(charts::DayTitle(PickedYear(), month, PickedDay), lines));
+    } catch (const charts::EBandText &) {
+        ui::MessageDlg(DayRedrawError(), ui::MsgType::Error, ui::mbOK);
+    }
+    Finish();
 }

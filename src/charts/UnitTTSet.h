@@ -1,13 +1,19 @@
 #pragma once
-#include "platform/ui/Form.h"
+// The day picker of the time-band text view.
+#include "charts/DayPickerWindow.h"
 
-class TFormTTSet : public ui::TForm {
+class TFormTTSet : public TDayPickerWindow {
     Q_OBJECT
 public:
     TFormTTSet();
 
+    // Redraws the text view for the picked day.
+    void RenderDayTimeBandText();
+
 protected:
-    void FormClose() override;
+    ui::TForm *View() const override;
+    const charts::TKeptPeriod &Period() const override;
+    void Render() override { RenderDayTimeBandText(); }
 };
 
 extern TFormTTSet *FormTTSet;

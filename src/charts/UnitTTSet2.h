@@ -1,13 +1,19 @@
 #pragma once
-#include "platform/ui/Form.h"
+// The day picker of the time-band chart.
+#include "charts/DayPickerWindow.h"
 
-class TFormTTSet2 : public ui::TForm {
+class TFormTTSet2 : public TDayPickerWindow {
     Q_OBJECT
 public:
     TFormTTSet2();
 
+    // Redraws both time-band charts for the picked day.
+    void PlotDayTimeBands();
+
 protected:
-    void FormClose() override;
+    ui::TForm *View() const override;
+    const charts::TKeptPeriod &Period() const override;
+    void Render() override { PlotDayTimeBands(); }
 };
 
 extern TFormTTSet2 *FormTTSet2;

@@ -1,14 +1,103 @@
 #include "charts/UnitTermDay.h"
 
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "charts/ChartCommands.h"
+#include "charts/UnitTerm.h"
+#include "charts/ViewPasses.h"
+#include "charts/repUnitGraphT.h"
+#include "core/MainState.h"
+#include "core/UnitBar.h"
+#include "core/UnitData.h"
 
 TFormTermDay *FormTermDay = nullptr;
 
 TFormTermDay::TFormTermDay()
+    : TTextViewWindow(QStringLiteral("FormTermDay"),
+                      QStringLiteral("【勤務期間テキスト版】  勤務開始日～勤務終了日  - 確認用 -"),
+                      ui::BgrColor(10447616))
 {
-    setObjectName(QStringLiteral("FormTermDay"));
+    QMenu *run = MainMenu1->addMenu(QStringLiteral("実行(&A)"));
+    NprinterSet = AddItem(run, QStringLiteral("NprinterSet"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
+    Nprint = AddItem(run, QStringLiteral("Nprint"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
+    run->addSeparator();
+    Nback = AddItem(run, QStringLiteral("Nback"), QStringLiteral("戻る"), [this] { NbackClick(); },
+                    QKeySequence(Qt::CTRL | Qt::Key_B));
+
+    N2 = AddItem(PopupMenu1, QStringLiteral("N2"), QStringLiteral("全て選択"), [this] { N2Click(); },
+                 QKeySequence(Qt::CTRL | Qt::Key_A));
+    N4 = AddItem(PopupMenu1, QStringLiteral("N4"), QStringLiteral("コピー"), [this] { N4Click(); },
+                 QKeySequence(Qt::CTRL | Qt::Key_C));
+    PopupMenu1->addSeparator();
+    MenuItem2 = AddItem(PopupMenu1, QStringLiteral("MenuItem2"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
+    MenuItem3 = AddItem(PopupMenu1, QStringLiteral("MenuItem3"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
+    PopupMenu1->addSeparator();
+    Exit = AddItem(PopupMenu1, QStringLiteral("Exit"), QStringLiteral("閉じる"), [this] { NbackClick(); },
+                   QKeySequence(Qt::Key_F9));
+    FinishLayout();
 }
 
-void TFormTermDay::FormClose()
+void TFormTermDay::GatherAndShow()
 {
-    BackToMain();
+    if (!charts::WorkPeriodSet(ui::MsgType::Warning))
+        return;
+    TFormData *d = FormData;
+    charts::TGathering steps;
+    steps.grids = {d->StringGridGraph2};
+    steps.weeks = d->StringGridWeek;
+    steps.gathered = [d](int row, const charts::TStaffMember &m) { charts::WritePeriodRow(*d->StringGridGraph2, row, m); };
+    const charts::TGatheredRun run = charts::GatherForView(this, steps, [] {
+        charts::TickMainItem(QStringLiteral("NscheGraph"));
+        FormTerm->LineReport();
+    });
+    if (!run.ok)
+        return;
+    // The months this view gathers are those the text view's day picker uses.
+    FormTerm->Keep(run.result);
+    charts::ListMismatches(run.mismatches);
+    if (!run.mismatches.isEmpty()) {
+        FormTerm->NuserUse->setEnabled(false);
+        FormTerm->MenuItemGraph->setEnabled(false);
+        charts::ShowMismatches();
+        FormBar->Hide();
+        ui::TForm::ShowMainForm();
+        return;
+    }
+    charts::MarkPeriodSlots(*d->StringGridGraph2, *d->StringGridDay, *d->StringGridTime, *d->StringGridWeek);
+    MainState->TermTextActive = 0;
+    FormBar->Hide();
+    SetLines(charts::WorkPeriodLines(*d->StringGridGraph2, *d->StringGridDay, *d->StringGridWeek, run.result.gathered));
+    Show();
+}
+
+void TFormTermDay::FormHide()
+{
+    ClearLines();
+}
+
+void TFormTermDay::NprinterSetClick()
+{
+    PrinterSetup();
+}
+
+void TFormTermDay::NprintClick()
+{
+    PrintPane(TQRListFormGraphT::WorkPeriodTitle(), {Nprint});
+}
+
+void TFormTermDay::NbackClick()
+{
+    Back();
+}
+
+void TFormTermDay::N2Click()
+{
+    SelectAllOnPane();
+}
+
+void TFormTermDay::N4Click()
+{
+    CopyFromPane();
 }

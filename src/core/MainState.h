@@ -6,7 +6,9 @@
 // MainState and never include the main window, which sits above them.
 #include <QString>
 
+class QAbstractButton;
 class QAction;
+class QTextEdit;
 namespace ui {
 class TCalendar;
 }
@@ -32,14 +34,24 @@ public:
     unsigned char LinePrnCreated = 0;
     // The program's date: the start date, never stepped, and the days of any month.
     ui::TCalendar *CCalendar1 = nullptr;
+    // The search text: every search appends its report here; its pop-up
+    // menu views, copies and prints it.
+    QTextEdit *RichEditSearch = nullptr;
 
     // A menu item of the main window by its name ("NmastaView"); a name that
     // is no item throws std::logic_error.
     virtual QAction *Item(const QString &name) const = 0;
     void SetItemEnabled(const QString &name, bool on);
+    // A button of the main window by its name ("SpedBtnTel"); a name that is
+    // no button throws std::logic_error.
+    virtual QAbstractButton *Button(const QString &name) const = 0;
 
     // The connection step (the one tick of the main window's TimerDBcon).
     virtual void TimerDBconTimer() = 0;
+    // Starts the connection step again once the connection was lost, as the
+    // main window's show does: a window whose recovery leaves the main window
+    // visible (its show does not run) calls it after clearing DbConnected.
+    virtual void StartConnectionStep() = 0;
     // Closes the main window: the tables are closed and the program ends.
     virtual void ShutDown() = 0;
 

@@ -4,7 +4,7 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 
-bool PrintReport(report::Report &report)
+bool PrintReport(report::Report &report, const QString &failureMessage)
 {
     if (FormBar)
         FormBar->Show();
@@ -12,6 +12,6 @@ bool PrintReport(report::Report &report)
     if (FormBar)
         FormBar->Hide();
     if (!result.ok)
-        ui::MessageDlg(result.error, ui::MsgType::Error, ui::mbOK);
+        ui::MessageDlg(failureMessage.isEmpty() ? result.error : failureMessage, ui::MsgType::Error, ui::mbOK);
     return result.ok;
 }

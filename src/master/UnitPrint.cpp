@@ -14,6 +14,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/Typing.h"
 
 TFormPrint *FormPrint = nullptr;
 
@@ -50,9 +51,9 @@ const QStringList &banner()
     return lines;
 }
 
-// The two picture buttons: a printer, with a gear for its setup or with a
-// sheet coming out for printing.
-QIcon printerIcon(bool setup)
+}  // namespace
+
+QIcon PrinterIcon(bool setup)
 {
     const qreal scale = 2.0;
     QPixmap pm(int(24 * scale), int(24 * scale));
@@ -87,8 +88,6 @@ QIcon printerIcon(bool setup)
     }
     return QIcon(pm);
 }
-
-}  // namespace
 
 int TFormPrint::PaperEstimate(int n, int rowsPerPage)
 {
@@ -235,11 +234,11 @@ TFormPrint::TFormPrint()
                         QRect(109, 34, 92, 30));
     PnlPrinterSet = panel(Panel1, "PnlPrinterSet", QStringLiteral("   Printer Set ⇒"), QRect(446, 276, 209, 44));
     SpeedButton18 = button(PnlPrinterSet, "SpeedButton18", QString(), QStringLiteral("プリンタ設定"), QRect(157, 4, 48, 36));
-    SpeedButton18->setIcon(printerIcon(true));
+    SpeedButton18->setIcon(PrinterIcon(true));
     SpeedButton18->setIconSize(QSize(24, 24));
     PnlPrintOut = panel(Panel1, "PnlPrintOut", QStringLiteral("   Print Out ⇒"), QRect(446, 328, 209, 44));
     SpedBtnPrintGo = button(PnlPrintOut, "SpedBtnPrintGo", QString(), QStringLiteral("印刷実行"), QRect(157, 4, 48, 36));
-    SpedBtnPrintGo->setIcon(printerIcon(false));
+    SpedBtnPrintGo->setIcon(PrinterIcon(false));
     SpedBtnPrintGo->setIconSize(QSize(24, 24));
     PnlReset = panel(Panel1, "PnlReset", QStringLiteral("　　Reset"), QRect(446, 380, 209, 44));
     SpeedBtnReset = button(PnlReset, "SpeedBtnReset", QStringLiteral("リセット"), QStringLiteral("選択リセット初期化"),
@@ -265,12 +264,9 @@ TFormPrint::TFormPrint()
     }
 
     // Changes by the user only: the steps below set these combos themselves.
-    connect(ComboBoxTarget, &QComboBox::activated, this, &TFormPrint::ComboBoxTargetChange);
-    connect(ComboBoxTarget->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint::ComboBoxTargetChange);
-    connect(ComboBoxStay1, &QComboBox::activated, this, &TFormPrint::ComboBoxStay1Change);
-    connect(ComboBoxStay1->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint::ComboBoxStay1Change);
-    connect(ComboBoxStay2, &QComboBox::activated, this, &TFormPrint::ComboBoxStay2Change);
-    connect(ComboBoxStay2->lineEdit(), &QLineEdit::textEdited, this, &TFormPrint::ComboBoxStay2Change);
+    ui::OnUserChange(ComboBoxTarget, this, &TFormPrint::ComboBoxTargetChange);
+    ui::OnUserChange(ComboBoxStay1, this, &TFormPrint::ComboBoxStay1Change);
+    ui::OnUserChange(ComboBoxStay2, this, &TFormPrint::ComboBoxStay2Change);
     connect(SpeedBtnDecide, &QPushButton::clicked, this, &TFormPrint::SpeedBtnDecideClick);
     connect(SpeedBtnStay1, &QPushButton::clicked, this, &TFormPrint::SpeedBtnStay1Click);
     connect(SpeedBtnStay2, &QPushButton::clicked, this, &TFormPrint::SpeedBtnStay2Click);

@@ -2,6 +2,7 @@
 // The employee list print wizard: chooses a target group of the employee
 // master, counts it, and prints the simple (A4) or the detailed (B4) roster.
 #include <QComboBox>
+#include <QIcon>
 #include <QFrame>
 #include <QProgressBar>
 #include <QPushButton>
@@ -131,3 +132,7 @@ private:
 };
 
 extern TFormPrint *FormPrint;
+
+// The pictures of the print wizards' two printer buttons: a printer with a
+// gear for its setup, or with a sheet coming out for printing.
+QIcon PrinterIcon(bool setup);

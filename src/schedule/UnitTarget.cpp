@@ -16,6 +16,7 @@
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
 #include "master/UnitSetDay.h"
+#include "platform/db/Table.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Calendar.h"
 #include "platform/ui/Dialogs.h"
@@ -488,6 +489,8 @@ void TFormTarget::SelectEmployee(int index, bool fromNameList)
     bool found = false;
     const bool read = core::RunTableWork(
         [&] {
+            // Look-ups by code: the controls bound to these tables stay still.
+            const db::TQuietWalk quiet(tables);
             for (db::TTable *t : tables) {
                 t->SetFiltered(false);
                 t->First();
@@ -547,7 +550,12 @@ void TFormTarget::SelectEmployee(int index, bool fromNameList)
             }
             hours->SetFiltered(false);
         },
-        core::ProtectionRecovery(this, tables));
+        [this, tables](const db::EDatabaseError &e) {
+            // The selection ends here: nothing waits for a preview.
+            Busy = 0;
+            ProgressBar1->setValue(0);
+            core::ProtectionRecovery(this, tables)(e);
+        });
     if (!read)
         return;
     if (found) {

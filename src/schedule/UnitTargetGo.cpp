@@ -114,9 +114,12 @@ void TFormTarget::ComboBoxDay2Change(int index)
 void TFormTarget::CheckWorkPeriod()
 {
     const auto period = sched::PeriodFromTexts(PeriodTexts());
-    // Go has refused a panel that holds no number before this runs.
-    const sched::TPeriodCheck check =
-        period ? sched::CheckWorkPeriod(*period, thisYear(), thisMonth()) : sched::TPeriodCheck{9};
+    if (!period) {
+        // Go refuses a panel that holds no number before this runs.
+        CheckResult = 9;
+        return;
+    }
+    const sched::TPeriodCheck check = sched::CheckWorkPeriod(*period, thisYear(), thisMonth());
     CheckResult = check.Passed() ? 0 : 9;
     if (check.Passed())
         return;

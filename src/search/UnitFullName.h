@@ -1,13 +1,17 @@
 #pragma once
-#include "platform/ui/Form.h"
+// The full name search window: the employee's master record and latest
+// schedule by surname and given name.
+#include "search/SearchWindow.h"
 
-class TFormFullName : public ui::TForm {
+class TFormFullName : public TNameSearchWindow {
     Q_OBJECT
 public:
     TFormFullName();
 
-protected:
-    void FormClose() override;
+    QToolButton *SpeedBtnCancel, *SpeedBtnSearch;
+
+    void SpeedBtnSearchClick() { SearchClick(); }
+    void SpeedBtnCancelClick() { CancelClick(); }
 };
 
 extern TFormFullName *FormFullName;

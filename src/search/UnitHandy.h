@@ -1,13 +1,18 @@
 #pragma once
-#include "platform/ui/Form.h"
+// The mobile number search window: the number in three parts (at most 3, 4
+// and 4 characters), looked up as stored by the phone-entry assist.
+#include "search/SearchWindow.h"
 
-class TFormHandy : public ui::TForm {
+class TFormHandy : public TPhoneSearchWindow {
     Q_OBJECT
 public:
     TFormHandy();
 
-protected:
-    void FormClose() override;
+    QLineEdit *MaskEditHandy1, *MaskEditHandy2, *MaskEditHandy3;
+    QToolButton *SpeedCancel, *SpeedBtnGoSearch;
+
+    void SpeedBtnGoSearchClick() { SearchClick(); }
+    void SpeedCancelClick() { CancelClick(); }
 };
 
 extern TFormHandy *FormHandy;

@@ -1,13 +1,17 @@
 #pragma once
-#include "platform/ui/Form.h"
+// The schedule search by name: the employee's latest schedule, with its day
+// counts and wage total, by surname and given name.
+#include "search/SearchWindow.h"
 
-class TFormSearch1 : public ui::TForm {
+class TFormSearch1 : public TNameSearchWindow {
     Q_OBJECT
 public:
     TFormSearch1();
 
-protected:
-    void FormClose() override;
+    QToolButton *SpeedBtnCancel, *SpeedBtnSearch;
+
+    void SpeedBtnSearchClick() { SearchClick(); }
+    void SpeedBtnCancelClick() { CancelClick(); }
 };
 
 extern TFormSearch1 *FormSearch1;

@@ -1,13 +1,25 @@
 #pragma once
-#include "platform/ui/Form.h"
+// The schedule search by ID: the employee's latest schedule by 管理ID, typed
+// or completed from an ID template.
+#include "search/SearchWindow.h"
 
-class TFormSearch2 : public ui::TForm {
+class QComboBox;
+
+class TFormSearch2 : public TSearchWindow {
     Q_OBJECT
 public:
     TFormSearch2();
 
+    QLineEdit *EditGetID;
+    QComboBox *CmbBoxIdHead;
+    QToolButton *SpeedBtnCancel, *SpeedBtnSearch;
+
+    void SpeedBtnSearchClick() { SearchClick(); }
+    void SpeedBtnCancelClick() { CancelClick(); }
+    void CmbBoxIdHeadChange();
+
 protected:
-    void FormClose() override;
+    TSearchRequest Request() const override;
 };
 
 extern TFormSearch2 *FormSearch2;

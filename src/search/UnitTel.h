@@ -1,13 +1,18 @@
 #pragma once
-#include "platform/ui/Form.h"
+// The landline number search window: the number in three parts (at most 3, 3
+// and 4 characters), looked up as stored by the phone-entry assist.
+#include "search/SearchWindow.h"
 
-class TFormTel : public ui::TForm {
+class TFormTel : public TPhoneSearchWindow {
     Q_OBJECT
 public:
     TFormTel();
 
-protected:
-    void FormClose() override;
+    QLineEdit *MaskEditTel1, *MaskEditTel2, *MaskEditTel3;
+    QToolButton *SpeedCancel, *SpeedBtnGoSearch;
+
+    void SpeedBtnGoSearchClick() { SearchClick(); }
+    void SpeedCancelClick() { CancelClick(); }
 };
 
 extern TFormTel *FormTel;

@@ -451,6 +451,20 @@ private slots:
                 QCOMPARE(t.RecordCount(), 1);
                 QCOMPARE(t.FieldByName(QStringLiteral("管理ID")).AsString(), id);
             }
+            // Located without a filter, and within one, as the filter finds it.
+            t.SetFiltered(false);
+            for (const QString &id : ids) {
+                QVERIFY(t.LocateKey(id));
+                QCOMPARE(t.FieldByName(QStringLiteral("管理ID")).AsString(), id);
+            }
+            QVERIFY(!t.LocateKey(renamed));
+            QVERIFY(!t.LocateKey(QString()));
+            QCOMPARE(t.FieldByName(QStringLiteral("管理ID")).AsString(), ids.last());
+            t.SetFilter(QStringLiteral("苗字"), t.FieldByName(QStringLiteral("苗字")).AsString());
+            t.SetFiltered(true);
+            QVERIFY(t.LocateKey(ids.last()));
+            QVERIFY(!t.LocateKey(ids.first()));
+            QCOMPARE(t.RecNo(), 0);
             t.SetFilter(QStringLiteral("管理ID"), renamed);  // renamed away
             QCOMPARE(t.RecordCount(), 0);
             QVERIFY(t.Eof());

@@ -4,10 +4,14 @@
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Jpeg.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/Typing.h"
+#include "platform/ui/Combo.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -43,6 +47,9 @@ private slots:
 
     void resizeScalesAndRestores();
     void resizeLeavesLayoutsAlone();
+
+    void userChangeOnly();
+    void cp932LimitOnTyping();
 };
 
 void TestUiHelpers::cp932Length_data()
@@ -254,4 +261,52 @@ void TestUiHelpers::resizeLeavesLayoutsAlone()
 }
 
 QTEST_MAIN(TestUiHelpers)
+// The handler hears the user, not the program setting the combo.
+void TestUiHelpers::userChangeOnly()
+{
+    struct Counter : QObject {
+        int changes = 0;
+        void Change() { ++changes; }
+    } counter;
+    QComboBox *combo = ui::NewTypableChoice(nullptr, QStringLiteral("Combo"), {QStringLiteral("甲"), QStringLiteral("乙")},
+                                            QString());
+    ui::OnUserChange(combo, &counter, &Counter::Change);
+    combo->setCurrentIndex(1);
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QStringLiteral("丙"));
+    ui::SetComboItems(combo, {QStringLiteral("丁")});
+    QCOMPARE(counter.changes, 0);
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("ab"));
+    QCOMPARE(counter.changes, 2);
+    emit combo->activated(0);
+    QCOMPARE(counter.changes, 3);
+    delete combo;
+}
+
+// Characters outside ASCII arrive as the input method commits them.
+static void commit(QLineEdit *edit, const QString &text)
+{
+    for (const QChar c : text) {
+        QInputMethodEvent e;
+        e.setCommitString(QString(c));
+        QCoreApplication::sendEvent(edit, &e);
+    }
+}
+
+void TestUiHelpers::cp932LimitOnTyping()
+{
+    QLineEdit edit;
+    ui::LimitCp932Bytes(&edit, 4);
+    QTest::keyClicks(&edit, QStringLiteral("abcde"));
+    QCOMPARE(edit.text(), QStringLiteral("abcd"));
+    edit.clear();
+    commit(&edit, QStringLiteral("あいう"));
+    QCOMPARE(edit.text(), QStringLiteral("あい"));
+    edit.clear();
+    commit(&edit, QStringLiteral("aｱい"));  // half-width katakana takes one byte
+    QCOMPARE(edit.text(), QStringLiteral("aｱい"));
+    edit.setText(QStringLiteral("長い長い長い"));  // the program's own text
+    QCOMPARE(edit.text(), QStringLiteral("長い長い長い"));
+}
+
 #include "tst_ui_helpers.moc"

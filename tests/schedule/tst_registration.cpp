@@ -29,26 +29,16 @@ const QString kTotalsLost =
 const QString kHyphens = QString(69, QLatin1Char('-'));
 const QString kBand = QStringLiteral("9:0 - 18:0");
 
-// The schedule rows the master form makes for a new employee (the fixture
-// writes only the master and default hours rows).
-void addScheduleRows(const QString &id)
+// An employee whose schedule rows are lost (the master row and default
+// hours remain).
+void dropScheduleRows(const QString &id)
 {
     TDataModule1 *dm = DataModule1;
-    const QList<db::TTable *> tables{dm->vuvadovudor20, dm->kovsystemdb21, dm->kovsystemdb22, dm->kovsystemdb23,
-                                     dm->kovsystemdb24};
+    const QList<db::TTable *> tables{dm->kovsystemdb21, dm->kovsystemdb22, dm->kovsystemdb23, dm->kovsystemdb24};
     for (db::TTable *t : tables) {
-        t->Append();
-        t->FieldByName(field::ManageId).SetAsString(id);
-        for (int f = 1; f < t->FieldCount(); ++f) {
-            db::TField field = t->Fields(f);
-            if (field.DataType() == db::FieldType::Text)
-                field.SetAsString(QStringLiteral("-"));
-            else if (t == dm->kovsystemdb21)
-                field.SetAsInteger(99);
-            else
-                field.SetAsFloat(0);
-        }
-        t->Post();
+        QVERIFY(tables::LocateEmployee(t, id));
+        t->Delete();
+        t->SetFiltered(false);
     }
     dm->Database1->CommitTogether(tables);
 }
@@ -57,9 +47,7 @@ void addScheduleRows(const QString &id)
 // confirmed and the period set: Go opens the entry form.
 void goFor(int row, const QStringList &period, const QString &rest = QStringLiteral("60"))
 {
-    ClickRow(FormTarget->ListBox2, row);
-    if (FormTarget->TimerWork->Enabled())
-        FormTarget->TimerWorkTimer();
+    ChooseEmployee(row);
     PICK(FormTarget, "ComboBoxRest", rest);
     SetPeriodPanels(period);
     CLICK(FormTarget, "SpeedButtonGo");
@@ -85,13 +73,7 @@ QStringList row(const TestApp &app, const QString &table, const QString &id, int
 
 class Registering : public Rig {
 public:
-    explicit Registering(const QList<Employee> &staff = Staff()) : Rig(TestApp::Today(), staff)
-    {
-        for (const Employee &e : staff)
-            if (e.status == QStringLiteral("就業中") && e.id != QStringLiteral("SA000004"))
-                addScheduleRows(e.id);
-        OPEN_CREATION_FORM();
-    }
+    explicit Registering(const QList<Employee> &staff = Staff()) : Rig(TestApp::Today(), staff) { OPEN_CREATION_FORM(); }
     QMap<QString, QString> files() const { return DataFilesContent(app.StartDir()); }
     void refuse(const QString &table, const char *when)
     {
@@ -268,7 +250,8 @@ private slots:
     void missingRowsRefused()
     {
         Registering r;
-        ClickRow(FormTarget->ListBox2, 2);  // 田中 美咲, registered without rows
+        dropScheduleRows(QStringLiteral("SA000004"));
+        ClickRow(FormTarget->ListBox2, 2);  // 田中 美咲
         PICK(FormTarget, "ComboBoxSHour", "9");
         PICK(FormTarget, "ComboBoxSMini", "00");
         PICK(FormTarget, "ComboBoxEHour", "18");
@@ -309,7 +292,7 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("hours");  // 実労時間 of the summary afterwards
         QTest::addColumn<int>("history");
-        QTest::newRow("summary") << "vuvadovudor20" << "0.0" << 0;
+        QTest::newRow("summary") << "vuvadovudor20" << "" << 0;
         QTest::newRow("history") << "vuvadovudor20b" << "232.0" << 0;
     }
 

@@ -27,7 +27,7 @@ struct Employee {
     QString given;
     QString status = QStringLiteral("就業中");
     // Default work hours: start hour, start minute, end hour, end minute,
-    // break; an empty list writes no default row.
+    // break; an empty list writes no default row, a value below 0 an empty field.
     QList<int> hours{9, 0, 18, 0, 60};
 };
 
@@ -54,15 +54,19 @@ public:
                                           "所属部門, 従業員種別, 基本給, 就業状態) VALUES ('%1', '%2', '%3', 'フリ%3', 'S1', "
                                           "'E%1', '営業', 'パート', 1000, '%4')")
                                .arg(e.id, e.surname, e.given, e.status));
-            if (e.hours.size() == 5)
+            // The rest of the row set a registration makes.
+            for (const QString &t : {QStringLiteral("vuvadovudor20"), QStringLiteral("kovsystemdb21"),
+                                     QStringLiteral("kovsystemdb22"), QStringLiteral("kovsystemdb23"),
+                                     QStringLiteral("kovsystemdb24")})
+                ExecSqlChecked(app.FilePath(t + QStringLiteral(".db")),
+                               QStringLiteral("INSERT INTO %1 (管理ID) VALUES ('%2')").arg(t, e.id));
+            if (e.hours.size() == 5) {
+                QStringList values{QLatin1Char('\'') + e.id + QLatin1Char('\'')};
+                for (int v : e.hours)
+                    values << (v < 0 ? QStringLiteral("NULL") : QString::number(v));
                 ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemdb25.db")),
-                               QStringLiteral("INSERT INTO kovsystemdb25 VALUES ('%1', %2, %3, %4, %5, %6)")
-                                   .arg(e.id)
-                                   .arg(e.hours[0])
-                                   .arg(e.hours[1])
-                                   .arg(e.hours[2])
-                                   .arg(e.hours[3])
-                                   .arg(e.hours[4]));
+                               QStringLiteral("INSERT INTO kovsystemdb25 VALUES (%1)").arg(values.join(QLatin1Char(','))));
+            }
         }
         for (const QString &p : patterns)
             ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemini3.db")),
@@ -121,6 +125,14 @@ inline QStringList PeriodPanels()
 inline void SetPeriodPanels(const QStringList &p)
 {
     FormTarget->SetPeriodTexts({p.value(0), p.value(1), p.value(2), p.value(3), p.value(4), p.value(5)});
+}
+
+// The employee of the row is chosen from the name list; the preview runs.
+inline void ChooseEmployee(int row)
+{
+    ClickRow(FormTarget->ListBox2, row);
+    if (FormTarget->TimerWork->Enabled())
+        FormTarget->TimerWorkTimer();
 }
 
 }  // namespace fixture

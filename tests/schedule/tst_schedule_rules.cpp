@@ -3,12 +3,15 @@
 // weekend marks, each as a table of cases.
 #include <QtTest>
 
+#include "day_ranges.h"
 #include "schedule/PeriodLayout.h"
 #include "schedule/WorkPeriod.h"
 #include "schedule/WorkSpan.h"
 #include "schedule/Weekends.h"
 
 using namespace sched;
+using dayranges::Expand;
+using dayranges::Ranges;
 
 Q_DECLARE_METATYPE(sched::TPicker)
 Q_DECLARE_METATYPE(sched::TPeriodFix)
@@ -27,42 +30,6 @@ TPeriodTexts period(const QString &text)
 QString text(const TPeriodTexts &p)
 {
     return p.year + '/' + p.month + '/' + p.day + '~' + p.year2 + '/' + p.month2 + '/' + p.day2;
-}
-
-// Day numbers as ranges: "1-9,21,25-31".
-template <class Pred>
-QString ranges(Pred in)
-{
-    QStringList out;
-    for (int d = 1; d <= 31; ++d) {
-        if (!in(d))
-            continue;
-        int last = d;
-        while (last < 31 && in(last + 1))
-            ++last;
-        out << (last == d ? QString::number(d) : QStringLiteral("%1-%2").arg(d).arg(last));
-        d = last;
-    }
-    return out.join(QLatin1Char(','));
-}
-
-// "space*9,10-20,space*11" spelled out.
-QStringList expand(const QString &spec)
-{
-    QStringList out;
-    for (const QString &part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        if (part.startsWith(QLatin1String("space"))) {
-            const int n = part.contains(QLatin1Char('*')) ? part.section(QLatin1Char('*'), 1).toInt() : 1;
-            for (int i = 0; i < n; ++i)
-                out << QStringLiteral("space");
-        } else if (part.contains(QLatin1Char('-'))) {
-            for (int d = part.section(QLatin1Char('-'), 0, 0).toInt(); d <= part.section(QLatin1Char('-'), 1).toInt(); ++d)
-                out << QString::number(d);
-        } else {
-            out << part;
-        }
-    }
-    return out;
 }
 
 // The days carrying the mark, "1,8,15".
@@ -405,10 +372,10 @@ private slots:
         QFETCH(QString, periodSlots);
         const TPeriodLayout l = LayoutPeriod(period(p));
         QVERIFY(l.ok);
-        QCOMPARE(ranges([&](int d) { return l.start[d - 1].row; }), startRows);
-        QCOMPARE(ranges([&](int d) { return l.start[d - 1].panel; }), startPanels);
-        QCOMPARE(ranges([&](int d) { return l.end[d - 1].row; }), endRows);
-        QCOMPARE(ranges([&](int d) { return l.end[d - 1].panel; }), endPanels);
+        QCOMPARE(Ranges([&](int d) { return l.start[d - 1].row; }), startRows);
+        QCOMPARE(Ranges([&](int d) { return l.start[d - 1].panel; }), startPanels);
+        QCOMPARE(Ranges([&](int d) { return l.end[d - 1].row; }), endRows);
+        QCOMPARE(Ranges([&](int d) { return l.end[d - 1].panel; }), endPanels);
         QCOMPARE(l.caption1, caption1);
         QCOMPARE(l.caption2, caption2);
         QCOMPARE(l.month2Shown, !caption2.isEmpty());
@@ -422,7 +389,7 @@ private slots:
             const bool inEnd = l.twoMonth && l.end[d - 1].row;
             QCOMPARE(l.me[d - 1], inEnd ? QString::number(d) : QStringLiteral("0"));
         }
-        QStringList want = expand(periodSlots);
+        QStringList want = Expand(periodSlots);
         while (want.size() < 31)
             want << QString();
         QCOMPARE(QStringList(l.periodSlots.begin(), l.periodSlots.end()), want);
@@ -451,9 +418,9 @@ private slots:
         const TPeriodLayout l = LayoutPeriod(period("2024/5/26~2024/6/0"));
         QVERIFY(l.ok);
         QVERIFY(l.weekendNotice);
-        QCOMPARE(ranges([&](int d) { return l.end[d - 1].row; }), QStringLiteral("1-30"));
-        QCOMPARE(ranges([&](int d) { return l.me[d - 1] != "0"; }), QString());
-        QCOMPARE(QStringList(l.periodSlots.begin(), l.periodSlots.end()), expand("26-31,space*25"));
+        QCOMPARE(Ranges([&](int d) { return l.end[d - 1].row; }), QStringLiteral("1-30"));
+        QCOMPARE(Ranges([&](int d) { return l.me[d - 1] != "0"; }), QString());
+        QCOMPARE(QStringList(l.periodSlots.begin(), l.periodSlots.end()), Expand("26-31,space*25"));
     }
 
     void colourings_data()

@@ -21,14 +21,6 @@ const QString kHyphens = QString(69, QLatin1Char('-'));
 const QString kChooseBreak = QStringLiteral("▽ 休憩時間を選択設定してください．．．勤務時間等の再計算実行．");
 const QString kChooseEmployee = QStringLiteral("▽ スケジュールング対象の従業員を選択してください．．．");
 
-// The employee of the row is chosen from the name list and the preview has run.
-void choose(int row, bool fromNames = true)
-{
-    ClickRow(fromNames ? FormTarget->ListBox2 : FormTarget->ListBox1, row);
-    if (FormTarget->TimerWork->Enabled())
-        FormTarget->TimerWorkTimer();
-}
-
 QStringList results()
 {
     return {FormTarget->PanelResult->Caption(), FormTarget->PanelBreak->Caption(), FormTarget->PanelJobTime->Caption()};
@@ -133,9 +125,23 @@ private slots:
         Rig rig(TestApp::Today(), {{QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
                                     QStringLiteral("就業中"), defaults}});
         OPEN_CREATION_FORM();
-        choose(0);
+        ChooseEmployee(0);
         QCOMPARE(results(), shown);
         QCOMPARE(rig.app.ShownTexts(), QStringList());
+    }
+
+    // A damaged default row: the empty field stays empty and the preview
+    // reports the hours instead of counting them as 0.
+    void damagedDefaultHours()
+    {
+        Rig rig(TestApp::Today(), {{QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
+                                    QStringLiteral("就業中"), {9, 0, 18, -1, 60}}});
+        OPEN_CREATION_FORM();
+        ChooseEmployee(0);
+        QCOMPARE(hours(), (QStringList{"9", "0", "18", "", "60"}));
+        QCOMPARE(rig.app.ShownTexts(), QStringList{"【Dienvo】\r\n\r\n時間帯データに不正値を検出しました．．．"});
+        QCOMPARE(FormTarget->Busy, quint8(0));
+        QCOMPARE(results(), QStringList(3, QString()));
     }
 
     // An employee without default hours: the selection ends at once and Go
@@ -144,7 +150,7 @@ private slots:
     {
         Rig rig;
         OPEN_CREATION_FORM();
-        choose(2);
+        ChooseEmployee(2);
         QCOMPARE(FormTarget->TargetId, QStringLiteral("SA000004"));
         QCOMPARE(FormTarget->Busy, quint8(0));
         QCOMPARE(hours(), (QStringList{"", "", "", "", ""}));
@@ -163,7 +169,7 @@ private slots:
     {
         Rig rig;
         OPEN_CREATION_FORM();
-        choose(2);
+        ChooseEmployee(2);
         PICK(FormTarget, "ComboBoxRest", "60");
         QCOMPARE(rig.app.ShownTexts(), QStringList{"勤務開始・終了時間設定エラー．．．"});
         QCOMPARE(FormTarget->PanelRest->Caption(), QString());
@@ -212,7 +218,7 @@ private slots:
     {
         Rig rig;
         OPEN_CREATION_FORM();
-        choose(0);
+        ChooseEmployee(0);
         CLICK(FormTarget, "SpeedButton2");
         QVERIFY(FormTarget2->isVisible());
         QCOMPARE(FormTarget2->Caption(), QStringLiteral("ユーザ初期設定勤務時間"));
@@ -286,7 +292,7 @@ private slots:
         Rig rig(TestApp::Today(), state == "none left" ? QList<Employee>{} : Staff());
         OPEN_CREATION_FORM();
         if (state != "none left" && state != "nobody")
-            choose(0);
+            ChooseEmployee(0);
         const QStringList period{"2024", "4", "21", "2024", "5", "20"};
         SetPeriodPanels(period);
         if (state == "no start day")
@@ -318,7 +324,7 @@ private slots:
         OPEN_CREATION_FORM();
         QCOMPARE(PeriodPanels(), (QStringList{"2024", "4", "31", "2024", "5", "30"}));
         QVERIFY(!FormTarget->ComboBoxDay->isVisible());
-        choose(0);
+        ChooseEmployee(0);
         CLICK(FormTarget, "SpeedButtonGo");
         QCOMPARE(rig.app.ShownTexts(), QStringList{"▼ 開始「日」指定エラー．．．（当月の日数を超えています）"});
         QCOMPARE(FormTarget->CheckResult, quint8(9));
@@ -351,7 +357,7 @@ private slots:
         QFETCH(QString, band);
         Rig rig(TestApp::Today(), Staff(), patterns);
         OPEN_CREATION_FORM();
-        choose(0);
+        ChooseEmployee(0);
         if (picked) {
             PICK(FormTarget, "ComboBoxSMini", "00");
             PICK(FormTarget, "ComboBoxEMini", "00");
@@ -394,7 +400,7 @@ private slots:
     {
         Rig rig;
         OPEN_CREATION_FORM();
-        choose(1);
+        ChooseEmployee(1);
         FormEndList->Memo1->AppendLine(QStringLiteral("A000009：木村 一"));
         FormEndList->Show();
         const int logged = FormLog->Lines().size();

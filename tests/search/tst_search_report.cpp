@@ -9,8 +9,8 @@
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "search/SearchReport.h"
+#include "SearchFixture.h"
 
-using Values = QList<QPair<QString, QVariant>>;
 Q_DECLARE_METATYPE(TSearchRequest)
 
 namespace {
@@ -19,36 +19,6 @@ const QString kRule84 = QString(84, QLatin1Char('-'));
 const QString kRule63 = QString(63, QLatin1Char('-'));
 const QString kResult = QStringLiteral("☆ 検索結果．．．↑⇔↓Direct Search Result！");
 
-void setField(db::TTable *t, const QString &name, const QVariant &v)
-{
-    db::TField f = t->FieldByName(name);
-    switch (v.typeId()) {
-    case QMetaType::Int:
-        f.SetAsInteger(v.toInt());
-        break;
-    case QMetaType::Double:
-        f.SetAsFloat(v.toDouble());
-        break;
-    case QMetaType::QDate:
-        f.SetAsDate(v.toDate());
-        break;
-    default:
-        f.SetAsString(v.toString());
-    }
-}
-
-// Changes the employee's row of a table.
-void editRow(db::TTable *t, const QString &id, const Values &values)
-{
-    t->SetFilter(QStringLiteral("管理ID"), id);
-    t->SetFiltered(true);
-    QVERIFY(t->FindFirst());
-    t->Edit();
-    for (const auto &v : values)
-        setField(t, v.first, v.second);
-    t->Post();
-    t->SetFiltered(false);
-}
 
 // Records what the report tells its window.
 struct Progress : TSearchProgress {
@@ -145,18 +115,7 @@ class TestSearchReport : public QObject {
 
     void addEmployee(const QString &id, const QString &surname, const QString &given, const Values &fields = {})
     {
-        db::TTable *m = dm_->kovsystemdb01;
-        m->Append();
-        for (int f = 0; f < m->FieldCount(); ++f)
-            if (m->Fields(f).DataType() == db::FieldType::Text)
-                m->Fields(f).SetAsString(QStringLiteral("Nothing"));
-        setField(m, QStringLiteral("管理ID"), id);
-        setField(m, QStringLiteral("苗字"), surname);
-        setField(m, QStringLiteral("名前"), given);
-        setField(m, QStringLiteral("就業状態"), QStringLiteral("就業中"));
-        for (const auto &v : fields)
-            setField(m, v.first, v.second);
-        m->Post();
+        appendMasterRow(dm_->kovsystemdb01, id, surname, given, fields);
     }
 
     // Runs one search; every filter must be off afterwards, and no table left

@@ -1080,6 +1080,48 @@ void TTable::SetFiltered(bool on)
     }
 }
 
+bool TTable::LocateKey(const QString &value)
+{
+    RequireActive("LocateKey");
+    if (keyIndex_ < 0)
+        throw EDatabaseError(QStringLiteral("%1: no key to locate by").arg(def_.name));
+    if (state_ != State::Browse)
+        Post();
+    SyncView();
+    // The key condition compiled as a filter compiles it.
+    Condition c;
+    c.field = keyIndex_;
+    c.text = value;
+    try {
+        c.value = fromText(def_.fields[keyIndex_].type, value, def_.fields[keyIndex_].name);
+    } catch (const EDatabaseError &) {
+        return false;
+    }
+    const FieldType type = def_.fields[keyIndex_].type;
+    auto matches = [&](const Row &row) {
+        return type == FieldType::Text ? textEquals(row.values[keyIndex_], c.text)
+                                       : compareValues(type, row.values[keyIndex_], c.value) == 0;
+    };
+    int found = -1;
+    if (viewAll_ && !(textIn(c.value) && textIn(c.value)->isEmpty())) {
+        const int i = KeyLowerBound(c.value);
+        if (i < rows_.size() && matches(rows_[i]))
+            found = i;
+    } else {
+        for (int p = 0; p < ViewSize(); ++p)
+            if (matches(rows_[ViewRow(p)])) {
+                found = p;
+                break;
+            }
+    }
+    if (found < 0)
+        return false;
+    cursor_ = found;
+    eof_ = bof_ = false;
+    NotifyScrolled();
+    return true;
+}
+
 bool TTable::FindFirst()
 {
     RequireActive("FindFirst");

@@ -169,6 +169,11 @@ public:
     void SetFiltered(bool on);
     // Positions on the first row that matches the filter; false when none.
     bool FindFirst();
+    // Positions on the first visible row whose key equals the value, as a
+    // filter on the key would find it but without changing the filter: by
+    // binary search while no filter is on. False, the cursor where it was,
+    // when there is none. For joins that look up thousands of keys.
+    bool LocateKey(const QString &value);
 
     TField FieldByName(const QString &name);
     TField Fields(int index);

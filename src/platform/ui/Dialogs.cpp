@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -67,6 +68,7 @@ void Dialogs::SetTestMode(bool on)
     inputs_.clear();
     colors_.clear();
     folders_.clear();
+    fonts_.clear();
     shown_.clear();
 }
 
@@ -78,10 +80,12 @@ void Dialogs::QueueColor(const QColor &color, bool accepted) { colors_.append({c
 
 void Dialogs::QueueFolder(const QString &path, bool accepted) { folders_.append({path, accepted}); }
 
+void Dialogs::QueueFont(const QFont &font, bool accepted) { fonts_.append({font, accepted}); }
+
 QStringList Dialogs::ShownTexts() const
 {
     QStringList out;
-    // The texts the user read; the printer, colour and folder dialogs have none of their own.
+    // The texts the user read; the printer, colour, folder and font dialogs have none of their own.
     for (const ShownDialog &d : shown_)
         if (d.kind == ShownDialog::Kind::Message || d.kind == ShownDialog::Kind::Dialog
             || d.kind == ShownDialog::Kind::Input)
@@ -206,6 +210,18 @@ bool Dialogs::ChooseColor(const QColor &initial, QColor &chosen)
         return false;
     chosen = c;
     return true;
+}
+
+bool Dialogs::ChooseFont(const QFont &initial, QFont &chosen)
+{
+    Record(ShownDialog::Kind::Font, MsgType::Custom, mbOK | mbCancel, QString(), initial.family());
+    if (testMode_)
+        return takeQueued(fonts_, chosen);
+    bool ok = false;
+    const QFont f = QFontDialog::getFont(&ok, initial, dialogParent());
+    if (ok)
+        chosen = f;
+    return ok;
 }
 
 bool Dialogs::ChooseFolder(const QString &caption, const QString &startDir, QString &folder)

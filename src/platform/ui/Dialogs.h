@@ -3,6 +3,7 @@
 // this service. The program shows real Qt dialogs; a test switches the service
 // to test mode, queues answers, and reads back what was shown, in order.
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,7 +17,7 @@ enum Buttons { mbOK = 0x1, mbCancel = 0x2, mbYes = 0x4, mbNo = 0x8 };
 enum ModalResult { mrNone = 0, mrOk = 1, mrCancel = 2, mrYes = 6, mrNo = 7 };
 
 struct ShownDialog {
-    enum class Kind { Message, Dialog, Input, PrinterSetup, Color, Folder };
+    enum class Kind { Message, Dialog, Input, PrinterSetup, Color, Folder, Font };
     Kind kind;
     MsgType type;
     int buttons;
@@ -38,6 +39,8 @@ public:
     bool InputQuery(const QString &caption, const QString &prompt, QString &value);
     // The colour dialog, opening on initial; false when cancelled (chosen unchanged then).
     bool ChooseColor(const QColor &initial, QColor &chosen);
+    // The font dialog, opening on initial; false when cancelled (chosen unchanged then).
+    bool ChooseFont(const QFont &initial, QFont &chosen);
     // Chooses an existing folder, starting in startDir; false when cancelled.
     bool ChooseFolder(const QString &caption, const QString &startDir, QString &folder);
 
@@ -53,10 +56,11 @@ public:
     // Answers of the colour and folder dialogs, in the order they are asked.
     void QueueColor(const QColor &color, bool accepted = true);
     void QueueFolder(const QString &path, bool accepted = true);
-    // Queued answers, inputs, colours and folders no dialog has taken yet.
+    void QueueFont(const QFont &font, bool accepted = true);
+    // Queued answers, inputs, colours, folders and fonts no dialog has taken yet.
     int UnusedAnswers() const
     {
-        return int(answers_.size() + inputs_.size() + colors_.size() + folders_.size());
+        return int(answers_.size() + inputs_.size() + colors_.size() + folders_.size() + fonts_.size());
     }
     const QList<ShownDialog> &Shown() const { return shown_; }
     QStringList ShownTexts() const;
@@ -76,6 +80,7 @@ private:
     QList<QPair<QString, bool>> inputs_;
     QList<QPair<QColor, bool>> colors_;
     QList<QPair<QString, bool>> folders_;
+    QList<QPair<QFont, bool>> fonts_;
     QList<ShownDialog> shown_;
     QString appTitle_;
 };

@@ -52,6 +52,19 @@ public:
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i);
     }
+    void setRow(int row, const QStringList &texts)
+    {
+        if (row < 0 || texts.isEmpty())
+            return;
+        if (texts.size() > cols_)
+            setCols(texts.size());
+        if (row >= cells_.size())
+            setRows(row + 1);
+        QVector<QString> &r = cells_[row];
+        for (int c = 0; c < texts.size(); ++c)
+            r[c] = texts[c];
+        emit dataChanged(index(row, 0), index(row, texts.size() - 1));
+    }
     void setRows(int n)
     {
         n = std::max(n, 0);
@@ -120,6 +133,7 @@ void TStringGrid::SetRowCount(int n) { model_->setRows(n); }
 QString TStringGrid::Cells(int col, int row) const { return model_->get(col, row); }
 void TStringGrid::SetCell(int col, int row, const QString &text) { model_->set(col, row, text); }
 QStringList TStringGrid::Row(int row) const { return model_->rowList(row); }
+void TStringGrid::SetRow(int row, const QStringList &cells) { model_->setRow(row, cells); }
 void TStringGrid::ClearCells() { model_->clearAll(); }
 void TStringGrid::ClearRow(int row) { model_->clearRow(row); }
 

@@ -20,6 +20,10 @@ public:
     QString Cells(int col, int row) const;
     void SetCell(int col, int row, const QString &text);
     QStringList Row(int row) const;
+    // Writes the row's cells from column 0 on in one step (one repaint of the
+    // row, as a walk done by code must not repaint cell by cell); cells after
+    // the given ones keep their text.
+    void SetRow(int row, const QStringList &cells);
     // Empties every cell (the size stays).
     void ClearCells();
     void ClearRow(int row);

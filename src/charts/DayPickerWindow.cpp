@@ -1,0 +1,131 @@
+#include "charts/DayPickerWindow.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+
+#include "core/MainState.h"
+#include "core/UnitBar.h"
+#include "master/UnitSetDay.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Calendar.h"
+#include "platform/ui/Panel.h"
+#include "platform/ui/ResizeKit.h"
+
+namespace {
+
+const QColor kBlue(75, 112, 188);
+
+void applyBoxes(ui::TFamily<QCheckBox> &boxes, const std::array<charts::TDayBox, 31> &layout)
+{
+    for (int n = 1; n <= 31; ++n) {
+        boxes(n)->setEnabled(layout[n - 1].enabled);
+        boxes(n)->setVisible(layout[n - 1].visible);
+    }
+}
+
+}  // namespace
+
+TDayPickerWindow::TDayPickerWindow(const QString &name)
+{
+    setObjectName(name);
+    SetCaption(QStringLiteral("勤務時間帯グラフ作成日付選択"));
+    SetClientSize(639, 367);
+    setFixedSize(size());
+    SetStayOnTop(true);
+
+    const ui::TBuilder b(this);
+    Panel1 = b.Panel(QStringLiteral("Panel1"), QString(), QRect(0, 0, 639, 367), ui::TLook().Back(QColor(230, 230, 230)));
+    Panel1->SetBevel(ui::TPanel::Bevel::Raised);
+    const ui::TBuilder in(Panel1);
+    const ui::TLook groupLook = ui::TLook().Color(kBlue);
+    GroupBox1 = in.GroupBox(QStringLiteral("GroupBox1"), QStringLiteral("■ 「開始月」の勤務時間帯日付選択"),
+                            QRect(24, 32, 593, 137), groupLook);
+    GroupBox2 = in.GroupBox(QStringLiteral("GroupBox2"), EndGroupCaption(), QRect(24, 192, 593, 137), groupLook);
+
+    const ui::TLook dayLook = ui::TLook().Bold().Color(kBlue);
+    auto place = [](int n) { return QRect(24 + 56 * ((n - 1) % 10), 32 + 24 * ((n - 1) / 10), 49, 17); };
+    auto make = [&dayLook](QWidget *parent, const QString &boxName, int n) {
+        QCheckBox *box = ui::TBuilder(parent).CheckBox(boxName, QStringLiteral("%1-日").arg(n), QRect(), dayLook);
+        // A day outside the period is greyed as well as refused.
+        QPalette p = box->palette();
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(QPalette::Disabled, role, QColor(160, 160, 160));
+        box->setPalette(p);
+        return box;
+    };
+    CheckBox.Build(GroupBox1, place, make);
+    CkBox.Build(GroupBox2, place, make);
+    for (ui::TFamily<QCheckBox> *f : {&CheckBox, &CkBox})
+        f->Connect(&QCheckBox::clicked, this, [this](int group, int day) { DayClick(group, day); });
+    CenterOnDesktop();
+    ui::TResizeKit::Attach(this);
+}
+
+QString TDayPickerWindow::EndGroupCaption()
+{
+    return QStringLiteral("▼ 「終了月」の勤務時間帯日付選択");
+}
+
+QString TDayPickerWindow::DayRedrawError()
+{
+    return QStringLiteral("▼ ユーザ指定，勤務時間帯時系列テキスト・グラフ作成処理時エラー\r\n\r\n□ 開発元にご連絡ください．．．");
+}
+
+void TDayPickerWindow::FormCreate()
+{
+    StartMonthPick = 0;
+}
+
+void TDayPickerWindow::FormShow()
+{
+    // Every opening offers again what the last one took away: a day drawn
+    // before can be drawn again.
+    for (ui::TFamily<QCheckBox> *f : {&CheckBox, &CkBox})
+        for (QCheckBox *box : *f) {
+            box->setChecked(false);
+            box->setEnabled(true);
+            box->setVisible(true);
+        }
+    const charts::TKeptPeriod &p = Period();
+    const charts::TMonthDays days =
+        charts::PeriodMonthDays(p.StartYear, p.StartMonth, p.EndYear, p.EndMonth, MainState->CCalendar1->Date());
+    layout_ = charts::DayPickerLayout(SameMonth == 1, charts::PanelDay(FormSetDay->PanelSday->Caption()),
+                                      charts::PanelDay(FormSetDay->PanelEday->Caption()), days.start, days.end);
+    applyBoxes(CheckBox, layout_.startMonth);
+    applyBoxes(CkBox, layout_.endMonth);
+    GroupBox2->setVisible(layout_.endGroupVisible);
+}
+
+void TDayPickerWindow::FormHide()
+{
+    GroupBox2->setVisible(true);
+    GroupBox2->setTitle(EndGroupCaption());
+    StartMonthPick = 0;
+}
+
+void TDayPickerWindow::FormClose()
+{
+    Hide();
+    View()->Show();
+}
+
+void TDayPickerWindow::DayClick(int group, int day)
+{
+    (group == 1 ? CheckBox : CkBox)(day)->setEnabled(false);
+    PickedDay = day;
+    StartMonthPick = group == 1 ? 1 : 0;
+    Render();
+}
+
+int TDayPickerWindow::PickedYear() const
+{
+    const int year = StartMonthPick ? Period().StartYear : Period().EndYear;
+    return year > 0 ? year : MainState->CCalendar1->Year();
+}
+
+void TDayPickerWindow::Finish()
+{
+    FormBar->Hide();
+    Hide();
+    View()->Show();
+}

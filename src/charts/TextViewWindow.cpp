@@ -1,0 +1,153 @@
+#include "charts/TextViewWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+#include "charts/UnitTerm.h"
+#include "charts/repUnitGraphT.h"
+#include "core/MainState.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ResizeKit.h"
+
+namespace {
+
+constexpr int kClientWidth = 1006;
+constexpr int kClientHeight = 676;
+
+}  // namespace
+
+TTextViewWindow::TTextViewWindow(const QString &name, const QString &caption, const QColor &ground)
+{
+    setObjectName(name);
+    SetCaption(caption);
+    SetColor(ground);
+
+    MainMenu1 = new QMenuBar(this);
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    MainMenu1->setNativeMenuBar(false);
+    // The menu bar keeps the system's colours on the view's dark ground.
+    QPalette menuColours = MainMenu1->palette();
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
+        menuColours.setColor(role, QApplication::palette().color(role));
+    MainMenu1->setPalette(menuColours);
+    MainMenu1->setAutoFillBackground(true);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+
+    RichEdit1 = new QPlainTextEdit(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(104, 0, 897, 665);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setFrameShape(QFrame::NoFrame);
+    RichEdit1->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
+    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
+    font.setPixelSize(15);
+    RichEdit1->setFont(font);
+    QPalette pal = RichEdit1->palette();
+    pal.setColor(QPalette::Base, ground);
+    pal.setColor(QPalette::Text, Qt::yellow);
+    RichEdit1->setPalette(pal);
+    RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(RichEdit1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &at) { OpenPopup(true, RichEdit1->mapToGlobal(at)); });
+}
+
+void TTextViewWindow::FinishLayout()
+{
+    const int menuHeight = MainMenu1->sizeHint().height();
+    MainMenu1->setGeometry(0, 0, kClientWidth, menuHeight);
+    RichEdit1->move(104, menuHeight);
+    SetClientSize(kClientWidth, kClientHeight + menuHeight);
+    CenterOnDesktop();
+    ui::TResizeKit::Attach(this);
+}
+
+QAction *TTextViewWindow::AddItem(QMenu *menu, const QString &name, const QString &caption,
+                                  const std::function<void()> &handler, const QKeySequence &shortcut)
+{
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+        addAction(a);
+    }
+    connect(a, &QAction::triggered, this, handler);
+    return a;
+}
+
+void TTextViewWindow::SetLines(const QStringList &lines)
+{
+    lines_ = lines;
+    RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void TTextViewWindow::ClearLines()
+{
+    lines_.clear();
+    RichEdit1->clear();
+}
+
+void TTextViewWindow::OpenPopup(bool overPane, const QPoint &globalAt)
+{
+    popupOnPane_ = overPane;
+    PopupMenu1->popup(globalAt);
+}
+
+void TTextViewWindow::contextMenuEvent(QContextMenuEvent *event)
+{
+    OpenPopup(false, event->globalPos());
+}
+
+void TTextViewWindow::SelectAllOnPane()
+{
+    if (popupOnPane_)
+        RichEdit1->selectAll();
+}
+
+void TTextViewWindow::CopyFromPane()
+{
+    if (popupOnPane_)
+        RichEdit1->copy();
+}
+
+void TTextViewWindow::PrinterSetup()
+{
+    if (!MainState->PrinterSetup() && MainState->PrinterReady == 0)
+        ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+}
+
+void TTextViewWindow::PrintPane(const QString &title, const QList<QAction *> &printItems)
+{
+    for (QAction *a : printItems)
+        a->setEnabled(false);
+    if (MainState->PrinterReady == 1)
+        FormTerm->LineReport()->Print(Lines(), title);
+    else
+        ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
+    for (QAction *a : printItems)
+        a->setEnabled(true);
+}
+
+void TTextViewWindow::Back()
+{
+    BackToMain();
+}
+
+void TTextViewWindow::FormShow()
+{
+    RichEdit1->move(104, MainMenu1->height());
+}
+
+void TTextViewWindow::FormClose()
+{
+    BackToMain();
+}

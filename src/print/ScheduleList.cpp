@@ -1,0 +1,230 @@
+#include "print/ScheduleList.h"
+#include "core/Tables.h"
+
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
+
+namespace schedlist {
+
+namespace {
+
+const QString kId = field::ManageId;
+const QString kStatus = field::Status;
+const QString kEmployed = QStringLiteral("就業中");
+
+}  // namespace
+
+bool ValidTarget(qint8 type) { return type >= AllEmployed && type <= ByEmployeeCode; }
+
+QString TargetField(qint8 type)
+{
+    switch (type) {
+    case ByKind:
+        return field::Kind;
+    case BySection:
+        return field::Section;
+    case ByStoreCode:
+        return field::StoreCode;
+    case ByEmployeeCode:
+        return field::EmployeeCode;
+    default:
+        return QString();
+    }
+}
+
+quint32 EmployeesPerSheet(qint16 paperCode)
+{
+    switch (paperCode) {
+    case 3:
+        return 5;
+    case 4:
+        return 11;
+    case 6:
+        return 8;
+    case 7:
+    case 8:
+        return 10;
+    default:
+        return 0;
+    }
+}
+
+quint32 PaperEstimate(quint32 n, quint32 perSheet)
+{
+    if (perSheet == 0)
+        return 0;
+    return n / perSheet + (n % perSheet ? 1 : 0);
+}
+
+QString CountHeader(qint8 type, const QString &value)
+{
+    const QString shown = type == AllEmployed ? QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷") : value;
+    return QStringLiteral("☆ Print Out Target Data ⇒ [ ") + shown + QStringLiteral(" ]");
+}
+
+QString CountLine(quint32 n) { return QStringLiteral("■ Total Data Count ⇒ %1 名").arg(n); }
+
+QString CorrectionLine(quint32 n) { return QStringLiteral("【修正】 Total Data Count ⇒ %1 名").arg(n); }
+
+QString RightsNotice() { return QStringLiteral("Copyright (C) Marlune  All Rights Reserved."); }
+
+QStringList CountSummary(const QString &header, quint32 n)
+{
+    auto sheets = [n](const char *head, qint16 paper) {
+        return QString::fromUtf8(head) + QString::number(PaperEstimate(n, EmployeesPerSheet(paper))) +
+               QStringLiteral(" 枚");
+    };
+    return {QString(),
+            header,
+            QString(),
+            CountLine(n),
+            QString(),
+            sheets("◇ A4 Paper Count （時間版） ⇒ ", 3),
+            sheets("◇ A4 Paper Count （出勤版） ⇒ ", 4),
+            QStringLiteral("--------------------------------"),
+            sheets("◇ B4 Paper Count （時間版） ⇒ ", 6),
+            sheets("◇ B4 Paper Count （出勤版） ⇒ ", 7),
+            sheets("◇ B4 Paper Count （簡易版） ⇒ ", 8),
+            QString(),
+            QStringLiteral("- KOV Velmora Print System -"),
+            RightsNotice()};
+}
+
+QString TargetCaption(const QString &targetItem, qint8 type, const QString &value)
+{
+    switch (type) {
+    case AllEmployed:
+        return targetItem + QStringLiteral("：就業中全件");
+    case ByKind:
+    case BySection:
+        return targetItem + QStringLiteral("：") + value;
+    case ByStoreCode:
+    case ByEmployeeCode:
+        return targetItem + QStringLiteral(" ＜") + value + QStringLiteral("＞");
+    default:
+        return targetItem + QStringLiteral("障害発生！開発元にご連絡ください．．．");
+    }
+}
+
+QString DayText(const QVariant &day)
+{
+    if (day.isNull() || !day.isValid())
+        return QStringLiteral("-");
+    const QString text = QString::number(day.toInt());
+    return text == QLatin1String("99") ? QStringLiteral("-") : text;
+}
+
+QString WeekText(const QVariant &week)
+{
+    const QString text = week.isNull() ? QString() : week.toString();
+    return text.isEmpty() ? QStringLiteral("-") : text;
+}
+
+QString BandText(const QVariant &time) { return time.isNull() ? QStringLiteral("-") : time.toString(); }
+
+QString MarkText(const QVariant &day, const QVariant &time)
+{
+    if (DayText(day) == QLatin1String("-"))
+        return QStringLiteral("-");
+    const QString text = time.isNull() ? QString() : time.toString();
+    if (text.isEmpty())
+        return QStringLiteral("-");
+    if (text == QStringLiteral("公休日"))
+        return QStringLiteral("☆");
+    if (text == QStringLiteral("休み"))
+        return QStringLiteral("×");
+    return QStringLiteral("〇");
+}
+
+QString DateText(int year, int month, int day) { return QStringLiteral("%1/%2/%3").arg(year).arg(month).arg(day); }
+
+QString PeriodText(int y1, int m1, int d1, int y2, int m2, int d2)
+{
+    return DateText(y1, m1, d1) + QStringLiteral(" ～ ") + DateText(y2, m2, d2);
+}
+
+QString Bracketed(const QString &caption, int n, const QString &close)
+{
+    return caption + QLatin1Char('[') + QString::number(n) + close;
+}
+
+bool IsTarget(db::TTable *master, qint8 type, const QString &value)
+{
+    if (!ValidTarget(type) || master->FieldByName(kStatus).AsString() != kEmployed)
+        return false;
+    const QString field = TargetField(type);
+    return field.isEmpty() || master->FieldByName(field).AsString() == value;
+}
+
+bool LookUp(db::TTable *table, const QString &id)
+{
+    table->SetFiltered(false);
+    table->First();
+    table->SetFiltered(true);
+    table->SetFilter(kId, id);
+    return table->FindFirst();
+}
+
+QList<db::TTable *> CountedTables()
+{
+    return {DataModule1->kovsystemdb21, DataModule1->kovsystemdb24, DataModule1->kovsystemdb22,
+            DataModule1->vuvadovudor20};
+}
+
+QList<db::TTable *> ListTables()
+{
+    return {DataModule1->kovsystemdb01, DataModule1->vuvadovudor20, DataModule1->kovsystemdb21,
+            DataModule1->kovsystemdb22, DataModule1->kovsystemdb24, DataModule1->kovsystemdb25};
+}
+
+void Rewind(const QList<db::TTable *> &tables)
+{
+    for (db::TTable *t : tables)
+        t->SetFiltered(false);
+    for (db::TTable *t : tables)
+        t->First();
+}
+
+quint32 CountTargets(qint8 type, const QString &value)
+{
+    db::TTable *master = DataModule1->kovsystemdb01;
+    const QList<db::TTable *> counted = CountedTables();
+    // The master first, then the summary and the three slot tables.
+    const QList<db::TTable *> five{master, DataModule1->vuvadovudor20, DataModule1->kovsystemdb21,
+                                   DataModule1->kovsystemdb22, DataModule1->kovsystemdb24};
+    for (db::TTable *t : five)
+        t->Open();
+    db::TQuietWalk quiet(five);
+
+    quint32 n = 0;
+    for (master->First(); !master->Eof(); master->Next()) {
+        if (!IsTarget(master, type, value))
+            continue;
+        const QString id = master->FieldByName(kId).AsString();
+        int hits = 0;
+        for (db::TTable *t : counted)
+            hits += LookUp(t, id) ? 1 : 0;
+        if (hits == counted.size())
+            ++n;
+    }
+    Rewind(five);
+    return n;
+}
+
+namespace {
+
+int summary(const QString &name) { return DataModule1->vuvadovudor20->FieldByName(name).AsInteger(); }
+
+}  // namespace
+
+QString SummaryStart() { return DateText(summary(field::StartYear), summary(field::StartMonth), summary(field::StartDay)) + QStringLiteral(" ～ "); }
+
+QString SummaryEnd() { return DateText(summary(field::EndYear), summary(field::EndMonth), summary(field::EndDay)); }
+
+QString SummaryPeriod() { return SummaryStart() + SummaryEnd(); }
+
+int SummaryFigure(const QString &name) { return summary(name); }
+
+int BreakMinutes() { return DataModule1->kovsystemdb25->FieldByName(field::BreakMinutes).AsInteger(); }
+
+}  // namespace schedlist

@@ -1,0 +1,27 @@
+#include "search/SearchRun.h"
+
+#include <QTextEdit>
+
+#include "core/MainState.h"
+#include "core/UnitDataModule.h"
+#include "search/SearchText.h"
+
+std::optional<TSearchOutcome> RunSearch(const TSearchRequest &request, TSearchProgress &progress,
+                                        const core::FailurePath &onFailure)
+{
+    QTextEdit *text = MainState->RichEditSearch;
+    std::optional<TSearchOutcome> outcome;
+    core::RunTableWork(
+        [&] {
+            // The sink goes (and the text is laid out) before any message of the failure path.
+            TSearchTextSink sink(text->document());
+            outcome = WriteSearchReport(TSearchTables::Of(*DataModule1), request, sink, &progress);
+        },
+        [&](const db::EDatabaseError &e) {
+            text->moveCursor(QTextCursor::End);
+            onFailure(e);
+        });
+    if (outcome)
+        text->moveCursor(QTextCursor::End);
+    return outcome;
+}

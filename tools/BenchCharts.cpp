@@ -1,0 +1,192 @@
+#include "BenchCharts.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "charts/StaffGathering.h"
+#include "charts/UnitScheView.h"
+#include "charts/UnitTerm.h"
+#include "charts/UnitTermDay.h"
+#include "master/UnitSetDay.h"
+#include "platform/ui/Panel.h"
+#include "core/MainState.h"
+#include "core/Tables.h"
+#include "core/UnitData.h"
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
+
+namespace {
+
+constexpr int kEmployees = 3000;
+
+void buildStaff(TDataModule1 &dm, const QString &dir)
+{
+    for (const db::TableDef &def : tables::Definitions())
+        db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
+    dm.Database1->SetDirectory(dir);
+    for (db::TTable *t : dm.OpenOrder())
+        t->Open();
+    for (int i = 1; i <= kEmployees; ++i) {
+        const QString id = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
+        db::TTable *m = dm.kovsystemdb01;
+        m->Append();
+        for (int f = 0; f < m->FieldCount(); ++f)
+            if (m->Fields(f).DataType() == db::FieldType::Text)
+                m->Fields(f).SetAsString(QStringLiteral("Nothing"));
+        m->FieldByName(field::ManageId).SetAsString(id);
+        m->FieldByName(field::Surname).SetAsString(QStringLiteral("姓%1").arg(i % 100));
+        m->FieldByName(field::GivenName).SetAsString(QStringLiteral("名%1").arg(i));
+        m->FieldByName(field::Status).SetAsString(QStringLiteral("就業中"));
+        m->FieldByName(field::Kind).SetAsString(QStringLiteral("正社員"));
+        m->Post();
+        dm.AppendScheduleRowSet(id);
+    }
+    // Every employee scheduled over a full month, with a main band.
+    db::TTable *s = dm.vuvadovudor20;
+    for (s->First(); !s->Eof(); s->Next()) {
+        s->Edit();
+        s->FieldByName(field::StartYear).SetAsInteger(2026);
+        s->FieldByName(field::StartMonth).SetAsInteger(5);
+        s->FieldByName(field::EndYear).SetAsInteger(2026);
+        s->FieldByName(field::EndMonth).SetAsInteger(5);
+        s->FieldByName(field::MainStartHour).SetAsInteger(9);
+        s->FieldByName(field::MainStartMinute).SetAsInteger(30);
+        s->FieldByName(field::MainEndHour).SetAsInteger(18);
+        s->Post();
+    }
+    for (db::TTable *t : {dm.kovsystemdb21, dm.kovsystemdb22}) {
+        for (t->First(); !t->Eof(); t->Next()) {
+            t->Edit();
+            for (int n = 1; n <= 31; ++n) {
+                if (t == dm.kovsystemdb21)
+                    t->Fields(n).SetAsInteger(n);
+                else
+                    t->Fields(n).SetAsString(QStringLiteral("09:00 - 18:00"));
+            }
+            t->Post();
+        }
+    }
+    QList<db::TTable *> all{dm.kovsystemdb01};
+    all << dm.ScheduleRowSetTables();
+    dm.Database1->CommitTogether(all);
+}
+
+// Runs a main-menu command as the user does, its window hidden before each
+// run (outside the timing); the median in milliseconds.
+double commandMs(const QString &item, ui::TForm *window)
+{
+    QAction *command = MainState->Item(item);
+    std::vector<double> times;
+    for (int i = 0; i < 9; ++i) {
+        window->Hide();
+        QElapsedTimer t;
+        t.start();
+        command->trigger();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+// Plain SQLite reading every column of the rows a command reads: the
+// employed staff (or everyone) and their rows in the schedule tables.
+double plainMs(const ChartsMedianMs &medianMs, const QString &dir, const QStringList &tables, int expectedRows)
+{
+    QList<sqlite3 *> handles;
+    for (const QString &table : tables) {
+        sqlite3 *h = nullptr;
+        sqlite3_open_v2(QDir(dir).filePath(table + QStringLiteral(".db")).toUtf8().constData(), &h,
+                        SQLITE_OPEN_READONLY, nullptr);
+        handles << h;
+    }
+    int rows = 0;
+    const double ms = medianMs([&] {
+        rows = 0;
+        volatile size_t sink = 0;
+        for (int t = 0; t < tables.size(); ++t) {
+            const QByteArray sql = (t == 0 ? QStringLiteral("SELECT * FROM kovsystemdb01 WHERE \"就業状態\" = '就業中' "
+                                                            "ORDER BY \"管理ID\"")
+                                           : QStringLiteral("SELECT * FROM %1 ORDER BY \"管理ID\"").arg(tables[t]))
+                                       .toUtf8();
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(handles[t], sql.constData(), -1, &st, nullptr);
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                ++rows;
+                for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                    const unsigned char *txt = sqlite3_column_text(st, c);
+                    sink = sink + (txt ? txt[0] : 0);
+                }
+            }
+            sqlite3_finalize(st);
+        }
+    });
+    for (sqlite3 *h : handles)
+        sqlite3_close(h);
+    return rows == expectedRows ? ms : -1;
+}
+
+void line(const char *name, double ours, double plain)
+{
+    if (plain <= 0) {
+        std::fprintf(stderr, "dienvo-bench: plain SQLite did not read the rows of %s\n", name);
+        return;
+    }
+    std::printf("bench %s: %.2f ms median (%d employees), plain SQLite %.2f ms, ratio %.2f\n", name, ours, kEmployees,
+                plain, ours / plain);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void BenchGather(const ChartsMedianMs &medianMs)
+{
+    QTemporaryDir tmp;
+    TDataModule1 *dm = DataModule1;
+    const QString oldDir = dm->Database1->Directory();
+    for (db::TTable *t : dm->OpenOrder())
+        t->Close();
+    buildStaff(*dm, tmp.path());
+    const QStringList timeBandTables{QStringLiteral("kovsystemdb01"), QStringLiteral("vuvadovudor20"),
+                                     QStringLiteral("kovsystemdb21"), QStringLiteral("kovsystemdb22")};
+    const QStringList periodTables = timeBandTables + QStringList{QStringLiteral("kovsystemdb24")};
+
+    // The time-band text view: gathering, text, the view shown.
+    const double gather = commandMs(QStringLiteral("Ngraph2"), FormTerm);
+    const int lines = FormTerm->Lines().size();
+    FormTerm->Hide();
+    if (lines != kEmployees + 14 || !charts::PeriodMismatches(*FormData->StringGridDay).isEmpty()) {
+        std::fprintf(stderr, "dienvo-bench: the gathering made %d lines\n", lines);
+        return;
+    }
+    line("gather", gather, plainMs(medianMs, tmp.path(), timeBandTables, 4 * kEmployees));
+
+    // The schedule list of everyone, and the work-period view.
+    const double list = commandMs(QStringLiteral("NscheList"), FormScheView);
+    const int listLines = FormScheView->RichEdit1->blockCount();
+    FormScheView->Hide();
+    FormSetDay->PanelSday->SetCaption(QStringLiteral("1"));
+    FormSetDay->PanelEday->SetCaption(QStringLiteral("31"));
+    const double period = commandMs(QStringLiteral("NscheGraph"), FormTermDay);
+    const int periodLines = FormTermDay->Lines().size();
+    FormTermDay->Hide();
+    if (listLines < 3 * kEmployees || periodLines != kEmployees + 15) {
+        std::fprintf(stderr, "dienvo-bench: the list made %d lines, the work-period view %d\n", listLines, periodLines);
+        return;
+    }
+    const double plainPeriod = plainMs(medianMs, tmp.path(), periodTables, 5 * kEmployees);
+    line("schedule list", list, plainPeriod);
+    line("work period", period, plainPeriod);
+
+    for (db::TTable *t : dm->OpenOrder())
+        t->Close();
+    dm->Database1->SetDirectory(oldDir);
+}
