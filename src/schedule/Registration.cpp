@@ -3,6 +3,7 @@
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
+#include "schedule/WorkSpan.h"
 
 namespace sched {
 
@@ -37,15 +38,6 @@ void nameSundayWeek(TSlotGrid &grid, int row)
 }
 
 }  // namespace
-
-std::optional<int> WholeNumber(const QString &text)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
 
 std::optional<bool> TwoMonthFromPanels(const QString &month, const QString &month2)
 {

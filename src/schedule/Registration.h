@@ -39,10 +39,6 @@ struct TDayRow {
 };
 using TMonthRows = std::array<TDayRow, 31>;
 
-// A caption or cell read as a whole number (blanks around it ignored);
-// nothing when it is not one.
-std::optional<int> WholeNumber(const QString &text);
-
 // The period kind from the two month panels: true for a period over two
 // months; nothing when a panel holds no whole number.
 std::optional<bool> TwoMonthFromPanels(const QString &month, const QString &month2);
