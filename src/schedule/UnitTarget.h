@@ -136,6 +136,8 @@ public:
     void N4Click();
     void N6Click();
     void N7Click();
+    // Opens the time-band correction form for the chosen employee.
+    void N10Click();
     void NhelpClick();
     void Timer1Timer();
     void Timer2Timer();

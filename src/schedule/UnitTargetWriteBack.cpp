@@ -1,10 +1,13 @@
 // The creation form's write-back: after a registration or a correction, the
 // period's working hours and wage total, the summary record and its history
 // record, from the rows the entry form or the correction form left in the
-// working grids.
+// working grids; and the opening of the correction form, which ends in it.
 #include <QProgressBar>
+#include <QToolButton>
 
 #include "core/Recovery.h"
+#include "master/UnitSetDay.h"
+#include "platform/ui/Panel.h"
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
@@ -65,4 +68,40 @@ void TFormTarget::TimerWorkChgTimer()
         return;
     }
     Busy = 0;
+}
+
+void TFormTarget::N10Click()
+{
+    if (Busy == 1) {
+        ui::ShowMessage(QStringLiteral("■ 処理中！．．．．．．．"));
+        return;
+    }
+    if (FormSetDay->PanelSday->Caption() == QLatin1String("0") || FormSetDay->PanelEday->Caption() == QLatin1String("0")) {
+        ui::MessageDlg(QStringLiteral("【初期設定必要】\r\n\r\n当該機能を実行するには，ｽｹｼﾞｭｰﾙ関連初期設定の「勤務開始・終了日設定」項目で，"
+                                      "スケジュール開始日・終了日の初期設定が必要です．\r\n\r\n初期設定完了後，再度実行してください．"
+                                      "\r\n\r\n機能起動拒否！"),
+                       ui::MsgType::Warning, ui::mbOK);
+        return;
+    }
+    if (TargetId.isEmpty() || TargetName.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("▽ スケジュールング対象の従業員を選択してください．．．"));
+        return;
+    }
+    // The answer is the user's; the stored period is not asked.
+    const bool same =
+        ui::MessageDlg(QStringLiteral("■ スケジュール「開始月」と「終了月」が同一月ですか？\r\n\r\n□ 同一月なら 【はい】 を選択．"
+                                      "\r\n\r\n□ 異なる月なら 【いいえ】 を選択．"),
+                       ui::MsgType::Information, ui::mbYes | ui::mbNo) == ui::mrYes;
+    FormTimeChg->SameMonth = same ? 1 : 0;
+    ui::ShowMessage(same ? QStringLiteral("◆ スケジュールの開始・終了 【月】 は同一月と決定．")
+                         : QStringLiteral("◆ スケジュールの開始・終了 【月】 は異なる月と決定．"));
+    if (TargetId.isEmpty() || TargetName.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("▽ 時間帯臨時修正対象の従業員を選択してください．．．"));
+        return;
+    }
+    ListBox1->setEnabled(false);
+    ListBox2->setEnabled(false);
+    SpeedButtonGo->setEnabled(false);
+    WriteMode = 1;
+    FormTimeChg->Show();
 }

@@ -3,85 +3,18 @@
 // slots, default hours, summary and history records it leaves in the table
 // files, the creation form's lists, counters and memo, the processed list, and
 // what a real SQLite failure in any step leaves behind.
-#include <QFile>
-#include <QGroupBox>
-#include <QProgressBar>
-#include <QToolButton>
-
-#include "core/MainState.h"
-#include "core/UnitDataModule.h"
-#include "core/UnitLog.h"
-#include "core/Tables.h"
-#include "platform/db/Table.h"
-#include "platform/ui/Memo.h"
-#include "schedule/UnitEndList.h"
-#include "tst_schedule_fixture.h"
+#include "tst_registration_fixture.h"
 
 using namespace fixture;
 
 namespace {
 
 const QString kConfirmTail = QStringLiteral("＞ \r\n\r\n□ 勤務シフト・スケジュールを作成登録処理を完了します．\r\n\r\n▼ 本当によろしいですか？");
-const QString kFinishFailed = QStringLiteral("ERROR-No.2+0-1-2-3+20_：開発元にご連絡ください．．．");
-const QString kWriteBackFailed = QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．");
-const QString kTotalsLost =
-    QStringLiteral("▼ スケジュールは登録済みですが，勤務時間等の集計登録に失敗しました．．．開発元にご連絡ください．");
 const QString kHyphens = QString(69, QLatin1Char('-'));
 const QString kBand = QStringLiteral("9:0 - 18:0");
 
-// An employee whose schedule rows are lost (the master row and default
-// hours remain).
-void dropScheduleRows(const QString &id)
-{
-    TDataModule1 *dm = DataModule1;
-    const QList<db::TTable *> tables{dm->kovsystemdb21, dm->kovsystemdb22, dm->kovsystemdb23, dm->kovsystemdb24};
-    for (db::TTable *t : tables) {
-        QVERIFY(tables::LocateEmployee(t, id));
-        t->Delete();
-        t->SetFiltered(false);
-    }
-    dm->Database1->CommitTogether(tables);
-}
-
-// The employee of the name list's row chosen, the preview run, the break
-// confirmed and the period set: Go opens the entry form.
-void goFor(int row, const QStringList &period, const QString &rest = QStringLiteral("60"))
-{
-    ChooseEmployee(row);
-    PICK(FormTarget, "ComboBoxRest", rest);
-    SetPeriodPanels(period);
-    CLICK(FormTarget, "SpeedButtonGo");
-    QVERIFY(FormSchedule->isVisible());
-}
-
-// The finish button clicked and the question answered.
-void finish(ui::ModalResult answer = ui::mrOk)
-{
-    ui::Dialogs::Instance().QueueAnswer(answer);
-    CLICK(FormSchedule, "SpeedBtnFin");
-}
-
-QString file(const TestApp &app, const QString &table) { return app.FilePath(table + QStringLiteral(".db")); }
-
-QStringList row(const TestApp &app, const QString &table, const QString &id, int keyColumn = 0)
-{
-    for (const QStringList &r : FileRows(file(app, table), table))
-        if (r.value(keyColumn) == id)
-            return r;
-    return {};
-}
-
-class Registering : public Rig {
-public:
-    explicit Registering(const QList<Employee> &staff = Staff()) : Rig(TestApp::Today(), staff) { OPEN_CREATION_FORM(); }
-    QMap<QString, QString> files() const { return DataFilesContent(app.StartDir()); }
-    void refuse(const QString &table, const char *when)
-    {
-        ExecSqlChecked(file(app, table),
-                       QStringLiteral("CREATE TRIGGER refuse BEFORE %1 ON %2 BEGIN SELECT RAISE(ABORT,'x'); END;")
-                           .arg(QLatin1String(when), table));
-    }
-};
+QString file(const TestApp &app, const QString &table) { return TableFile(app, table); }
+QStringList row(const TestApp &app, const QString &table, const QString &id) { return FileRow(app, table, id); }
 
 }  // namespace
 
@@ -94,12 +27,12 @@ private slots:
     void registersAMonth()
     {
         Registering r;
-        goFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
         ClickTick(FormSchedule->CheckBox(3));
         PICK(FormSchedule, "ComboBox10", "08:00 - 17:00");
         r.app.ClearShown();
         const int pending = FormEndList->Memo1->LineCount();
-        finish();
+        Finish();
         QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("★ 修正・変更等がなければ，\r\n\r\n ☆ ＜A000001：山田 太郎") + kConfirmTail});
 
         const QString id = QStringLiteral("A000001");
@@ -166,9 +99,9 @@ private slots:
         FormSchedule->CheckBox(28)->setEnabled(false);
         FormSchedule->ComboBox(28)->setEnabled(false);
         FormTarget->HolidaysSet = 1;
-        goFor(0 + 1, {"2024", "4", "26", "2024", "5", "25"}, QStringLiteral("45"));
+        GoFor(0 + 1, {"2024", "4", "26", "2024", "5", "25"}, QStringLiteral("45"));
         ClickTick(FormSchedule->CkBox(3));
-        finish();
+        Finish();
         FormTarget->TimerWorkChgTimer();
         const QString id = QStringLiteral("A000002");
         const QStringList days = row(r.app, "kovsystemdb21", id).mid(1);
@@ -188,15 +121,15 @@ private slots:
     void cancelChangesNothing()
     {
         Registering r;
-        goFor(0, {"2024", "4", "1", "2024", "4", "30"});
-        const QMap<QString, QString> before = r.files();
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        const QMap<QString, QString> before = r.Files();
         const QStringList grid = FormData->StringGridMT->Row(0);
         r.app.ClearShown();
-        finish(ui::mrCancel);
+        Finish(ui::mrCancel);
         QCOMPARE(r.app.ShownTexts().last(), QStringLiteral("▽ 作成完了キャンセル．．．"));
         QVERIFY(FormSchedule->isVisible());
         QCOMPARE(FormSchedule->Registered, quint8(0));
-        QCOMPARE(r.files(), before);
+        QCOMPARE(r.Files(), before);
         QCOMPARE(FormData->StringGridMT->Row(0), grid);
         QCOMPARE(FormTarget->ListBox1->Count(), 3);
         QCOMPARE(FormTarget->TargetName, QStringLiteral("山田 太郎"));
@@ -206,7 +139,7 @@ private slots:
     void refusedWhileTheLayoutRuns()
     {
         Registering r;
-        goFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
         r.app.ClearShown();
         FormSchedule->ShowBusy = 1;
         CLICK(FormSchedule, "SpeedBtnFin");
@@ -228,13 +161,13 @@ private slots:
     {
         QFETCH(QString, table);
         Registering r;
-        goFor(0, {"2024", "4", "1", "2024", "4", "30"});
-        r.refuse(table, "UPDATE");
-        const QMap<QString, QString> before = r.files();
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        r.Refuse(table, "UPDATE");
+        const QMap<QString, QString> before = r.Files();
         r.app.ClearShown();
-        finish();
+        Finish();
         QCOMPARE(r.app.ShownTexts().mid(1), QStringList{kFinishFailed});
-        QCOMPARE(r.files(), before);
+        QCOMPARE(r.Files(), before);
         QVERIFY(!FormSchedule->isVisible());
         QVERIFY(!FormTarget->isVisible());
         QVERIFY(MainWindow()->isVisible());
@@ -250,7 +183,7 @@ private slots:
     void missingRowsRefused()
     {
         Registering r;
-        dropScheduleRows(QStringLiteral("SA000004"));
+        DropScheduleRows(QStringLiteral("SA000004"));
         ClickRow(FormTarget->ListBox2, 2);  // 田中 美咲
         PICK(FormTarget, "ComboBoxSHour", "9");
         PICK(FormTarget, "ComboBoxSMini", "00");
@@ -259,11 +192,11 @@ private slots:
         PICK(FormTarget, "ComboBoxRest", "60");
         SetPeriodPanels({"2024", "4", "1", "2024", "4", "30"});
         CLICK(FormTarget, "SpeedButtonGo");
-        const QMap<QString, QString> before = r.files();
+        const QMap<QString, QString> before = r.Files();
         r.app.ClearShown();
-        finish();
+        Finish();
         QCOMPARE(r.app.ShownTexts().mid(1), QStringList{kFinishFailed});
-        QCOMPARE(r.files(), before);
+        QCOMPARE(r.Files(), before);
     }
 
     // The last employee of the list: the counters turn red and blink, the
@@ -271,8 +204,8 @@ private slots:
     void lastEmployee()
     {
         Registering r({Staff().first()});
-        goFor(0, {"2024", "4", "1", "2024", "4", "30"});
-        finish();
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        Finish();
         QCOMPARE(FormTarget->PnlCnt->Caption(), QStringLiteral("1"));
         QCOMPARE(FormTarget->PnlEndCnt->Caption(), QStringLiteral("1"));
         QCOMPARE(FormTarget->PnlCnt->Color(), QColor(Qt::red));
@@ -302,11 +235,11 @@ private slots:
         QFETCH(QString, hours);
         QFETCH(int, history);
         Registering r;
-        goFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
         PICK(FormSchedule, "ComboBox10", "08:00 - 17:00");
         ClickTick(FormSchedule->CheckBox(3));
-        finish();
-        r.refuse(table, table == QLatin1String("vuvadovudor20") ? "UPDATE" : "INSERT");
+        Finish();
+        r.Refuse(table, table == QLatin1String("vuvadovudor20") ? "UPDATE" : "INSERT");
         r.app.ClearShown();
         FormTarget->TimerWorkChgTimer();
         QCOMPARE(r.app.ShownTexts(), QStringList{kWriteBackFailed});
@@ -335,13 +268,13 @@ private slots:
         QFETCH(bool, historyFails);
         QFETCH(QString, message);
         Registering r;
-        goFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
         if (historyFails)
-            r.refuse(QStringLiteral("vuvadovudor20b"), "INSERT");
+            r.Refuse(QStringLiteral("vuvadovudor20b"), "INSERT");
         // The master file gone: the refresh cannot open it again.
         QVERIFY(QFile::rename(file(r.app, "kovsystemdb01"), file(r.app, "kovsystemdb01") + ".away"));
         r.app.ClearShown();
-        finish();
+        Finish();
         QCOMPARE(r.app.ShownTexts().mid(1), QStringList{message});
         QCOMPARE(row(r.app, "kovsystemdb22", "A000001").value(1), kBand);
         // The summary is committed before its history record.
@@ -356,7 +289,7 @@ private slots:
     void finishButtonHover()
     {
         Registering r;
-        goFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
         QTest::mouseMove(FormSchedule->SpeedBtnFin);
         QCOMPARE(FormSchedule->SpeedBtnFin->text(), QStringLiteral("【確定】 山田 太郎"));
         QTest::mouseMove(FormSchedule->GroupBoxCtrl, QPoint(4, 30));
