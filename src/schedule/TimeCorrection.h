@@ -3,6 +3,7 @@
 // correction form offers, what its memo shows of the stored schedule, the slot
 // a ticked day stands for, the counts after a correction and the texts that
 // report it, and the write of the corrected bands.
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -48,6 +49,11 @@ QString NoScheduleMessage(const QString &name);
 // the start month, the last for one of the end month. Nothing when no slot of
 // the stored schedule holds the day.
 std::optional<int> CorrectionSlot(const TSlotTexts &days, int day, bool startMonth);
+// The slot (0 to 30) that holds a date, the stored period starting in the
+// month of storedStart: the slots run through that month and go on into the
+// next where their day numbers start again. Nothing when no slot holds it (a
+// day of a month the stored period does not reach included).
+std::optional<int> SlotOfDate(const TSlotTexts &days, const QDate &storedStart, const QDate &date);
 
 // The counts over the bands after a correction; an empty band becomes "-".
 TBandCounts CountBands(TSlotTexts &bands);

@@ -205,8 +205,18 @@ bool TFormTimeChg::LoadStoredSchedule()
 {
     TDataModule1 *dm = DataModule1;
     const QString id = FormTarget->TargetId;
+    storedStart_ = QDate();
     return core::RunTableWork(
         [&] {
+            db::TTable *summary = dm->vuvadovudor20;
+            {
+                db::TQuietWalk quiet({summary});
+                db::TFiltersOff filterOff({summary});
+                summary->Open();
+                if (tables::LocateEmployee(summary, id))
+                    storedStart_ = QDate(summary->FieldByName(field::StartYear).AsInteger(),
+                                         summary->FieldByName(field::StartMonth).AsInteger(), 1);
+            }
             const QList<QPair<db::TTable *, ui::TStringGrid *>> sources{{dm->kovsystemdb21, FormData->StringGridDay},
                                                                          {dm->kovsystemdb22, FormData->StringGridTime}};
             for (const auto &[table, grid] : sources) {
@@ -297,7 +307,14 @@ void TFormTimeChg::SpeedButtonGoClick()
     }
     const bool startMonth = StartMonthChosen == 1;
     const int day = SelectedDay;
-    const std::optional<int> slot = sched::CorrectionSlot(gridRow(FormData->StringGridDay), day, startMonth);
+    // The ticked box stands for a date of this month or the next; the slot
+    // holding that date is corrected, never a slot of the same day number in
+    // another month.
+    const QDate month = MainState->CCalendar1->Date().addMonths(startMonth ? 0 : 1);
+    const sched::TSlotTexts days = gridRow(FormData->StringGridDay);
+    const std::optional<int> slot =
+        storedStart_.isValid() ? sched::SlotOfDate(days, storedStart_, QDate(month.year(), month.month(), day))
+                               : sched::CorrectionSlot(days, day, startMonth);
     if (!slot) {
         // A day the stored schedule does not hold is no correction: the day
         // is released so that another can be chosen.

@@ -3,6 +3,7 @@
 // schedule given another band, each stored at once; closing it after a
 // correction hands the totals to the creation form's write-back.
 #include <QCheckBox>
+#include <QDate>
 
 #include "platform/ui/Family.h"
 #include "platform/ui/Form.h"
@@ -74,6 +75,9 @@ private:
     void ReadyForNextDay();
     void CorrectionFailed(int slot, const QString &oldBand);
 
+    // The month the stored period starts in, from its summary record; invalid
+    // when no period was ever written back.
+    QDate storedStart_;
     ui::TFamily<QCheckBox> checkBox_{QStringLiteral("CheckBox"), 1, 31, StartMonth};
     ui::TFamily<QCheckBox> ckBox_{QStringLiteral("CkBox"), 1, 31, EndMonth};
 };

@@ -263,6 +263,24 @@ private slots:
         QCOMPARE(FormTimeChg->Corrected, quint8(1));
     }
 
+    // With the whole months offered, a day of this month whose number the
+    // stored period holds in the next month is no slot of it: refused, the
+    // next month's day untouched; the next month's day itself is corrected.
+    void aDayOfAnotherMonthIsNotCorrected()
+    {
+        Correcting c;
+        FormSetDay->TakeValues({QStringLiteral("1"), QStringLiteral("31"), QStringLiteral("オン")});
+        c.Open();
+        const QStringList before = c.Bands();
+        correct(S, 10, QStringLiteral("休み"));
+        QCOMPARE(c.app.ShownTexts(), QStringList{kOutside});
+        QCOMPARE(c.Bands(), before);
+        c.app.ClearShown();
+        correct(E, 10, QStringLiteral("休み"));
+        QCOMPARE(c.app.ShownTexts(), QStringList{sched::CorrectionDoneMessage(false, 10)});
+        QCOMPARE(c.Bands().value(12), QStringLiteral("休み"));
+    }
+
     // Two days corrected (a band, and a working day to "休み"), the form
     // closed: the write-back in mode 1 keeps the stored period and main work
     // time and appends a history record.
