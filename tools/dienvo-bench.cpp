@@ -27,6 +27,7 @@
 #include "BenchCharts.h"
 #include "BenchPrint.h"
 #include "BenchPrintTarget.h"
+#include "BenchSchedule.h"
 #include "BenchSchedulePrint.h"
 #include "BenchEntry.h"
 #include "core/UnitAboutBox.h"
@@ -745,9 +746,12 @@ int main(int argc, char *argv[])
     CreateApplicationObjects();
     buildFolder(dir, 300);
 
+    // A cold connection, as at the program's start: the disconnection keeps
+    // no rows for the next opening.
     auto resetConnection = [] {
         for (db::TTable *t : DataModule1->OpenOrder())
             t->Close();
+        DataModule1->Database1->Close();
         MainState->DbConnected = 0;
     };
     const double ours = medianMs([] { MainState->TimerDBconTimer(); }, resetConnection);
@@ -826,6 +830,7 @@ int main(int argc, char *argv[])
     BenchPrintTarget(bigDir, [](const std::function<void()> &work) { return medianMs(work); });
     if (!BenchEntry(bigDir, medianMs))
         return 1;
+    BenchSchedule(bigDir, ids, [](const std::function<void()> &work) { return medianMs(work); });
     BenchGather([](const std::function<void()> &work) { return medianMs(work); });
 
     DestroyApplicationObjects();

@@ -95,19 +95,8 @@ void TDataModule1::CommitNewEmployee(const QString &id)
 {
     QList<db::TTable *> tables{kovsystemdb01};
     tables << ScheduleRowSetTables();
-    try {
+    Database1->WriteTogether(tables, [&] {
         kovsystemdb01->Post();
         AppendScheduleRowSet(id);
-        Database1->CommitTogether(tables);
-    } catch (...) {
-        for (db::TTable *t : tables) {
-            try {
-                if (t->Active())
-                    t->CancelUpdates();
-            } catch (const db::EDatabaseError &) {
-                // The table is closed by the caller's recovery in any case.
-            }
-        }
-        throw;
-    }
+    });
 }

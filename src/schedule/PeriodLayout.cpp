@@ -1,23 +1,14 @@
 #include "schedule/PeriodLayout.h"
 
+#include "schedule/WorkSpan.h"
+
 namespace sched {
-
-namespace {
-
-std::optional<int> whole(const QString &text)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-}  // namespace
 
 TPeriodLayout LayoutPeriod(const TPeriodTexts &p)
 {
     TPeriodLayout l;
-    const auto y1 = whole(p.year), m1 = whole(p.month), s = whole(p.day);
-    const auto y2 = whole(p.year2), m2 = whole(p.month2), e = whole(p.day2);
+    const auto y1 = WholeNumber(p.year), m1 = WholeNumber(p.month), s = WholeNumber(p.day);
+    const auto y2 = WholeNumber(p.year2), m2 = WholeNumber(p.month2), e = WholeNumber(p.day2);
     if (!y1 || !m1 || !s || !y2 || !m2 || !e)
         return l;
     l.startLength = DaysInMonth(*y1, *m1);

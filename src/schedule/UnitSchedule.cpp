@@ -33,7 +33,6 @@ namespace {
 
 const QString kRest = QStringLiteral("休み");
 const QString kCompanyHoliday = QStringLiteral("公休日");
-const QString kBusy = QStringLiteral("■ 処理中！．．．．．．．");
 constexpr int kMonths[] = {TFormSchedule::StartMonth, TFormSchedule::EndMonth};
 
 quint32 bgrOf(const QColor &c) { return quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16; }
@@ -96,6 +95,10 @@ TFormSchedule::TFormSchedule()
                                               .Back(ui::BgrColor(0x00C08000)).Hint(QStringLiteral("登録実行ボタン")));
     SpeedBtnFin->setCursor(Qt::PointingHandCursor);
     connect(SpeedBtnFin, &QToolButton::clicked, this, &TFormSchedule::SpeedBtnFinClick);
+    for (QWidget *w : {static_cast<QWidget *>(SpeedBtnFin), static_cast<QWidget *>(GroupBoxCtrl)}) {
+        w->setMouseTracking(true);
+        w->installEventFilter(this);
+    }
 
     const QDate today = core::Today();
     CCalendar1 = new ui::TCalendar(today, this);
@@ -465,18 +468,16 @@ void TFormSchedule::N_OffClick()
     FormEndList->Hide();
 }
 
-void TFormSchedule::SpeedBtnFinClick()
-{
-    if (ShowBusy == 1) {
-        ui::ShowMessage(kBusy);
-        return;
-    }
-}
-
 bool TFormSchedule::eventFilter(QObject *watched, QEvent *event)
 {
     // The bare background takes the focus from a day row the pointer left.
-    if (watched == PanelEscape && event->type() == QEvent::MouseMove)
-        PanelEscape->setFocus();
+    if (event->type() == QEvent::MouseMove) {
+        if (watched == PanelEscape)
+            PanelEscape->setFocus();
+        else if (watched == SpeedBtnFin)
+            SpeedBtnFinMouseMove();
+        else if (watched == GroupBoxCtrl)
+            GroupBoxCtrlMouseMove();
+    }
     return ui::TForm::eventFilter(watched, event);
 }

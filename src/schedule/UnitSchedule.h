@@ -11,6 +11,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/SelectCombo.h"
 #include "platform/ui/Timer.h"
+#include "schedule/Registration.h"
 
 class QAction;
 class QFrame;
@@ -110,8 +111,14 @@ public:
     void N_OffClick();
     void SetEndListPreference(bool on);
     bool EndListPreference() const;
-    // The finish step's entry: for now only its refusal while the layout runs.
+    // The finish step: the day rows registered as the employee's schedule.
     void SpeedBtnFinClick();
+    void SpeedBtnFinMouseMove();
+    void GroupBoxCtrlMouseMove();
+    // Columns 1 and 2, and column 3, of the period slot grid from the day
+    // rows; false when the period's month panels hold no whole number.
+    bool CollectDayInputs();
+    bool AssignWeekdayNames();
 
     static QString Separator() { return QStringLiteral("------------"); }
 
@@ -122,6 +129,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The day rows of a month as the finish step reads them.
+    sched::TMonthRows DayRows(int month) const;
+    bool TwoMonthPeriod(bool *twoMonth) const;
     void BuildMenus();
     void BuildMonth(QGroupBox *box, int month);
     void LayoutFailed();

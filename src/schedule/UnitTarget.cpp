@@ -127,8 +127,7 @@ TFormTarget::TFormTarget()
     Timer1 = timer("Timer1", &TFormTarget::Timer1Timer);
     Timer2 = timer("Timer2", &TFormTarget::Timer2Timer);
     TimerWork = timer("TimerWork", &TFormTarget::TimerWorkTimer);
-    // Its handler, the write-back of the period's totals, belongs to the registration.
-    TimerWorkChg = timer("TimerWorkChg", nullptr);
+    TimerWorkChg = timer("TimerWorkChg", &TFormTarget::TimerWorkChgTimer);
 
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);
@@ -172,8 +171,7 @@ void TFormTarget::BuildMenus()
     N5->addSeparator()->setObjectName(QStringLiteral("N8"));
     N7 = action(N5, "N7", QStringLiteral("実労時間再計算実行"), &TFormTarget::N7Click);
     N9 = menu("N9", QStringLiteral("個別勤務時間帯修正"));
-    // Opening the time-band correction form belongs to the correction form.
-    N10 = action(N9, "N10", QStringLiteral("指定日個別時間帯修正"), nullptr);
+    N10 = action(N9, "N10", QStringLiteral("指定日個別時間帯修正"), &TFormTarget::N10Click);
     Nhelp = action(N9, "Nhelp", QStringLiteral("利用説明"), &TFormTarget::NhelpClick);
     Nhelp->setCheckable(true);
 }

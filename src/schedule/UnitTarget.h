@@ -126,10 +126,18 @@ public:
     void ComboBoxRestChange(int index);
     void SpeedButtonGoClick();
     void TimerWorkTimer();
+    // The write-back of the period's totals (TimerWorkChg's one-shot work).
+    void TimerWorkChgTimer();
+    // Its work without the timer and the failure display: the summary and
+    // history records from the working grids; false when the slots or the
+    // tables failed it.
+    bool WriteBackTotals();
     void N2Click();
     void N4Click();
     void N6Click();
     void N7Click();
+    // Opens the time-band correction form for the chosen employee.
+    void N10Click();
     void NhelpClick();
     void Timer1Timer();
     void Timer2Timer();

@@ -1,6 +1,7 @@
 #include "schedule/WorkPeriod.h"
 
 #include "platform/ui/Calendar.h"
+#include "schedule/WorkSpan.h"
 
 namespace sched {
 
@@ -10,17 +11,8 @@ const QString kOn = QStringLiteral("オン");
 
 QString num(int n) { return QString::number(n); }
 
-std::optional<int> whole(const QString &text)
-{
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
-
 // A panel read as a number by the quick rules: an unset panel counts 0.
-int value(const QString &text) { return whole(text).value_or(0); }
+int value(const QString &text) { return WholeNumber(text).value_or(0); }
 
 const QString kStartAfterEndYear = QStringLiteral("開始「年度」の方が，終了「年度」より後に設定されています！");
 const QString kStartAfterEndMonth = QStringLiteral("開始「月」の方が，終了「月」より後に設定されています！");
@@ -158,8 +150,8 @@ TPeriodPreset PresetWorkPeriod(const QString &s, const QString &e, const QString
 {
     TPeriodPreset r;
     r.panels = DefaultPeriodMonths(thisYear, thisMonth);
-    const auto sd = whole(s);
-    const auto ed = whole(e);
+    const auto sd = WholeNumber(s);
+    const auto ed = WholeNumber(e);
     if (!sd || !ed || *sd < 1 || *sd > 31 || *ed < 1 || *ed > 31)
         return r;
     r.pickersShown = false;
@@ -337,7 +329,7 @@ TPickResult PickEndDay(const TPeriodTexts &p, int day)
 std::optional<TMissingPanel> MissingPeriodPanel(const TPeriodTexts &p)
 {
     for (int i = 0; i < 6; ++i)
-        if (!whole(texts(p, i)))
+        if (!WholeNumber(texts(p, i)))
             return TMissingPanel{kPanels[i].picker, kPanels[i].mark + kPanels[i].name};
     return std::nullopt;
 }

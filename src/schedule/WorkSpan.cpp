@@ -13,6 +13,15 @@ std::optional<double> FiniteNumber(const QString &text)
     return v;
 }
 
+std::optional<int> WholeNumber(const QString &text)
+{
+    bool ok = false;
+    const int v = text.trimmed().toInt(&ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
 std::optional<TBand> ParseBand(const QString &text)
 {
     const int c1 = text.indexOf(QLatin1Char(':'));

@@ -14,6 +14,8 @@ struct TBand {
 // A decimal number, blanks around it ignored; nothing for an empty, non-numeric
 // or non-finite text.
 std::optional<double> FiniteNumber(const QString &text);
+// A whole number, blanks around it ignored; nothing for any other text.
+std::optional<int> WholeNumber(const QString &text);
 
 // "09:00 - 18:00", "9:0 - 18:0": the start hour up to the first ":", the start
 // minute up to the next "-", the end hour up to the next ":", the end minute

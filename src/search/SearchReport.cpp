@@ -46,16 +46,6 @@ QString Period(db::TTable *summary)
            Date3(summary, field::EndYear, field::EndMonth, field::EndDay);
 }
 
-// Positions the table on the employee's row under a filter on 管理ID.
-bool FindById(db::TTable *t, const QString &id)
-{
-    t->SetFiltered(false);
-    t->First();
-    t->SetFilter(field::ManageId, id);
-    t->SetFiltered(true);
-    return t->FindFirst();
-}
-
 class TRun {
 public:
     TRun(const TSearchTables &tables, const TSearchRequest &request, TSearchLineSink &sink, TSearchProgress *progress)
@@ -211,7 +201,7 @@ void TRun::ScheduleBlock(const QString &id, const QString &surname, const QStrin
     QString period;
     bool periodHeld = false;
     db::TTable *s = t_.summary;
-    if (FindById(s, id)) {
+    if (tables::LocateEmployee(s, id)) {
         Line();
         Line(kResultLine);
         Line(kWideRule);
@@ -242,7 +232,7 @@ void TRun::ScheduleBlock(const QString &id, const QString &surname, const QStrin
         {{t_.days, field::Day}, {t_.bands, field::Time}, {t_.rests, field::Rest}, {t_.weeks, field::Week}}};
     for (int col = 0; col < 4; ++col) {
         db::TTable *t = sources[col].first;
-        if (!FindById(t, id))
+        if (!tables::LocateEmployee(t, id))
             continue;
         for (int n = 1; n <= 31; ++n)
             grid[n - 1][col] = Text(t, sources[col].second(n));

@@ -222,6 +222,58 @@ private slots:
         QCOMPARE(t.RecordCount(), 0);
     }
 
+    // A table reopened takes back the rows it closed on only while the file
+    // is as they mirror it: a file changed or replaced behind its back, or
+    // committed to by another table object, is read again.
+    void reopeningReadsAChangedFile_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("written by plain SQLite") << "sql";
+        QTest::newRow("replaced by an older copy") << "copy";
+        QTest::newRow("committed to by another table object") << "other";
+        QTest::newRow("unchanged") << "none";
+    }
+
+    void reopeningReadsAChangedFile()
+    {
+        QFETCH(QString, change);
+        const QString file = path(QStringLiteral("t1.db"));
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        appendRow(t, QStringLiteral("A000001"), QStringLiteral("山田"));
+        t.CommitUpdates();
+        QVERIFY(QFile::copy(file, file + QStringLiteral(".old")));
+        appendRow(t, QStringLiteral("A000002"), QStringLiteral("佐藤"));
+        t.CommitUpdates();
+
+        QStringList expected{QStringLiteral("山田"), QStringLiteral("佐藤")};
+        if (change == QLatin1String("other")) {
+            // Both open; the other commits first, then this one: its rows miss
+            // the other's row although its own commit came last.
+            TTable other(db_.get(), keyedDef(QStringLiteral("t1")));
+            other.Open();
+            appendRow(other, QStringLiteral("A000003"), QStringLiteral("鈴木"));
+            other.CommitUpdates();
+            t.First();
+            t.Edit();
+            t.FieldByName(QStringLiteral("開始年")).SetAsInteger(2027);
+            t.Post();
+            t.CommitUpdates();
+            expected << QStringLiteral("鈴木");
+        }
+        t.Close();
+        if (change == QLatin1String("sql")) {
+            ExecSqlChecked(file, QStringLiteral("UPDATE t1 SET 苗字 = '田中' WHERE 管理ID = 'A000001';"));
+            expected[0] = QStringLiteral("田中");
+        } else if (change == QLatin1String("copy")) {
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::copy(file + QStringLiteral(".old"), file));
+            expected = QStringList{QStringLiteral("山田")};
+        }
+        t.Open();
+        QCOMPARE(walk(t, QStringLiteral("苗字")), expected);
+    }
+
     void keyViolationIsRefused()
     {
         TTable t(db_.get(), keyedDef(QStringLiteral("t1")));

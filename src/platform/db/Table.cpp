@@ -6,6 +6,10 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -215,6 +219,7 @@ void TDatabase::Open()
 void TDatabase::Close()
 {
     connected_ = false;
+    ++generation_;
 }
 
 void TDatabase::CreateTableFile(const QString &path, const TableDef &def)
@@ -279,6 +284,9 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
     }
     if (tables.isEmpty())
         return;
+    QList<bool> mirrored;
+    for (TTable *t : tables)
+        mirrored << (t->stamp_.valid && t->CurrentStamp() == t->stamp_);
 
     QHash<TTable *, QHash<qint64, qint64>> newRowids;
     {
@@ -347,8 +355,28 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
             throw;
         }
     }
-    for (TTable *t : tables)
-        t->AcceptCommitted(newRowids.value(t));
+    for (int i = 0; i < tables.size(); ++i)
+        tables[i]->AcceptCommitted(newRowids.value(tables[i]), mirrored[i]);
+}
+
+void TDatabase::WriteTogether(const QList<TTable *> &tables, const std::function<void()> &writes)
+{
+    try {
+        writes();
+        CommitTogether(tables);
+    } catch (...) {
+        for (TTable *t : tables) {
+            if (!t || !t->Active())
+                continue;
+            try {
+                t->CancelUpdates();
+            } catch (const EDatabaseError &) {
+                // The file cannot be read back: the caller's failure path
+                // closes the table, which drops the changes as well.
+            }
+        }
+        throw;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -580,7 +608,44 @@ TQuietWalk::~TQuietWalk()
     }
 }
 
+TFiltersOff::~TFiltersOff()
+{
+    for (TTable *t : tables_) {
+        try {
+            // An edit still open here was interrupted: switching the filter
+            // would post it, so it is dropped first.
+            t->Cancel();
+            t->SetFiltered(false);
+        } catch (...) {
+            // Nothing may leave a destructor; the table stays as it is.
+        }
+    }
+}
+
 // ---- opening and reading
+
+TTable::FileStamp TTable::CurrentStamp() const
+{
+    FileStamp s;
+    s.path = database_->FilePath(def_.fileName);
+    s.generation = database_->generation_;
+    const QByteArray native = QFile::encodeName(s.path);
+    struct stat st {};
+    // A journal beside the file may still undo pages of it.
+    if (::stat(native.constData(), &st) != 0 || QFileInfo::exists(s.path + QStringLiteral("-journal")))
+        return s;
+    s.inode = quint64(st.st_ino);
+    s.size = quint64(st.st_size);
+    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return s;
+    s.header.resize(100);
+    const ssize_t n = ::read(fd, s.header.data(), size_t(s.header.size()));
+    ::close(fd);
+    s.valid = n == s.header.size();
+    return s;
+}
 
 void TTable::Open()
 {
@@ -590,7 +655,14 @@ void TTable::Open()
         throw EDatabaseError(QStringLiteral("%1: no database").arg(def_.name));
     if (!database_->Connected())
         database_->Open();
-    LoadFromFile();
+    if (closedStamp_.valid && CurrentStamp() == closedStamp_) {
+        rows_ = std::move(closedRows_);
+        stamp_ = closedStamp_;
+    } else {
+        LoadFromFile();
+    }
+    closedRows_.clear();
+    closedStamp_ = FileStamp();
     state_ = State::Browse;
     deletedRowids_.clear();
     RebuildView(0);
@@ -604,6 +676,7 @@ void TTable::LoadFromFile()
     const QString path = database_->FilePath(def_.fileName);
     if (!QFileInfo::exists(path))
         throw EDatabaseError(QStringLiteral("Table does not exist. File: %1").arg(path));
+    const FileStamp before = CurrentStamp();
     sqlite::File file(path);
     if (!file.IsOpen())
         throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(path, file.Error()));
@@ -675,14 +748,26 @@ void TTable::LoadFromFile()
         rows.push_back(std::move(r));
     }
     rows_ = std::move(rows);
+    const FileStamp after = CurrentStamp();
+    stamp_ = before.valid && after == before ? after : FileStamp();
 }
 
 void TTable::Close()
 {
     if (!Active())
         return;
-    // Closing drops the memory copy and any change not yet committed.
+    // Closing drops any change not yet committed. Rows that mirror the file
+    // are kept for the next opening, which takes them while the file is as
+    // it was.
+    if (stamp_.valid && !UpdatesPending()) {
+        closedRows_ = std::move(rows_);
+        closedStamp_ = stamp_;
+    } else {
+        closedRows_.clear();
+        closedStamp_ = FileStamp();
+    }
     rows_.clear();
+    stamp_ = FileStamp();
     view_.clear();
     viewAll_ = true;
     viewStale_ = false;
@@ -1303,8 +1388,10 @@ void TTable::WriteNow()
     }
 }
 
-void TTable::AcceptCommitted(const QHash<qint64, qint64> &newRowids)
+void TTable::AcceptCommitted(const QHash<qint64, qint64> &newRowids, bool mirrored)
 {
+    // The rows mirror the file after the commit only when they did before it.
+    stamp_ = mirrored ? CurrentStamp() : FileStamp();
     for (Row &r : rows_) {
         if (!r.dirty)
             continue;

@@ -74,6 +74,11 @@ public:
     // On failure nothing is written, every table keeps its pending changes and
     // EDatabaseError is thrown. A table file that has gone is not created anew.
     void CommitTogether(const QList<TTable *> &tables);
+    // One unit of writes: runs them (edits, appends, posts on the tables) and
+    // commits the tables together. When anything fails, an edit left open is
+    // cancelled and every table's pending changes are dropped before the error
+    // goes on, so nothing of the unit is stored now or by a later commit.
+    void WriteTogether(const QList<TTable *> &tables, const std::function<void()> &writes);
 
     // Creates an empty table file; refuses to replace an existing file.
     static void CreateTableFile(const QString &path, const TableDef &def);
@@ -87,8 +92,12 @@ public:
     QStringList RemoveStaleSuperJournals() const;
 
 private:
+    friend class TTable;
     QString directory_;
     bool connected_ = false;
+    // Raised by every disconnection: rows a table kept over its close serve
+    // only within one connection.
+    quint64 generation_ = 0;
 };
 
 class TField {
@@ -261,8 +270,25 @@ private:
     void NotifyState();
     void NotifyField(int index);
 
-    // Called by TDatabase::CommitTogether once the transaction is stored.
-    void AcceptCommitted(const QHash<qint64, qint64> &newRowids);
+    // Called by TDatabase::CommitTogether once the transaction is stored;
+    // mirrored tells whether the rows mirrored the file before it.
+    void AcceptCommitted(const QHash<qint64, qint64> &newRowids, bool mirrored);
+
+    // The state of a table file: where it is (within which connection), its
+    // identity, size and time, and its header (which holds the counter of changes every commit
+    // raises). A table closed on rows that mirror the file takes them back on
+    // opening while the file is still in that state, instead of reading
+    // every row again.
+    struct FileStamp {
+        QString path;
+        quint64 generation = 0;  // of the database connection
+        quint64 inode = 0, size = 0;
+        qint64 mtimeNs = 0;
+        QByteArray header;
+        bool valid = false;
+        bool operator==(const FileStamp &) const = default;
+    };
+    FileStamp CurrentStamp() const;
 
     TDatabase *database_;
     TableDef def_;
@@ -274,6 +300,9 @@ private:
     mutable bool viewAll_ = true;
     mutable bool viewStale_ = false;
     QList<qint64> deletedRowids_;
+    FileStamp stamp_;         // the file as rows_ last mirrored it; invalid when unknown
+    QVector<Row> closedRows_;  // the rows kept over a close, for the file as closedStamp_ says
+    FileStamp closedStamp_;
     qint64 nextUid_ = 1;
     mutable int cursor_ = -1;
     mutable bool eof_ = true;
@@ -297,6 +326,19 @@ public:
     ~TQuietWalk();
     TQuietWalk(const TQuietWalk &) = delete;
     TQuietWalk &operator=(const TQuietWalk &) = delete;
+
+private:
+    QList<TTable *> tables_;
+};
+
+// Switches the filters of the tables off when it goes, however the work that
+// set them ends. An edit left open then is cancelled, never posted.
+class TFiltersOff {
+public:
+    explicit TFiltersOff(const QList<TTable *> &tables) : tables_(tables) {}
+    ~TFiltersOff();
+    TFiltersOff(const TFiltersOff &) = delete;
+    TFiltersOff &operator=(const TFiltersOff &) = delete;
 
 private:
     QList<TTable *> tables_;

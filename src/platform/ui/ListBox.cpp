@@ -7,6 +7,9 @@ namespace ui {
 TListBox::TListBox(QWidget *parent, const QString &name, bool sorted) : QListWidget(parent), sorted_(sorted)
 {
     setObjectName(name);
+    // One line of text an item: the rows need not be measured one by one,
+    // so removing a row from a list of thousands does not lay them all out.
+    setUniformItemSizes(true);
 }
 
 int TListBox::Add(const QString &text)

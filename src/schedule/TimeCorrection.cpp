@@ -1,0 +1,175 @@
+#include "schedule/TimeCorrection.h"
+
+#include "core/Tables.h"
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
+#include "schedule/Registration.h"
+#include "schedule/WorkSpan.h"
+
+namespace sched {
+
+namespace {
+
+const QString kDayOff = QStringLiteral("休み");
+const QString kHoliday = QStringLiteral("公休日");
+const QString kSpareDay = QStringLiteral("99");
+
+QString before(bool startMonth, int day, const QString &oldBand, const QString &newBand)
+{
+    return (startMonth ? QStringLiteral("開始月（当月） 【") : QStringLiteral("終了月（次月） 【")) +
+           QString::number(day) + QStringLiteral("日】 ☆修正前 [") + oldBand + QStringLiteral("] ⇒ ★修正後 [") +
+           newBand + QStringLiteral("]．．．．．修正完了");
+}
+
+}  // namespace
+
+TCorrectionBoxes CorrectionBoxes(bool sameMonth, int s, int e, int startLength, int endLength)
+{
+    TCorrectionBoxes b;
+    // The work period setting stores the whole calendar month as 1 to 1.
+    const bool wholeMonth = sameMonth && s == 1 && e == 1;
+    for (int d = 1; d <= 31; ++d) {
+        const bool beforeStart = s >= 2 && s <= 31 && d < s;
+        const bool afterEnd = e >= 1 && e <= 30 && d > e;
+        b.startShown[d - 1] = d <= startLength;
+        b.endShown[d - 1] = d <= (sameMonth ? startLength : endLength);
+        b.startEnabled[d - 1] = wholeMonth || !(beforeStart || (sameMonth && afterEnd));
+        b.endEnabled[d - 1] = !afterEnd;
+    }
+    b.endGroupShown = !sameMonth;
+    return b;
+}
+
+TStoredSummary SummaryAtShow(TSlotTexts &days, const TSlotTexts &bands)
+{
+    TStoredSummary s;
+    s.lines << QStringLiteral("【現在の勤務時間帯】");
+    int listed = 0;
+    int spare = 1;
+    for (int n = 0; n < 31; ++n) {
+        if (days[n] != kSpareDay && !days[n].isEmpty()) {
+            s.lines << QStringLiteral(" ") + days[n] + QStringLiteral("日＝") + bands[n];
+            ++listed;
+        } else {
+            ++spare;
+            if (days[n].isEmpty())
+                days[n] = kSpareDay;
+        }
+        if (bands[n] == kDayOff)
+            ++s.dayOffsAtShow;
+        else if (bands[n] == kHoliday)
+            ++s.holidaysAtShow;
+    }
+    s.lines << QString() << CountsLine({listed - s.dayOffsAtShow - s.holidaysAtShow, s.holidaysAtShow, s.dayOffsAtShow})
+            << Rule45();
+    s.noSchedule = spare >= 31;
+    return s;
+}
+
+QStringList NoScheduleLines()
+{
+    return {QStringLiteral("☆既存のｽｹｼﾞｭｰﾙ・ﾃﾞｰﾀがありません．．．未作成・未登録"), Rule45()};
+}
+
+QString NoScheduleMessage(const QString &name)
+{
+    return QStringLiteral("【勤務時間帯臨時修正機能】\r\n\r\n選択された従業員 ＜") + name +
+           QStringLiteral("＞ の勤務スケジュールが未作成・未登録です．\r\n\r\n任意でご利用ください．．．");
+}
+
+std::optional<int> CorrectionSlot(const TSlotTexts &days, int day, bool startMonth)
+{
+    const QString d = QString::number(day);
+    std::optional<int> found;
+    for (int n = 0; n < 31; ++n) {
+        if (days[n] != d)
+            continue;
+        found = n;
+        if (startMonth)
+            break;
+    }
+    return found;
+}
+
+std::optional<int> SlotOfDate(const TSlotTexts &days, const QDate &storedStart, const QDate &date)
+{
+    if (!storedStart.isValid() || !date.isValid())
+        return std::nullopt;
+    QDate month(storedStart.year(), storedStart.month(), 1);
+    int previous = 0;
+    for (int n = 0; n < 31; ++n) {
+        const std::optional<int> day = WholeNumber(days[n]);
+        if (!day || *day < 1 || *day > 31)
+            continue;
+        if (*day < previous)
+            month = month.addMonths(1);
+        previous = *day;
+        if (QDate(month.year(), month.month(), *day) == date)
+            return n;
+    }
+    return std::nullopt;
+}
+
+TBandCounts CountBands(TSlotTexts &bands)
+{
+    TBandCounts c;
+    for (QString &b : bands) {
+        if (b.isEmpty())
+            b = QStringLiteral("-");
+        if (b == kDayOff)
+            ++c.daysOff;
+        else if (b == kHoliday)
+            ++c.holidays;
+        else if (b != QLatin1String("-"))
+            ++c.workDays;
+    }
+    return c;
+}
+
+QString CountsLine(const TBandCounts &c)
+{
+    return QStringLiteral(" ◎勤務数 ⇒ ") + QString::number(c.workDays) + QStringLiteral("  ○公休日 ⇒ ") +
+           QString::number(c.holidays) + QStringLiteral("  ○休み ⇒ ") + QString::number(c.daysOff);
+}
+
+QString Rule45() { return QString(45, QLatin1Char('-')); }
+
+QString CorrectionMemoLine(bool startMonth, int day, const QString &oldBand, const QString &newBand)
+{
+    return (startMonth ? QStringLiteral("■ ") : QStringLiteral("▼ ")) + before(startMonth, day, oldBand, newBand);
+}
+
+QString CorrectionLogLine(bool startMonth, int day, const QString &oldBand, const QString &newBand, const QString &id,
+                          const QString &name)
+{
+    return QStringLiteral("【指定日個別時間帯修正】 ") + before(startMonth, day, oldBand, newBand) +
+           QStringLiteral("．．．") + id + QStringLiteral("：") + name;
+}
+
+QString CountsLogLine(const TBandCounts &c, const QString &id, const QString &name)
+{
+    return QStringLiteral("【指定日個別時間帯修正】 ．．．") + id + QStringLiteral("：") + name +
+           QStringLiteral(" ■ 勤務修正後．．．") + CountsLine(c).mid(1);
+}
+
+QString CorrectionDoneMessage(bool startMonth, int day)
+{
+    return (startMonth ? QStringLiteral("■ 開始月．．．【") : QStringLiteral("▼ 終了月．．．【")) +
+           QString::number(day) + QStringLiteral("日】 勤務時間帯修正登録完了．．．");
+}
+
+void WriteBands(TDataModule1 *dm, const QString &id, const TSlotTexts &bands)
+{
+    db::TTable *t = dm->kovsystemdb22;
+    db::TQuietWalk quiet({t});
+    db::TFiltersOff filterOff({t});
+    LocateEmployeeRow(t, id);
+    dm->Database1->WriteTogether({t}, [&] {
+        t->Edit();
+        for (int n = 1; n <= 31; ++n)
+            t->FieldByName(field::Time(n)).SetAsString(bands[n - 1]);
+        t->Post();
+    });
+}
+
+}  // namespace sched

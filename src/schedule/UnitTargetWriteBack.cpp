@@ -1,0 +1,107 @@
+// The creation form's write-back: after a registration or a correction, the
+// period's working hours and wage total, the summary record and its history
+// record, from the rows the entry form or the correction form left in the
+// working grids; and the opening of the correction form, which ends in it.
+#include <QProgressBar>
+#include <QToolButton>
+
+#include "core/Recovery.h"
+#include "master/UnitSetDay.h"
+#include "platform/ui/Panel.h"
+#include "core/UnitData.h"
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/StringGrid.h"
+#include "schedule/UnitTarget.h"
+#include "schedule/UnitTimeChg.h"
+#include "schedule/WriteBack.h"
+
+bool TFormTarget::WriteBackTotals()
+{
+    ui::TStringGrid *times = FormData->StringGridTime;
+    ui::TStringGrid *week = FormData->StringGridWeek;
+    times->SetRowCount(1);
+    sched::TWriteBackInput in;
+    in.id = TargetId;
+    for (int c = 1; c <= 31; ++c)
+        in.slotTexts << times->Cells(c, 0);
+    for (int c = 0; c <= 12; ++c)
+        in.summaryRow << week->Cells(c, 0);
+    in.hourlyWage = HourlyWage;
+    in.writeMode = WriteMode;
+    in.tally = {FormTimeChg->WorkDayCount, FormTimeChg->HolidayCount, FormTimeChg->DayOffCount};
+
+    sched::TWriteBackResult r;
+    // A table failure ends the work like an unreadable slot: the caller's
+    // failure path follows either way.
+    if (!core::RunTableWork([&] { r = sched::RunWriteBack(DataModule1, in); }, [](const db::EDatabaseError &) {}))
+        return false;
+    if (r.kind == sched::TWriteBackResult::Refused)
+        return false;
+    if (r.kind == sched::TWriteBackResult::NothingToWrite)
+        return true;
+    RestMinutes = r.breakMinutes;
+    if (WriteMode == 1) {
+        for (int c = 0; c < r.rowB.size(); ++c)
+            week->SetCell(c, 0, r.rowB[c]);
+    } else {
+        // Go disabled the lists until the registration's totals were stored.
+        ListBox1->setEnabled(true);
+        ListBox2->setEnabled(true);
+        TargetId.clear();
+    }
+    return true;
+}
+
+void TFormTarget::TimerWorkChgTimer()
+{
+    TimerWorkChg->SetEnabled(false);
+    Busy = 1;
+    if (!WriteBackTotals()) {
+        ProgressBar1->setValue(0);
+        Busy = 0;
+        ui::ShowMessage(QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．"));
+        Close();
+        Show();
+        return;
+    }
+    Busy = 0;
+}
+
+void TFormTarget::N10Click()
+{
+    if (Busy == 1) {
+        ui::ShowMessage(QStringLiteral("■ 処理中！．．．．．．．"));
+        return;
+    }
+    if (FormSetDay->PanelSday->Caption() == QLatin1String("0") || FormSetDay->PanelEday->Caption() == QLatin1String("0")) {
+        ui::MessageDlg(QStringLiteral("【初期設定必要】\r\n\r\n当該機能を実行するには，ｽｹｼﾞｭｰﾙ関連初期設定の「勤務開始・終了日設定」項目で，"
+                                      "スケジュール開始日・終了日の初期設定が必要です．\r\n\r\n初期設定完了後，再度実行してください．"
+                                      "\r\n\r\n機能起動拒否！"),
+                       ui::MsgType::Warning, ui::mbOK);
+        return;
+    }
+    if (TargetId.isEmpty() || TargetName.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("▽ スケジュールング対象の従業員を選択してください．．．"));
+        return;
+    }
+    // The answer is the user's; the stored period is not asked.
+    const bool same =
+        ui::MessageDlg(QStringLiteral("■ スケジュール「開始月」と「終了月」が同一月ですか？\r\n\r\n□ 同一月なら 【はい】 を選択．"
+                                      "\r\n\r\n□ 異なる月なら 【いいえ】 を選択．"),
+                       ui::MsgType::Information, ui::mbYes | ui::mbNo) == ui::mrYes;
+    FormTimeChg->SameMonth = same ? 1 : 0;
+    ui::ShowMessage(same ? QStringLiteral("◆ スケジュールの開始・終了 【月】 は同一月と決定．")
+                         : QStringLiteral("◆ スケジュールの開始・終了 【月】 は異なる月と決定．"));
+    if (TargetId.isEmpty() || TargetName.isEmpty()) {
+        ui::ShowMessage(QStringLiteral("▽ 時間帯臨時修正対象の従業員を選択してください．．．"));
+        return;
+    }
+    ListBox1->setEnabled(false);
+    ListBox2->setEnabled(false);
+    SpeedButtonGo->setEnabled(false);
+    WriteMode = 1;
+    FormTimeChg->Show();
+}

@@ -1,0 +1,301 @@
+// The registration of a schedule as the user makes it: the creation form's Go,
+// day rows chosen on the entry form, the finish step's confirmation, the
+// slots, default hours, summary and history records it leaves in the table
+// files, the creation form's lists, counters and memo, the processed list, and
+// what a real SQLite failure in any step leaves behind.
+#include "tst_registration_fixture.h"
+
+using namespace fixture;
+
+namespace {
+
+const QString kConfirmTail = QStringLiteral("＞ \r\n\r\n□ 勤務シフト・スケジュールを作成登録処理を完了します．\r\n\r\n▼ 本当によろしいですか？");
+const QString kHyphens = QString(69, QLatin1Char('-'));
+const QString kBand = QStringLiteral("9:0 - 18:0");
+
+QString file(const TestApp &app, const QString &table) { return TableFile(app, table); }
+QStringList row(const TestApp &app, const QString &table, const QString &id) { return FileRow(app, table, id); }
+
+}  // namespace
+
+class TestRegistration : public QObject {
+    Q_OBJECT
+private slots:
+    // April 2024 for 山田 太郎 (9:0 - 18:0, break 60, 1,000 an hour): the 3rd
+    // a day off, the 10th on the first pattern; the weekends marked from the
+    // calendar (today the 1st, a Monday).
+    void registersAMonth()
+    {
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        ClickTick(FormSchedule->CheckBox(3));
+        PICK(FormSchedule, "ComboBox10", "08:00 - 17:00");
+        r.app.ClearShown();
+        const int pending = FormEndList->Memo1->LineCount();
+        Finish();
+        QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("★ 修正・変更等がなければ，\r\n\r\n ☆ ＜A000001：山田 太郎") + kConfirmTail});
+
+        const QString id = QStringLiteral("A000001");
+        QStringList days, times, rests, weeks;
+        const QString names = QStringLiteral("月火水木金土日");
+        for (int d = 1; d <= 31; ++d) {
+            days << (d <= 30 ? QString::number(d) : QStringLiteral("99"));
+            times << (d == 3 ? QStringLiteral("休み") : d == 10 ? QStringLiteral("08:00 - 17:00") : d <= 30 ? kBand : "-");
+            rests << (d == 3 ? QStringLiteral("休み") : d <= 30 ? QString::number(d) : QStringLiteral("space"));
+            weeks << (d <= 30 ? QString(names.at(QDate(2024, 4, d).dayOfWeek() - 1)) : QStringLiteral("-"));
+        }
+        QCOMPARE(row(r.app, "kovsystemdb21", id).mid(1), days);
+        QCOMPARE(row(r.app, "kovsystemdb22", id).mid(1), times);
+        QCOMPARE(row(r.app, "kovsystemdb23", id).mid(1), rests);
+        QCOMPARE(row(r.app, "kovsystemdb24", id).mid(1), weeks);
+        QCOMPARE(row(r.app, "kovsystemdb25", id), QStringList({id, "9", "0", "18", "0", "60"}));
+
+        // What the finish step leaves for the write-back, and the creation form.
+        QCOMPARE(FormData->StringGridWeek->Row(0).mid(0, 14),
+                 QStringList({"2024", "4", "1", "2024", "4", "30", "29", "0", "1", "9", "0", "18", "0", ""}));
+        QCOMPARE(FormData->StringGridTime->Row(0), QStringList{id} + times);
+        QVERIFY(!FormSchedule->isVisible());
+        QCOMPARE(FormSchedule->Registered, quint8(1));
+        QCOMPARE(FormEndList->Memo1->Lines().mid(pending), QStringList{QStringLiteral("A000001：山田 太郎")});
+        QVERIFY(FormEndList->isVisible());
+        QCOMPARE(FormTarget->ListBox1->Items(), QStringList({"A000002", "SA000004"}));
+        QCOMPARE(FormTarget->ListBox2->Count(), 2);
+        QCOMPARE(FormTarget->ListBox1->ItemIndex(), -1);
+        QCOMPARE(FormTarget->ListBox2->selectedItems().size(), 0);
+        QCOMPARE(FormTarget->PnlCnt->Caption(), QStringLiteral("3"));
+        QCOMPARE(FormTarget->PnlEndCnt->Caption(), QStringLiteral("1"));
+        QVERIFY(!FormTarget->Timer1->Enabled());
+        QCOMPARE(FormTarget->Memo1->Lines(), QStringList({"", "", "", kHyphens, QStringLiteral("■ 引き続き，従業員を選択して下さい．．．"),
+                                                          kHyphens, "", ""}));
+        QVERIFY(FormTarget->TargetName.isEmpty());
+        QCOMPARE(FormTarget->GroupBoxTarget->title(), QStringLiteral("実行ターゲット⇒"));
+        QVERIFY(!FormTarget->HoursConfirmed);
+        QVERIFY(!FormTarget->ListBox1->isEnabled());
+
+        // One second later the totals: 29 days of 8 hours.
+        QVERIFY(FormTarget->TimerWorkChg->Enabled());
+        FormTarget->TimerWorkChgTimer();
+        QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+        const QStringList summary{id, "2024", "4", "1", "2024", "4", "30", "232.0", "29", "0", "1", "9", "0", "18", "0", "232000.0"};
+        QCOMPARE(row(r.app, "vuvadovudor20", id), summary);
+        QCOMPARE(FileRows(file(r.app, "vuvadovudor20b"), "vuvadovudor20b"), QList<QStringList>{QStringList{"1"} + summary});
+        QVERIFY(FormTarget->ListBox1->isEnabled() && FormTarget->ListBox2->isEnabled());
+        QVERIFY(FormTarget->TargetId.isEmpty());
+        QCOMPARE(FormTarget->Busy, quint8(0));
+        QCOMPARE(FormTarget->RestMinutes, 60.0);
+        QCOMPARE(r.app.ShownTexts().size(), 1);
+
+        // Leaving the creation form hands the processed list to the log.
+        const int logged = FormLog->Lines().size();
+        TRIGGER(FormTarget, "N4");
+        QCOMPARE(FormLog->Lines().mid(logged), (QStringList{QString(39, '-'), "【ｽｹｼﾞｭｰﾙ作成済】", "A000001：山田 太郎", QString(39, '-')}));
+    }
+
+    // 26 April to 25 May for 佐藤 花子 (22:0 - 6:0 past midnight, break 45):
+    // the 28th a company holiday, 3 May a day off, the spare slot 31.
+    void registersOverAMonthEnd()
+    {
+        Registering r;
+        FormSchedule->CheckBox(28)->setEnabled(false);
+        FormSchedule->ComboBox(28)->setEnabled(false);
+        FormTarget->HolidaysSet = 1;
+        GoFor(0 + 1, {"2024", "4", "26", "2024", "5", "25"}, QStringLiteral("45"));
+        ClickTick(FormSchedule->CkBox(3));
+        Finish();
+        FormTarget->TimerWorkChgTimer();
+        const QString id = QStringLiteral("A000002");
+        const QStringList days = row(r.app, "kovsystemdb21", id).mid(1);
+        QCOMPARE(days.mid(0, 6), QStringList({"26", "27", "28", "29", "30", "1"}));
+        QCOMPARE(days.mid(29), QStringList({"25", "99"}));
+        const QStringList times = row(r.app, "kovsystemdb22", id).mid(1);
+        QCOMPARE(times.mid(0, 4), QStringList({"22:0 - 6:0", "22:0 - 6:0", "公休日", "22:0 - 6:0"}));
+        QCOMPARE(times.value(7), QStringLiteral("休み"));
+        QCOMPARE(times.value(30), QStringLiteral("-"));
+        QCOMPARE(row(r.app, "kovsystemdb23", id).value(31), QStringLiteral("space"));
+        QCOMPARE(row(r.app, "kovsystemdb25", id), QStringList({id, "22", "0", "6", "0", "45"}));
+        // 28 working days of 8 hours less 45 minutes at 1,000 an hour.
+        QCOMPARE(row(r.app, "vuvadovudor20", id),
+                 QStringList({id, "2024", "4", "26", "2024", "5", "25", "203.0", "28", "1", "1", "22", "0", "6", "0", "203000.0"}));
+    }
+
+    void cancelChangesNothing()
+    {
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        const QMap<QString, QString> before = r.Files();
+        const QStringList grid = FormData->StringGridMT->Row(0);
+        r.app.ClearShown();
+        Finish(ui::mrCancel);
+        QCOMPARE(r.app.ShownTexts().last(), QStringLiteral("▽ 作成完了キャンセル．．．"));
+        QVERIFY(FormSchedule->isVisible());
+        QCOMPARE(FormSchedule->Registered, quint8(0));
+        QCOMPARE(r.Files(), before);
+        QCOMPARE(FormData->StringGridMT->Row(0), grid);
+        QCOMPARE(FormTarget->ListBox1->Count(), 3);
+        QCOMPARE(FormTarget->TargetName, QStringLiteral("山田 太郎"));
+        QCOMPARE(FormEndList->Memo1->LineCount(), 0);
+    }
+
+    void refusedWhileTheLayoutRuns()
+    {
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        r.app.ClearShown();
+        FormSchedule->ShowBusy = 1;
+        CLICK(FormSchedule, "SpeedBtnFin");
+        QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("■ 処理中！．．．．．．．")});
+        QVERIFY(FormSchedule->isVisible());
+    }
+
+    // A real SQLite failure in any of the five slot writes: the employee's
+    // previous schedule stays whole in all five files, the Part's message,
+    // the main window back and reconnecting.
+    void failedSlotWriteKeepsThePreviousSchedule_data()
+    {
+        QTest::addColumn<QString>("table");
+        for (const char *t : {"kovsystemdb21", "kovsystemdb22", "kovsystemdb23", "kovsystemdb24", "kovsystemdb25"})
+            QTest::newRow(t) << QString::fromLatin1(t);
+    }
+
+    void failedSlotWriteKeepsThePreviousSchedule()
+    {
+        QFETCH(QString, table);
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        r.Refuse(table, "UPDATE");
+        const QMap<QString, QString> before = r.Files();
+        r.app.ClearShown();
+        Finish();
+        QCOMPARE(r.app.ShownTexts().mid(1), QStringList{kFinishFailed});
+        QCOMPARE(r.Files(), before);
+        QVERIFY(!FormSchedule->isVisible());
+        QVERIFY(!FormTarget->isVisible());
+        QVERIFY(MainWindow()->isVisible());
+        QVERIFY(!FormTarget->HoursConfirmed);
+        QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+        QCOMPARE(FormEndList->Memo1->LineCount(), 0);
+        // The main window's show reconnects.
+        r.app.Connect();
+        QCOMPARE(int(MainState->DbConnected), 1);
+    }
+
+    // An employee without schedule rows is refused whole, none written.
+    void missingRowsRefused()
+    {
+        Registering r;
+        DropScheduleRows(QStringLiteral("SA000004"));
+        ClickRow(FormTarget->ListBox2, 2);  // 田中 美咲
+        PICK(FormTarget, "ComboBoxSHour", "9");
+        PICK(FormTarget, "ComboBoxSMini", "00");
+        PICK(FormTarget, "ComboBoxEHour", "18");
+        PICK(FormTarget, "ComboBoxEMini", "00");
+        PICK(FormTarget, "ComboBoxRest", "60");
+        SetPeriodPanels({"2024", "4", "1", "2024", "4", "30"});
+        CLICK(FormTarget, "SpeedButtonGo");
+        const QMap<QString, QString> before = r.Files();
+        r.app.ClearShown();
+        Finish();
+        QCOMPARE(r.app.ShownTexts().mid(1), QStringList{kFinishFailed});
+        QCOMPARE(r.Files(), before);
+    }
+
+    // The last employee of the list: the counters turn red and blink, the
+    // memo tells that every employee is done.
+    void lastEmployee()
+    {
+        Registering r({Staff().first()});
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        Finish();
+        QCOMPARE(FormTarget->PnlCnt->Caption(), QStringLiteral("1"));
+        QCOMPARE(FormTarget->PnlEndCnt->Caption(), QStringLiteral("1"));
+        QCOMPARE(FormTarget->PnlCnt->Color(), QColor(Qt::red));
+        QCOMPARE(FormTarget->PnlEndCnt->Color(), QColor(Qt::red));
+        QVERIFY(FormTarget->Timer1->Enabled());
+        QCOMPARE(FormTarget->Memo1->Lines(),
+                 QStringList({"", "", "", kHyphens, QStringLiteral("▽ 全従業員（勤務中）のスケジュール作成完了！"),
+                              QStringLiteral("全対象データ数⇒ 1"), QStringLiteral("作成完データ数⇒ 1"), kHyphens}));
+    }
+
+    // The write-back's failures: a summary that cannot be written stays as
+    // it was; a history record that cannot be appended leaves the summary,
+    // which agrees with the stored slots. Both show the message and bring
+    // the creation form back, empty.
+    void failedWriteBack_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("hours");  // 実労時間 of the summary afterwards
+        QTest::addColumn<int>("history");
+        QTest::newRow("summary") << "vuvadovudor20" << "" << 0;
+        QTest::newRow("history") << "vuvadovudor20b" << "232.0" << 0;
+    }
+
+    void failedWriteBack()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, hours);
+        QFETCH(int, history);
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        PICK(FormSchedule, "ComboBox10", "08:00 - 17:00");
+        ClickTick(FormSchedule->CheckBox(3));
+        Finish();
+        r.Refuse(table, table == QLatin1String("vuvadovudor20") ? "UPDATE" : "INSERT");
+        r.app.ClearShown();
+        FormTarget->TimerWorkChgTimer();
+        QCOMPARE(r.app.ShownTexts(), QStringList{kWriteBackFailed});
+        QCOMPARE(row(r.app, "vuvadovudor20", "A000001").value(7), hours);
+        QCOMPARE(FileRowCount(file(r.app, "vuvadovudor20b"), "vuvadovudor20b"), history);
+        QVERIFY(FormTarget->isVisible());
+        QCOMPARE(FormTarget->Busy, quint8(0));
+        QCOMPARE(FormTarget->ListBox1->Count(), 3);  // shown anew
+        for (db::TTable *t : DataModule1->OpenOrder())
+            QVERIFY2(!t->UpdatesPending(), qPrintable(t->TableName()));
+    }
+
+    // A table failure while the entry form refreshes its tables after the
+    // slots were stored: the totals are written at once for them, or the
+    // user is told that they are not.
+    void failedHideAfterTheSlotsWereStored_data()
+    {
+        QTest::addColumn<bool>("historyFails");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("totals written") << false << kFinishFailed;
+        QTest::newRow("totals lost") << true << kTotalsLost;
+    }
+
+    void failedHideAfterTheSlotsWereStored()
+    {
+        QFETCH(bool, historyFails);
+        QFETCH(QString, message);
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        if (historyFails)
+            r.Refuse(QStringLiteral("vuvadovudor20b"), "INSERT");
+        // The master file gone: the refresh cannot open it again.
+        QVERIFY(QFile::rename(file(r.app, "kovsystemdb01"), file(r.app, "kovsystemdb01") + ".away"));
+        r.app.ClearShown();
+        Finish();
+        QCOMPARE(r.app.ShownTexts().mid(1), QStringList{message});
+        QCOMPARE(row(r.app, "kovsystemdb22", "A000001").value(1), kBand);
+        // The summary is committed before its history record.
+        QCOMPARE(row(r.app, "vuvadovudor20", "A000001").value(7), QStringLiteral("240.0"));
+        QCOMPARE(FileRowCount(file(r.app, "vuvadovudor20b"), "vuvadovudor20b"), historyFails ? 0 : 1);
+        QVERIFY(!FormTarget->isVisible());
+        QVERIFY(MainWindow()->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 0);
+        QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+    }
+
+    void finishButtonHover()
+    {
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        QTest::mouseMove(FormSchedule->SpeedBtnFin);
+        QCOMPARE(FormSchedule->SpeedBtnFin->text(), QStringLiteral("【確定】 山田 太郎"));
+        QTest::mouseMove(FormSchedule->GroupBoxCtrl, QPoint(4, 30));
+        QCOMPARE(FormSchedule->SpeedBtnFin->text(), QStringLiteral("最終作成登録実行"));
+    }
+};
+
+QTEST_MAIN(TestRegistration)
+#include "tst_registration.moc"

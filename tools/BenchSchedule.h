@@ -1,0 +1,10 @@
+#pragma once
+// The schedule line of dienvo-bench: the finish step and the write-back of one
+// employee on the bench folder, next to plain SQLite doing the same writes
+// (the five slot rows, the summary row and a history row) in one transaction.
+#include <QString>
+#include <functional>
+
+using MedianMs = std::function<double(const std::function<void()> &work)>;
+// The folder's tables are open in the data module; ids are its employees.
+void BenchSchedule(const QString &dir, const QStringList &ids, const MedianMs &medianMs);
