@@ -11,7 +11,6 @@ namespace {
 
 const QString kConfirmTail = QStringLiteral("＞ \r\n\r\n□ 勤務シフト・スケジュールを作成登録処理を完了します．\r\n\r\n▼ 本当によろしいですか？");
 const QString kHyphens = QString(69, QLatin1Char('-'));
-const QString kBand = QStringLiteral("9:0 - 18:0");
 
 QString file(const TestApp &app, const QString &table) { return TableFile(app, table); }
 QStringList row(const TestApp &app, const QString &table, const QString &id) { return FileRow(app, table, id); }

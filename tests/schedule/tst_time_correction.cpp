@@ -20,7 +20,6 @@ namespace {
 const QString kFailed = QStringLiteral("▼ 勤務時間帯修正時実行エラー．．．開発元にご連絡ください．");
 const QString kOutside = QStringLiteral("▼ 修正対象日は登録済みの勤務期間外です．．．修正拒否！");
 const QString kChooseDay = QStringLiteral("▽ 修正日を選択してください．．．");
-const QString kBand = QStringLiteral("9:0 - 18:0");
 const QString kPattern = QStringLiteral("08:00 - 17:00");
 const QString kDifferentMonths = QStringLiteral("◆ スケジュールの開始・終了 【月】 は異なる月と決定．");
 constexpr int S = TFormTimeChg::StartMonth;
