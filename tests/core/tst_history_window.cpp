@@ -18,6 +18,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Gauge.h"
+#include "schedule/WriteBack.h"
 
 namespace {
 
@@ -302,13 +303,14 @@ void TestHistoryWindow::maintenanceDeletesTheWholeHistory()
     FormUser->Close();
 
     // The next write-back numbers its history record from the emptied table.
-    db::TTable *h = DataModule1->vuvadovudor20b;
-    const int number = h->RecordCount() + 1;
-    h->Append();
-    h->FieldByName(QStringLiteral("Number")).SetAsInteger(number);
-    h->FieldByName(QStringLiteral("管理ID")).SetAsString(QStringLiteral("A000001"));
-    h->Post();
-    h->CommitUpdates();
+    DataModule1->AppendScheduleRowSet(QStringLiteral("A000001"));
+    DataModule1->Database1->CommitTogether(DataModule1->ScheduleRowSetTables());
+    sched::TWriteBackInput in;
+    in.id = QStringLiteral("A000001");
+    for (int day = 1; day <= 31; ++day)
+        in.slotTexts << (day <= 30 ? QStringLiteral("休み") : QStringLiteral("-"));
+    in.summaryRow = QStringList{"2026", "4", "1", "2026", "4", "30", "0", "0", "30", "9", "0", "18", "0"};
+    QCOMPARE(sched::RunWriteBack(DataModule1, in).kind, sched::TWriteBackResult::Written);
     const QList<QStringList> rows = FileRows(p.app.FilePath(QStringLiteral("vuvadovudor20b.db")), QStringLiteral("vuvadovudor20b"));
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().first(), QStringLiteral("1"));
