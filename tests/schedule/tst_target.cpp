@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
 #include "core/MainState.h"
 #include "platform/ui/Memo.h"
@@ -142,6 +143,24 @@ private slots:
         QCOMPARE(rig.app.ShownTexts(), QStringList{"【Dienvo】\r\n\r\n時間帯データに不正値を検出しました．．．"});
         QCOMPARE(FormTarget->Busy, quint8(0));
         QCOMPARE(results(), QStringList(3, QString()));
+    }
+
+    // A table that fails during a selection takes the protection recovery and
+    // leaves the form neither busy nor with a moving bar.
+    void tableFailureDuringASelection()
+    {
+        Rig rig;
+        OPEN_CREATION_FORM();
+        DataModule1->kovsystemdb25->Close();
+        QVERIFY(QFile::remove(rig.app.FilePath(QStringLiteral("kovsystemdb25.db"))));
+        ChooseEmployee(0);
+        QVERIFY(!rig.app.ShownTexts().isEmpty());
+        QCOMPARE(rig.app.ShownTexts().first(),
+                 QStringLiteral("データベース保護のため，一旦当該ソフトウェアを終了することを推奨します．．．\r\n\r\nメインフォームに戻ります．"));
+        QCOMPARE(FormTarget->Busy, quint8(0));
+        QCOMPARE(FormTarget->ProgressBar1->value(), 0);
+        QVERIFY(!FormTarget->isVisible());
+        QVERIFY(MainWindow()->isVisible());
     }
 
     // An employee without default hours: the selection ends at once and Go
