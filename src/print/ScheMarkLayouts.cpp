@@ -109,7 +109,7 @@ Layout MarkListB4()
     addColumnRules(d, 260, 32, 2, 61);
     d << Text(QStringLiteral("QRLabel69"), 38, 8, QStringLiteral("管理ID"), Mincho(), 8).Ground(schedlist::LightGreen)
       << Text(QStringLiteral("QRLabel70"), 15, 28, QStringLiteral("氏名"), Mincho(), 8)
-      << Text(QStringLiteral("QRLabel87"), 128, 9, QStringLiteral("勤務期間"))
+      << Text(QStringLiteral("QRLabel87"), 128, 9, QStringLiteral("勤務期間")).Room(Px(131))
       << Text(QStringLiteral("QRLabel103"), 117, 28, QStringLiteral("勤日数"), Mincho(), 8)
       << Text(QStringLiteral("QRLabel104"), 175, 28, QStringLiteral("公休"), Mincho(), 8)
       << Text(QStringLiteral("QRLabel105"), 215, 28, QStringLiteral("休み"), Mincho(), 8)
@@ -135,8 +135,8 @@ Layout MarkListA4()
 
     Band detail{BandKind::Detail, QStringLiteral("DetailBand1"), Px(56), {}};
     QList<Item> &d = detail.items;
-    d << Text(QStringLiteral("QRLabel66"), 12, 4, QStringLiteral("勤務期間"))
-      << Text(QStringLiteral("QRLabel106"), 34, 15, QStringLiteral("勤務期間"))
+    d << Text(QStringLiteral("QRLabel66"), 12, 4, QStringLiteral("勤務期間")).Room(Px(79))
+      << Text(QStringLiteral("QRLabel106"), 34, 15, QStringLiteral("勤務期間")).Room(Px(57))
       << Text(QStringLiteral("QRLabel70"), 5, 30, QStringLiteral("氏名")).Ground(schedlist::LightGreen)
       << HRule(3, 2, 1079) << HDots(94, 26, 986) << HRule(3, 42, 1079) << VRule(3, 2, 40) << VRule(1081, 2, 40);
     addColumnRules(d, 92, 31, 2, 40);

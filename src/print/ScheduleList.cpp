@@ -66,8 +66,6 @@ QString CountLine(quint32 n) { return QStringLiteral("■ Total Data Count ⇒ %
 
 QString CorrectionLine(quint32 n) { return QStringLiteral("【修正】 Total Data Count ⇒ %1 名").arg(n); }
 
-QString RightsNotice() { return QStringLiteral("Copyright (C) Marlune  All Rights Reserved."); }
-
 QStringList CountSummary(const QString &header, quint32 n)
 {
     auto sheets = [n](const char *head, qint16 paper) {
@@ -87,7 +85,7 @@ QStringList CountSummary(const QString &header, quint32 n)
             sheets("◇ B4 Paper Count （簡易版） ⇒ ", 8),
             QString(),
             QStringLiteral("- KOV Velmora Print System -"),
-            RightsNotice()};
+            QString()};  // the maker's rights notice: no wording of it is given
 }
 
 QString TargetCaption(const QString &targetItem, qint8 type, const QString &value)

@@ -40,8 +40,6 @@ QString CountHeader(qint8 type, const QString &value);
 QString CountLine(quint32 n);
 QString CorrectionLine(quint32 n);
 QStringList CountSummary(const QString &header, quint32 n);
-// The last line of the summary and of the wizard's fixed texts.
-QString RightsNotice();
 
 // The page header's target text: the target item followed by the group's value.
 QString TargetCaption(const QString &targetItem, qint8 type, const QString &value);

@@ -42,17 +42,14 @@ const QString kCode = QStringLiteral("店舗コード指定");
 const QString kCode2 = QStringLiteral("従業員コード指定");
 const QString kDecide = QStringLiteral("     Decide ⇒");
 
-const QString kWeb = QStringLiteral("http://www.marlune.example/");
-const QString kMail = QStringLiteral("info@marlune.example");
-const QString kMakerCity = QStringLiteral("Marlune Software Works， Sapporo");
-const QString kAuthor = QStringLiteral("【marlune】 Ren Aoki");
-const QString kAuthorTurned = QStringLiteral("Aoki Ren 【marlune】");
-
+// Lines whose wording the design gives by role only (the maker's address,
+// web and mail addresses, rights notice, the author's credit) stay empty: the
+// line keeps its place, since later steps count lines, but nothing is made up.
 QStringList designLines()
 {
     return {QString(), QString(), QStringLiteral("開発・提供：Marlune"), QString(),
-            QStringLiteral("KOV Velmora Series， Ambrel Ver.1.0"), QString(), kMakerCity, QString(), kWeb, kMail,
-            QString(), schedlist::RightsNotice(), QStringLiteral("- Marlune -")};
+            QStringLiteral("KOV Velmora Series， Ambrel Ver.1.0"), QString(), QString(), QString(), QString(),
+            QString(), QString(), QString(), QStringLiteral("- Marlune -")};
 }
 
 QStringList hideLines()
@@ -67,7 +64,7 @@ QStringList resetLines()
     return {QString(), QString(), QStringLiteral("■□■ 開発・提供：Marlune ■■□"), QString(),
             QStringLiteral("KOV Velmora Series， Dienvo Ver.1.0"), QString(),
             QStringLiteral("  - KOV Software Products，Velmora Family Series -"), QString(),
-            QStringLiteral("Programmed by ") + kAuthor, QString(), QString(), schedlist::RightsNotice(),
+            QString(), QString(), QString(), QString(),
             QStringLiteral("Marlune"), QString()};
 }
 
@@ -76,7 +73,7 @@ QStringList bannerLines()
 {
     return {QString(), QString(), QStringLiteral("■□ - Marlune - ■□"), QString(),
             QStringLiteral("KOV Software Products，Velmora Series."), QString(), QStringLiteral("KOV PRINT SYSTEM"),
-            QString(), kWeb, kMail, QString(), schedlist::RightsNotice(), QStringLiteral("- Programmed by -"), kAuthor};
+            QString(), QString(), QString(), QString(), QString(), QString(), QString()};
 }
 
 // The two versions the flip steps write into lines 2, 6, 8, 9 and 13.
@@ -84,8 +81,8 @@ const int kFlipLines[] = {2, 6, 8, 9, 13};
 QStringList flipTexts(int flip)
 {
     if (flip == 0)
-        return {QStringLiteral("■□■ - Marlune - ■■□"), QStringLiteral("KOV SYSTEM"), kMail, kWeb, kAuthorTurned};
-    return {QStringLiteral("■□ - Marlune - ■□"), QStringLiteral("PRINT SYSTEM"), kWeb, kMail, kAuthor};
+        return {QStringLiteral("■□■ - Marlune - ■■□"), QStringLiteral("KOV SYSTEM"), QString(), QString(), QString()};
+    return {QStringLiteral("■□ - Marlune - ■□"), QStringLiteral("PRINT SYSTEM"), QString(), QString(), QString()};
 }
 
 QList<db::TTable *> sixTables() { return schedlist::ListTables(); }

@@ -200,6 +200,37 @@ private slots:
             for (const char *cell : {"day", "week", "time"})
                 QCOMPARE(page.Find(QLatin1String(cell) + QString::number(n))->text, QStringLiteral("-"));
     }
+
+    // The longest period (two-digit months and days) stays left of the first
+    // day column: the wider substituted face ran it across the column line.
+    void periodStaysInItsCell_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<double>("left");  // the label's place in the band, px
+        QTest::addColumn<double>("line");  // the first column line, px
+        QTest::newRow("B4 period") << "B42" << "QRLabel87" << 128.0 << 260.0;
+        QTest::newRow("A4 start") << "A42" << "QRLabel66" << 12.0 << 92.0;
+        QTest::newRow("A4 end") << "A42" << "QRLabel106" << 34.0 << 92.0;
+    }
+    void periodStaysInItsCell()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, label);
+        QFETCH(double, left);
+        QFETCH(double, line);
+        Employee e = fixture::numbered(1).first();
+        e.start = QDate(2026, 11, 21);
+        e.days = 30;
+        Printed p({e});
+        const report::Recording rec = p.printForm(form);
+        const report::TextOp *op = rec.pages[0].Find(label);
+        QVERIFY(op);
+        QVERIFY(op->text.contains(QStringLiteral("2026/11/21")) || op->text == QStringLiteral("2026/12/20"));
+        const double origin = op->box.left() - report::Px(left);
+        QVERIFY2(op->box.right() <= origin + report::Px(line - 1) + 1e-9,
+                 qPrintable(QStringLiteral("%1 ends at %2 mm").arg(label).arg(op->box.right() - origin)));
+    }
 };
 
 QTEST_MAIN(TestMarkListPrint)

@@ -40,6 +40,7 @@ private slots:
         for (int empty : {0, 2, 4, 11})
             QVERIFY(lines[empty].isEmpty());
         QCOMPARE(lines[12], QStringLiteral("- KOV Velmora Print System -"));
+        QCOMPARE(lines[13], QString());  // no wording of the rights notice is given
     }
 
     void estimateOfAnUnknownPaperIsNone() { QCOMPARE(PaperEstimate(9, EmployeesPerSheet(5)), 0u); }

@@ -119,7 +119,11 @@ private slots:
         for (QWidget *p : {static_cast<QWidget *>(w->PnlKind), static_cast<QWidget *>(w->PnlPrintKind),
                            static_cast<QWidget *>(w->PnlPrintPaper), static_cast<QWidget *>(w->PnlReset)})
             QVERIFY(!p->isVisible());
-        QCOMPARE(w->RichLines().value(2), QStringLiteral("開発・提供：Marlune"));
+        // Lines the design names by role only are left empty, never made up.
+        const QString e;
+        QCOMPARE(w->RichLines(), (QStringList{e, e, QStringLiteral("開発・提供：Marlune"), e,
+                                              QStringLiteral("KOV Velmora Series， Ambrel Ver.1.0"), e, e, e, e, e, e,
+                                              e, QStringLiteral("- Marlune -")}));
         QVERIFY(w->Timer1->Enabled());
         // The lists are copied from the master form at every show.
         QCOMPARE(w->ComBoxKind->count(), FormMmasta->ComBoxKind->count());
@@ -131,8 +135,9 @@ private slots:
         for (ui::TTimer *timer : {w->Timer1, w->Timer7, w->Timer10})
             QVERIFY(!timer->Enabled());
         QCOMPARE(w->ComBoxKind->count(), 0);
-        QCOMPARE(w->RichLines().value(4), QStringLiteral("KOV Velmora Series， Dienvo Ver.1.0"));
-        QCOMPARE(w->RichLines().size(), 14);
+        QCOMPARE(w->RichLines(), (QStringList{e, e, QStringLiteral("開発・提供：Marlune"), e,
+                                              QStringLiteral("KOV Velmora Series， Dienvo Ver.1.0"), e, e, e, e, e, e,
+                                              e, QStringLiteral("- Marlune -"), e}));
     }
 
     // Each choice shows its row between the target row and the message area.
@@ -471,8 +476,11 @@ private slots:
         for (QWidget *p : {static_cast<QWidget *>(w->PnlKind), static_cast<QWidget *>(w->PnlPrintKind),
                            static_cast<QWidget *>(w->PnlPrintPaper), static_cast<QWidget *>(w->PnlReset)})
             QVERIFY(!p->isVisible());
-        QCOMPARE(t.lines().size(), 14);
-        QCOMPARE(t.lines().value(2), QStringLiteral("■□■ 開発・提供：Marlune ■■□"));
+        const QString e;
+        QCOMPARE(t.lines(), (QStringList{e, e, QStringLiteral("■□■ 開発・提供：Marlune ■■□"), e,
+                                         QStringLiteral("KOV Velmora Series， Dienvo Ver.1.0"), e,
+                                         QStringLiteral("  - KOV Software Products，Velmora Family Series -"), e, e, e, e,
+                                         e, QStringLiteral("Marlune"), e}));
         QCOMPARE(w->RichColour(), QColor(192, 192, 192));
         QVERIFY(w->Timer1->Enabled());
         // The B4 simple paper keeps its yellow until a kind is chosen again.
@@ -517,7 +525,10 @@ private slots:
             QCOMPARE(t.lines().size(), sizes[i]);
             QCOMPARE(w->RichColour(), QColor(255, 255, 128));
         }
-        QCOMPARE(t.lines().value(6), QStringLiteral("KOV PRINT SYSTEM"));
+        const QString e;
+        QCOMPARE(t.lines(), (QStringList{e, e, QStringLiteral("■□ - Marlune - ■□"), e,
+                                         QStringLiteral("KOV Software Products，Velmora Series."), e,
+                                         QStringLiteral("KOV PRINT SYSTEM"), e, e, e, e, e, e, e}));
         QVERIFY(w->Timer7->Enabled());
         tick(w->Timer7);
         QCOMPARE(w->RichColour(), QColor(255, 255, 0));

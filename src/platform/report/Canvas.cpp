@@ -142,6 +142,14 @@ void PainterCanvas::Text(const TextOp &op)
     } else {
         flags |= Qt::TextDontClip;
     }
+    if (op.condense < 1) {
+        p.save();
+        p.translate(r.topLeft());
+        p.scale(op.condense, 1);
+        p.drawText(QRectF(0, 0, r.width() / op.condense, r.height()), flags, op.text);
+        p.restore();
+        return;
+    }
     p.drawText(r, flags, op.text);
 }
 

@@ -25,6 +25,7 @@ struct TextOp {
     Align align = Align::Left;
     bool wrap = false;
     bool clip = false;
+    double condense = 1;  // horizontal scale of the text, to keep it in its box
     std::optional<QColor> ground;
 };
 

@@ -166,6 +166,12 @@ Item &Item::Anchor(double w, Align a)
     return *this;
 }
 
+Item &Item::Room(double w)
+{
+    room = w;
+    return *this;
+}
+
 Item &Item::Wrap()
 {
     wordWrap = true;
@@ -547,6 +553,10 @@ void Report::PrintItem(Run &run, const Item &item, double originX, double origin
                 w = std::max(areaRight - item.x, 1.0);
                 size = TextSize(item.font, op.text, w);
                 op.wrap = true;
+            }
+            if (item.room > 0 && w > item.room) {
+                op.condense = item.room / w;
+                w = item.room;
             }
             double left = x;
             if (item.width > 0 && item.align == Align::Centre)

@@ -101,6 +101,10 @@ struct Item {
     Align align = Align::Left;
     bool autoSize = true;  // text items: the box takes the width of the text
     bool wordWrap = false;
+    // Auto-size text items: the widest the text may print, mm (0 = no bound).
+    // The substituted faces run wider than the ones the places were chosen
+    // for; a text that would cross into the next cell is condensed to fit.
+    double room = 0;
     std::optional<QColor> ground;  // filled ground; none = transparent
     SysKind sys = SysKind::PageNumber;
     double penPx = 1;              // shapes: pen width in report pixels; 0 = no outline
@@ -120,6 +124,7 @@ struct Item {
     // Auto-size anchored in a design box: Centre keeps the text centred on it.
     Item &Anchor(double w, Align a);
     Item &Wrap();
+    Item &Room(double w);
     Item &Dotted();
     Item &Width(double px);
     Item &From(db::TTable *t);
