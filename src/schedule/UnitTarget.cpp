@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QProgressBar>
 #include <QTextOption>
 #include <QToolButton>
@@ -708,9 +709,12 @@ void TFormTarget::Timer2Timer()
 bool TFormTarget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseMove) {
+        // A move over Go that Go leaves unhandled travels on to its frame:
+        // the frame answers only for its own bare area.
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
         if (watched == SpeedButtonGo)
             SpeedButtonGo->setText(QStringLiteral("作成登録ﾌｫｰﾑへ"));
-        else if (watched == GroupBoxTarget)
+        else if (watched == GroupBoxTarget && !GroupBoxTarget->childAt(at))
             SpeedButtonGo->setText(QStringLiteral("勤務ｽｹｼﾞｭｰﾙ作成"));
     }
     return ui::TForm::eventFilter(watched, event);

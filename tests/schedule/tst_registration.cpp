@@ -215,6 +215,32 @@ private slots:
                               QStringLiteral("全対象データ数⇒ 1"), QStringLiteral("作成完データ数⇒ 1"), kHyphens}));
     }
 
+    // The counters blink, one second apart, until the creation form is left;
+    // leaving it restores the design colours.
+    void blinkUntilTheFormIsLeft()
+    {
+        Registering r({Staff().first()});
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        Finish();
+        auto fonts = [] {
+            return QList<QColor>{FormTarget->PnlCnt->FontColor(), FormTarget->PnlEndCnt->FontColor(),
+                                 ui::TextColor(FormTarget->Memo1)};
+        };
+        QVERIFY(FormTarget->Timer1->Enabled());
+        QTRY_VERIFY_WITH_TIMEOUT(FormTarget->Timer2->Enabled(), 3000);
+        QVERIFY(!FormTarget->Timer1->Enabled());
+        QCOMPARE(fonts(), (QList<QColor>{Qt::white, Qt::white, QColor(0, 227, 0)}));
+        QTRY_VERIFY_WITH_TIMEOUT(FormTarget->Timer1->Enabled(), 3000);
+        QVERIFY(!FormTarget->Timer2->Enabled());
+        QCOMPARE(fonts(), (QList<QColor>{Qt::black, Qt::black, QColor(128, 0, 255)}));
+
+        TRIGGER(FormTarget, "N4");
+        QVERIFY(!FormTarget->Timer1->Enabled() && !FormTarget->Timer2->Enabled());
+        QCOMPARE(fonts(), (QList<QColor>{Qt::blue, Qt::blue, Qt::blue}));
+        QCOMPARE(FormTarget->PnlCnt->Color(), QColor(0, 198, 0));
+        QCOMPARE(FormTarget->PnlEndCnt->Color(), QColor(0, 198, 0));
+    }
+
     // The write-back's failures: a summary that cannot be written stays as
     // it was; a history record that cannot be appended leaves the summary,
     // which agrees with the stored slots. Both show the message and bring

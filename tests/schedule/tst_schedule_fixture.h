@@ -99,6 +99,14 @@ public:
     TestApp app;
 };
 
+// The pointer moves over a point of a widget; what the widget leaves
+// unhandled travels on to its parents, as it does on the screen.
+inline void MoveOver(QWidget *w, const QPoint &at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
 // The user clicks the row of a list.
 inline void ClickRow(QListWidget *list, int row)
 {

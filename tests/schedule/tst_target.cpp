@@ -453,6 +453,11 @@ private slots:
         QVERIFY(FormTarget->Nhelp->isChecked());
         QCOMPARE(rig.app.ShownTexts().size(), 1);
         QVERIFY(rig.app.ShownTexts().first().startsWith(QStringLiteral("【指定日個別時間帯修正】\r\n\r\n")));
+        // The pointer moving over Go and over its frame.
+        MoveOver(FormTarget->SpeedButtonGo, QPoint(20, 20));
+        QCOMPARE(FormTarget->SpeedButtonGo->text(), QStringLiteral("作成登録ﾌｫｰﾑへ"));
+        MoveOver(FormTarget->GroupBoxTarget, QPoint(4, 80));
+        QCOMPARE(FormTarget->SpeedButtonGo->text(), QStringLiteral("勤務ｽｹｼﾞｭｰﾙ作成"));
         rig.app.ClearShown();
         TRIGGER(FormTarget, "N7");
         QCOMPARE(rig.app.ShownTexts(), QStringList{kChooseEmployee});

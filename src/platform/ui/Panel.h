@@ -15,6 +15,7 @@ public:
     void SetColor(const QColor &c);
     void SetColor(quint32 bgr);
     void SetFontColor(const QColor &c);
+    QColor FontColor() const { return fontColor_; }
     enum class Bevel { None, Raised, Lowered };
     void SetBevel(Bevel b);
 
