@@ -134,7 +134,8 @@ private slots:
         QTest::newRow("schedule heading") << "Nschedu" << kEmptyMaster;
         QTest::newRow("staff sub-heading") << "N19" << kEmptyMaster;
         QTest::newRow("list view") << "NmastaView" << kEmptyMaster;
-        QTest::newRow("maintenance") << "N42" << kEmptyMaster;
+        // The heading 機能 refuses as it opens, and its item refuses again.
+        QTest::newRow("maintenance") << "N42" << kEmptyMaster + QLatin1Char('|') + kEmptyMaster;
         QTest::newRow("ID search panel") << "NIDSearch" << QStringLiteral("従業員マスタ登録が１件もされていません．．．機能実行拒否！");
     }
     void emptyMasterRefusals()
@@ -143,7 +144,7 @@ private slots:
         QFETCH(QString, message);
         if (!use(command))
             return;
-        QCOMPARE(app_->ShownTexts(), QStringList{message});
+        QCOMPARE(app_->ShownTexts(), message.split(QLatin1Char('|')));
         QVERIFY(FormMain->isVisible());
         QVERIFY(!FormView01->isVisible());
         QVERIFY(!FormUser->isVisible());
@@ -167,29 +168,34 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::newRow("master") << "Nmasta1" << "FormMmasta";
-        QTest::newRow("list view") << "NmastaView" << "FormView01";
-        QTest::newRow("departments") << "N17" << "FormSection";
-        QTest::newRow("roster print") << "NMprintCrl" << "FormPrint";
-        QTest::newRow("backup") << "N44" << "FormBackUp";
-        QTest::newRow("maintenance") << "N42" << "FormUser";
-        QTest::newRow("work period") << "Nsche1" << "FormSetDay";
-        QTest::newRow("time patterns") << "Nsche2" << "FormTimeSet";
-        QTest::newRow("type chart") << "Nkind" << "FormGraph2";
-        QTest::newRow("department chart") << "Nsection" << "FormGraph4";
-        QTest::newRow("age chart") << "Nage" << "FormGraph3";
+        QTest::addColumn<QString>("gate");  // where the lock stops the user: the item or its sub-heading
+        QTest::newRow("master") << "Nmasta1" << "FormMmasta" << "";
+        QTest::newRow("list view") << "NmastaView" << "FormView01" << "";
+        QTest::newRow("departments") << "N17" << "FormSection" << "";
+        QTest::newRow("roster print") << "NMprintCrl" << "FormPrint" << "";
+        QTest::newRow("backup") << "N44" << "FormBackUp" << "";
+        QTest::newRow("maintenance") << "N42" << "FormUser" << "";
+        QTest::newRow("work period") << "Nsche1" << "FormSetDay" << "N30";
+        QTest::newRow("time patterns") << "Nsche2" << "FormTimeSet" << "N30";
+        QTest::newRow("type chart") << "Nkind" << "FormGraph2" << "N19";
+        QTest::newRow("department chart") << "Nsection" << "FormGraph4" << "N19";
+        QTest::newRow("age chart") << "Nage" << "FormGraph3" << "N19";
     }
     void passwordGate()
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
+        QFETCH(QString, gate);
         addEmployee(QStringLiteral("A000001"));
         FormPasswd->SavePassword->SetCaption(QStringLiteral("stored"));
         FormPwdBreak->Locked = 1;
         QWidget *target = findWindow(window);
         QVERIFY(target);
 
-        TRIGGER(FormMain, item);
+        if (gate.isEmpty())
+            TRIGGER(FormMain, item);
+        else
+            OPEN_MENU(FormMain, gate);  // the prompt comes as the sub-menu opens
         QVERIFY(FormPwdBreak->isVisible());
         QVERIFY(!target->isVisible());
         QVERIFY(FormMain->isVisible());
