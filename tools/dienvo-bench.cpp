@@ -738,6 +738,27 @@ int main(int argc, char *argv[])
     QApplication::setQuitOnLastWindowClosed(false);
     ui::Dialogs::Instance().SetTestMode(true);
 
+    // dienvo-bench --folder DIR [N]: only fills DIR with N employees (3,000
+    // unless given), to try the program on a large office.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3 && args.at(1) == QLatin1String("--folder")) {
+        const QString target = QDir(args.at(2)).absolutePath();
+        const int count = args.size() > 3 ? args.at(3).toInt() : 3000;
+        if (count < 1 || !QDir().mkpath(target)) {
+            std::fprintf(stderr, "usage: dienvo-bench --folder DIR [employees]\n");
+            return 2;
+        }
+        QDir::setCurrent(target);
+        TAboutBox::ModalSplash = false;
+        CreateApplicationObjects();
+        buildFolder(target, count);
+        for (db::TTable *t : DataModule1->OpenOrder())
+            t->Close();
+        DataModule1->Database1->Close();
+        DestroyApplicationObjects();
+        return 0;
+    }
+
     QTemporaryDir tmp;
     const QString dir = QDir(tmp.path()).filePath(QStringLiteral("data"));
     QDir().mkpath(dir);
