@@ -82,10 +82,15 @@ private slots:
     // a table entry without its handler would be a dead item.
     void everyItemIsWired()
     {
+        // receivers() is protected; its member pointer, named through a
+        // derived class, reaches it on any action without a false downcast.
         struct Listened : QAction {
-            using QAction::receivers;
+            static int Count(const QAction *a)
+            {
+                return (a->*(&Listened::receivers))(SIGNAL(triggered(bool)));
+            }
         };
-        auto listeners = [](QAction *a) { return static_cast<Listened *>(a)->receivers(SIGNAL(triggered(bool))); };
+        auto listeners = [](QAction *a) { return Listened::Count(a); };
         // What a menu itself attaches to its items is not a handler.
         const int bare = listeners(FormMain->SubMenu(QStringLiteral("Naction"))->addAction(QStringLiteral("spare")));
         auto wired = [&](QAction *a) { return listeners(a) > bare; };
