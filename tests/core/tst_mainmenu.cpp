@@ -132,24 +132,26 @@ private slots:
     void emptyMasterRefusals_data()
     {
         QTest::addColumn<QString>("command");  // a menu item, or a heading opened
-        QTest::addColumn<QString>("message");
-        QTest::newRow("search heading") << "Nsearch" << kEmptyMaster;
-        QTest::newRow("print heading") << "Nprint" << kEmptyMaster;
-        QTest::newRow("function heading") << "Nfunc" << kEmptyMaster;
-        QTest::newRow("schedule heading") << "Nschedu" << kEmptyMaster;
-        QTest::newRow("staff sub-heading") << "N19" << kEmptyMaster;
-        QTest::newRow("list view") << "NmastaView" << kEmptyMaster;
+        QTest::addColumn<QStringList>("messages");
+        const QStringList once{kEmptyMaster};
+        QTest::newRow("search heading") << "Nsearch" << once;
+        QTest::newRow("print heading") << "Nprint" << once;
+        QTest::newRow("function heading") << "Nfunc" << once;
+        QTest::newRow("schedule heading") << "Nschedu" << once;
+        QTest::newRow("staff sub-heading") << "N19" << once;
+        QTest::newRow("list view") << "NmastaView" << once;
         // The heading 機能 refuses as it opens, and its item refuses again.
-        QTest::newRow("maintenance") << "N42" << kEmptyMaster + QLatin1Char('|') + kEmptyMaster;
-        QTest::newRow("ID search panel") << "NIDSearch" << QStringLiteral("従業員マスタ登録が１件もされていません．．．機能実行拒否！");
+        QTest::newRow("maintenance") << "N42" << (QStringList{kEmptyMaster, kEmptyMaster});
+        QTest::newRow("ID search panel") << "NIDSearch"
+                                         << QStringList{QStringLiteral("従業員マスタ登録が１件もされていません．．．機能実行拒否！")};
     }
     void emptyMasterRefusals()
     {
         QFETCH(QString, command);
-        QFETCH(QString, message);
+        QFETCH(QStringList, messages);
         if (!use(command))
             return;
-        QCOMPARE(app_->ShownTexts(), message.split(QLatin1Char('|')));
+        QCOMPARE(app_->ShownTexts(), messages);
         QVERIFY(FormMain->isVisible());
         QVERIFY(!FormView01->isVisible());
         QVERIFY(!FormUser->isVisible());
