@@ -596,6 +596,36 @@ void benchWindows()
     dm->Database1->SetDirectory(dir);
     reopen();
 
+    // Opening each window from its menu item on 3,000 employees, painted as
+    // the user sees it, and closing it again.
+    const struct {
+        const char *item;
+        ui::TForm *form;
+        const char *name;
+    } openings[] = {{"Nmasta1", FormMmasta, "master form"},
+                    {"NmastaView", FormView01, "list view"},
+                    {"N42", FormUser, "history window"}};
+    for (const auto &o : openings) {
+        QAction *item = MainState->Item(QString::fromLatin1(o.item));
+        const double open = medianMs(
+            [&] {
+                item->trigger();
+                QApplication::processEvents();
+            },
+            [&] {
+                o.form->Close();
+                QApplication::processEvents();
+            });
+        const bool shown = o.form->isVisible();
+        o.form->Close();
+        if (!shown) {
+            std::fprintf(stderr, "dienvo-bench: the %s did not open\n", o.name);
+            return;
+        }
+        std::printf("bench open %s: %.2f ms median (3,000 employees)\n", o.name, open);
+        std::fflush(stdout);
+    }
+
     MainState->Item(QStringLiteral("NmastaView"))->trigger();
     auto statusButton = [](int i) { return FormView01->RadioGroup1->findChildren<QRadioButton *>().value(i); };
     const double listOurs = medianMs([&] { statusButton(1)->click(); }, [&] { statusButton(0)->click(); });
@@ -737,6 +767,27 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::Dialogs::Instance().SetTestMode(true);
+
+    // dienvo-bench --folder DIR [N]: only fills DIR with N employees (3,000
+    // unless given), to try the program on a large office.
+    const QStringList args = QCoreApplication::arguments();
+    if (args.size() >= 3 && args.at(1) == QLatin1String("--folder")) {
+        const QString target = QDir(args.at(2)).absolutePath();
+        const int count = args.size() > 3 ? args.at(3).toInt() : 3000;
+        if (count < 1 || !QDir().mkpath(target)) {
+            std::fprintf(stderr, "usage: dienvo-bench --folder DIR [employees]\n");
+            return 2;
+        }
+        QDir::setCurrent(target);
+        TAboutBox::ModalSplash = false;
+        CreateApplicationObjects();
+        buildFolder(target, count);
+        for (db::TTable *t : DataModule1->OpenOrder())
+            t->Close();
+        DataModule1->Database1->Close();
+        DestroyApplicationObjects();
+        return 0;
+    }
 
     QTemporaryDir tmp;
     const QString dir = QDir(tmp.path()).filePath(QStringLiteral("data"));

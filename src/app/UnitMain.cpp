@@ -414,10 +414,26 @@ void TFormMain::TimerDBconTimer()
 {
     TimerDBcon->SetEnabled(false);
     // A table that cannot be opened or read stops the step where it failed.
-    core::RunTableWork([this] { RunConnectionStep(); }, core::ShowTableError());
+    bool completed = false;
+    core::RunTableWork([&] { completed = RunConnectionStep(); }, core::ShowTableError());
+    if (!completed)
+        ShowUnconnected();
 }
 
-void TFormMain::RunConnectionStep()
+void TFormMain::ShowUnconnected()
+{
+    // A step that fails after a recovery finds the menus of the earlier
+    // connection still on; left so, they would open windows on closed
+    // tables. The window goes back to how it starts.
+    SetCaption(StartCaption());
+    for (QAction *h : Headings())
+        h->setEnabled(false);
+    for (QAction *a : SearchPopupItems())
+        a->setEnabled(false);
+    Image1->setToolTip(QString());
+}
+
+bool TFormMain::RunConnectionStep()
 {
     TDataModule1 *dm = DataModule1;
     dm->Database1->SetDirectory(StartDir);
@@ -429,7 +445,7 @@ void TFormMain::RunConnectionStep()
     const QString unusable = FirstUnusableTableMessage(StartDir);
     if (!unusable.isEmpty()) {
         ui::MessageDlg(unusable, ui::MsgType::Error, ui::mbOK);
-        return;
+        return false;
     }
 
     dm->Database1->Open();
@@ -477,6 +493,7 @@ void TFormMain::RunConnectionStep()
     for (QAction *a : SearchPopupItems())
         a->setEnabled(true);
     Image1->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
+    return true;
 }
 
 namespace {

@@ -206,7 +206,9 @@ private:
     void ShowSearchPanel(const QString &tickItem, const std::function<void()> &show);
     void ShowInformation(const QString &item, ui::MsgType type, bool tick);
     void CreditStep(ui::TTimer *self, QTextEdit *memo, const QStringList &lines, ui::TTimer *next);
-    void RunConnectionStep();
+    // False when the step stopped at a missing or unusable table file.
+    bool RunConnectionStep();
+    void ShowUnconnected();
     QHash<QString, QAction *> items_;
     QHash<QString, QMenu *> menus_;
 };

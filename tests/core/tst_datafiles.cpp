@@ -147,6 +147,33 @@ private slots:
         QVERIFY(!QFile::exists(gone));
     }
 
+    // The recovery shows the main window, whose connection step then finds
+    // the file gone: the window goes back to its unconnected look, with no
+    // command left that would open a window on the closed tables.
+    void failedReconnectionLeavesTheMenusOff()
+    {
+        mt::Bench b;
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
+        FormMmasta->Hide();
+        FormMmasta->Show();
+        const QString gone = b.file(QStringLiteral("kovsystemdb01"));
+        QVERIFY(QFile::remove(gone));
+        TYPE_AND_LEAVE(FormMmasta, "DBEditName1", QStringLiteral("山本"));
+        b.clearShown();
+        CLICK(FormMmasta, "SpeedBtnEditRec");
+        QVERIFY(FormMain->isVisible());
+        QVERIFY(FormMain->TimerDBcon->Enabled());
+        b.clearShown();
+        FormMain->TimerDBconTimer();  // the main window's one-second step
+        QCOMPARE(b.shown(), QStringList{QStringLiteral("【E-KOF01DB】") + kTail});
+        QCOMPARE(FormMain->DbConnected, 0);
+        QCOMPARE(FormMain->Caption(), TFormMain::StartCaption());
+        for (QAction *a : FormMain->Headings() + FormMain->SearchPopupItems())
+            QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
+        // The picture's menu keeps only what works unconnected.
+        QVERIFY(FormMain->Item(QStringLiteral("NReset"))->isEnabled());
+    }
+
     void leftoversOfAKilledRunAreCleared_data()
     {
         QTest::addColumn<int>("point");

@@ -82,10 +82,15 @@ private slots:
     // a table entry without its handler would be a dead item.
     void everyItemIsWired()
     {
+        // receivers() is protected; its member pointer, named through a
+        // derived class, reaches it on any action without a false downcast.
         struct Listened : QAction {
-            using QAction::receivers;
+            static int Count(const QAction *a)
+            {
+                return (a->*(&Listened::receivers))(SIGNAL(triggered(bool)));
+            }
         };
-        auto listeners = [](QAction *a) { return static_cast<Listened *>(a)->receivers(SIGNAL(triggered(bool))); };
+        auto listeners = [](QAction *a) { return Listened::Count(a); };
         // What a menu itself attaches to its items is not a handler.
         const int bare = listeners(FormMain->SubMenu(QStringLiteral("Naction"))->addAction(QStringLiteral("spare")));
         auto wired = [&](QAction *a) { return listeners(a) > bare; };
@@ -127,23 +132,26 @@ private slots:
     void emptyMasterRefusals_data()
     {
         QTest::addColumn<QString>("command");  // a menu item, or a heading opened
-        QTest::addColumn<QString>("message");
-        QTest::newRow("search heading") << "Nsearch" << kEmptyMaster;
-        QTest::newRow("print heading") << "Nprint" << kEmptyMaster;
-        QTest::newRow("function heading") << "Nfunc" << kEmptyMaster;
-        QTest::newRow("schedule heading") << "Nschedu" << kEmptyMaster;
-        QTest::newRow("staff sub-heading") << "N19" << kEmptyMaster;
-        QTest::newRow("list view") << "NmastaView" << kEmptyMaster;
-        QTest::newRow("maintenance") << "N42" << kEmptyMaster;
-        QTest::newRow("ID search panel") << "NIDSearch" << QStringLiteral("従業員マスタ登録が１件もされていません．．．機能実行拒否！");
+        QTest::addColumn<QStringList>("messages");
+        const QStringList once{kEmptyMaster};
+        QTest::newRow("search heading") << "Nsearch" << once;
+        QTest::newRow("print heading") << "Nprint" << once;
+        QTest::newRow("function heading") << "Nfunc" << once;
+        QTest::newRow("schedule heading") << "Nschedu" << once;
+        QTest::newRow("staff sub-heading") << "N19" << once;
+        QTest::newRow("list view") << "NmastaView" << once;
+        // The heading 機能 refuses as it opens, and its item refuses again.
+        QTest::newRow("maintenance") << "N42" << (QStringList{kEmptyMaster, kEmptyMaster});
+        QTest::newRow("ID search panel") << "NIDSearch"
+                                         << QStringList{QStringLiteral("従業員マスタ登録が１件もされていません．．．機能実行拒否！")};
     }
     void emptyMasterRefusals()
     {
         QFETCH(QString, command);
-        QFETCH(QString, message);
+        QFETCH(QStringList, messages);
         if (!use(command))
             return;
-        QCOMPARE(app_->ShownTexts(), QStringList{message});
+        QCOMPARE(app_->ShownTexts(), messages);
         QVERIFY(FormMain->isVisible());
         QVERIFY(!FormView01->isVisible());
         QVERIFY(!FormUser->isVisible());
@@ -167,29 +175,34 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
-        QTest::newRow("master") << "Nmasta1" << "FormMmasta";
-        QTest::newRow("list view") << "NmastaView" << "FormView01";
-        QTest::newRow("departments") << "N17" << "FormSection";
-        QTest::newRow("roster print") << "NMprintCrl" << "FormPrint";
-        QTest::newRow("backup") << "N44" << "FormBackUp";
-        QTest::newRow("maintenance") << "N42" << "FormUser";
-        QTest::newRow("work period") << "Nsche1" << "FormSetDay";
-        QTest::newRow("time patterns") << "Nsche2" << "FormTimeSet";
-        QTest::newRow("type chart") << "Nkind" << "FormGraph2";
-        QTest::newRow("department chart") << "Nsection" << "FormGraph4";
-        QTest::newRow("age chart") << "Nage" << "FormGraph3";
+        QTest::addColumn<QString>("gate");  // where the lock stops the user: the item or its sub-heading
+        QTest::newRow("master") << "Nmasta1" << "FormMmasta" << "";
+        QTest::newRow("list view") << "NmastaView" << "FormView01" << "";
+        QTest::newRow("departments") << "N17" << "FormSection" << "";
+        QTest::newRow("roster print") << "NMprintCrl" << "FormPrint" << "";
+        QTest::newRow("backup") << "N44" << "FormBackUp" << "";
+        QTest::newRow("maintenance") << "N42" << "FormUser" << "";
+        QTest::newRow("work period") << "Nsche1" << "FormSetDay" << "N30";
+        QTest::newRow("time patterns") << "Nsche2" << "FormTimeSet" << "N30";
+        QTest::newRow("type chart") << "Nkind" << "FormGraph2" << "N19";
+        QTest::newRow("department chart") << "Nsection" << "FormGraph4" << "N19";
+        QTest::newRow("age chart") << "Nage" << "FormGraph3" << "N19";
     }
     void passwordGate()
     {
         QFETCH(QString, item);
         QFETCH(QString, window);
+        QFETCH(QString, gate);
         addEmployee(QStringLiteral("A000001"));
         FormPasswd->SavePassword->SetCaption(QStringLiteral("stored"));
         FormPwdBreak->Locked = 1;
         QWidget *target = findWindow(window);
         QVERIFY(target);
 
-        TRIGGER(FormMain, item);
+        if (gate.isEmpty())
+            TRIGGER(FormMain, item);
+        else
+            OPEN_MENU(FormMain, gate);  // the prompt comes as the sub-menu opens
         QVERIFY(FormPwdBreak->isVisible());
         QVERIFY(!target->isVisible());
         QVERIFY(FormMain->isVisible());

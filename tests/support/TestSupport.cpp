@@ -488,7 +488,10 @@ QList<QMenu *> menusHolding(QAction *action, QWidget *root, QMenuBar **bar)
 
 // Opens the menus in turn as the user does: the first from the menu bar (or
 // as the window's pop-up), each further one by hovering its sub-heading.
-bool openMenus(QWidget *root, const QList<QMenu *> &chain, QMenuBar *bar, const char *file, int line)
+// When lastMayClose, the last menu's own check may take it down (opening it
+// is all that is asked).
+bool openMenus(QWidget *root, const QList<QMenu *> &chain, QMenuBar *bar, const char *file, int line,
+               bool lastMayClose = false)
 {
     if (!chain.first()->menuAction()->isVisible() || !chain.first()->menuAction()->isEnabled())
         return fail(QStringLiteral("the menu %1 is hidden or disabled").arg(chain.first()->title()), file, line);
@@ -509,12 +512,26 @@ bool openMenus(QWidget *root, const QList<QMenu *> &chain, QMenuBar *bar, const 
         closePopups();
         return fail(QStringLiteral("the menu %1 did not open").arg(chain.first()->title()), file, line);
     }
+    // What a menu runs as it opens comes in the next turn of the event loop;
+    // the user sees it before reaching the next item. A check that showed a
+    // window instead of the menu leaves nothing to go on with.
+    auto settle = [&](QMenu *menu) {
+        QTest::qWait(20);
+        if (menu->isVisible() || (lastMayClose && menu == chain.last()))
+            return true;
+        closePopups();
+        return fail(QStringLiteral("the menu %1 closed as it opened").arg(menu->title()), file, line);
+    };
+    if (!settle(chain.first()))
+        return false;
     for (int i = 1; i < chain.size(); ++i) {
         QMenu *sub = chain[i];
         if (!hover(chain[i - 1], sub->menuAction(), [sub] { return sub->isVisible(); })) {
             closePopups();
             return fail(QStringLiteral("the sub-menu %1 did not open on hovering").arg(sub->title()), file, line);
         }
+        if (!settle(sub))
+            return false;
     }
     return true;
 }
@@ -553,10 +570,8 @@ bool OpenMenu(QWidget *root, const QString &name, const char *file, int line)
     QMenuBar *bar = nullptr;
     const QList<QMenu *> chain = menusHolding(menu->menuAction(), root, &bar) + QList<QMenu *>{menu};
     QSignalSpy opened(menu, &QMenu::aboutToShow);
-    if (!openMenus(root, chain, bar, file, line))
+    if (!openMenus(root, chain, bar, file, line, true))
         return false;
-    // What the menu runs as it opens comes in the next turn of the event loop.
-    QTest::qWait(20);
     closePopups();
     if (opened.isEmpty())
         return fail(QStringLiteral("the menu %1 did not open").arg(name), file, line);

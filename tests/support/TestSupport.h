@@ -148,7 +148,9 @@ bool ActivateWindow(QWidget *w);
 //
 // Triggers a menu item: pops its menu up (from the menu bar, or as a pop-up
 // menu of the window), hovers every sub-heading on the way so that the
-// sub-menus open as for a user, and clicks the item.
+// sub-menus open as for a user, lets each menu's own opening work (heading
+// checks and their messages) run before going on, and clicks the item. Fails
+// when a menu on the way closes as it opens (its check showed a window).
 bool TriggerAction(QWidget *root, const QString &name, const char *file, int line);
 // Opens a heading or sub-heading's menu the same way (what it runs as it
 // opens runs), and closes it again without choosing anything.
