@@ -507,6 +507,39 @@ private slots:
         QVERIFY(FormGraph->isVisible());
     }
 
+    void leavingAViewTakesItsPicker_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("chart") << QStringLiteral("Ngraph");
+        QTest::newRow("text view") << QStringLiteral("Ngraph2");
+    }
+
+    // The picker stays on top of every window: left open behind a view that
+    // was closed, it stood over the main window, and a day picked or its
+    // close box brought the view back beside the main window.
+    void leavingAViewTakesItsPicker()
+    {
+        QFETCH(QString, command);
+        Staff s;
+        s.id = id(1);
+        add(s);
+        setPeriod(QStringLiteral("21"), QStringLiteral("20"));
+        TRIGGER(MainWindow(), command);
+        ui::TForm *view = command == QLatin1String("Ngraph") ? static_cast<ui::TForm *>(FormGraph) : FormTerm;
+        TDayPickerWindow *picker = command == QLatin1String("Ngraph") ? static_cast<TDayPickerWindow *>(FormTTSet2)
+                                                                       : FormTTSet;
+        ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
+        TRIGGER(view, "Ngraph");
+        QVERIFY(picker->isVisible());
+        TRIGGER(view, "Nback");
+        QVERIFY(!picker->isVisible());
+        QVERIFY(!view->isVisible());
+        QVERIFY(MainWindow()->isVisible());
+        // Hidden, not closed: the view stays where the user left it.
+        QVERIFY(picker->GroupBox2->isVisibleTo(picker));
+        QCOMPARE(int(picker->StartMonthPick), 0);
+    }
+
     void workPeriodView()
     {
         Staff s;
