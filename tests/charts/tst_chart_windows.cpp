@@ -507,6 +507,37 @@ private slots:
         QVERIFY(FormGraph->isVisible());
     }
 
+    void dayTitleWithoutStaff_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("chart") << QStringLiteral("Ngraph");
+        QTest::newRow("text view") << QStringLiteral("Ngraph2");
+    }
+
+    // Nobody gathered, so no period: the picker offers this month and the
+    // next, and the titles name them (they read "0月" before).
+    void dayTitleWithoutStaff()
+    {
+        QFETCH(QString, command);
+        const bool chart = command == QLatin1String("Ngraph");
+        MainState->CCalendar1->SetDate(QDate(2026, 12, 14));
+        addLeaver(id(1));
+        setPeriod(QStringLiteral("21"), QStringLiteral("20"));
+        TRIGGER(MainWindow(), command);
+        ui::TForm *view = chart ? static_cast<ui::TForm *>(FormGraph) : FormTerm;
+        TDayPickerWindow *picker = chart ? static_cast<TDayPickerWindow *>(FormTTSet2) : FormTTSet;
+        auto title = [&] { return chart ? FormGraph->PanelMsg->Caption() : FormTerm->Lines().value(1); };
+        ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
+        TRIGGER(view, "Ngraph");
+        CLICK(picker, "CheckBox25");
+        QCOMPARE(title(), chart ? QStringLiteral("2026年12月25日 各勤務時間帯")
+                                : QStringLiteral("【☆2026年12月25日 各位勤務時間帯】"));
+        TRIGGER(view, "Ngraph");
+        CLICK(picker, "CkBox5");
+        QCOMPARE(title(), chart ? QStringLiteral("2027年1月5日 各勤務時間帯")
+                                : QStringLiteral("【☆2027年1月5日 各位勤務時間帯】"));
+    }
+
     void leavingAViewTakesItsPicker_data()
     {
         QTest::addColumn<QString>("command");
@@ -705,6 +736,14 @@ private slots:
         TRIGGER(FormGraph2, "N1");
         TRIGGER(MainWindow(), "Nage");
         QCOMPARE(FormGraph3->Series2->Count(), 10);
+        TRIGGER(FormGraph3, "N1");
+        // No department listed: no points at all.
+        FormSection->ListBox1->SetItems({});
+        TRIGGER(MainWindow(), "Nsection");
+        QVERIFY(FormGraph4->isVisible());
+        QCOMPARE(FormGraph4->Series1->Count(), 0);
+        QVERIFY(FormGraph4->BarSeries1->Marks().isEmpty());
+        FormGraph4->grab();
     }
 };
 
