@@ -507,68 +507,70 @@ private slots:
         QVERIFY(FormGraph->isVisible());
     }
 
-    void dayTitleWithoutStaff_data()
+    // The two time-band views, each with its day picker: rows of the tests
+    // that hold for both.
+    static void bothViews()
     {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("chart") << QStringLiteral("Ngraph");
-        QTest::newRow("text view") << QStringLiteral("Ngraph2");
+        QTest::addColumn<bool>("chart");
+        QTest::newRow("chart") << true;
+        QTest::newRow("text view") << false;
     }
+
+    // Runs the view's command and opens its picker for two months.
+    void openPicker(bool chart)
+    {
+        setPeriod(QStringLiteral("21"), QStringLiteral("20"));
+        TRIGGER(MainWindow(), chart ? "Ngraph" : "Ngraph2");
+        ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
+        TRIGGER(view(chart), "Ngraph");
+    }
+    static ui::TForm *view(bool chart) { return chart ? static_cast<ui::TForm *>(FormGraph) : FormTerm; }
+    static TDayPickerWindow *picker(bool chart)
+    {
+        return chart ? static_cast<TDayPickerWindow *>(FormTTSet2) : FormTTSet;
+    }
+
+    void dayTitleWithoutStaff_data() { bothViews(); }
 
     // Nobody gathered, so no period: the picker offers this month and the
     // next, and the titles name them (they read "0月" before).
     void dayTitleWithoutStaff()
     {
-        QFETCH(QString, command);
-        const bool chart = command == QLatin1String("Ngraph");
+        QFETCH(bool, chart);
         MainState->CCalendar1->SetDate(QDate(2026, 12, 14));
         addLeaver(id(1));
-        setPeriod(QStringLiteral("21"), QStringLiteral("20"));
-        TRIGGER(MainWindow(), command);
-        ui::TForm *view = chart ? static_cast<ui::TForm *>(FormGraph) : FormTerm;
-        TDayPickerWindow *picker = chart ? static_cast<TDayPickerWindow *>(FormTTSet2) : FormTTSet;
+        openPicker(chart);
         auto title = [&] { return chart ? FormGraph->PanelMsg->Caption() : FormTerm->Lines().value(1); };
-        ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
-        TRIGGER(view, "Ngraph");
-        CLICK(picker, "CheckBox25");
+        CLICK(picker(chart), "CheckBox25");
         QCOMPARE(title(), chart ? QStringLiteral("2026年12月25日 各勤務時間帯")
                                 : QStringLiteral("【☆2026年12月25日 各位勤務時間帯】"));
-        TRIGGER(view, "Ngraph");
-        CLICK(picker, "CkBox5");
+        TRIGGER(view(chart), "Ngraph");
+        CLICK(picker(chart), "CkBox5");
         QCOMPARE(title(), chart ? QStringLiteral("2027年1月5日 各勤務時間帯")
                                 : QStringLiteral("【☆2027年1月5日 各位勤務時間帯】"));
     }
 
-    void leavingAViewTakesItsPicker_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("chart") << QStringLiteral("Ngraph");
-        QTest::newRow("text view") << QStringLiteral("Ngraph2");
-    }
+    void leavingAViewTakesItsPicker_data() { bothViews(); }
 
     // The picker stays on top of every window: left open behind a view that
     // was closed, it stood over the main window, and a day picked or its
     // close box brought the view back beside the main window.
     void leavingAViewTakesItsPicker()
     {
-        QFETCH(QString, command);
+        QFETCH(bool, chart);
         Staff s;
         s.id = id(1);
         add(s);
-        setPeriod(QStringLiteral("21"), QStringLiteral("20"));
-        TRIGGER(MainWindow(), command);
-        ui::TForm *view = command == QLatin1String("Ngraph") ? static_cast<ui::TForm *>(FormGraph) : FormTerm;
-        TDayPickerWindow *picker = command == QLatin1String("Ngraph") ? static_cast<TDayPickerWindow *>(FormTTSet2)
-                                                                       : FormTTSet;
-        ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
-        TRIGGER(view, "Ngraph");
-        QVERIFY(picker->isVisible());
-        TRIGGER(view, "Nback");
-        QVERIFY(!picker->isVisible());
-        QVERIFY(!view->isVisible());
+        openPicker(chart);
+        TDayPickerWindow *p = picker(chart);
+        QVERIFY(p->isVisible());
+        TRIGGER(view(chart), "Nback");
+        QVERIFY(!p->isVisible());
+        QVERIFY(!view(chart)->isVisible());
         QVERIFY(MainWindow()->isVisible());
-        // Hidden, not closed: the view stays where the user left it.
-        QVERIFY(picker->GroupBox2->isVisibleTo(picker));
-        QCOMPARE(int(picker->StartMonthPick), 0);
+        // Hidden as after a pick, not closed: the view is not brought back.
+        QVERIFY(p->GroupBox2->isVisibleTo(p));
+        QCOMPARE(int(p->StartMonthPick), 0);
     }
 
     void workPeriodView()
