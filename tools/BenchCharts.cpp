@@ -1,6 +1,7 @@
 #include "BenchCharts.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -13,6 +14,10 @@
 #include <cstdio>
 
 #include "charts/StaffGathering.h"
+#include "charts/UnitGraph2.h"
+#include "charts/UnitGraph3.h"
+#include "charts/UnitGraph4.h"
+#include "charts/UnitTTSet.h"
 #include "charts/UnitScheView.h"
 #include "charts/UnitTerm.h"
 #include "charts/UnitTermDay.h"
@@ -168,6 +173,36 @@ void BenchGather(const ChartsMedianMs &medianMs)
         return;
     }
     line("gather", gather, plainMs(medianMs, tmp.path(), timeBandTables, 4 * kEmployees));
+
+    // A day picked in the text view's picker: the redraw from the grids the
+    // gathering left, no table read.
+    FormTerm->Show();
+    std::vector<double> dayTimes;
+    for (int day = 1; day <= 9; ++day) {
+        FormTTSet->SameMonth = 1;
+        FormTTSet->Show();
+        QElapsedTimer t;
+        t.start();
+        FormTTSet->CheckBox(day)->click();
+        dayTimes.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(dayTimes.begin(), dayTimes.end());
+    const int dayLines = FormTerm->Lines().size();
+    FormTerm->Hide();
+    if (dayLines != kEmployees + 14) {
+        std::fprintf(stderr, "dienvo-bench: the day redraw made %d lines\n", dayLines);
+        return;
+    }
+    std::printf("bench day text: %.2f ms median (%d employees), goal 100.00 ms, ratio %.2f\n",
+                dayTimes[dayTimes.size() / 2], kEmployees, dayTimes[dayTimes.size() / 2] / 100.0);
+
+    // The three staff counts read the employed staff of the master alone.
+    const double plainMaster = plainMs(medianMs, tmp.path(), {QStringLiteral("kovsystemdb01")}, kEmployees);
+    line("staff by type", commandMs(QStringLiteral("Nkind"), FormGraph2), plainMaster);
+    line("staff by age", commandMs(QStringLiteral("Nage"), FormGraph3), plainMaster);
+    line("staff by department", commandMs(QStringLiteral("Nsection"), FormGraph4), plainMaster);
+    for (ui::TForm *w : std::initializer_list<ui::TForm *>{FormGraph2, FormGraph3, FormGraph4})
+        w->Hide();
 
     // The schedule list of everyone, and the work-period view.
     const double list = commandMs(QStringLiteral("NscheList"), FormScheView);

@@ -117,10 +117,18 @@ void TDayPickerWindow::DayClick(int group, int day)
     Render();
 }
 
-int TDayPickerWindow::PickedYear() const
+QDate TDayPickerWindow::PickedMonthStart() const
 {
-    const int year = StartMonthPick ? Period().StartYear : Period().EndYear;
-    return year > 0 ? year : MainState->CCalendar1->Year();
+    const charts::TKeptPeriod &p = Period();
+    const int month = StartMonthPick ? p.StartMonth : p.EndMonth;
+    const int year = StartMonthPick ? p.StartYear : p.EndYear;
+    const QDate today = MainState->CCalendar1->Date();
+    if (month >= 1 && month <= 12)
+        return QDate(year > 0 ? year : today.year(), month, 1);
+    // Nobody gathered, no period: the months the picker laid out, this one
+    // and the next.
+    const QDate thisMonth(today.year(), today.month(), 1);
+    return StartMonthPick ? thisMonth : thisMonth.addMonths(1);
 }
 
 void TDayPickerWindow::Finish()

@@ -5,6 +5,8 @@
 // and hides those the months do not have. Ticking a day redraws the view the
 // picker serves for that day. The pickers of the time-band text view and of
 // the time-band chart are this one design.
+#include <QDate>
+
 #include "charts/ChartCommands.h"
 #include "charts/DayPickerLayout.h"
 #include "platform/ui/Family.h"
@@ -56,12 +58,13 @@ protected:
 
     // The year of the picked day's month: the period's, or the program's
     // year while the period has none.
-    int PickedYear() const;
-    int PickedMonth() const { return StartMonthPick ? Period().StartMonth : Period().EndMonth; }
+    int PickedYear() const { return PickedMonthStart().year(); }
+    int PickedMonth() const { return PickedMonthStart().month(); }
     // Ends a redraw: progress window and picker hidden, the view in front.
     void Finish();
 
 private:
+    QDate PickedMonthStart() const;
     void DayClick(int group, int day);
     charts::TPickerLayout layout_;
 };

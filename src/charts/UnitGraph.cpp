@@ -191,6 +191,8 @@ void TFormGraph::FormHide()
     for (QAction *a : {NuserUse, MenuItemGraph, N10})
         a->setEnabled(true);
     SetDepth(false);
+    // The picker stays on top; it leaves with the view it draws.
+    FormTTSet2->Hide();
 }
 
 void TFormGraph::FormClose()

@@ -87,6 +87,8 @@ void TFormTerm::FormHide()
     NuserUse->setEnabled(true);
     MenuItemGraph->setEnabled(true);
     MonthAsked = 0;
+    // The picker stays on top; it leaves with the view it draws.
+    FormTTSet->Hide();
 }
 
 void TFormTerm::NprinterSetClick()

@@ -507,6 +507,72 @@ private slots:
         QVERIFY(FormGraph->isVisible());
     }
 
+    // The two time-band views, each with its day picker: rows of the tests
+    // that hold for both.
+    static void bothViews()
+    {
+        QTest::addColumn<bool>("chart");
+        QTest::newRow("chart") << true;
+        QTest::newRow("text view") << false;
+    }
+
+    // Runs the view's command and opens its picker for two months.
+    void openPicker(bool chart)
+    {
+        setPeriod(QStringLiteral("21"), QStringLiteral("20"));
+        TRIGGER(MainWindow(), chart ? "Ngraph" : "Ngraph2");
+        ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
+        TRIGGER(view(chart), "Ngraph");
+    }
+    static ui::TForm *view(bool chart) { return chart ? static_cast<ui::TForm *>(FormGraph) : FormTerm; }
+    static TDayPickerWindow *picker(bool chart)
+    {
+        return chart ? static_cast<TDayPickerWindow *>(FormTTSet2) : FormTTSet;
+    }
+
+    void dayTitleWithoutStaff_data() { bothViews(); }
+
+    // Nobody gathered, so no period: the picker offers this month and the
+    // next, and the titles name them (they read "0月" before).
+    void dayTitleWithoutStaff()
+    {
+        QFETCH(bool, chart);
+        MainState->CCalendar1->SetDate(QDate(2026, 12, 14));
+        addLeaver(id(1));
+        openPicker(chart);
+        auto title = [&] { return chart ? FormGraph->PanelMsg->Caption() : FormTerm->Lines().value(1); };
+        CLICK(picker(chart), "CheckBox25");
+        QCOMPARE(title(), chart ? QStringLiteral("2026年12月25日 各勤務時間帯")
+                                : QStringLiteral("【☆2026年12月25日 各位勤務時間帯】"));
+        TRIGGER(view(chart), "Ngraph");
+        CLICK(picker(chart), "CkBox5");
+        QCOMPARE(title(), chart ? QStringLiteral("2027年1月5日 各勤務時間帯")
+                                : QStringLiteral("【☆2027年1月5日 各位勤務時間帯】"));
+    }
+
+    void leavingAViewTakesItsPicker_data() { bothViews(); }
+
+    // The picker stays on top of every window: left open behind a view that
+    // was closed, it stood over the main window, and a day picked or its
+    // close box brought the view back beside the main window.
+    void leavingAViewTakesItsPicker()
+    {
+        QFETCH(bool, chart);
+        Staff s;
+        s.id = id(1);
+        add(s);
+        openPicker(chart);
+        TDayPickerWindow *p = picker(chart);
+        QVERIFY(p->isVisible());
+        TRIGGER(view(chart), "Nback");
+        QVERIFY(!p->isVisible());
+        QVERIFY(!view(chart)->isVisible());
+        QVERIFY(MainWindow()->isVisible());
+        // Hidden as after a pick, not closed: the view is not brought back.
+        QVERIFY(p->GroupBox2->isVisibleTo(p));
+        QCOMPARE(int(p->StartMonthPick), 0);
+    }
+
     void workPeriodView()
     {
         Staff s;
@@ -672,6 +738,14 @@ private slots:
         TRIGGER(FormGraph2, "N1");
         TRIGGER(MainWindow(), "Nage");
         QCOMPARE(FormGraph3->Series2->Count(), 10);
+        TRIGGER(FormGraph3, "N1");
+        // No department listed: no points at all.
+        FormSection->ListBox1->SetItems({});
+        TRIGGER(MainWindow(), "Nsection");
+        QVERIFY(FormGraph4->isVisible());
+        QCOMPARE(FormGraph4->Series1->Count(), 0);
+        QVERIFY(FormGraph4->BarSeries1->Marks().isEmpty());
+        FormGraph4->grab();
     }
 };
 
