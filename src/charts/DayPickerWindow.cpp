@@ -29,8 +29,7 @@ TDayPickerWindow::TDayPickerWindow(const QString &name)
 {
     setObjectName(name);
     SetCaption(QStringLiteral("勤務時間帯グラフ作成日付選択"));
-    SetClientSize(639, 367);
-    setFixedSize(size());
+    SetDialogBorder(639, 367);
     SetStayOnTop(true);
 
     const ui::TBuilder b(this);

@@ -116,8 +116,7 @@ TFormPrint::TFormPrint()
 {
     setObjectName(QStringLiteral("FormPrint"));
     SetCaption(QStringLiteral("KOV Print System   - 従業員関連 リスト印刷 -"));
-    SetClientSize(667, 507);
-    setFixedSize(667, 507);
+    SetDialogBorder(667, 507);
 
     auto panel = [](QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
                     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {

@@ -93,8 +93,7 @@ TFormPrint2::TFormPrint2()
 {
     setObjectName(QStringLiteral("FormPrint2"));
     SetCaption(QStringLiteral("KOV Print System   - スケジュール リスト印刷 -"));
-    SetClientSize(667, 507);
-    setFixedSize(667, 507);
+    SetDialogBorder(667, 507);
 
     ui::TBuilder form(this);
     Panel1 = form.Panel(QStringLiteral("Panel1"), QString(), QRect(0, 0, 667, 507), ui::TLook().Back(kSteelBlue));

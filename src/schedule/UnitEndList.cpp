@@ -17,7 +17,7 @@ TFormEndList::TFormEndList()
     SetCaption(DefaultCaption());
     // A dialog frame: fixed size, close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(184, 351);
+    SetDialogBorder(184, 351);
     Memo1 = new ui::TMemo(this, QStringLiteral("Memo1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

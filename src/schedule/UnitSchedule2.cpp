@@ -56,7 +56,7 @@ TFormSchedule2::TFormSchedule2()
     SetCaption(QStringLiteral("会社 【公休日・定休日】 設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetStayOnTop(true);
-    setFixedSize(639, 367);
+    SetDialogBorder(639, 367);
     setWindowIcon(calendarIcon());
     QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
     f.setPixelSize(12);

@@ -26,7 +26,7 @@ TFormSchedule3::TFormSchedule3()
     SetCaption(QStringLiteral("土日手動設定"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetStayOnTop(true);
-    setFixedSize(680, 425);
+    SetDialogBorder(680, 425);
     QFont f(QStringLiteral("ＭＳ Ｐゴシック"));
     f.setPixelSize(12);
     setFont(f);

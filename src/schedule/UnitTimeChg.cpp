@@ -62,7 +62,7 @@ TFormTimeChg::TFormTimeChg()
     // A dialog frame on top of the creation form: fixed size, close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::WindowStaysOnTopHint);
-    setFixedSize(707, 636);
+    SetDialogBorder(707, 636);
 
     const ui::TBuilder b(this);
     Panel1 = b.Panel(QStringLiteral("Panel1"), QString(), QRect(0, 0, 707, 636), ui::TLook().Back(QColor(230, 230, 230)));

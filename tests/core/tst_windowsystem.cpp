@@ -160,6 +160,48 @@ private slots:
         w->hide();
     }
 
+    // Windows of a fixed size offer the close box only: no minimise or
+    // maximise box; their size is fixed.
+    void dialogBorders_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("staff list print") << "FormPrint" << QSize(667, 507);
+        QTest::newRow("schedule list print") << "FormPrint2" << QSize(667, 507);
+        QTest::newRow("company holidays") << "FormSchedule2" << QSize(639, 367);
+        QTest::newRow("manual weekends") << "FormSchedule3" << QSize(680, 425);
+        QTest::newRow("time-band correction") << "FormTimeChg" << QSize(707, 636);
+        QTest::newRow("processed employees") << "FormEndList" << QSize(184, 351);
+        QTest::newRow("chart day picker") << "FormTTSet" << QSize(639, 367);
+        QTest::newRow("text day picker") << "FormTTSet2" << QSize(639, 367);
+    }
+    void dialogBorders()
+    {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        QWidget *w = nullptr;
+        for (QObject *o : ApplicationObjects())
+            if (o->objectName() == window)
+                w = qobject_cast<QWidget *>(o);
+        QVERIFY(w);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QCOMPARE(w->size(), size);
+        // _MOTIF_WM_HINTS: flags, functions, decorations, ...
+        const QStringList hints = xProperty(w, "_MOTIF_WM_HINTS").split(QStringLiteral(", "));
+        w->hide();
+        QVERIFY2(hints.size() >= 3, qPrintable(hints.join(QLatin1Char(','))));
+        bool ok = false;
+        const uint functions = hints.at(1).toUInt(&ok, 0);
+        QVERIFY(ok);
+        const uint decorations = hints.at(2).toUInt(nullptr, 0);
+        enum { FuncAll = 1, FuncMinimize = 8, FuncMaximize = 16, FuncClose = 32 };
+        enum { DecorMinimize = 32, DecorMaximize = 64 };
+        QVERIFY2(!(functions & (FuncAll | FuncMinimize | FuncMaximize)), qPrintable(hints.join(QLatin1Char(','))));
+        QVERIFY(functions & FuncClose);
+        QVERIFY2(!(decorations & (DecorMinimize | DecorMaximize)), qPrintable(hints.join(QLatin1Char(','))));
+    }
+
     void messageBoxTitles()
     {
         Answerer &answerer = *answerer_;

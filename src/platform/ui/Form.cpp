@@ -100,6 +100,17 @@ void TForm::SetBorderless()
     setWindowFlag(Qt::FramelessWindowHint, true);
 }
 
+void TForm::SetDialogBorder(int w, int h)
+{
+    SetClientSize(w, h);
+    setFixedSize(w, h);
+    setWindowFlag(Qt::CustomizeWindowHint, true);
+    setWindowFlag(Qt::WindowTitleHint, true);
+    setWindowFlag(Qt::WindowCloseButtonHint, true);
+    setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+}
+
 void TForm::SetColor(const QColor &c)
 {
     QPalette p = palette();

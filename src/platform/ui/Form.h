@@ -48,6 +48,9 @@ public:
     void SetStayOnTop(bool on);
     void SetToolWindow();
     void SetBorderless();
+    // A dialog border: the client size fixed, a close box and no minimise or
+    // maximise box.
+    void SetDialogBorder(int w, int h);
     void SetColor(const QColor &c);
 
 signals:
