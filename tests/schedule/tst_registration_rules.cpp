@@ -16,7 +16,7 @@ namespace {
 // and 15, and shows only the choice of 13 and only the tick of 14. The text
 // of a day is its month letter and day ("s12", "e3"), so that the mapping
 // shows in the grid.
-TMonthRows monthRows(const QString &spec, QChar letter)
+TMonthRows monthRows(const QString &layout, QChar letter)
 {
     TMonthRows rows;
     auto days = [](const QString &list) {
@@ -29,7 +29,7 @@ TMonthRows monthRows(const QString &spec, QChar letter)
         }
         return out;
     };
-    for (const QString &word : spec.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (const QString &word : layout.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         const QChar kind = word.at(0);
         const QList<int> list = kind.isDigit() ? days(word) : days(word.mid(1));
         for (int d : list) {
