@@ -277,6 +277,8 @@ void TFormMmasta::N24Click()
     const QString logLine = mmasta::LogLine(QStringLiteral("【従業員マスタ内容消去】 "), FieldText(field::ManageId),
                                             FieldText(field::Surname), FieldText(field::GivenName));
     db::TTable *t = Master();
+    const QString id = FieldText(field::ManageId);
+    const int recNo = t->RecNo();
     const bool stored = core::RunTableWork([&] {
         PutRecordInEdit();
         WriteMarkers(Markers::ClearAll, core::Today());
@@ -287,9 +289,18 @@ void TFormMmasta::N24Click()
     }, [&](const db::EDatabaseError &) {
         ProgressBar1->setValue(0);
         SpeedBtnClear->setEnabled(true);
-        // The markers that could not be posted are not left in the record;
-        // a table that cannot even cancel has nothing of them to keep.
-        core::RunTableWork([&] { t->Cancel(); }, [](const db::EDatabaseError &) {});
+        // The markers that could not be stored are not kept, posted or not:
+        // the next commit of any row would store them after all. The rows are
+        // read back and the same employee shown; a table that cannot even do
+        // that is left to the next connection.
+        core::RunTableWork([&] {
+            t->Cancel();
+            t->CancelUpdates();
+            if (!t->LocateKey(id))
+                t->MoveTo(recNo);
+        }, [](const db::EDatabaseError &) {});
+        StatusTouched = false;
+        RefreshStatusDisplay();
         ui::ShowMessage(QStringLiteral("編集登録失敗！\r\n\r\n開発者対応．"));
     });
     if (!stored)

@@ -406,6 +406,17 @@ private slots:
         QCOMPARE(fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
                      QStringLiteral("苗字")),
                  QStringLiteral("山田"));
+        // The failed clear is not kept for a later store: the form shows the
+        // stored employee, and the next Edit Rec, once the table takes writes
+        // again, stores him as he was.
+        QCOMPARE(FormMmasta->DBEditName1->text(), QStringLiteral("山田"));
+        QCOMPARE(FormMmasta->PanelStatus->Caption(), QStringLiteral("就業中"));
+        QVERIFY(!FormMmasta->StatusTouchedFlag());
+        QVERIFY(ExecSql(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("DROP TRIGGER t;")));
+        CLICK(FormMmasta, "SpeedBtnEditRec");
+        const auto row = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
+        QCOMPARE(row.value(QStringLiteral("苗字")), QStringLiteral("山田"));
+        QCOMPARE(row.value(QStringLiteral("就業状態")), QStringLiteral("就業中"));
     }
 
     void failedEditRecRecovers()
