@@ -237,7 +237,10 @@ void TFormSchedule::ComboBoxChange(int month, int day)
     ui::TSelectCombo *c = Choice(month, day);
     if (c->currentText() == Separator()) {
         ui::ShowMessage(QStringLiteral("▼ 不正設定．．．選択入力拒否！"));
-        c->setCurrentIndex(1);
+        // The tick keeps its state, and the row shows what the tick says: a
+        // ticked day showing a band would be stored as a rest day holding
+        // that band, counted neither as worked nor as off.
+        c->setCurrentIndex(Tick(month, day)->isChecked() ? 0 : 1);
         return;
     }
     Tick(month, day)->setChecked(c->currentIndex() == 0);

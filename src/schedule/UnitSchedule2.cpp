@@ -216,5 +216,8 @@ void TFormSchedule2::FormHide()
 void TFormSchedule2::FormClose()
 {
     Hide();
-    FormSchedule->Show();
+    // Only an entry form in use comes to the front: a hidden one was emptied
+    // by its hide, and brought back it could only fail its finish.
+    if (FormSchedule->isVisible())
+        FormSchedule->Show();
 }

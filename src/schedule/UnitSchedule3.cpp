@@ -174,5 +174,8 @@ void TFormSchedule3::SpeedButton3Click()
 void TFormSchedule3::FormClose()
 {
     Hide();
-    FormSchedule->Show();
+    // Only an entry form in use comes to the front: a hidden one was emptied
+    // by its hide, and brought back it could only fail its finish.
+    if (FormSchedule->isVisible())
+        FormSchedule->Show();
 }

@@ -29,6 +29,7 @@
 #include "schedule/UnitSchedule.h"
 #include "schedule/UnitSchedule2.h"
 #include "schedule/UnitTarget2.h"
+#include "schedule/UnitTimeChg.h"
 #include "schedule/WorkSpan.h"
 
 TFormTarget *FormTarget = nullptr;
@@ -429,6 +430,8 @@ void TFormTarget::PresetPeriod()
 
 void TFormTarget::FormHide()
 {
+    if (FormTimeChg)
+        FormTimeChg->EndWithCreationForm();
     Memo1->Clear();
     ComboBoxYear->SetItems({});
     ComboBoxYear2->SetItems({});

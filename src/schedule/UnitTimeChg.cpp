@@ -410,6 +410,18 @@ void TFormTimeChg::FormHide()
     GroupBoxEnd->setEnabled(true);
 }
 
+void TFormTimeChg::EndWithCreationForm()
+{
+    if (!isVisible())
+        return;
+    // Its bands and the employee are the creation form's: left open, a
+    // correction would be written for whoever is chosen there next.
+    const bool corrected = Corrected == 1;
+    Hide();
+    if (corrected && !FormTarget->WriteBackTotals())
+        ui::ShowMessage(kTotalsLost);
+}
+
 void TFormTimeChg::FormClose()
 {
     Hide();

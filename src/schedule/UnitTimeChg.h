@@ -61,6 +61,9 @@ public:
     void CheckBoxClick(int month, int day);
     void ComboBox1Change(int index);
     void SpeedButtonGoClick();
+    // The creation form is being left: this form goes with it, and the
+    // corrections it stored get their totals at once.
+    void EndWithCreationForm();
 
 protected:
     void FormShow() override;

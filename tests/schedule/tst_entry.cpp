@@ -176,9 +176,15 @@ private slots:
         ClickTick(tick);
         PICK(FormSchedule, "ComboBox3", kSeparator);
         QCOMPARE(rig.app.ShownTexts(), QStringList{"▼ 不正設定．．．選択入力拒否！"});
-        QCOMPARE(day->currentText(), kBand);
+        QCOMPARE(day->currentText(), QStringLiteral("休み"));
         QVERIFY(tick->isChecked());
         QCOMPARE(Items(day), standard);
+        ClickTick(tick);
+        rig.app.ClearShown();
+        PICK(FormSchedule, "ComboBox3", kSeparator);
+        QCOMPARE(rig.app.ShownTexts(), QStringList{"▼ 不正設定．．．選択入力拒否！"});
+        QCOMPARE(day->currentText(), kBand);
+        QVERIFY(!tick->isChecked());
         // The same day of the other month row is another row.
         QCOMPARE(FormSchedule->ComBox(3)->currentText(), kBand);
         QVERIFY(!FormSchedule->CkBox(3)->isChecked());

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 
 #include "schedule/UnitSchedule2.h"
+#include "schedule/UnitSchedule3.h"
 #include "day_ranges.h"
 #include "tst_schedule_fixture.h"
 
@@ -349,17 +350,33 @@ private slots:
         QCOMPARE(s->GroupBox2->title(), QStringLiteral("▼ 「終了月」公休日選択設定"));
     }
 
-    // Closing while the entry form was hidden brings the entry form back.
-    void closingShowsTheEntryForm()
+    // Closing after the entry form was left keeps it hidden: its hide
+    // emptied its rows, so only Go opens it again. The creation form stays.
+    void closingAfterTheEntryFormWasLeft_data()
     {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("company holidays") << "NsetRest" << "FormSchedule2";
+        QTest::newRow("manual weekends") << "N10" << "FormSchedule3";
+    }
+    void closingAfterTheEntryFormWasLeft()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, window);
         Rig rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(kPeriod);
-        TRIGGER(FormSchedule, "NsetRest");
+        TRIGGER(FormSchedule, menu);
         TRIGGER(FormSchedule, "N4");
-        FormSchedule2->close();
-        QVERIFY(FormSchedule->isVisible());
-        QVERIFY(FormSchedule->DayInPeriod(kStart, 21) && !FormSchedule->DayInPeriod(kStart, 20));
+        rig.app.ClearShown();
+        ui::TForm *helper = window == QLatin1String("FormSchedule2") ? static_cast<ui::TForm *>(FormSchedule2)
+                                                                     : static_cast<ui::TForm *>(FormSchedule3);
+        QVERIFY(helper->isVisible());
+        helper->close();
+        QVERIFY(!helper->isVisible());
+        QVERIFY(!FormSchedule->isVisible());
+        QVERIFY(FormTarget->isVisible());
+        QCOMPARE(rig.app.ShownTexts(), QStringList());
     }
 
     void windowAsDesigned()

@@ -90,6 +90,24 @@ private slots:
         QCOMPARE(FormLog->Lines().mid(logged), (QStringList{QString(39, '-'), "【ｽｹｼﾞｭｰﾙ作成済】", "A000001：山田 太郎", QString(39, '-')}));
     }
 
+    // A day off whose choice was refused the separator stays a day off: its
+    // slot, rest word and counts agree with the hours the totals count.
+    void refusedSeparatorKeepsTheDayOff()
+    {
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        ClickTick(FormSchedule->CheckBox(3));
+        PICK(FormSchedule, "ComboBox3", QStringLiteral("------------"));
+        QVERIFY(FormSchedule->CheckBox(3)->isChecked());
+        QCOMPARE(FormSchedule->ComboBox(3)->currentText(), QStringLiteral("休み"));
+        Finish();
+        FormTarget->TimerWorkChgTimer();
+        const QString id = QStringLiteral("A000001");
+        QCOMPARE(row(r.app, "kovsystemdb22", id).value(3), QStringLiteral("休み"));
+        QCOMPARE(row(r.app, "kovsystemdb23", id).value(3), QStringLiteral("休み"));
+        QCOMPARE(row(r.app, "vuvadovudor20", id).mid(7, 4), QStringList({"232.0", "29", "0", "1"}));
+    }
+
     // 26 April to 25 May for 佐藤 花子 (22:0 - 6:0 past midnight, break 45):
     // the 28th a company holiday, 3 May a day off, the spare slot 31.
     void registersOverAMonthEnd()

@@ -312,6 +312,49 @@ private slots:
         QVERIFY(FormTarget->ListBox1->isEnabled() && FormTarget->SpeedButtonGo->isEnabled());
     }
 
+    // Leaving the creation form takes the correction form with it: what it
+    // shows is the schedule of the employee chosen there, and the corrections
+    // it stored get their totals on the way out.
+    void leavingTheCreationFormEndsTheCorrection()
+    {
+        Correcting c;
+        c.Open();
+        correct(S, 30, kPattern);
+        correct(E, 10, QStringLiteral("休み"));
+        const QStringList otherBands = FileRow(c.app, QStringLiteral("kovsystemdb22"), QStringLiteral("A000002"));
+        c.app.ClearShown();
+        TRIGGER(FormTarget, "N4");
+        QVERIFY(!FormTimeChg->isVisible());
+        QCOMPARE(c.app.ShownTexts(), QStringList{});
+        QCOMPARE(c.Summary(), QStringList({"A000001", "2024", "4", "28", "2024", "5", "20", "176.0", "22", "0", "1",
+                                           "9", "0", "18", "0", "176000.0"}));
+        QCOMPARE(c.HistoryCount(), 2);
+        QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+
+        // Another employee chosen on the form opened again has nothing
+        // corrected with the first one's days.
+        OPEN_CREATION_FORM();
+        ChooseEmployee(1);
+        QVERIFY(!FormTimeChg->isVisible());
+        QCOMPARE(FileRow(c.app, QStringLiteral("kovsystemdb22"), QStringLiteral("A000002")), otherBands);
+    }
+
+    // Totals that cannot be stored on the way out are reported, not lost silently.
+    void leavingWithTotalsThatFail()
+    {
+        Correcting c;
+        c.Open();
+        correct(S, 30, kPattern);
+        const QStringList stored = c.Summary();
+        c.Refuse(QStringLiteral("vuvadovudor20"), "UPDATE");
+        c.app.ClearShown();
+        TRIGGER(FormTarget, "N4");
+        QVERIFY(!FormTimeChg->isVisible());
+        QCOMPARE(c.app.ShownTexts(), QStringList{kTotalsLost});
+        QCOMPARE(c.Summary(), stored);
+        QVERIFY(MainWindow()->isVisible());
+    }
+
     // A failed correction puts its grid cell back and stores nothing of it;
     // corrections stored before it get their totals before the form hides,
     // or the user is told they did not.
