@@ -39,8 +39,10 @@ QString PlainCurrency(double amount)
 
 QString GroupedWhole(double amount)
 {
-    const long long whole = std::llround(amount);
-    QString digits = QString::number(whole < 0 ? -whole : whole);
+    // Rounded as a double: a stored amount beyond what a 64-bit integer holds
+    // still prints as itself.
+    const double whole = std::round(amount);
+    QString digits = QString::number(std::fabs(whole), 'f', 0);
     for (int i = digits.size() - 3; i > 0; i -= 3)
         digits.insert(i, QLatin1Char(','));
     return whole < 0 ? QStringLiteral("-") + digits : digits;

@@ -31,6 +31,9 @@ void TestSheetTexts::money_data()
     QTest::newRow("total of 0") << "grouped" << 0.0 << "0";
     QTest::newRow("half yen rounds up") << "grouped" << 2.5 << "3";
     QTest::newRow("negative total") << "grouped" << -1234.5 << "-1,235";
+    // Beyond what a 64-bit integer holds: still the amount, grouped.
+    QTest::newRow("total of 10^20") << "grouped" << 1e20 << "100,000,000,000,000,000,000";
+    QTest::newRow("negative total of 10^19") << "grouped" << -1e19 << "-10,000,000,000,000,000,000";
     QTest::newRow("hours with a fraction") << "general" << 37.5 << "37.5";
     QTest::newRow("whole hours") << "general" << 40.0 << "40";
     QTest::newRow("no hours") << "general" << 0.0 << "0";
