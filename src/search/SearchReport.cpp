@@ -1,12 +1,12 @@
 #include "search/SearchReport.h"
 
 #include <array>
-#include <cmath>
 
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/Recovery.h"
 #include "platform/db/Table.h"
+#include "print/SheetTexts.h"
 
 namespace {
 
@@ -24,15 +24,10 @@ QString General(db::TTable *t, const QString &field)
 {
     return QString::number(t->FieldByName(field).AsFloat(), 'g', 15);
 }
-// Whole yen with thousands separators.
+// Whole yen with thousands separators, as the schedule sheet prints them.
 QString Grouped(db::TTable *t, const QString &field)
 {
-    const double v = t->FieldByName(field).AsCurrency();
-    const long long n = std::llround(v);
-    QString digits = QString::number(n < 0 ? -n : n);
-    for (int i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return n < 0 ? QLatin1Char('-') + digits : digits;
+    return sheettext::GroupedWhole(t->FieldByName(field).AsCurrency());
 }
 
 QString Date3(db::TTable *t, const QString &year, const QString &month, const QString &day)
