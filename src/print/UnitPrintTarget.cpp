@@ -209,6 +209,10 @@ void TFormPrintTarget::DeleteListed(int index)
 
 void TFormPrintTarget::FormShow()
 {
+    // Whatever the list holds now was left by another window (a chart's
+    // period mismatches); leaving this window logs the list as printed.
+    FormEndList->Memo1->Clear();
+    FormEndList->Hide();
     if (FormBar)
         FormBar->Show();
     const bool ok = core::RunTableWork([this] { FillWindow(); },

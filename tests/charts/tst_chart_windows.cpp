@@ -26,6 +26,7 @@
 #include "charts/repUnitGraphG.h"
 #include "core/MainState.h"
 #include "core/UnitDataModule.h"
+#include "core/UnitLog.h"
 #include "master/UnitSection.h"
 #include "master/UnitSetDay.h"
 #include "platform/chart/Chart.h"
@@ -35,6 +36,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/Panel.h"
+#include "print/UnitPrintTarget.h"
 #include "schedule/UnitEndList.h"
 
 using fixture::Staff;
@@ -218,6 +220,28 @@ private slots:
         QCOMPARE(app_->ShownTexts(), QStringList{kMismatch});
         QVERIFY(!FormGraph->NuserUse->isEnabled());
         QCOMPARE(FormGraph->Chart1->PositionCount(), 2);
+    }
+
+    // The mismatch list a view leaves behind names no printed employee: the
+    // individual print opened next neither shows it nor logs it as printed.
+    void mismatchListIsNotLoggedAsPrinted()
+    {
+        Staff s;
+        s.id = id(1);
+        add(s);
+        s.id = id(2);
+        s.slotDays = {{3, 1}};
+        add(s);
+        TRIGGER(MainWindow(), "Ngraph2");
+        QVERIFY(FormEndList->isVisible());
+        TRIGGER(FormTerm, "Nback");
+        const int logged = FormLog->Lines().size();
+        TRIGGER(MainWindow(), "N27");
+        QVERIFY(FormPrintTarget->isVisible());
+        QVERIFY(!FormEndList->isVisible());
+        QVERIFY(FormEndList->Memo1->Lines().isEmpty());
+        TRIGGER(FormPrintTarget, "N4");
+        QCOMPARE(FormLog->Lines().mid(logged), QStringList());
     }
 
     void limitOf300_data()
