@@ -37,6 +37,8 @@
 #include "platform/ui/Memo.h"
 #include "platform/ui/Panel.h"
 #include "print/UnitPrintTarget.h"
+#include "schedule/UnitSchedule.h"
+#include "schedule/UnitTarget.h"
 #include "schedule/UnitEndList.h"
 
 using fixture::Staff;
@@ -222,10 +224,20 @@ private slots:
         QCOMPARE(FormGraph->Chart1->PositionCount(), 2);
     }
 
-    // The mismatch list a view leaves behind names no printed employee: the
-    // individual print opened next neither shows it nor logs it as printed.
-    void mismatchListIsNotLoggedAsPrinted()
+    // The mismatch list a view leaves behind names nobody processed: the
+    // next window that lists its processed employees there starts from an
+    // empty, hidden list under its own caption, and logs nothing on leaving.
+    void mismatchListIsNotTakenOver_data()
     {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("individual print") << "N27" << "N4";
+        QTest::newRow("schedule creation") << "N5" << "N4";
+    }
+    void mismatchListIsNotTakenOver()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, back);
         Staff s;
         s.id = id(1);
         add(s);
@@ -236,11 +248,15 @@ private slots:
         QVERIFY(FormEndList->isVisible());
         TRIGGER(FormTerm, "Nback");
         const int logged = FormLog->Lines().size();
-        TRIGGER(MainWindow(), "N27");
-        QVERIFY(FormPrintTarget->isVisible());
+        TRIGGER(MainWindow(), command);
+        ui::TForm *opened = command == "N27" ? static_cast<ui::TForm *>(FormPrintTarget) : FormTarget;
+        QVERIFY(opened->isVisible());
         QVERIFY(!FormEndList->isVisible());
         QVERIFY(FormEndList->Memo1->Lines().isEmpty());
-        TRIGGER(FormPrintTarget, "N4");
+        QCOMPARE(FormEndList->Caption(), QStringLiteral("処理済一覧リスト"));
+        // The list still comes up with the first employee processed.
+        QVERIFY(FormSchedule->EndListPreference());
+        TRIGGER(opened, back);
         QCOMPARE(FormLog->Lines().mid(logged), QStringList());
     }
 
