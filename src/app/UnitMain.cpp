@@ -976,7 +976,7 @@ void TFormMain::N5Click()
     ProgressBar1->show();
     ProgressBar1->setValue(std::min(100, ProgressBar1->value() + 10));
     FormLog->Hide();
-    FormEndList->Memo1->Clear();
+    FormEndList->Discard();
     for (ui::TPanel *p : {FormTarget->PnlCnt, FormTarget->PnlEndCnt}) {
         p->SetColor(0x0000FF00u);
         p->SetCaption(QString());

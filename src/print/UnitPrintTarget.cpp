@@ -209,6 +209,9 @@ void TFormPrintTarget::DeleteListed(int index)
 
 void TFormPrintTarget::FormShow()
 {
+    // Whatever the list holds now was left by another window; leaving this
+    // window logs the list as printed.
+    FormEndList->Discard();
     if (FormBar)
         FormBar->Show();
     const bool ok = core::RunTableWork([this] { FillWindow(); },

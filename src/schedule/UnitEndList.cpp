@@ -42,6 +42,16 @@ void TFormEndList::HandOverToLog(const QString &heading)
     Hide();
 }
 
+void TFormEndList::Discard()
+{
+    Memo1->Clear();
+    // Not the user's choice of showing the list: the entry form keeps it.
+    const bool shown = FormSchedule && FormSchedule->EndListPreference();
+    Hide();
+    if (FormSchedule)
+        FormSchedule->SetEndListPreference(shown);
+}
+
 void TFormEndList::FormShow()
 {
     // The entry form's "表示"/"非表示" pair follows the list's own visibility.

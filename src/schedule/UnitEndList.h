@@ -16,6 +16,10 @@ public:
     // lines go to the operation log under the heading, framed by hyphens
     // (nothing when the list is empty); then the list is emptied and hidden.
     void HandOverToLog(const QString &heading);
+    // Empties and hides the list, so that lines and a caption left by
+    // another window (a chart's period mismatches) are not taken over; the
+    // entry form's choice of showing the list stays as it was.
+    void Discard();
 
     void FormCreate() override;
 

@@ -26,6 +26,7 @@
 #include "charts/repUnitGraphG.h"
 #include "core/MainState.h"
 #include "core/UnitDataModule.h"
+#include "core/UnitLog.h"
 #include "master/UnitSection.h"
 #include "master/UnitSetDay.h"
 #include "platform/chart/Chart.h"
@@ -35,6 +36,9 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/Panel.h"
+#include "print/UnitPrintTarget.h"
+#include "schedule/UnitSchedule.h"
+#include "schedule/UnitTarget.h"
 #include "schedule/UnitEndList.h"
 
 using fixture::Staff;
@@ -218,6 +222,42 @@ private slots:
         QCOMPARE(app_->ShownTexts(), QStringList{kMismatch});
         QVERIFY(!FormGraph->NuserUse->isEnabled());
         QCOMPARE(FormGraph->Chart1->PositionCount(), 2);
+    }
+
+    // The mismatch list a view leaves behind names nobody processed: the
+    // next window that lists its processed employees there starts from an
+    // empty, hidden list under its own caption, and logs nothing on leaving.
+    void mismatchListIsNotTakenOver_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("back");
+        QTest::newRow("individual print") << "N27" << "N4";
+        QTest::newRow("schedule creation") << "N5" << "N4";
+    }
+    void mismatchListIsNotTakenOver()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, back);
+        Staff s;
+        s.id = id(1);
+        add(s);
+        s.id = id(2);
+        s.slotDays = {{3, 1}};
+        add(s);
+        TRIGGER(MainWindow(), "Ngraph2");
+        QVERIFY(FormEndList->isVisible());
+        TRIGGER(FormTerm, "Nback");
+        const int logged = FormLog->Lines().size();
+        TRIGGER(MainWindow(), command);
+        ui::TForm *opened = command == "N27" ? static_cast<ui::TForm *>(FormPrintTarget) : FormTarget;
+        QVERIFY(opened->isVisible());
+        QVERIFY(!FormEndList->isVisible());
+        QVERIFY(FormEndList->Memo1->Lines().isEmpty());
+        QCOMPARE(FormEndList->Caption(), QStringLiteral("処理済一覧リスト"));
+        // The list still comes up with the first employee processed.
+        QVERIFY(FormSchedule->EndListPreference());
+        TRIGGER(opened, back);
+        QCOMPARE(FormLog->Lines().mid(logged), QStringList());
     }
 
     void limitOf300_data()
