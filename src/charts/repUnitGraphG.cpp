@@ -67,5 +67,5 @@ report::Layout TQRListFormGraphG::Design()
 
 bool TQRListFormGraphG::Print()
 {
-    return PrintReport(QuickRepGraphG, TQRListFormGraphT::PrintFailure());
+    return PrintReport(QuickRepGraphG, report::RunErrorText());
 }

@@ -30,11 +30,6 @@ QString TQRListFormGraphT::WorkPeriodTitle()
     return QStringLiteral("【勤務開始～勤務終了期間簡易グラフ】");
 }
 
-QString TQRListFormGraphT::PrintFailure()
-{
-    return QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．");
-}
-
 report::Layout TQRListFormGraphT::Design()
 {
     using namespace report;
@@ -65,7 +60,7 @@ bool TQRListFormGraphT::Print(const QStringList &lines, const QString &title)
 {
     lines_ = lines;
     title_ = title;
-    const bool ok = PrintReport(QuickRepGraphT, PrintFailure());
+    const bool ok = PrintReport(QuickRepGraphT, report::RunErrorText());
     lines_.clear();
     return ok;
 }

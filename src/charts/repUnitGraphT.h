@@ -22,8 +22,6 @@ public:
 
     static QString TimeBandTitle();    // 【勤務開始～勤務終了時間帯グラフ】
     static QString WorkPeriodTitle();  // 【勤務開始～勤務終了期間簡易グラフ】
-    // What the chart prints tell of any failure.
-    static QString PrintFailure();
     static report::Layout Design();
 
     void QuickRepGraphTBeforePrint(bool &goAhead);

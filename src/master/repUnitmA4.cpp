@@ -112,7 +112,7 @@ void TQRListFormmA4::QuickRepA4StartPage(int page)
     if (page != 1)
         return;
     core::RunTableWork([] { DataModule1->kovsystemdb01->First(); }, [](const db::EDatabaseError &) {
-        ui::ShowMessage(QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．"));
+        ui::ShowMessage(report::RunErrorText());
         // This window is never on screen; the wizard comes back to the front.
         FormPrint->Show();
     });

@@ -8,7 +8,6 @@
 
 namespace {
 
-const QString kPrintError = QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．");
 
 // The tables a candidate is looked up in, in this order; the first four are
 // the ones the count finds an employee's rows in.
@@ -59,7 +58,7 @@ TScheduleListEngine::~TScheduleListEngine() = default;
 
 void TScheduleListEngine::Failed()
 {
-    ui::ShowMessage(kPrintError);
+    ui::ShowMessage(report::RunErrorText());
     wizard_.BringToFront();
 }
 

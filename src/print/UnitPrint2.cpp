@@ -7,6 +7,7 @@
 #include "core/UnitDataModule.h"
 #include "master/UnitMmasta.h"
 #include "master/UnitPrint.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
@@ -691,7 +692,7 @@ void TFormPrint2::SpedBtnPrintGoClick()
                 break;
             }
         },
-        core::ShowFailure(QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．")));
+        core::ShowFailure(report::RunErrorText()));
 }
 
 // Banner ----------------------------------------------------------------------------

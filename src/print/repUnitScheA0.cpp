@@ -67,7 +67,6 @@ const DayRow kDayRows[] = {
 const QString kTitle = QStringLiteral("【個別勤務スケジュール】");
 const QString kFailedTitle = QStringLiteral("スケジュールデータ獲得に失敗！");
 const QString kMissing = QStringLiteral("-");
-const QString kPrintError = QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．");
 
 void addRows(QList<report::Item> &items, const Row *rows, int count, double headingLeft, double valueLeft)
 {
@@ -268,7 +267,7 @@ bool TQRListFormScheA0::Print()
 {
     runFailed_ = false;
     // A failed output is told with the print error message, as a failed step is.
-    if (!PrintReport(QuickRepA4, kPrintError) || runFailed_) {
+    if (!PrintReport(QuickRepA4, report::RunErrorText()) || runFailed_) {
         if (FormPrintTarget)
             FormPrintTarget->Show();
         return false;
@@ -280,7 +279,7 @@ bool TQRListFormScheA0::Print()
 void TQRListFormScheA0::Failed()
 {
     if (!runFailed_)
-        ui::ShowMessage(kPrintError);
+        ui::ShowMessage(report::RunErrorText());
     runFailed_ = true;
     // The sheet's window is never on screen; the printing window comes to the front.
     if (FormPrintTarget)

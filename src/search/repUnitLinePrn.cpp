@@ -11,11 +11,6 @@ const QStringList kBanner{QStringLiteral("Sorvane Search and Print System."),
                           QStringLiteral("企画・開発・提供：Marlune")};
 }  // namespace
 
-QString TQRListFormLinePrn::FailureMessage()
-{
-    return QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．");
-}
-
 report::Layout TQRListFormLinePrn::Design()
 {
     Layout l;
@@ -74,7 +69,7 @@ TQRListFormLinePrn::~TQRListFormLinePrn()
         QRListFormLinePrn = nullptr;
 }
 
-bool TQRListFormLinePrn::Print() { return PrintReport(QuickRepLinePrn, FailureMessage()); }
+bool TQRListFormLinePrn::Print() { return PrintReport(QuickRepLinePrn, report::RunErrorText()); }
 
 void TQRListFormLinePrn::QuickRepLinePrnBeforePrint(bool &) { Tag = 0; }
 

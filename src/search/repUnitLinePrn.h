@@ -29,7 +29,6 @@ public:
     void QRLblLineDataPrint(QString &text);
 
     static report::Layout Design();
-    static QString FailureMessage();
 
 private:
     const QTextDocument *lines_;

@@ -162,7 +162,7 @@ private slots:
         append(doc, {QStringLiteral("a")});
         TQRListFormLinePrn form(nullptr, &doc);
         QVERIFY(!form.Print());
-        QCOMPARE(ui::Dialogs::Instance().ShownTexts(), QStringList{TQRListFormLinePrn::FailureMessage()});
+        QCOMPARE(ui::Dialogs::Instance().ShownTexts(), QStringList{QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．")});
         QVERIFY(!QFile::exists(pdf));
     }
 };

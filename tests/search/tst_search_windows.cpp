@@ -587,7 +587,7 @@ private slots:
 
         report::SetPdfOutput(pdfPath("no/such/folder/line.pdf").toLocal8Bit().constData());
         TRIGGER(FormMain, "NprintOut");
-        QCOMPARE(app_->ShownTexts(), QStringList{TQRListFormLinePrn::FailureMessage()});
+        QCOMPARE(app_->ShownTexts(), QStringList{QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．")});
         QVERIFY(FormMain->Item(QStringLiteral("NprintOut"))->isEnabled());
     }
 

@@ -25,8 +25,6 @@ struct OutputFailure {
     QString message;
 };
 
-const QString kRunError = QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．");
-
 QDateTime &fixedNow()
 {
     static QDateTime now;
@@ -59,6 +57,8 @@ const QFontMetricsF &metricsOf(const FontLook &look)
 }
 
 }  // namespace
+
+QString RunErrorText() { return QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．"); }
 
 Paper A4() { return {QStringLiteral("A4"), 210.0, 297.0}; }
 Paper B4() { return {QStringLiteral("B4"), 250.0, 354.0}; }
@@ -381,7 +381,7 @@ PrintResult Report::PrintTo(Canvas &canvas)
     } catch (const OutputFailure &f) {
         fail(f.message);
     } catch (const db::EDatabaseError &e) {
-        fail(kRunError + QStringLiteral("\r\n\r\n") + e.message());
+        fail(RunErrorText() + QStringLiteral("\r\n\r\n") + e.message());
     }
     if (!result.ok) {
         if (begun)

@@ -64,6 +64,9 @@ struct PageSetup {
 };
 
 // Faces are the names the program asks for; the font substitutions map them.
+// The message of a print that failed while it ran.
+QString RunErrorText();
+
 QString Gothic();  // ＭＳ Ｐゴシック
 QString Mincho();  // ＭＳ Ｐ明朝
 
