@@ -57,6 +57,15 @@ QString windowName(QWidget *w)
     return v;
 }
 
+// One of the program's windows by its object name.
+QWidget *applicationWindow(const QString &name)
+{
+    for (QObject *o : ApplicationObjects())
+        if (o->objectName() == name)
+            return qobject_cast<QWidget *>(o);
+    return nullptr;
+}
+
 void addEmployee(const QString &id)
 {
     db::TTable *m = DataModule1->kovsystemdb01;
@@ -149,10 +158,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QString, title);
-        QWidget *w = nullptr;
-        for (QObject *o : ApplicationObjects())
-            if (o->objectName() == window)
-                w = qobject_cast<QWidget *>(o);
+        QWidget *w = applicationWindow(window);
         QVERIFY(w);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -179,10 +185,7 @@ private slots:
     {
         QFETCH(QString, window);
         QFETCH(QSize, size);
-        QWidget *w = nullptr;
-        for (QObject *o : ApplicationObjects())
-            if (o->objectName() == window)
-                w = qobject_cast<QWidget *>(o);
+        QWidget *w = applicationWindow(window);
         QVERIFY(w);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
