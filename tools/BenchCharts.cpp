@@ -35,11 +35,7 @@ constexpr int kEmployees = 3000;
 
 void buildStaff(TDataModule1 &dm, const QString &dir)
 {
-    for (const db::TableDef &def : tables::Definitions())
-        db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
-    dm.Database1->SetDirectory(dir);
-    for (db::TTable *t : dm.OpenOrder())
-        t->Open();
+    dm.OpenNewFolder(dir);
     for (int i = 1; i <= kEmployees; ++i) {
         const QString id = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
         db::TTable *m = dm.kovsystemdb01;

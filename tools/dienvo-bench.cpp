@@ -107,12 +107,8 @@ QString pad6(int n) { return QStringLiteral("%1").arg(n, 6, 10, QLatin1Char('0')
 // each, 5,000 postal rows, a few municipalities and time patterns.
 void buildFolder(const QString &dir, int employees)
 {
-    for (const db::TableDef &def : tables::Definitions())
-        db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
     TDataModule1 *dm = DataModule1;
-    dm->Database1->SetDirectory(dir);
-    for (db::TTable *t : dm->OpenOrder())
-        t->Open();
+    dm->OpenNewFolder(dir);
     const QString key = QStringLiteral("管理ID");
     for (int i = 1; i <= employees; ++i) {
         // Prefixes in turn, so that key order is not registration order.

@@ -1,5 +1,7 @@
 #include "core/UnitDataModule.h"
 
+#include <QDir>
+
 #include "core/Tables.h"
 
 using db::FieldDef;
@@ -50,6 +52,15 @@ QList<db::TTable *> TDataModule1::OpenOrder() const
 {
     return {vuvadovudor20, vuvadovudor20b, kovsystemdb21, kovsystemdb22, kovsystemdb23, kovsystemdb24,
             kovsystemdb25, kovsystemdb01, kovsystemini1, kovsystemini2, kovsystemini3};
+}
+
+void TDataModule1::OpenNewFolder(const QString &dir)
+{
+    for (const db::TableDef &def : tables::Definitions())
+        db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
+    Database1->SetDirectory(dir);
+    for (db::TTable *t : OpenOrder())
+        t->Open();
 }
 
 QList<db::TDataSource *> TDataModule1::DataSourceOrder() const

@@ -40,6 +40,9 @@ public:
 
     // All tables in the order the connection step opens them.
     QList<db::TTable *> OpenOrder() const;
+    // Creates the eleven table files empty in the folder and opens every
+    // table there (a folder for the tools and tests, never the user's).
+    void OpenNewFolder(const QString &dir);
     // All data sources in the order the connection step enables them.
     QList<db::TDataSource *> DataSourceOrder() const;
 

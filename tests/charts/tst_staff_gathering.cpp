@@ -60,12 +60,8 @@ private slots:
     void init()
     {
         tmp_ = std::make_unique<QTemporaryDir>();
-        for (const db::TableDef &def : tables::Definitions())
-            db::TDatabase::CreateTableFile(tmp_->filePath(def.fileName), def);
         dm_ = std::make_unique<TDataModule1>();
-        dm_->Database1->SetDirectory(tmp_->path());
-        for (db::TTable *t : dm_->OpenOrder())
-            t->Open();
+        dm_->OpenNewFolder(tmp_->path());
         // Left over from an earlier run: the gathering sizes and empties them.
         graph_ = std::make_unique<ui::TStringGrid>(nullptr, QStringLiteral("StringGridGraph"), 29, 300);
         day_ = std::make_unique<ui::TStringGrid>(nullptr, QStringLiteral("StringGridDay"), 32, 5);

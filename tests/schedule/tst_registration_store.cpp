@@ -52,12 +52,8 @@ class Store {
 public:
     Store()
     {
-        for (const db::TableDef &def : tables::Definitions())
-            db::TDatabase::CreateTableFile(tmp_.filePath(def.fileName), def);
         dm = std::make_unique<TDataModule1>();
-        dm->Database1->SetDirectory(tmp_.path());
-        for (db::TTable *t : dm->OpenOrder())
-            t->Open();
+        dm->OpenNewFolder(tmp_.path());
         for (const QString &id : kEmployees)
             dm->AppendScheduleRowSet(id);
         dm->Database1->CommitTogether(dm->ScheduleRowSetTables());

@@ -148,12 +148,8 @@ private slots:
     void init()
     {
         tmp_ = std::make_unique<QTemporaryDir>();
-        for (const db::TableDef &def : tables::Definitions())
-            db::TDatabase::CreateTableFile(tmp_->filePath(def.fileName), def);
         dm_ = std::make_unique<TDataModule1>();
-        dm_->Database1->SetDirectory(tmp_->path());
-        for (db::TTable *t : dm_->OpenOrder())
-            t->Open();
+        dm_->OpenNewFolder(tmp_->path());
 
         addEmployee(QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
                     {{QStringLiteral("フリガナ"), QStringLiteral("ヤマダタロウ")},
