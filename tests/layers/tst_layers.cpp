@@ -2,6 +2,7 @@
 //   platform <- tables <- core <- windows (master, schedule, print, search, charts) <- shell (app)
 // A file may include files of its own layer and of the layers below it, each
 // written from the src folder ("master/UnitMmasta.h").
+// One file reads the system date and time: the clock; every other reads the clock.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -69,6 +70,36 @@ QStringList violations(const QString &srcRoot)
     return out;
 }
 
+const QString kClock = QStringLiteral("platform/ui/Clock.cpp");
+
+bool readsSystemDate(const QString &line)
+{
+    static const QRegularExpression reading(QStringLiteral(
+        "\\b(QDate::currentDate|QDateTime::current\\w+|QTime::currentTime|system_clock|localtime|gmtime)\\b"
+        "|(?<![\\w.>])(::|std::)?time\\s*\\(\\s*(nullptr|NULL|0)\\s*\\)"));
+    return reading.match(line).hasMatch();
+}
+
+// Every line of the tree but the clock's that reads the system date or time, as "file:line".
+QStringList systemDateReaders(const QString &srcRoot)
+{
+    const QDir root(srcRoot);
+    QStringList out;
+    QDirIterator it(srcRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = root.relativeFilePath(it.next());
+        QFile f(it.filePath());
+        if (file == kClock || !f.open(QIODevice::ReadOnly))
+            continue;
+        for (int line = 1; !f.atEnd(); ++line)
+            if (readsSystemDate(QString::fromUtf8(f.readLine())))
+                out << QStringLiteral("%1:%2").arg(file).arg(line);
+    }
+    out.sort();
+    return out;
+}
+
 void writeFile(const QString &path, const QByteArray &text)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -127,6 +158,35 @@ private slots:
                  QStringList({"charts/UnitGraph.cpp:1: charts/UnitGraph.cpp (windows) may not include app/UnitMain.h (shell)",
                               "charts/UnitGraph.cpp:2: \"UnitMmasta.h\" is not written from the src folder",
                               "core/UnitLog.cpp:3: core/UnitLog.cpp (core) may not include master/UnitMmasta.h (windows)"}));
+    }
+
+    void onlyTheClockReadsTheSystemDate()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(SOURCE_ROOT) + QLatin1Char('/') + kClock));
+        const QStringList found = systemDateReaders(QStringLiteral(SOURCE_ROOT));
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\n") + found.join(QLatin1Char('\n'))));
+    }
+
+    void systemDateReading_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("today") << "const QDate d = QDate::currentDate();" << true;
+        QTest::newRow("now") << "run.now = QDateTime::currentDateTime();" << true;
+        QTest::newRow("now in UTC") << "QDateTime::currentDateTimeUtc()" << true;
+        QTest::newRow("milliseconds") << "qint64 t = QDateTime::currentMSecsSinceEpoch();" << true;
+        QTest::newRow("time of day") << "QTime::currentTime().hour()" << true;
+        QTest::newRow("std clock") << "std::chrono::system_clock::now()" << true;
+        QTest::newRow("C time") << "const time_t t = time(nullptr);" << true;
+        QTest::newRow("the clock") << "const QDate today = ui::Today();" << false;
+        QTest::newRow("a moment's time") << "run.now.time().toString()" << false;
+        QTest::newRow("a time member") << "QTime time() const;" << false;
+    }
+    void systemDateReading()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, reads);
+        QCOMPARE(readsSystemDate(line), reads);
     }
 };
 
