@@ -1105,9 +1105,9 @@ void TFormMain::NDBStatusClick()
             const db::TQuietWalk quiet({m});
             for (m->First(); !m->Eof(); m->Next()) {
                 const QString s = m->FieldByName(field::Status).AsString();
-                if (s == QStringLiteral("退社済"))
+                if (s == status::Left)
                     ++left;
-                else if (s == QStringLiteral("就業中"))
+                else if (s == status::Employed)
                     ++employed;
                 ++all;
             }

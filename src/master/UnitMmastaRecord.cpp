@@ -194,7 +194,7 @@ void TFormMmasta::SpeedBtnNewRecClick()
             WriteMarkers(Markers::Registration, ui::Today());
             if (DBRadioGroup1->ItemIndex() < 0)
                 DBRadioGroup1->SetItemIndex(0);
-            ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("退社済") : QStringLiteral("就業中"));
+            ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? status::Left : status::Employed);
             // The master row and the six rows of the schedule row set are stored
             // together or not at all: no employee exists without his rows.
             DataModule1->CommitNewEmployee(id);
@@ -283,7 +283,7 @@ void TFormMmasta::N24Click()
         PutRecordInEdit();
         WriteMarkers(Markers::ClearAll, ui::Today());
         DBRadioGroup1->SetItemIndex(1);
-        ShowStatus(QStringLiteral("退社済"));
+        ShowStatus(status::Left);
         t->Post();
         t->CommitUpdates();
     }, [&](const db::EDatabaseError &) {

@@ -10,7 +10,6 @@ namespace {
 
 const QString kId = field::ManageId;
 const QString kStatus = field::Status;
-const QString kEmployed = QStringLiteral("就業中");
 
 }  // namespace
 
@@ -153,7 +152,7 @@ QString Bracketed(const QString &caption, int n, const QString &close)
 
 bool IsTarget(db::TTable *master, qint8 type, const QString &value)
 {
-    if (!ValidTarget(type) || master->FieldByName(kStatus).AsString() != kEmployed)
+    if (!ValidTarget(type) || master->FieldByName(kStatus).AsString() != status::Employed)
         return false;
     const QString field = TargetField(type);
     return field.isEmpty() || master->FieldByName(field).AsString() == value;
