@@ -623,7 +623,7 @@ void TFormPrint2::ChooseKind(bool detail)
     for (QToolButton *b : {SpeedBtnB4, SpeedBtnB42, SpeedBtnB43, SpeedBtnA4, SpeedBtnA42})
         SetCaptionColour(b, kWhite);
     PnlPrintPaper->show();
-    PaperCode = 0;
+    PaperCode = schedlist::NoPaper;
 }
 
 void TFormPrint2::SpeedBtnDetailClick() { ChooseKind(true); }
@@ -639,17 +639,17 @@ void TFormPrint2::ChoosePaper(QToolButton *button, qint16 code)
         SetCaptionColour(b, b == button ? kYellow : kWhite);
 }
 
-void TFormPrint2::SpeedBtnA4Click() { ChoosePaper(SpeedBtnA4, 3); }
-void TFormPrint2::SpeedBtnA42Click() { ChoosePaper(SpeedBtnA42, 4); }
-void TFormPrint2::SpeedBtnB4Click() { ChoosePaper(SpeedBtnB4, 6); }
-void TFormPrint2::SpeedBtnB42Click() { ChoosePaper(SpeedBtnB42, 7); }
-void TFormPrint2::SpeedBtnB43Click() { ChoosePaper(SpeedBtnB43, 8); }
+void TFormPrint2::SpeedBtnA4Click() { ChoosePaper(SpeedBtnA4, schedlist::PaperA4TimeBand); }
+void TFormPrint2::SpeedBtnA42Click() { ChoosePaper(SpeedBtnA42, schedlist::PaperA4Mark); }
+void TFormPrint2::SpeedBtnB4Click() { ChoosePaper(SpeedBtnB4, schedlist::PaperB4TimeBand); }
+void TFormPrint2::SpeedBtnB42Click() { ChoosePaper(SpeedBtnB42, schedlist::PaperB4Mark); }
+void TFormPrint2::SpeedBtnB43Click() { ChoosePaper(SpeedBtnB43, schedlist::PaperB4Simple); }
 
 void TFormPrint2::SpeedButton18Click() { MainState->PrinterSetup(); }
 
 void TFormPrint2::SpedBtnPrintGoClick()
 {
-    if (PaperCode != 3 && PaperCode != 4 && PaperCode != 6 && PaperCode != 7 && PaperCode != 8) {
+    if (!schedlist::ValidPaper(PaperCode)) {
         ui::MessageDlg(QStringLiteral("Select print paper，Please！！\r\n\r\n- Marlune -"), ui::MsgType::Error, ui::mbOK);
         return;
     }
@@ -675,19 +675,19 @@ void TFormPrint2::SpedBtnPrintGoClick()
     core::RunTableWork(
         [&] {
             switch (PaperCode) {
-            case 3:
+            case schedlist::PaperA4TimeBand:
                 print(QRListFormScheA4, ScheA4Created);
                 break;
-            case 4:
+            case schedlist::PaperA4Mark:
                 print(QRListFormScheA42, ScheA42Created);
                 break;
-            case 6:
+            case schedlist::PaperB4TimeBand:
                 print(QRListFormScheB4, ScheB4Created);
                 break;
-            case 7:
+            case schedlist::PaperB4Mark:
                 print(QRListFormScheB42, ScheB42Created);
                 break;
-            case 8:
+            case schedlist::PaperB4Simple:
                 print(QRListFormScheB43, ScheB43Created);
                 break;
             }
