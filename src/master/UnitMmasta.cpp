@@ -39,7 +39,6 @@ const QString kEditModeRefusal = QStringLiteral("★ 編集モードです．編
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kYellow(0xFF, 0xFF, 0x00);
 
 }  // namespace
 
@@ -924,7 +923,7 @@ void TFormMmasta::Timer1Timer()
         PaintEditRec(kBlue);
         return;
     }
-    PaintEditRec(kYellow);
+    PaintEditRec(Qt::yellow);
     Timer1->SetEnabled(false);
     Timer2->SetEnabled(true);
 }

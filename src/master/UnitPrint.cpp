@@ -29,8 +29,6 @@ const QString kDots = QStringLiteral("．．．");
 const QColor kWindow(0, 32, 64);
 const QColor kPanel(0, 64, 128);
 const QColor kButton(0, 48, 96);
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
 const QColor kChosenText(247, 255, 247);
 const QColor kRestingText(255, 128, 64);
 const QColor kBannerText(255, 255, 128);
@@ -123,7 +121,7 @@ TFormPrint::TFormPrint()
         auto *p = new ui::TPanel(parent, QString::fromLatin1(name), caption);
         p->setGeometry(geometry);
         p->SetColor(kPanel);
-        p->SetFontColor(kWhite);
+        p->SetFontColor(Qt::white);
         p->setAlignment(align);
         return p;
     };
@@ -134,7 +132,7 @@ TFormPrint::TFormPrint()
         b->setToolTip(hint);
         b->setGeometry(geometry);
         b->setFocusPolicy(Qt::NoFocus);  // speed buttons take no focus
-        SetCaptionColour(b, kWhite);
+        SetCaptionColour(b, Qt::white);
         return b;
     };
     auto combo = [](QWidget *parent, const char *name, const QString &hint, const QRect &geometry) {
@@ -423,8 +421,8 @@ void TFormPrint::ChooseSex(short choice)
 {
     const bool men = choice == 5;
     SexChoice = choice;
-    SetCaptionColour(SpedBtnSexMen, men ? kYellow : kWhite);
-    SetCaptionColour(SpedBtnSexWom, men ? kWhite : kYellow);
+    SetCaptionColour(SpedBtnSexMen, men ? Qt::yellow : Qt::white);
+    SetCaptionColour(SpedBtnSexWom, men ? Qt::white : Qt::yellow);
     SpeedBtnSex->setEnabled(true);
     ComboBoxTarget->setEditText(kSex + (men ? QStringLiteral("．．．男性") : QStringLiteral("．．．女性")));
 }
@@ -568,8 +566,8 @@ void TFormPrint::SpeedBtnDetailClick()
     SpeedBtnDetail->setEnabled(false);
     SpeedBtnA4->setEnabled(false);
     SpeedBtnB4->setEnabled(true);
-    SetCaptionColour(SpeedBtnA4, kWhite);
-    SetCaptionColour(SpeedBtnB4, kWhite);
+    SetCaptionColour(SpeedBtnA4, Qt::white);
+    SetCaptionColour(SpeedBtnB4, Qt::white);
     PnlPrintPaper->show();
     PaperMode = 0;
 }
@@ -580,8 +578,8 @@ void TFormPrint::SpeedBtnA4Click()
     PnlPrinterSet->show();
     PnlPrintOut->show();
     PnlReset->show();
-    SetCaptionColour(SpeedBtnA4, kYellow);
-    SetCaptionColour(SpeedBtnB4, kWhite);
+    SetCaptionColour(SpeedBtnA4, Qt::yellow);
+    SetCaptionColour(SpeedBtnB4, Qt::white);
 }
 
 void TFormPrint::SpeedBtnB4Click()
@@ -590,8 +588,8 @@ void TFormPrint::SpeedBtnB4Click()
     PnlPrinterSet->show();
     PnlPrintOut->show();
     PnlReset->show();
-    SetCaptionColour(SpeedBtnA4, kWhite);
-    SetCaptionColour(SpeedBtnB4, kYellow);
+    SetCaptionColour(SpeedBtnA4, Qt::white);
+    SetCaptionColour(SpeedBtnB4, Qt::yellow);
 }
 
 void TFormPrint::SpeedButton18Click()
@@ -652,7 +650,7 @@ void TFormPrint::ResetSteps(const QColor &bannerColour, bool animate)
         b->setEnabled(false);
     SexChoice = 0;
     for (QPushButton *b : {SpedBtnSexMen, SpedBtnSexWom}) {
-        SetCaptionColour(b, kWhite);
+        SetCaptionColour(b, Qt::white);
         b->setEnabled(true);
     }
     PnlPrintKind->hide();
@@ -661,7 +659,7 @@ void TFormPrint::ResetSteps(const QColor &bannerColour, bool animate)
     PnlPrintPaper->hide();
     for (QPushButton *b : {SpeedBtnA4, SpeedBtnB4}) {
         b->setEnabled(true);
-        SetCaptionColour(b, kWhite);
+        SetCaptionColour(b, Qt::white);
     }
     PnlPrinterSet->hide();
     PnlPrintOut->hide();
@@ -701,7 +699,7 @@ void TFormPrint::Timer6Timer() { BannerStep(Timer6, 14, nullptr); }
 
 void TFormPrint::Timer7Timer()
 {
-    ui::SetTextColor(RichEdit1, kYellow);
+    ui::SetTextColor(RichEdit1, Qt::yellow);
     Timer7->SetEnabled(false);
 }
 
