@@ -557,7 +557,7 @@ void TFormPrint::SpeedBtnSimpleClick()
     SpeedBtnA4->setEnabled(true);
     SpeedBtnB4->setEnabled(false);
     PnlPrintPaper->show();
-    PaperMode = 0;
+    PaperMode = NoPaper;
 }
 
 void TFormPrint::SpeedBtnDetailClick()
@@ -569,28 +569,22 @@ void TFormPrint::SpeedBtnDetailClick()
     SetCaptionColour(SpeedBtnA4, Qt::white);
     SetCaptionColour(SpeedBtnB4, Qt::white);
     PnlPrintPaper->show();
-    PaperMode = 0;
+    PaperMode = NoPaper;
 }
 
-void TFormPrint::SpeedBtnA4Click()
+void TFormPrint::ChoosePaper(short mode)
 {
-    PaperMode = 3;
+    PaperMode = mode;
     PnlPrinterSet->show();
     PnlPrintOut->show();
     PnlReset->show();
-    SetCaptionColour(SpeedBtnA4, Qt::yellow);
-    SetCaptionColour(SpeedBtnB4, Qt::white);
+    SetCaptionColour(SpeedBtnA4, mode == PaperA4 ? Qt::yellow : Qt::white);
+    SetCaptionColour(SpeedBtnB4, mode == PaperB4 ? Qt::yellow : Qt::white);
 }
 
-void TFormPrint::SpeedBtnB4Click()
-{
-    PaperMode = 6;
-    PnlPrinterSet->show();
-    PnlPrintOut->show();
-    PnlReset->show();
-    SetCaptionColour(SpeedBtnA4, Qt::white);
-    SetCaptionColour(SpeedBtnB4, Qt::yellow);
-}
+void TFormPrint::SpeedBtnA4Click() { ChoosePaper(PaperA4); }
+
+void TFormPrint::SpeedBtnB4Click() { ChoosePaper(PaperB4); }
 
 void TFormPrint::SpeedButton18Click()
 {
@@ -599,13 +593,13 @@ void TFormPrint::SpeedButton18Click()
 
 void TFormPrint::SpedBtnPrintGoClick()
 {
-    if (PaperMode != 3 && PaperMode != 6) {
+    if (PaperMode != PaperA4 && PaperMode != PaperB4) {
         ui::MessageDlg(QStringLiteral("Select print paper，Please！！\r\n\r\n- Marlune -"), ui::MsgType::Error, ui::mbOK);
         return;
     }
     SpedBtnPrintGo->setEnabled(false);
     if (MainState->PrinterReady) {
-        if (PaperMode == 3) {
+        if (PaperMode == PaperA4) {
             if (!A4ListCreated) {
                 QRListFormmA4 = new TQRListFormmA4(this);
                 A4ListCreated = true;
