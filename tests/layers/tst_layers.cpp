@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -37,12 +38,10 @@ bool mayInclude(const QString &from, const QString &to)
     return kLayers.indexOf(layerOf(to)) <= kLayers.indexOf(layerOf(from));
 }
 
-// Every include of the tree that breaks the rule, as "file:line: why".
-QStringList violations(const QString &srcRoot)
+// Every line of the tree's sources, with its file (from the src folder) and line number.
+void eachLine(const QString &srcRoot, const std::function<void(const QString &, int, const QString &)> &visit)
 {
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
     const QDir root(srcRoot);
-    QStringList out;
     QDirIterator it(srcRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -50,22 +49,30 @@ QStringList violations(const QString &srcRoot)
         QFile f(it.filePath());
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        int line = 0;
-        while (!f.atEnd()) {
-            ++line;
-            const auto m = include.match(QString::fromUtf8(f.readLine()));
-            if (!m.hasMatch())
-                continue;
-            const QString target = m.captured(1);
-            const QString where = QStringLiteral("%1:%2: ").arg(file).arg(line);
-            if (!QFileInfo(root.filePath(target)).isFile() || layerOf(target).isEmpty())
-                out << where + QStringLiteral("\"%1\" is not written from the src folder").arg(target);
-            else if (!mayInclude(file, target))
-                out << where
-                           + QStringLiteral("%1 (%2) may not include %3 (%4)")
-                                 .arg(file, layerOf(file), target, layerOf(target));
-        }
+        for (int line = 1; !f.atEnd(); ++line)
+            visit(file, line, QString::fromUtf8(f.readLine()));
     }
+}
+
+// Every include of the tree that breaks the rule, as "file:line: why".
+QStringList violations(const QString &srcRoot)
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
+    const QDir root(srcRoot);
+    QStringList out;
+    eachLine(srcRoot, [&](const QString &file, int line, const QString &text) {
+        const auto m = include.match(text);
+        if (!m.hasMatch())
+            return;
+        const QString target = m.captured(1);
+        const QString where = QStringLiteral("%1:%2: ").arg(file).arg(line);
+        if (!QFileInfo(root.filePath(target)).isFile() || layerOf(target).isEmpty())
+            out << where + QStringLiteral("\"%1\" is not written from the src folder").arg(target);
+        else if (!mayInclude(file, target))
+            out << where
+                       + QStringLiteral("%1 (%2) may not include %3 (%4)")
+                             .arg(file, layerOf(file), target, layerOf(target));
+    });
     out.sort();
     return out;
 }
@@ -83,19 +90,11 @@ bool readsSystemDate(const QString &line)
 // Every line of the tree but the clock's that reads the system date or time, as "file:line".
 QStringList systemDateReaders(const QString &srcRoot)
 {
-    const QDir root(srcRoot);
     QStringList out;
-    QDirIterator it(srcRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString file = root.relativeFilePath(it.next());
-        QFile f(it.filePath());
-        if (file == kClock || !f.open(QIODevice::ReadOnly))
-            continue;
-        for (int line = 1; !f.atEnd(); ++line)
-            if (readsSystemDate(QString::fromUtf8(f.readLine())))
-                out << QStringLiteral("%1:%2").arg(file).arg(line);
-    }
+    eachLine(srcRoot, [&](const QString &file, int line, const QString &text) {
+        if (file != kClock && readsSystemDate(text))
+            out << QStringLiteral("%1:%2").arg(file).arg(line);
+    });
     out.sort();
     return out;
 }
