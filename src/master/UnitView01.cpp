@@ -34,7 +34,7 @@ TFormView01::TFormView01()
     SetClientSize(800, 520);
 
     RadioGroup1 = new ui::TRadioGroup(this, QStringLiteral("RadioGroup1"), QString(),
-                                      {QStringLiteral("全件"), QStringLiteral("就業中"), QStringLiteral("退社済")});
+                                      {QStringLiteral("全件"), status::Employed, status::Left});
     RadioGroup1->SetColumns(3);
     RadioGroup1->setToolTip(QStringLiteral("指定就業状態表示"));
     RadioGroup1->setGeometry(4, 2, 250, 40);

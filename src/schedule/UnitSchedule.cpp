@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 
-#include "core/Clock.h"
+#include "platform/ui/Clock.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
 #include "core/UnitBar.h"
@@ -100,7 +100,7 @@ TFormSchedule::TFormSchedule()
         w->installEventFilter(this);
     }
 
-    const QDate today = core::Today();
+    const QDate today = ui::Today();
     CCalendar1 = new ui::TCalendar(today, this);
     CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
     CCalendar2 = new ui::TCalendar(today, this);

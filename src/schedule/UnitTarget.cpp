@@ -381,7 +381,7 @@ void TFormTarget::FormShow()
             const int status = master->FieldIndex(field::Status);
             // Read as cells: nothing bound to the table moves row by row.
             for (int r = 0, n = master->RecordCount(); r < n; ++r) {
-                if (master->CellText(r, status) != QStringLiteral("就業中"))
+                if (master->CellText(r, status) != status::Employed)
                     continue;
                 ids << master->CellText(r, id);
                 names << master->CellText(r, surname) + master->CellText(r, given);

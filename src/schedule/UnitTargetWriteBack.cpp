@@ -76,13 +76,8 @@ void TFormTarget::N10Click()
         ui::ShowMessage(QStringLiteral("■ 処理中！．．．．．．．"));
         return;
     }
-    if (FormSetDay->PanelSday->Caption() == QLatin1String("0") || FormSetDay->PanelEday->Caption() == QLatin1String("0")) {
-        ui::MessageDlg(QStringLiteral("【初期設定必要】\r\n\r\n当該機能を実行するには，ｽｹｼﾞｭｰﾙ関連初期設定の「勤務開始・終了日設定」項目で，"
-                                      "スケジュール開始日・終了日の初期設定が必要です．\r\n\r\n初期設定完了後，再度実行してください．"
-                                      "\r\n\r\n機能起動拒否！"),
-                       ui::MsgType::Warning, ui::mbOK);
+    if (!FormSetDay->WorkPeriodSet(ui::MsgType::Warning))
         return;
-    }
     if (TargetId.isEmpty() || TargetName.isEmpty()) {
         ui::ShowMessage(QStringLiteral("▽ スケジュールング対象の従業員を選択してください．．．"));
         return;

@@ -404,10 +404,6 @@ private slots:
 
     void pickerInputs()
     {
-        QCOMPARE(PanelDay(QStringLiteral("21")), 21);
-        QCOMPARE(PanelDay(QStringLiteral("0")), 0);
-        QCOMPARE(PanelDay(QStringLiteral("abc")), 0);
-        QCOMPARE(PanelDay(QString()), 0);
         // The months of the gathered period, whatever today is.
         const QDate today(2025, 2, 5);
         TMonthDays m = PeriodMonthDays(2025, 1, 2025, 2, today);

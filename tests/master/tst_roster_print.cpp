@@ -22,6 +22,7 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
@@ -154,7 +155,6 @@ class TestRosterPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { report::SetFixedNow(QDateTime(QDate(2026, 4, 3), QTime(10, 0))); }
     void cleanup() { report::SetPdfOutput(nullptr); }
 
     void rosterLayouts_data()
@@ -175,6 +175,8 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
+        // The day the expected pages are dated.
+        ui::SetNow(QDateTime(QDate(2026, 4, 3), QTime(10, 0)));
         loadEmployees(QDir(dir).filePath(QStringLiteral("employees.csv")));
         if (QTest::currentTestFailed())
             return;

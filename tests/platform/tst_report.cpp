@@ -11,6 +11,7 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Fonts.h"
 
@@ -62,7 +63,7 @@ private slots:
     {
         ui::InstallFontSubstitutions();
         ui::Dialogs::Instance().SetTestMode(true);
-        SetFixedNow(QDateTime(QDate(2026, 4, 3), QTime(9, 5, 7)));
+        ui::SetNow(QDateTime(QDate(2026, 4, 3), QTime(9, 5, 7)));
     }
 
     void eventOrder()

@@ -5,6 +5,7 @@
 
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
+#include "platform/ui/Clock.h"
 #include "print/repUnitScheA42.h"
 #include "print/repUnitScheB42.h"
 #include "print/repUnitScheB43.h"
@@ -17,9 +18,13 @@ const QString kLegend = QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公�
 
 using fixture::squeeze;
 
-// The list of the form named, recorded and printed to PDF.
+// The list of the form named, recorded and printed to PDF, on the day the
+// page texts are checked against.
 struct Printed : fixture::ListPrint {
-    using fixture::ListPrint::ListPrint;
+    explicit Printed(const QList<Employee> &staff) : ListPrint(staff)
+    {
+        ui::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
+    }
     template <typename List>
     report::Recording both()
     {
@@ -52,9 +57,6 @@ class TestMarkListPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { report::SetFixedNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30))); }
-    void cleanup() { report::SetFixedNow(QDateTime()); }
-
     void pages_data()
     {
         QTest::addColumn<QString>("form");

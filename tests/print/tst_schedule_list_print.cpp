@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
+#include "platform/ui/Clock.h"
 #include "print/repUnitScheA4.h"
 #include "print/repUnitScheB4.h"
 
@@ -14,7 +15,13 @@ using fixture::Employee;
 
 namespace {
 
-using Printed = fixture::ListPrint;
+// Printed on the day the page texts are checked against.
+struct Printed : fixture::ListPrint {
+    explicit Printed(const QList<Employee> &staff) : ListPrint(staff)
+    {
+        ui::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
+    }
+};
 using fixture::squeeze;
 
 }  // namespace
@@ -23,9 +30,6 @@ class TestScheduleListPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { report::SetFixedNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30))); }
-    void cleanup() { report::SetFixedNow(QDateTime()); }
-
     // Pages by page count and by what each page shows.
     void pages_data()
     {

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "core/Clock.h"
+#include "platform/ui/Clock.h"
 #include "core/UnitData.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/Dialogs.h"
@@ -54,7 +54,7 @@ public:
     explicit Rig(const QDate &today = TestApp::Today(), const QList<Employee> &staff = Staff(),
                  const QStringList &patterns = TwoPatterns())
     {
-        core::SetToday(today);
+        ui::SetNow(QDateTime(today, TestApp::Now().time()));
         for (const Employee &e : staff) {
             ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemdb01.db")),
                            QStringLiteral("INSERT INTO kovsystemdb01 (管理ID, 苗字, 名前, フリガナ, 店舗コード, 従業員コード, "

@@ -112,6 +112,26 @@ private slots:
         QVERIFY(!ParseBand(band));
     }
 
+    // The one reading of a number panel's caption (a work-period day, a
+    // period panel): -1 where it holds no whole number.
+    void wholeNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::newRow("a day") << "21" << 21;
+        QTest::newRow("the unset day") << "0" << 0;
+        QTest::newRow("blanks around") << " 7 " << 7;
+        QTest::newRow("letters") << "abc" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("a fraction") << "1.5" << -1;
+    }
+    void wholeNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QCOMPARE(WholeNumber(text).value_or(-1), number);
+    }
+
     void hoursAndBandTexts()
     {
         QCOMPARE(HoursText(8.5), QStringLiteral("8.5"));

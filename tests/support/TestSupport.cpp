@@ -26,12 +26,12 @@
 
 #include "app/AppObjects.h"
 #include "core/BackupFiles.h"
-#include "core/Clock.h"
 #include "core/SettingsFile.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
 #include "core/MainState.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -84,7 +84,7 @@ TestApp::TestApp(bool createTables) : tmp_(std::make_unique<QTemporaryDir>())
     ui::Dialogs::Instance().SetTestMode(true);
     settings::SetExitHandler([](int code) { throw ProcessExit(code); });
     TAboutBox::ModalSplash = false;
-    core::SetToday(Today());
+    ui::SetNow(Now());
     if (createTables)
         CreateTables();
 }
@@ -99,7 +99,7 @@ TestApp::~TestApp()
     // The next test starts with an empty queue whatever this one left.
     ui::Dialogs::Instance().SetTestMode(true);
     Stop();
-    core::SetToday(QDate());
+    ui::SetNow(QDateTime());
     QDir::setCurrent(QDir::tempPath());
 }
 

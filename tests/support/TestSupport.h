@@ -2,6 +2,7 @@
 // Shared test fixture: a temporary start folder with the table files, the
 // dialogs service in test mode, and the program's objects created in it.
 #include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QSize>
 #include <QList>
@@ -53,6 +54,8 @@ class TestApp {
 public:
     // The day the program's clock reads during a test (a Monday), whatever the system clock says.
     static QDate Today() { return QDate(2024, 4, 1); }
+    // The moment the clock stands at: that day, in the morning.
+    static QDateTime Now() { return QDateTime(Today(), QTime(9, 0)); }
 
     // Makes a fresh start folder; creates the table files unless told otherwise.
     explicit TestApp(bool createTables = true);

@@ -9,6 +9,7 @@
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Fonts.h"
 
 namespace report {
@@ -24,12 +25,6 @@ double Mm(qint64 um) { return um / 1000.0; }
 struct OutputFailure {
     QString message;
 };
-
-QDateTime &fixedNow()
-{
-    static QDateTime now;
-    return now;
-}
 
 // Text is measured at the resolution of the PDF output, so that a layout
 // measured here is the layout printed.
@@ -105,10 +100,6 @@ QSizeF TextSize(const FontLook &font, const QString &text, double wrapWidth)
     }
     return {fm.horizontalAdvance(text) * toMm, fm.height() * toMm};
 }
-
-void SetFixedNow(const QDateTime &now) { fixedNow() = now; }
-
-QDateTime Now() { return fixedNow().isValid() ? fixedNow() : QDateTime::currentDateTime(); }
 
 // Items ------------------------------------------------------------------------
 
@@ -329,7 +320,7 @@ PrintResult Report::PrintTo(Canvas &canvas)
     run.contentWidth = layout_.page.Width() - layout_.page.margins.left() - layout_.page.margins.right();
     const Band *footer = BandOf(BandKind::PageFooter);
     run.footTop = Um(layout_.page.Height() - layout_.page.margins.bottom()) - (footer ? Um(footer->height) : 0);
-    run.now = Now();
+    run.now = ui::Now();
 
     // The walk over the data set does not refresh the controls bound to it
     // row by row; they are refreshed once at the end.

@@ -233,10 +233,6 @@ private:
     bool running_ = false;
 };
 
-// Test seam: the date and time system data print (invalid: the clock).
-void SetFixedNow(const QDateTime &now);
-QDateTime Now();
-
 // The font a label is drawn with, and the text measures the layout uses (mm), the same
 // for every back end.
 QFont FontOf(const FontLook &look);
