@@ -5,7 +5,7 @@
 #include "charts/TimeBandChart.h"
 #include "charts/repUnitGraphT.h"
 #include "core/PrintRun.h"
-#include "master/repRoster.h"
+#include "core/PrintTexts.h"
 #include "platform/chart/Chart.h"
 
 TQRListFormGraphG *QRListFormGraphG = nullptr;
@@ -56,7 +56,7 @@ report::Layout TQRListFormGraphG::Design()
     Band detail{BandKind::Detail, QStringLiteral("DetailBand1"), kChartTop + kChartHeight + 1.5, {}};
     detail.items << Chart(QStringLiteral("QRChart1"), 0, kChartTop, width, kChartHeight);
     Band summary{BandKind::Summary, QStringLiteral("SummaryBand1"), 12, {}};
-    const QStringList maker = roster::MakerLines(3);
+    const QStringList maker = printtext::MakerLines(3);
     for (int i = 0; i < maker.size(); ++i)
         summary.items << Label(QStringLiteral("QRLabelMaker%1").arg(i + 1), width - 80, 1 + 3.2 * i, maker[i])
                              .Face(Mincho(), 7)

@@ -1,7 +1,7 @@
 #include "charts/repUnitGraphT.h"
 
 #include "core/PrintRun.h"
-#include "master/repRoster.h"
+#include "core/PrintTexts.h"
 
 TQRListFormGraphT *QRListFormGraphT = nullptr;
 
@@ -49,7 +49,7 @@ report::Layout TQRListFormGraphT::Design()
     l.bands = {header, detail, summary};
 
     l.pageItems << Label(QStringLiteral("QRLabelSystem"), 7.94, 198.97, QStringLiteral("KOV Print System")).Size(7);
-    const QStringList maker = roster::MakerLines(2);
+    const QStringList maker = printtext::MakerLines(2);
     const double tops[] = {198.44, 200.82};
     for (int i = 0; i < maker.size(); ++i)
         l.pageItems << Label(QStringLiteral("QRLabelMaker%1").arg(i + 1), 224.37, tops[i], maker[i]).Face(Mincho(), 7);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "core/PrintTexts.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
@@ -16,13 +17,6 @@ QString BirthDate()
 {
     return Text(field::BirthYear) + QStringLiteral("年 ") + Text(field::BirthMonth) +
            QStringLiteral("月 ") + Text(field::BirthDay) + QStringLiteral("日");
-}
-
-QStringList MakerLines(int count)
-{
-    QStringList lines{QStringLiteral("勤務スケジュール支援ソフトウェア Dienvo Ver.1.0"), QStringLiteral("- Marlune -"),
-                      QStringLiteral("企画・開発・提供：Marlune")};
-    return lines.mid(lines.size() - count);
 }
 
 QList<report::Item> PageItems(const report::PageSetup &page, PageNumberAt pageNumber, bool makerLines)
@@ -47,7 +41,7 @@ QList<report::Item> PageItems(const report::PageSetup &page, PageNumberAt pageNu
                          QStringLiteral("P-"))
                      .Anchor(20, Align::Right);
     if (makerLines) {
-        const QStringList lines = MakerLines(2);
+        const QStringList lines = printtext::MakerLines(2);
         for (int i = 0; i < lines.size(); ++i)
             items << Label(QStringLiteral("QRLabelMaker%1").arg(i + 1), right - 60, foot - 3.2 + 3.2 * i, lines[i])
                          .Face(Mincho(), 7)

@@ -24,7 +24,5 @@ enum class PageNumberAt { None, BottomLeft, BottomRight };
 // The print date at the top right, "KOV Print System" at the bottom left, the
 // page number where asked, and the maker's two lines at the bottom right.
 QList<report::Item> PageItems(const report::PageSetup &page, PageNumberAt pageNumber, bool makerLines);
-// The maker's lines (three for a summary band, two outside the bands).
-QStringList MakerLines(int count);
 
 }  // namespace roster

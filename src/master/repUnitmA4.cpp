@@ -2,6 +2,7 @@
 
 #include "core/Tables.h"
 #include "core/PrintRun.h"
+#include "core/PrintTexts.h"
 #include "core/Recovery.h"
 #include "core/UnitDataModule.h"
 #include "master/UnitPrint.h"
@@ -71,7 +72,7 @@ report::Layout TQRListFormmA4::Design()
     Band summary{BandKind::Summary, QStringLiteral("SummaryBand1"), 25.9, {}};
     summary.items << Label(QStringLiteral("QRLabel3"), 2.1, 4.5, QStringLiteral("□ Total Data Count ⇒ "))
                   << Label(QStringLiteral("QRLblRecordCnt"), 31.8, 4.5, QStringLiteral("QRLblRecordCnt")).Size(9);
-    const QStringList maker = roster::MakerLines(3);
+    const QStringList maker = printtext::MakerLines(3);
     for (int i = 0; i < maker.size(); ++i)
         summary.items << Label(QStringLiteral("QRLabelMaker%1").arg(i + 1), 124.9, 16.4 + 2.9 * i, maker[i])
                              .Face(Mincho(), 7);

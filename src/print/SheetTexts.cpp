@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/PrintTexts.h"
 #include "core/Tables.h"
 #include "platform/db/Table.h"
 #include "print/ScheduleList.h"
@@ -35,17 +36,6 @@ QString PlainCurrency(double amount)
     if (text == QStringLiteral("-0"))
         text = QStringLiteral("0");
     return text;
-}
-
-QString GroupedWhole(double amount)
-{
-    // Rounded as a double: a stored amount beyond what a 64-bit integer holds
-    // still prints as itself.
-    const double whole = std::round(amount);
-    QString digits = QString::number(std::fabs(whole), 'f', 0);
-    for (int i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(','));
-    return whole < 0 ? QStringLiteral("-") + digits : digits;
 }
 
 QString GeneralNumber(double value)
@@ -82,7 +72,7 @@ QStringList ProfileLines(const Profile &p)
             Rule(69),
             QStringLiteral("■店舗コード．．．") + p.storeCode + QStringLiteral("　■従業員コード．．") + p.employeeCode,
             QStringLiteral("■所属部門．．．．") + p.section + QStringLiteral("　■従業員種別．．．") + p.kind,
-            QStringLiteral("■時間給．．．") + GroupedWhole(p.wage) + QStringLiteral(" 円"),
+            QStringLiteral("■時間給．．．") + printtext::GroupedWhole(p.wage) + QStringLiteral(" 円"),
             Rule(69)};
 }
 
@@ -98,7 +88,7 @@ QStringList SummaryLines(const Summary &s)
             QStringLiteral("◇ 主な勤務時間．．．") + MainTime(s),
             QStringLiteral("◇ 実労働時間．．．") + GeneralNumber(s.workingHours) + QStringLiteral(" 時間/日 （休憩時間は除外）"),
             QString(),
-            QStringLiteral("☆ 時間給合計．．．") + GroupedWhole(s.wageTotal) + QStringLiteral(" 円")};
+            QStringLiteral("☆ 時間給合計．．．") + printtext::GroupedWhole(s.wageTotal) + QStringLiteral(" 円")};
 }
 
 QStringList AfterPrintLines(bool employeesLeft, const QString &listed, const QString &printed)

@@ -27,8 +27,6 @@ QString MainTime(const Summary &s);
 
 // No grouping; the significant fraction digits only, at most four: 1000, 1050.5.
 QString PlainCurrency(double amount);
-// Rounded to whole yen (halves away from zero), thousands grouped: 1,234,568.
-QString GroupedWhole(double amount);
 // The shortest decimal form, up to 15 significant digits: 37.5, 40.
 QString GeneralNumber(double value);
 

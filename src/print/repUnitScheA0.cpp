@@ -2,6 +2,7 @@
 
 #include "core/Tables.h"
 #include "core/PrintRun.h"
+#include "core/PrintTexts.h"
 #include "core/UnitDataModule.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
@@ -216,7 +217,7 @@ bool TQRListFormScheA0::FillSheet(const QString &id)
         r.SetCaption(QStringLiteral("LPrsnlRest"), QString::number(s.daysOff));
         r.SetCaption(QStringLiteral("LMainTime"), sheettext::MainTime(s));
         r.SetCaption(QStringLiteral("LTotalWork"), sheettext::GeneralNumber(s.workingHours) + QStringLiteral(" 時間/日"));
-        r.SetCaption(QStringLiteral("LTimeCostAll"), sheettext::GroupedWhole(s.wageTotal) + QStringLiteral(" 円"));
+        r.SetCaption(QStringLiteral("LTimeCostAll"), printtext::GroupedWhole(s.wageTotal) + QStringLiteral(" 円"));
     } else {
         for (const char *name : {"LTerm", "LWorkTotal", "LOpenRest", "LPrsnlRest", "LMainTime", "LTotalWork",
                                  "LTimeCostAll"})

@@ -2,11 +2,11 @@
 
 #include <array>
 
+#include "core/PrintTexts.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/Recovery.h"
 #include "platform/db/Table.h"
-#include "print/SheetTexts.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ QString General(db::TTable *t, const QString &field)
 // Whole yen with thousands separators, as the schedule sheet prints them.
 QString Grouped(db::TTable *t, const QString &field)
 {
-    return sheettext::GroupedWhole(t->FieldByName(field).AsCurrency());
+    return printtext::GroupedWhole(t->FieldByName(field).AsCurrency());
 }
 
 QString Date3(db::TTable *t, const QString &year, const QString &month, const QString &day)

@@ -2,6 +2,7 @@
 // the money and hour formats, and the printing window's notes.
 #include <QtTest>
 
+#include "core/PrintTexts.h"
 #include "print/SheetTexts.h"
 
 using namespace sheettext;
@@ -48,7 +49,7 @@ void TestSheetTexts::money()
     if (format == QLatin1String("plain"))
         QCOMPARE(PlainCurrency(value), text);
     else if (format == QLatin1String("grouped"))
-        QCOMPARE(GroupedWhole(value), text);
+        QCOMPARE(printtext::GroupedWhole(value), text);
     else
         QCOMPARE(GeneralNumber(value), text);
 }
