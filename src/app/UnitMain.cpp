@@ -68,6 +68,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/Jpeg.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/TextLines.h"
 
 TFormMain *FormMain = nullptr;
 
@@ -1291,15 +1292,12 @@ void TFormMain::N_KOVClick()
 
 void TFormMain::CreditStep(ui::TTimer *self, QTextEdit *memo, const QStringList &lines, ui::TTimer *next)
 {
-    self->SetEnabled(false);
-    memo->setPlainText(lines.join(QLatin1Char('\n')));
+    ui::BannerStep(self, memo, lines, {next});
     QTextCursor cursor(memo->document());
     cursor.select(QTextCursor::Document);
     QTextBlockFormat centred;
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
-    if (next)
-        next->SetEnabled(true);
 }
 
 namespace {

@@ -1,8 +1,6 @@
 #include "master/UnitPrint.h"
 
 #include <QLineEdit>
-#include <QPainter>
-#include <QPainterPath>
 
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
@@ -13,7 +11,9 @@
 #include "master/repUnitmB4.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/PrinterIcon.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/TextLines.h"
 #include "platform/ui/Typing.h"
 
 TFormPrint *FormPrint = nullptr;
@@ -29,11 +29,7 @@ const QString kDots = QStringLiteral("．．．");
 const QColor kWindow(0, 32, 64);
 const QColor kPanel(0, 64, 128);
 const QColor kButton(0, 48, 96);
-const QColor kChosenText(247, 255, 247);
 const QColor kRestingText(255, 128, 64);
-const QColor kBannerText(255, 255, 128);
-
-const int kChoiceTop = 70;
 
 // The banner of the print system, shown at rest and grown line by line by
 // the banner animation (3, 5, 7, 10, 12 and 14 lines).
@@ -50,42 +46,6 @@ const QStringList &banner()
 }
 
 }  // namespace
-
-QIcon PrinterIcon(bool setup)
-{
-    const qreal scale = 2.0;
-    QPixmap pm(int(24 * scale), int(24 * scale));
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(scale, scale);
-    p.setPen(QPen(QColor(30, 30, 30), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(7, 2, 10, 7));  // paper in
-    p.setBrush(QColor(200, 200, 210));
-    p.drawRoundedRect(QRectF(2, 8, 20, 9), 2, 2);  // body
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(6, 14, 12, 8));  // paper out
-    if (setup) {
-        p.setBrush(QColor(255, 200, 0));
-        p.drawEllipse(QPointF(18.5, 18.5), 4.5, 4.5);
-        p.setBrush(QColor(30, 30, 30));
-        p.drawEllipse(QPointF(18.5, 18.5), 1.5, 1.5);
-    } else {
-        p.setPen(QPen(QColor(30, 30, 30), 0.8));
-        for (qreal y : {16.5, 18.5, 20.5})
-            p.drawLine(QPointF(8, y), QPointF(16, y));
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0, 160, 0));
-        QPainterPath arrow;
-        arrow.moveTo(19, 9.5);
-        arrow.lineTo(23, 12.5);
-        arrow.lineTo(19, 15.5);
-        arrow.closeSubpath();
-        p.drawPath(arrow);
-    }
-    return QIcon(pm);
-}
 
 int TFormPrint::PaperEstimate(int n, int rowsPerPage)
 {
@@ -144,9 +104,10 @@ TFormPrint::TFormPrint()
         c->setGeometry(geometry);
         return c;
     };
-    auto shape = [](QWidget *parent, const char *name) {
+    auto shape = [](QWidget *parent, const char *name, const QRect &geometry) {
         auto *s = new QFrame(parent);
         s->setObjectName(QString::fromLatin1(name));
+        s->setGeometry(geometry);
         s->setAutoFillBackground(true);
         QPalette pal = s->palette();
         pal.setColor(QPalette::Window, QColor(255, 200, 0));
@@ -175,20 +136,20 @@ TFormPrint::TFormPrint()
     PanelStay1 = panel(Panel1, "PanelStay1", QStringLiteral("     Decide ⇒"), QRect(434, 120, 221, 30));
     SpeedBtnStay1 = button(PanelStay1, "SpeedBtnStay1", QStringLiteral("決 定"), QStringLiteral("選択確定実行ボタン"),
                            QRect(116, 0, 105, 30));
-    ShapeStay1 = shape(Panel1, "ShapeStay1");
+    ShapeStay1 = shape(Panel1, "ShapeStay1", QRect(12, 153, 643, 3));
     PnlStay2 = panel(Panel1, "PnlStay2", QStringLiteral("　　　所属部門・部署"), QRect(12, 170, 416, 30));
     ComboBoxStay2 = combo(PnlStay2, "ComboBoxStay2", QStringLiteral("所属部門・部署リスト印刷選択"), QRect(186, 0, 230, 30));
     PanelStay2 = panel(Panel1, "PanelStay2", QStringLiteral("     Decide ⇒"), QRect(434, 170, 221, 30));
     SpeedBtnStay2 = button(PanelStay2, "SpeedBtnStay2", QStringLiteral("決 定"), QStringLiteral("選択確定実行ボタン"),
                            QRect(116, 0, 105, 30));
-    ShapeStay2 = shape(Panel1, "ShapeStay2");
+    ShapeStay2 = shape(Panel1, "ShapeStay2", QRect(12, 203, 643, 3));
     PnlSex = panel(Panel1, "PnlSex", QStringLiteral("　　性別選択"), QRect(12, 220, 416, 30));
     SpedBtnSexMen = button(PnlSex, "SpedBtnSexMen", QStringLiteral("男性"), QString(), QRect(186, 0, 113, 30));
     SpedBtnSexWom = button(PnlSex, "SpedBtnSexWom", QStringLiteral("女性"), QString(), QRect(303, 0, 113, 30));
     PanelSex = panel(Panel1, "PanelSex", QStringLiteral("     Decide ⇒"), QRect(434, 220, 221, 30));
     SpeedBtnSex = button(PanelSex, "SpeedBtnSex", QStringLiteral("決 定"), QStringLiteral("選択確定実行ボタン"),
                          QRect(116, 0, 105, 30));
-    ShapeSex = shape(Panel1, "ShapeSex");
+    ShapeSex = shape(Panel1, "ShapeSex", QRect(12, 253, 643, 3));
     for (QWidget *w : {static_cast<QWidget *>(PnlStay1), static_cast<QWidget *>(PanelStay1),
                        static_cast<QWidget *>(PnlStay2), static_cast<QWidget *>(PanelStay2),
                        static_cast<QWidget *>(PnlSex), static_cast<QWidget *>(PanelSex)})
@@ -197,7 +158,6 @@ TFormPrint::TFormPrint()
                        static_cast<QWidget *>(SpeedBtnStay1), static_cast<QWidget *>(SpeedBtnStay2),
                        static_cast<QWidget *>(SpeedBtnSex)})
         w->setEnabled(false);
-    RestChoiceRows();
 
     RichEdit1 = new QTextEdit(Panel1);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -231,11 +191,11 @@ TFormPrint::TFormPrint()
                         QRect(109, 34, 92, 30));
     PnlPrinterSet = panel(Panel1, "PnlPrinterSet", QStringLiteral("   Printer Set ⇒"), QRect(446, 276, 209, 44));
     SpeedButton18 = button(PnlPrinterSet, "SpeedButton18", QString(), QStringLiteral("プリンタ設定"), QRect(157, 4, 48, 36));
-    SpeedButton18->setIcon(PrinterIcon(true));
+    SpeedButton18->setIcon(ui::PrinterIcon(true));
     SpeedButton18->setIconSize(QSize(24, 24));
     PnlPrintOut = panel(Panel1, "PnlPrintOut", QStringLiteral("   Print Out ⇒"), QRect(446, 328, 209, 44));
     SpedBtnPrintGo = button(PnlPrintOut, "SpedBtnPrintGo", QString(), QStringLiteral("印刷実行"), QRect(157, 4, 48, 36));
-    SpedBtnPrintGo->setIcon(PrinterIcon(false));
+    SpedBtnPrintGo->setIcon(ui::PrinterIcon(false));
     SpedBtnPrintGo->setIconSize(QSize(24, 24));
     PnlReset = panel(Panel1, "PnlReset", QStringLiteral("　　Reset"), QRect(446, 380, 209, 44));
     SpeedBtnReset = button(PnlReset, "SpeedBtnReset", QStringLiteral("リセット"), QStringLiteral("選択リセット初期化"),
@@ -278,6 +238,32 @@ TFormPrint::TFormPrint()
     connect(SpedBtnPrintGo, &QPushButton::clicked, this, &TFormPrint::SpedBtnPrintGoClick);
     connect(SpeedBtnReset, &QPushButton::clicked, this, &TFormPrint::SpeedBtnResetClick);
 
+    // A row's panel, Decide panel and underline, parked and shown.
+    Flow.Attach({.target = ComboBoxTarget,
+                 .decide = SpeedBtnDecide,
+                 .area = RichEdit1,
+                 .rows = {{kKind, PnlStay1, ComboBoxStay1, true, PanelStay1, SpeedBtnStay1, ShapeStay1, {120, 120, 153}},
+                          {kSection, PnlStay2, ComboBoxStay2, true, PanelStay2, SpeedBtnStay2, ShapeStay2, {170, 170, 203}},
+                          {kSex, PnlSex, nullptr, false, PanelSex, SpeedBtnSex, ShapeSex, {220, 220, 253}}},
+                 .shown = {70, 70, 103},
+                 .kindPanel = PnlPrintKind,
+                 .detail = SpeedBtnDetail,
+                 .simple = SpeedBtnSimple,
+                 .paperPanel = PnlPrintPaper,
+                 .b4Papers = {SpeedBtnB4},
+                 .a4Papers = {SpeedBtnA4},
+                 .printerSetPanel = PnlPrinterSet,
+                 .printOutPanel = PnlPrintOut,
+                 .printGo = SpedBtnPrintGo,
+                 .resetPanel = PnlReset,
+                 .bannerTimers = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7},
+                 .growTimers = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6},
+                 .yellowTimer = Timer7,
+                 .banner = banner(),
+                 .setCaption = [](QAbstractButton *b, const QColor &c) {
+                     SetCaptionColour(static_cast<QPushButton *>(b), c);
+                 }});
+
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);
 }
@@ -286,7 +272,7 @@ void TFormPrint::FormCreate()
 {
     A4ListCreated = false;
     B4ListCreated = false;
-    WriteRichLines(banner(), kRestingText);
+    Flow.WriteLines(banner(), kRestingText);
 }
 
 // Show, hide, close ------------------------------------------------------------
@@ -294,14 +280,8 @@ void TFormPrint::FormCreate()
 void TFormPrint::FormShow()
 {
     Timer1->SetEnabled(true);
-    QStringList kinds;
-    for (int i = 0; i < FormMmasta->ComBoxKind->count(); ++i)
-        kinds << FormMmasta->ComBoxKind->itemText(i);
-    QStringList sections;
-    for (int i = 0; i < FormMmasta->ComBoxSection->count(); ++i)
-        sections << FormMmasta->ComBoxSection->itemText(i);
-    ui::SetComboItems(ComboBoxStay1, kinds);
-    ui::SetComboItems(ComboBoxStay2, sections);
+    ui::SetComboItems(ComboBoxStay1, FormMmasta->ComBoxKind->Items());
+    ui::SetComboItems(ComboBoxStay2, FormMmasta->ComBoxSection->Items());
     RecordCount = 0;
     db::TTable *master = DataModule1->kovsystemdb01;
     core::RunTableWork([&] {
@@ -312,8 +292,8 @@ void TFormPrint::FormShow()
 
 void TFormPrint::FormHide()
 {
-    for (ui::TTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, TimerBar})
-        t->SetEnabled(false);
+    Flow.StopBanner();
+    TimerBar->SetEnabled(false);
     db::TTable *master = DataModule1->kovsystemdb01;
     // After a recovery the table is closed; there is no filter left to undo.
     if (master->Active()) {
@@ -324,7 +304,7 @@ void TFormPrint::FormHide()
         ui::SetComboItems(c, {});
         c->setEditText(QString());
     }
-    ResetSteps(kChosenText, false);
+    ResetSteps(core::TPrintWizardFlow::NearWhite, false);
 }
 
 void TFormPrint::FormClose()
@@ -334,83 +314,19 @@ void TFormPrint::FormClose()
 
 // Target choice ------------------------------------------------------------------
 
-void TFormPrint::ComboBoxTargetChange()
-{
-    for (ui::TTimer *t : {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7})
-        t->SetEnabled(false);
-    WriteRichLines({}, kChosenText);
-    SpeedBtnDecide->setEnabled(true);
-}
+void TFormPrint::ComboBoxTargetChange() { Flow.TargetChanged(); }
 
-void TFormPrint::SpeedBtnDecideClick()
-{
-    const QString target = ComboBoxTarget->currentText();
-    if (target.isEmpty() || ComboBoxTarget->currentIndex() < 0)
-        return;
-    ComboBoxTarget->setEnabled(false);
-    RestChoiceRows();
-    if (target == kAll) {
-        PrepareAllEmployeesPrint();
-        SpeedBtnDecide->setEnabled(false);
-    } else if (target == kKind) {
-        ShowChoiceRow(Path::Kind);
-    } else if (target == kSection) {
-        ShowChoiceRow(Path::Section);
-    } else if (target == kSex) {
-        ShowChoiceRow(Path::Sex);
-    } else {
-        ui::MessageDlg(QStringLiteral("★ 選択した印刷項目は無効です．\r\n\r\n☆ リスト指定の項目厳守限定です．"),
-                       ui::MsgType::Error, ui::mbOK);
-        ComboBoxTarget->setEnabled(true);
-        ComboBoxTarget->setFocus();
-        ComboBoxTarget->setCurrentIndex(-1);
-        ComboBoxTarget->setEditText(QString());
-        SpeedBtnDecide->setEnabled(true);
-    }
-}
-
-void TFormPrint::ShowChoiceRow(Path path)
-{
-    ui::TPanel *row = path == Path::Kind ? PnlStay1 : path == Path::Section ? PnlStay2 : PnlSex;
-    ui::TPanel *decide = path == Path::Kind ? PanelStay1 : path == Path::Section ? PanelStay2 : PanelSex;
-    QFrame *underline = path == Path::Kind ? ShapeStay1 : path == Path::Section ? ShapeStay2 : ShapeSex;
-    row->move(row->x(), kChoiceTop);
-    decide->move(decide->x(), kChoiceTop);
-    underline->setGeometry(12, kChoiceTop + 33, 643, 3);
-    row->show();
-    decide->show();
-    underline->show();
-    if (path == Path::Kind)
-        ComboBoxStay1->setEnabled(true);
-    else if (path == Path::Section)
-        ComboBoxStay2->setEnabled(true);
-    SpeedBtnDecide->setEnabled(false);
-}
-
-void TFormPrint::RestChoiceRows()
-{
-    const struct {
-        ui::TPanel *row;
-        ui::TPanel *decide;
-        QFrame *underline;
-        int top;
-    } rows[] = {{PnlStay1, PanelStay1, ShapeStay1, 120}, {PnlStay2, PanelStay2, ShapeStay2, 170}, {PnlSex, PanelSex, ShapeSex, 220}};
-    for (const auto &r : rows) {
-        r.row->move(r.row->x(), r.top);
-        r.decide->move(r.decide->x(), r.top);
-        r.underline->setGeometry(12, r.top + 33, 643, 3);
-    }
-}
+void TFormPrint::SpeedBtnDecideClick() { Flow.Decide(kAll, [this] { PrepareAllEmployeesPrint(); }); }
 
 void TFormPrint::ComboBoxStay1Change()
 {
-    WriteRichLines({}, ui::TextColor(RichEdit1));
+    RichEdit1->clear();
     SpeedBtnStay1->setEnabled(true);
 }
 
 void TFormPrint::ComboBoxStay2Change()
 {
-    WriteRichLines({}, ui::TextColor(RichEdit1));
+    RichEdit1->clear();
     SpeedBtnStay2->setEnabled(true);
 }
 
@@ -487,11 +403,7 @@ void TFormPrint::CountGroup(Path path)
     }
 
     StartProgress();
-    (path == Path::Kind ? SpeedBtnStay1 : path == Path::Section ? SpeedBtnStay2 : SpeedBtnSex)->setEnabled(false);
-    if (path == Path::Kind)
-        ComboBoxStay1->setEnabled(false);
-    else if (path == Path::Section)
-        ComboBoxStay2->setEnabled(false);
+    Flow.LockRow(int(path));
     Count(field, value, 2);
 }
 
@@ -519,7 +431,7 @@ void TFormPrint::Count(const QString &field, const QString &value, int leadingBl
         }, [this](const db::EDatabaseError &) { CountFailed(); }))
         return;
     StopProgress();
-    ShowCountResult();
+    Flow.ShowCountResult(RecordCount > 0);
 }
 
 void TFormPrint::WriteSummary(const QString &value, int leadingBlankLines)
@@ -533,15 +445,7 @@ void TFormPrint::WriteSummary(const QString &value, int leadingBlankLines)
           << QStringLiteral("◇ B4 Paper Count ⇒ ") + QString::number(PaperEstimate(RecordCount, B4RowsPerPage))
           << QString() << QString() << QStringLiteral("KOV Print System  - 従業員関連 リスト印刷 -") << QString()
           << QStringLiteral("企画・開発・提供：Marlune");
-    WriteRichLines(lines, ui::TextColor(RichEdit1));
-}
-
-void TFormPrint::ShowCountResult()
-{
-    if (RecordCount > 0)
-        PnlPrintKind->show();
-    else
-        PnlReset->show();
+    ui::WriteLines(RichEdit1, lines);
 }
 
 void TFormPrint::SpeedBtnStay1Click() { CountGroup(Path::Kind); }
@@ -552,39 +456,27 @@ void TFormPrint::SpeedBtnSexClick() { CountGroup(Path::Sex); }
 
 void TFormPrint::SpeedBtnSimpleClick()
 {
-    SpeedBtnSimple->setEnabled(false);
-    SpeedBtnDetail->setEnabled(true);
-    SpeedBtnA4->setEnabled(true);
-    SpeedBtnB4->setEnabled(false);
-    PnlPrintPaper->show();
+    Flow.ChooseKind(false);
     PaperMode = NoPaper;
 }
 
 void TFormPrint::SpeedBtnDetailClick()
 {
-    SpeedBtnSimple->setEnabled(true);
-    SpeedBtnDetail->setEnabled(false);
-    SpeedBtnA4->setEnabled(false);
-    SpeedBtnB4->setEnabled(true);
-    SetCaptionColour(SpeedBtnA4, Qt::white);
-    SetCaptionColour(SpeedBtnB4, Qt::white);
-    PnlPrintPaper->show();
+    Flow.ChooseKind(true);
     PaperMode = NoPaper;
 }
 
-void TFormPrint::ChoosePaper(short mode)
+void TFormPrint::SpeedBtnA4Click()
 {
-    PaperMode = mode;
-    PnlPrinterSet->show();
-    PnlPrintOut->show();
-    PnlReset->show();
-    SetCaptionColour(SpeedBtnA4, mode == PaperA4 ? Qt::yellow : Qt::white);
-    SetCaptionColour(SpeedBtnB4, mode == PaperB4 ? Qt::yellow : Qt::white);
+    PaperMode = PaperA4;
+    Flow.ChoosePaper(SpeedBtnA4);
 }
 
-void TFormPrint::SpeedBtnA4Click() { ChoosePaper(PaperA4); }
-
-void TFormPrint::SpeedBtnB4Click() { ChoosePaper(PaperB4); }
+void TFormPrint::SpeedBtnB4Click()
+{
+    PaperMode = PaperB4;
+    Flow.ChoosePaper(SpeedBtnB4);
+}
 
 void TFormPrint::SpeedButton18Click()
 {
@@ -593,29 +485,12 @@ void TFormPrint::SpeedButton18Click()
 
 void TFormPrint::SpedBtnPrintGoClick()
 {
-    if (PaperMode != PaperA4 && PaperMode != PaperB4) {
-        ui::MessageDlg(QStringLiteral("Select print paper，Please！！\r\n\r\n- Marlune -"), ui::MsgType::Error, ui::mbOK);
-        return;
-    }
-    SpedBtnPrintGo->setEnabled(false);
-    if (MainState->PrinterReady) {
-        if (PaperMode == PaperA4) {
-            if (!A4ListCreated) {
-                QRListFormmA4 = new TQRListFormmA4(this);
-                A4ListCreated = true;
-            }
-            QRListFormmA4->Print();
-        } else {
-            if (!B4ListCreated) {
-                QRListFormmB4 = new TQRListFormmB4(this);
-                B4ListCreated = true;
-            }
-            QRListFormmB4->Print();
-        }
-    } else {
-        ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
-    }
-    SpedBtnPrintGo->setEnabled(true);
+    Flow.PrintCommand(PaperMode == PaperA4 || PaperMode == PaperB4, [this] {
+        if (PaperMode == PaperA4)
+            core::PrintOnce(QRListFormmA4, A4ListCreated, this);
+        else
+            core::PrintOnce(QRListFormmB4, B4ListCreated, this);
+    });
 }
 
 // Reset ----------------------------------------------------------------------------------
@@ -628,73 +503,31 @@ void TFormPrint::SpeedBtnResetClick()
 
 void TFormPrint::ResetSteps(const QColor &bannerColour, bool animate)
 {
-    ComboBoxTarget->setEnabled(true);
-    ComboBoxTarget->setCurrentIndex(-1);
-    ComboBoxTarget->setEditText(QString());
-    ComboBoxStay1->setCurrentIndex(-1);
-    ComboBoxStay2->setCurrentIndex(-1);
-    for (QWidget *w : {static_cast<QWidget *>(PnlStay1), static_cast<QWidget *>(PanelStay1),
-                       static_cast<QWidget *>(ShapeStay1), static_cast<QWidget *>(PnlStay2),
-                       static_cast<QWidget *>(PanelStay2), static_cast<QWidget *>(ShapeStay2),
-                       static_cast<QWidget *>(PnlSex), static_cast<QWidget *>(PanelSex),
-                       static_cast<QWidget *>(ShapeSex)})
-        w->hide();
-    RestChoiceRows();
-    for (QPushButton *b : {SpeedBtnDecide, SpeedBtnStay1, SpeedBtnStay2, SpeedBtnSex})
+    Flow.ResetTarget();
+    core::TPrintWizardFlow::SelectNothing(ComboBoxStay1);
+    core::TPrintWizardFlow::SelectNothing(ComboBoxStay2);
+    Flow.ParkRows(true);
+    for (QPushButton *b : {SpeedBtnStay1, SpeedBtnStay2, SpeedBtnSex})
         b->setEnabled(false);
     SexChoice = 0;
     for (QPushButton *b : {SpedBtnSexMen, SpedBtnSexWom}) {
         SetCaptionColour(b, Qt::white);
         b->setEnabled(true);
     }
-    PnlPrintKind->hide();
-    SpeedBtnDetail->setEnabled(true);
-    SpeedBtnSimple->setEnabled(true);
-    PnlPrintPaper->hide();
-    for (QPushButton *b : {SpeedBtnA4, SpeedBtnB4}) {
-        b->setEnabled(true);
-        SetCaptionColour(b, Qt::white);
-    }
-    PnlPrinterSet->hide();
-    PnlPrintOut->hide();
-    PnlReset->hide();
-    WriteRichLines(banner(), bannerColour);
+    Flow.ResetLowerSteps();
+    Flow.WriteLines(banner(), bannerColour);
     if (animate)
         Timer1->SetEnabled(true);
 }
 
 // Banner animation ------------------------------------------------------------------------
 
-void TFormPrint::WriteRichLines(const QStringList &lines, const QColor &colour)
-{
-    ui::SetTextColor(RichEdit1, colour);
-    RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
-}
-
-void TFormPrint::BannerStep(ui::TTimer *self, int lines, ui::TTimer *next)
-{
-    WriteRichLines(banner().mid(0, lines), kBannerText);
-    self->SetEnabled(false);
-    if (next)
-        next->SetEnabled(true);
-}
-
-void TFormPrint::Timer1Timer()
-{
-    BannerStep(Timer1, 3, Timer2);
-    Timer7->SetEnabled(true);
-}
-
-void TFormPrint::Timer2Timer() { BannerStep(Timer2, 5, Timer3); }
-void TFormPrint::Timer3Timer() { BannerStep(Timer3, 7, Timer4); }
-void TFormPrint::Timer4Timer() { BannerStep(Timer4, 10, Timer5); }
-void TFormPrint::Timer5Timer() { BannerStep(Timer5, 12, Timer6); }
-void TFormPrint::Timer6Timer() { BannerStep(Timer6, 14, nullptr); }
-
-void TFormPrint::Timer7Timer()
-{
-    ui::SetTextColor(RichEdit1, Qt::yellow);
-    Timer7->SetEnabled(false);
-}
+void TFormPrint::Timer1Timer() { Flow.GrowBanner(0); }
+void TFormPrint::Timer2Timer() { Flow.GrowBanner(1); }
+void TFormPrint::Timer3Timer() { Flow.GrowBanner(2); }
+void TFormPrint::Timer4Timer() { Flow.GrowBanner(3); }
+void TFormPrint::Timer5Timer() { Flow.GrowBanner(4); }
+void TFormPrint::Timer6Timer() { Flow.GrowBanner(5); }
+void TFormPrint::Timer7Timer() { Flow.BannerYellowed(); }
 
 void TFormPrint::TimerBarTimer() { ProgressBar1->setValue(ProgressBar1->value() + 1); }

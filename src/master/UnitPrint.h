@@ -2,12 +2,12 @@
 // The employee list print wizard: chooses a target group of the employee
 // master, counts it, and prints the simple (A4) or the detailed (B4) roster.
 #include <QComboBox>
-#include <QIcon>
 #include <QFrame>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTextEdit>
 
+#include "core/PrintWizardFlow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
@@ -111,6 +111,8 @@ protected:
     void FormClose() override;
 
 private:
+    core::TPrintWizardFlow Flow;
+    // The choice rows, in the order the flow holds them.
     enum class Path { Kind, Section, Sex };
     void PrepareAllEmployeesPrint();
     void CountGroup(Path path);
@@ -118,16 +120,10 @@ private:
     // (the filter stays for the print), and writes the summary.
     void Count(const QString &field, const QString &value, int leadingBlankLines);
     void WriteSummary(const QString &value, int leadingBlankLines);
-    void ShowCountResult();
-    void ShowChoiceRow(Path path);
     void ChooseSex(short choice);
-    void ChoosePaper(short mode);
-    void RestChoiceRows();
     // Reset and hide share these steps; they differ in the banner colour and
     // whether the banner animation starts again.
     void ResetSteps(const QColor &bannerColour, bool animate);
-    void WriteRichLines(const QStringList &lines, const QColor &colour);
-    void BannerStep(ui::TTimer *self, int lines, ui::TTimer *next);
     void StartProgress();
     void StopProgress();
     void CountFailed();
@@ -135,7 +131,3 @@ private:
 };
 
 extern TFormPrint *FormPrint;
-
-// The pictures of the print wizards' two printer buttons: a printer with a
-// gear for its setup, or with a sheet coming out for printing.
-QIcon PrinterIcon(bool setup);

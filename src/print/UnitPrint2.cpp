@@ -6,12 +6,12 @@
 #include "core/Recovery.h"
 #include "core/UnitDataModule.h"
 #include "master/UnitMmasta.h"
-#include "master/UnitPrint.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Combo.h"
-#include "platform/ui/Dialogs.h"
+#include "platform/ui/PrinterIcon.h"
 #include "platform/ui/SelectCombo.h"
+#include "platform/ui/TextLines.h"
 #include "platform/ui/Typing.h"
 #include "print/ScheduleList.h"
 #include "print/repUnitScheA4.h"
@@ -29,9 +29,7 @@ const QColor kBlueGrey(175, 194, 226);    // the step panels and the lines; the 
 const QColor kComboText(0, 128, 192);
 const QColor kEditBack(255, 255, 244);
 const QColor kAreaBack(0, 128, 64);
-const QColor kNearWhite(247, 255, 247);
 const QColor kSilver(192, 192, 192);
-const QColor kLightYellow(255, 255, 128);
 const QColor kDimmed(110, 128, 160);
 
 const QString kAll = QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷");
@@ -157,7 +155,7 @@ TFormPrint2::TFormPrint2()
     {
         QPalette p = RichEdit1->palette();
         p.setColor(QPalette::Base, kAreaBack);
-        p.setColor(QPalette::Text, kNearWhite);
+        p.setColor(QPalette::Text, core::TPrintWizardFlow::NearWhite);
         RichEdit1->setPalette(p);
     }
 
@@ -187,10 +185,10 @@ TFormPrint2::TFormPrint2()
     PanelCode2 = decide(QStringLiteral("PanelCode2"), QStringLiteral("SpeedBtnCode2"), 208,
                         QStringLiteral("入力設定コード確定実行ボタン"), &SpeedBtnCode2);
     ShapeCode2 = line(QStringLiteral("ShapeCode2"), QRect(328, 218, 145, 2));
-    for (const Row &r : Rows()) {
-        for (QWidget *w : {static_cast<QWidget *>(r.input), static_cast<QWidget *>(r.decide), static_cast<QWidget *>(r.line)})
-            w->hide();
-    }
+    for (QWidget *w : {PnlKind, PanelKind, PnlSection, PanelSection, PnlCode, PanelCode, PnlCode2, PanelCode2})
+        w->hide();
+    for (QWidget *w : {ShapeKind, ShapeSection, ShapeCode, ShapeCode2})
+        w->hide();
     // Byte limits of code page 932, as the stored fields have them.
     ui::LimitCp932Bytes(EditCode, 12);
     ui::LimitCp932Bytes(EditCode2, 12);
@@ -224,11 +222,11 @@ TFormPrint2::TFormPrint2()
                             stepPanel);
     SpeedButton18 = b.In(PnlPrinterSet).SpeedButton(QStringLiteral("SpeedButton18"), QString(), QRect(107, 0, 54, 21),
                                                     ui::TLook().Hint(QStringLiteral("プリンタ設定")));
-    SpeedButton18->setIcon(PrinterIcon(true));
+    SpeedButton18->setIcon(ui::PrinterIcon(true));
     PnlPrintOut = b.Panel(QStringLiteral("PnlPrintOut"), QStringLiteral("   Print Out ⇒"), QRect(489, 465, 161, 23), stepPanel);
     SpedBtnPrintGo = b.In(PnlPrintOut).SpeedButton(QStringLiteral("SpedBtnPrintGo"), QString(), QRect(107, 0, 54, 21),
                                                    ui::TLook().Hint(QStringLiteral("印刷実行")));
-    SpedBtnPrintGo->setIcon(PrinterIcon(false));
+    SpedBtnPrintGo->setIcon(ui::PrinterIcon(false));
     PnlReset = b.Panel(QStringLiteral("PnlReset"), QStringLiteral("　　Reset"), QRect(9, 471, 120, 21), stepPanel);
     SpeedBtnReset = b.In(PnlReset).SpeedButton(QStringLiteral("SpeedBtnReset"), QStringLiteral("リセット"),
                                                QRect(66, 0, 52, 20),
@@ -284,7 +282,36 @@ TFormPrint2::TFormPrint2()
     for (const auto &c : clicks)
         connect(c.button, &QToolButton::clicked, this, c.handler);
 
-    WriteRichLines(designLines(), kNearWhite);
+    // The rows' panels, Decide panels and lines, parked and shown; the lines
+    // stand 13 px below the kind panel, 12 below the others.
+    Flow.Attach({.target = ComboBoxTarget,
+                 .decide = SpeedBtnDecide,
+                 .area = RichEdit1,
+                 .rows = {{kKind, PnlKind, ComBoxKind, true, PanelKind, SpeedBtnKind, ShapeKind, {110, 112, 123}},
+                          {kSection, PnlSection, ComBoxSection, true, PanelSection, SpeedBtnSection, ShapeSection,
+                           {142, 144, 154}},
+                          {kCode, PnlCode, EditCode, false, PanelCode, SpeedBtnCode, ShapeCode, {174, 176, 186}},
+                          {kCode2, PnlCode2, EditCode2, false, PanelCode2, SpeedBtnCode2, ShapeCode2, {206, 208, 218}}},
+                 .shown = {70, 73, 83},
+                 .kindPanel = PnlPrintKind,
+                 .detail = SpeedBtnDetail,
+                 .simple = SpeedBtnSimple,
+                 .paperPanel = PnlPrintPaper,
+                 .b4Papers = {SpeedBtnB4, SpeedBtnB42, SpeedBtnB43},
+                 .a4Papers = {SpeedBtnA4, SpeedBtnA42},
+                 .printerSetPanel = PnlPrinterSet,
+                 .printOutPanel = PnlPrintOut,
+                 .printGo = SpedBtnPrintGo,
+                 .resetPanel = PnlReset,
+                 .bannerTimers = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer10,
+                                  Timer11},
+                 .growTimers = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6},
+                 .yellowTimer = Timer7,
+                 .banner = bannerLines(),
+                 .setCaption = [](QAbstractButton *b, const QColor &c) {
+                     SetCaptionColour(static_cast<QToolButton *>(b), c);
+                 }});
+    Flow.WriteLines(designLines(), core::TPrintWizardFlow::NearWhite);
     CenterOnDesktop();
 }
 
@@ -296,34 +323,13 @@ void TFormPrint2::FormCreate()
 
 // The message area ----------------------------------------------------------------
 
-QStringList TFormPrint2::RichLines() const
-{
-    const QString text = RichEdit1->toPlainText();
-    return text.isEmpty() && RichEdit1->document()->blockCount() <= 1 ? QStringList() : text.split(QLatin1Char('\n'));
-}
-
-QColor TFormPrint2::RichColour() const { return RichEdit1->palette().color(QPalette::Text); }
-
-void TFormPrint2::SetRichColour(const QColor &colour)
-{
-    QPalette p = RichEdit1->palette();
-    p.setColor(QPalette::Text, colour);
-    RichEdit1->setPalette(p);
-}
-
-void TFormPrint2::WriteRichLines(const QStringList &lines, const QColor &colour)
-{
-    SetRichColour(colour);
-    RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
-}
-
 void TFormPrint2::ReplaceCountLine(const QString &line)
 {
-    QStringList lines = RichLines();
+    QStringList lines = ui::TextLines(RichEdit1);
     while (lines.size() <= schedlist::CountLineIndex)
         lines << QString();
     lines[schedlist::CountLineIndex] = line;
-    RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+    ui::WriteLines(RichEdit1, lines);
 }
 
 QString TFormPrint2::TargetItem() const { return ComboBoxTarget->currentText(); }
@@ -361,34 +367,6 @@ void TFormPrint2::SetCaptionColour(QToolButton *button, const QColor &colour)
     button->setPalette(p);
 }
 
-// Input rows -------------------------------------------------------------------
-
-QList<TFormPrint2::Row> TFormPrint2::Rows() const
-{
-    return {{PnlKind, ComBoxKind, PanelKind, SpeedBtnKind, ShapeKind, 110},
-            {PnlSection, ComBoxSection, PanelSection, SpeedBtnSection, ShapeSection, 142},
-            {PnlCode, EditCode, PanelCode, SpeedBtnCode, ShapeCode, 174},
-            {PnlCode2, EditCode2, PanelCode2, SpeedBtnCode2, ShapeCode2, 206}};
-}
-
-void TFormPrint2::ParkRow(const Row &row)
-{
-    // The lines stand 13 px below the kind panel, 12 below the others.
-    row.input->move(row.input->x(), row.parkedTop);
-    row.decide->move(row.decide->x(), row.parkedTop + 2);
-    row.line->move(row.line->x(), row.parkedTop + (row.input == PnlKind ? 13 : 12));
-}
-
-void TFormPrint2::ShowRow(const Row &row)
-{
-    row.input->move(row.input->x(), 70);
-    row.decide->move(row.decide->x(), 73);
-    row.line->move(row.line->x(), 83);
-    row.input->show();
-    row.decide->show();
-    row.line->show();
-}
-
 // Show, hide, close ---------------------------------------------------------------
 
 void TFormPrint2::FormShow()
@@ -401,7 +379,7 @@ void TFormPrint2::FormShow()
 
 void TFormPrint2::FormHide()
 {
-    StopBanner();
+    Flow.StopBanner();
     // A failure path may have closed tables; they stay closed.
     core::RunTableWork(
         [] {
@@ -413,9 +391,7 @@ void TFormPrint2::FormHide()
                     t->First();
         },
         core::ShowTableError());
-    ComboBoxTarget->setEnabled(true);
-    ComboBoxTarget->setCurrentIndex(-1);
-    ComboBoxTarget->setEditText(QString());
+    Flow.ResetTarget();
     SpeedBtnDecide->setEnabled(false);
     for (QComboBox *c : {ComBoxKind, ComBoxSection}) {
         c->setEnabled(true);
@@ -430,14 +406,9 @@ void TFormPrint2::FormHide()
     }
     SpeedBtnCode->setEnabled(false);
     SpeedBtnCode2->setEnabled(false);
-    for (const Row &r : Rows()) {
-        ParkRow(r);
-        r.input->hide();
-        r.decide->hide();
-        r.line->hide();
-    }
-    HideLowerSteps();
-    WriteRichLines(hideLines(), kNearWhite);
+    Flow.ParkRows(true);
+    Flow.ResetLowerSteps();
+    Flow.WriteLines(hideLines(), core::TPrintWizardFlow::NearWhite);
 }
 
 void TFormPrint2::FormClose() { BackToMain(); }
@@ -456,57 +427,14 @@ bool TFormPrint2::eventFilter(QObject *watched, QEvent *event)
 
 // Target, rows, reset -------------------------------------------------------------
 
-void TFormPrint2::StopBanner()
-{
-    for (ui::TTimer *t : Timers())
-        t->SetEnabled(false);
-}
-
-QList<ui::TTimer *> TFormPrint2::Timers() const
-{
-    return {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6, Timer7, Timer8, Timer9, Timer10, Timer11};
-}
-
-void TFormPrint2::ComboBoxTargetChange()
-{
-    StopBanner();
-    WriteRichLines({}, kNearWhite);
-    SpeedBtnDecide->setEnabled(true);
-}
+void TFormPrint2::ComboBoxTargetChange() { Flow.TargetChanged(); }
 
 void TFormPrint2::SpeedBtnDecideClick()
 {
-    const QString target = ComboBoxTarget->currentText();
-    if (target.isEmpty() || ComboBoxTarget->currentIndex() < 0)
-        return;
-    ComboBoxTarget->setEnabled(false);
-    const QList<Row> rows = Rows();
-    for (const Row &r : rows)
-        ParkRow(r);
-    if (target == kAll) {
+    Flow.Decide(kAll, [this] {
         CountAllTargets();
-        SpeedBtnDecide->setEnabled(false);
         TargetType = schedlist::AllEmployed;
-        return;
-    }
-    const QStringList items{kKind, kSection, kCode, kCode2};
-    const int row = items.indexOf(target);
-    if (row < 0) {
-        ui::MessageDlg(QStringLiteral("★ 選択した印刷項目は無効です．\r\n\r\n☆ リスト指定の項目厳守限定です．"),
-                       ui::MsgType::Error, ui::mbOK);
-        ComboBoxTarget->setEnabled(true);
-        ComboBoxTarget->setFocus();
-        ComboBoxTarget->setCurrentIndex(-1);
-        ComboBoxTarget->setEditText(QString());
-        SpeedBtnDecide->setEnabled(true);
-        return;
-    }
-    ShowRow(rows[row]);
-    if (row == 0)
-        ComBoxKind->setEnabled(true);
-    else if (row == 1)
-        ComBoxSection->setEnabled(true);
-    SpeedBtnDecide->setEnabled(false);
+    });
 }
 
 void TFormPrint2::ComBoxKindChange()
@@ -526,48 +454,22 @@ void TFormPrint2::EditCode2Enter() { SpeedBtnCode2->setEnabled(true); }
 void TFormPrint2::EditCodeClick() { RichEdit1->clear(); }
 void TFormPrint2::EditCode2Click() { RichEdit1->clear(); }
 
-void TFormPrint2::HideLowerSteps()
-{
-    SpeedBtnDecide->setEnabled(false);
-    PnlPrintKind->hide();
-    SpeedBtnSimple->setEnabled(true);
-    SpeedBtnDetail->setEnabled(true);
-    PnlPrintPaper->hide();
-    // The other three papers keep their state; a kind button sets all five.
-    for (QToolButton *b : {SpeedBtnA4, SpeedBtnB4}) {
-        b->setEnabled(true);
-        SetCaptionColour(b, Qt::white);
-    }
-    PnlPrinterSet->hide();
-    PnlPrintOut->hide();
-    PnlReset->hide();
-}
-
 void TFormPrint2::SpeedBtnResetClick()
 {
     TargetType = schedlist::NoTarget;
-    ComboBoxTarget->setEnabled(true);
-    ComboBoxTarget->setCurrentIndex(-1);
-    ComboBoxTarget->setEditText(QString());
+    Flow.ResetTarget();
     // Nothing chosen; the lists stay. Setting them runs no change handler.
-    for (QComboBox *c : {ComBoxKind, ComBoxSection}) {
-        c->setCurrentIndex(-1);
-        c->setEditText(QString());
-    }
+    core::TPrintWizardFlow::SelectNothing(ComBoxKind);
+    core::TPrintWizardFlow::SelectNothing(ComBoxSection);
     SpeedBtnCode->setEnabled(false);
     EditCode->setEnabled(true);
     EditCode->clear();
     SpeedBtnCode2->setEnabled(false);
     EditCode2->setEnabled(true);
     EditCode2->clear();
-    for (const Row &r : Rows()) {
-        ParkRow(r);
-        r.input->hide();
-        r.decide->hide();
-        r.line->hide();
-    }
-    HideLowerSteps();
-    WriteRichLines(resetLines(), kSilver);
+    Flow.ParkRows(true);
+    Flow.ResetLowerSteps();
+    Flow.WriteLines(resetLines(), kSilver);
     Timer1->SetEnabled(true);
 }
 
@@ -583,18 +485,16 @@ void TFormPrint2::CountGroup(qint8 type)
 {
     const QString value = TargetValue(type);
     if (value.isEmpty() && (type == schedlist::ByStoreCode || type == schedlist::ByEmployeeCode)) {
-        QStringList lines = RichLines();
-        lines << QString()
-              << (type == schedlist::ByStoreCode ? QStringLiteral("▽ 店舗コード未設定．．．")
-                                                 : QStringLiteral("▽ 従業員コード未設定．．．"));
-        RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
+        ui::WriteLines(RichEdit1, ui::TextLines(RichEdit1)
+                                      << QString()
+                                      << (type == schedlist::ByStoreCode ? QStringLiteral("▽ 店舗コード未設定．．．")
+                                                                         : QStringLiteral("▽ 従業員コード未設定．．．")));
         return;
     }
     if (type != schedlist::AllEmployed) {
         TargetType = type;
-        const Row row = Rows()[type - schedlist::ByKind];
-        row.button->setEnabled(false);
-        row.field->setEnabled(false);
+        // The flow holds the rows in the order of the group types.
+        Flow.LockRow(type - schedlist::ByKind);
     }
     SetCounted(0);
     quint32 n = 0;
@@ -603,24 +503,15 @@ void TFormPrint2::CountGroup(qint8 type)
     if (!core::RunTableWork([&] { n = schedlist::CountTargets(type, value); }, core::ProtectionRecovery(this, closed)))
         return;
     SetCounted(n);
-    WriteRichLines(schedlist::CountSummary(schedlist::CountHeader(type, value), n), RichColour());
-    (n > 0 ? PnlPrintKind : PnlReset)->show();
+    ui::WriteLines(RichEdit1, schedlist::CountSummary(schedlist::CountHeader(type, value), n));
+    Flow.ShowCountResult(n > 0);
 }
 
 // Kind, paper, printer, print -------------------------------------------------------
 
 void TFormPrint2::ChooseKind(bool detail)
 {
-    SpeedBtnSimple->setEnabled(detail);
-    SpeedBtnDetail->setEnabled(!detail);
-    for (QToolButton *b : {SpeedBtnA4, SpeedBtnA42})
-        b->setEnabled(!detail);
-    for (QToolButton *b : {SpeedBtnB4, SpeedBtnB42, SpeedBtnB43})
-        b->setEnabled(detail);
-    // No paper is chosen now, so no caption stays yellow.
-    for (QToolButton *b : {SpeedBtnB4, SpeedBtnB42, SpeedBtnB43, SpeedBtnA4, SpeedBtnA42})
-        SetCaptionColour(b, Qt::white);
-    PnlPrintPaper->show();
+    Flow.ChooseKind(detail);
     PaperCode = schedlist::NoPaper;
 }
 
@@ -630,11 +521,7 @@ void TFormPrint2::SpeedBtnSimpleClick() { ChooseKind(false); }
 void TFormPrint2::ChoosePaper(QToolButton *button, qint16 code)
 {
     PaperCode = code;
-    PnlPrinterSet->show();
-    PnlPrintOut->show();
-    PnlReset->show();
-    for (QToolButton *b : {SpeedBtnB4, SpeedBtnB42, SpeedBtnB43, SpeedBtnA4, SpeedBtnA42})
-        SetCaptionColour(b, b == button ? Qt::yellow : Qt::white);
+    Flow.ChoosePaper(button);
 }
 
 void TFormPrint2::SpeedBtnA4Click() { ChoosePaper(SpeedBtnA4, schedlist::PaperA4TimeBand); }
@@ -647,79 +534,49 @@ void TFormPrint2::SpeedButton18Click() { MainState->PrinterSetup(); }
 
 void TFormPrint2::SpedBtnPrintGoClick()
 {
-    if (!schedlist::ValidPaper(PaperCode)) {
-        ui::MessageDlg(QStringLiteral("Select print paper，Please！！\r\n\r\n- Marlune -"), ui::MsgType::Error, ui::mbOK);
-        return;
-    }
-    SpedBtnPrintGo->setEnabled(false);
-    // Whatever way the command ends, the button can print again.
-    struct Again {
-        QToolButton *button;
-        ~Again() { button->setEnabled(true); }
-    } again{SpedBtnPrintGo};
-    if (MainState->PrinterReady != 1) {
-        ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
-        return;
-    }
-    // Each list is made at its first print and kept for the later ones.
-    auto print = [this](auto *&form, bool &created) {
-        using Form = std::remove_pointer_t<std::remove_reference_t<decltype(form)>>;
-        if (!created) {
-            form = new Form(this, *this);
-            created = true;
-        }
-        form->Print();
-    };
-    core::RunTableWork(
-        [&] {
-            switch (PaperCode) {
-            case schedlist::PaperA4TimeBand:
-                print(QRListFormScheA4, ScheA4Created);
-                break;
-            case schedlist::PaperA4Mark:
-                print(QRListFormScheA42, ScheA42Created);
-                break;
-            case schedlist::PaperB4TimeBand:
-                print(QRListFormScheB4, ScheB4Created);
-                break;
-            case schedlist::PaperB4Mark:
-                print(QRListFormScheB42, ScheB42Created);
-                break;
-            case schedlist::PaperB4Simple:
-                print(QRListFormScheB43, ScheB43Created);
-                break;
-            }
-        },
-        core::ShowFailure(report::RunErrorText()));
+    Flow.PrintCommand(schedlist::ValidPaper(PaperCode), [this] {
+        core::RunTableWork(
+            [this] {
+                switch (PaperCode) {
+                case schedlist::PaperA4TimeBand:
+                    core::PrintOnce(QRListFormScheA4, ScheA4Created, this, *this);
+                    break;
+                case schedlist::PaperA4Mark:
+                    core::PrintOnce(QRListFormScheA42, ScheA42Created, this, *this);
+                    break;
+                case schedlist::PaperB4TimeBand:
+                    core::PrintOnce(QRListFormScheB4, ScheB4Created, this, *this);
+                    break;
+                case schedlist::PaperB4Mark:
+                    core::PrintOnce(QRListFormScheB42, ScheB42Created, this, *this);
+                    break;
+                case schedlist::PaperB4Simple:
+                    core::PrintOnce(QRListFormScheB43, ScheB43Created, this, *this);
+                    break;
+                }
+            },
+            core::ShowFailure(report::RunErrorText()));
+    });
 }
 
 // Banner ----------------------------------------------------------------------------
 
-void TFormPrint2::RevealStep(ui::TTimer *self, int lines, QList<ui::TTimer *> next)
-{
-    WriteRichLines(bannerLines().mid(0, lines), kLightYellow);
-    self->SetEnabled(false);
-    for (ui::TTimer *t : next)
-        t->SetEnabled(true);
-}
-
-void TFormPrint2::Timer1Timer() { RevealStep(Timer1, 3, {Timer2, Timer7}); }
-void TFormPrint2::Timer2Timer() { RevealStep(Timer2, 5, {Timer3}); }
-void TFormPrint2::Timer3Timer() { RevealStep(Timer3, 7, {Timer4}); }
-void TFormPrint2::Timer4Timer() { RevealStep(Timer4, 10, {Timer5}); }
-void TFormPrint2::Timer5Timer() { RevealStep(Timer5, 12, {Timer6}); }
-void TFormPrint2::Timer6Timer() { RevealStep(Timer6, 14, {}); }
+void TFormPrint2::Timer1Timer() { Flow.GrowBanner(0); }
+void TFormPrint2::Timer2Timer() { Flow.GrowBanner(1); }
+void TFormPrint2::Timer3Timer() { Flow.GrowBanner(2); }
+void TFormPrint2::Timer4Timer() { Flow.GrowBanner(3); }
+void TFormPrint2::Timer5Timer() { Flow.GrowBanner(4); }
+void TFormPrint2::Timer6Timer() { Flow.GrowBanner(5); }
 
 void TFormPrint2::Timer7Timer()
 {
-    SetRichColour(Qt::yellow);
-    Timer7->SetEnabled(false);
+    Flow.BannerYellowed();
     Timer8->SetEnabled(true);
 }
 
 void TFormPrint2::Timer8Timer()
 {
-    SetRichColour(Qt::yellow);
+    ui::SetTextColor(RichEdit1, Qt::yellow);
     Timer8->SetEnabled(false);
     Timer9->SetEnabled(true);
     Timer10->SetEnabled(true);
@@ -727,22 +584,20 @@ void TFormPrint2::Timer8Timer()
 
 void TFormPrint2::Timer9Timer()
 {
-    SetRichColour(kBlueGrey);
+    ui::SetTextColor(RichEdit1, kBlueGrey);
     Timer9->SetEnabled(false);
     Timer8->SetEnabled(true);
 }
 
 void TFormPrint2::FlipStep(ui::TTimer *self, int flip, ui::TTimer *next)
 {
-    QStringList lines = RichLines();
+    QStringList lines = ui::TextLines(RichEdit1);
     while (lines.size() < 14)
         lines << QString();
     const QStringList texts = flipTexts(flip);
     for (int i = 0; i < texts.size(); ++i)
         lines[kFlipLines[i]] = texts[i];
-    RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
-    self->SetEnabled(false);
-    next->SetEnabled(true);
+    ui::BannerStep(self, RichEdit1, lines, {next});
 }
 
 void TFormPrint2::Timer10Timer() { FlipStep(Timer10, 0, Timer11); }

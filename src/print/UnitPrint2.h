@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 
+#include "core/PrintWizardFlow.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
@@ -88,9 +89,6 @@ public:
     ui::TTimer *Timer10;
     ui::TTimer *Timer11;
 
-    // The message area's lines, and the colour of all its text.
-    QStringList RichLines() const;
-    QColor RichColour() const;
     // The caption colour of a button (white, or yellow for the chosen paper).
     static QColor CaptionColour(const QToolButton *button);
 
@@ -142,31 +140,14 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct Row {
-        ui::TPanel *input;
-        QWidget *field;
-        ui::TPanel *decide;
-        QToolButton *button;
-        QFrame *line;
-        int parkedTop;
-    };
-    QList<Row> Rows() const;
-    void ParkRow(const Row &row);
-    void ShowRow(const Row &row);
+    core::TPrintWizardFlow Flow;
     // Counts the group of the type (its input's text); types 4 and 5 refuse
     // an empty code.
     void CountGroup(qint8 type);
     void ChoosePaper(QToolButton *button, qint16 code);
     void ChooseKind(bool detail);
-    // Reset steps 6 to 9, which the hide step shares.
-    void HideLowerSteps();
-    void StopBanner();
-    void WriteRichLines(const QStringList &lines, const QColor &colour);
-    void SetRichColour(const QColor &colour);
-    void RevealStep(ui::TTimer *self, int lines, QList<ui::TTimer *> next);
     void FlipStep(ui::TTimer *self, int flip, ui::TTimer *next);
     static void SetCaptionColour(QToolButton *button, const QColor &colour);
-    QList<ui::TTimer *> Timers() const;
 };
 
 extern TFormPrint2 *FormPrint2;

@@ -13,6 +13,7 @@
 #include "platform/report/Printer.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/TextLines.h"
 #include "print/UnitPrint2.h"
 #include "print/repUnitScheA4.h"
 #include "print/repUnitScheA42.h"
@@ -43,13 +44,13 @@ QList<Employee> staff()
     return s;
 }
 
-struct Wizard {
+struct ScheduleWizard {
     TestApp app;
     TFormPrint2 *w = nullptr;
     QTemporaryDir dir;
     QString pdf;
 
-    explicit Wizard(const QList<Employee> &employees = staff())
+    explicit ScheduleWizard(const QList<Employee> &employees = staff())
     {
         app.WriteFile(QStringLiteral("kovsystem01.kov"), ui::ToCp932(QStringLiteral("営業部,総務部,")));
         app.Start();
@@ -58,7 +59,7 @@ struct Wizard {
         pdf = dir.filePath(QStringLiteral("list.pdf"));
         w = FormPrint2;
     }
-    ~Wizard() { report::SetPdfOutput(nullptr); }
+    ~ScheduleWizard() { report::SetPdfOutput(nullptr); }
     // The main menu's command.
     void open()
     {
@@ -90,7 +91,7 @@ struct Wizard {
         QFile::remove(pdf);
         CLICK(w, "SpedBtnPrintGo");
     }
-    QStringList lines() const { return w->RichLines(); }
+    QStringList lines() const { return ui::TextLines(w->RichEdit1); }
     QStringList shown() const { return app.ShownTexts(); }
 };
 
@@ -107,7 +108,7 @@ class TestScheduleWizard : public QObject {
 private slots:
     void openAndClose()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         QVERIFY(!MainWindow()->isVisible());
@@ -121,9 +122,9 @@ private slots:
             QVERIFY(!p->isVisible());
         // Lines the design names by role only are left empty, never made up.
         const QString e;
-        QCOMPARE(w->RichLines(), (QStringList{e, e, QStringLiteral("開発・提供：Marlune"), e,
-                                              QStringLiteral("KOV Velmora Series， Ambrel Ver.1.0"), e, e, e, e, e, e,
-                                              e, QStringLiteral("- Marlune -")}));
+        QCOMPARE(t.lines(), (QStringList{e, e, QStringLiteral("開発・提供：Marlune"), e,
+                                         QStringLiteral("KOV Velmora Series， Ambrel Ver.1.0"), e, e, e, e, e, e,
+                                         e, QStringLiteral("- Marlune -")}));
         QVERIFY(w->Timer1->Enabled());
         // The lists are copied from the master form at every show.
         QCOMPARE(w->ComBoxKind->count(), FormMmasta->ComBoxKind->count());
@@ -135,9 +136,9 @@ private slots:
         for (ui::TTimer *timer : {w->Timer1, w->Timer7, w->Timer10})
             QVERIFY(!timer->Enabled());
         QCOMPARE(w->ComBoxKind->count(), 0);
-        QCOMPARE(w->RichLines(), (QStringList{e, e, QStringLiteral("開発・提供：Marlune"), e,
-                                              QStringLiteral("KOV Velmora Series， Dienvo Ver.1.0"), e, e, e, e, e, e,
-                                              e, QStringLiteral("- Marlune -"), e}));
+        QCOMPARE(t.lines(), (QStringList{e, e, QStringLiteral("開発・提供：Marlune"), e,
+                                         QStringLiteral("KOV Velmora Series， Dienvo Ver.1.0"), e, e, e, e, e, e,
+                                         e, QStringLiteral("- Marlune -"), e}));
     }
 
     // Each choice shows its row between the target row and the message area.
@@ -155,7 +156,7 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(int, row);
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(target);
@@ -183,7 +184,7 @@ private slots:
 
     void decideRefusals()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         // A typed text while nothing is picked: nothing happens.
@@ -231,7 +232,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(qint8, type);
         QFETCH(quint32, count);
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(target);
@@ -259,7 +260,7 @@ private slots:
 
     void emptyCodeIsRefused()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(QStringLiteral("店舗コード指定"));
@@ -283,7 +284,7 @@ private slots:
 
     void kindAndPaper()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(kAll);
@@ -316,7 +317,7 @@ private slots:
     // The printer first, then the print; the window is made once.
     void printNeedsThePrinter()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(kAll);
@@ -362,7 +363,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, paper);
         QFETCH(int, pages);
-        Wizard t(fixture::numbered(12));
+        ScheduleWizard t(fixture::numbered(12));
         t.readyToPrint(qPrintable(kind), qPrintable(paper));
         auto created = [&] {
             return paper == QLatin1String("SpeedBtnA42")   ? t.w->ScheA42Created
@@ -399,7 +400,7 @@ private slots:
     void printedList()
     {
         QList<Employee> s = fixture::numbered(5);
-        Wizard t(s);
+        ScheduleWizard t(s);
         fixture::dropRow(DataModule1->kovsystemdb25, QStringLiteral("A000003"));
         t.readyToPrint("SpeedBtnDetail", "SpeedBtnB4");
         QCOMPARE(t.lines().value(3), QStringLiteral("■ Total Data Count ⇒ 5 名"));
@@ -420,7 +421,7 @@ private slots:
     // A department's list: one department's employees only.
     void printedDepartment()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(QStringLiteral("所属部門・部署指定"));
@@ -441,7 +442,7 @@ private slots:
     // list still ends, and the button prints again.
     void failedPrintIsShown()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.readyToPrint("SpeedBtnDetail", "SpeedBtnB4");
         DataModule1->kovsystemdb24->Close();
         t.printToPdf();
@@ -455,7 +456,7 @@ private slots:
     // change handler of the lists.
     void reset()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(QStringLiteral("従業員種別指定"));
@@ -481,7 +482,7 @@ private slots:
                                          QStringLiteral("KOV Velmora Series， Dienvo Ver.1.0"), e,
                                          QStringLiteral("  - KOV Software Products，Velmora Family Series -"), e, e, e, e,
                                          e, QStringLiteral("Marlune"), e}));
-        QCOMPARE(w->RichColour(), QColor(192, 192, 192));
+        QCOMPARE(ui::TextColor(w->RichEdit1), QColor(192, 192, 192));
         QVERIFY(w->Timer1->Enabled());
         // The B4 simple paper keeps its yellow until a kind is chosen again.
         QCOMPARE(TFormPrint2::CaptionColour(w->SpeedBtnB43), QColor(255, 255, 0));
@@ -492,7 +493,7 @@ private slots:
     // enabled, and its button comes with the focus.
     void reopenAfterCodeCount()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(QStringLiteral("従業員コード指定"));
@@ -513,7 +514,7 @@ private slots:
     // The banner: reveal, colours and flips; a choice of target stops it.
     void banner()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         const int sizes[] = {3, 5, 7, 10, 12, 14};
@@ -523,7 +524,7 @@ private slots:
             tick(reveal[i]);
             QVERIFY(!reveal[i]->Enabled());
             QCOMPARE(t.lines().size(), sizes[i]);
-            QCOMPARE(w->RichColour(), QColor(255, 255, 128));
+            QCOMPARE(ui::TextColor(w->RichEdit1), QColor(255, 255, 128));
         }
         const QString e;
         QCOMPARE(t.lines(), (QStringList{e, e, QStringLiteral("■□ - Marlune - ■□"), e,
@@ -531,7 +532,7 @@ private slots:
                                          QStringLiteral("KOV PRINT SYSTEM"), e, e, e, e, e, e, e}));
         QVERIFY(w->Timer7->Enabled());
         tick(w->Timer7);
-        QCOMPARE(w->RichColour(), QColor(255, 255, 0));
+        QCOMPARE(ui::TextColor(w->RichEdit1), QColor(255, 255, 0));
         tick(w->Timer8);
         QVERIFY(w->Timer9->Enabled());
         QVERIFY(w->Timer10->Enabled());
@@ -541,7 +542,7 @@ private slots:
         QCOMPARE(a[2], QStringLiteral("■□■ - Marlune - ■■□"));
         QCOMPARE(a[6], QStringLiteral("KOV SYSTEM"));
         tick(w->Timer9);
-        QCOMPARE(w->RichColour(), QColor(175, 194, 226));
+        QCOMPARE(ui::TextColor(w->RichEdit1), QColor(175, 194, 226));
         tick(w->Timer11);
         const QStringList b = t.lines();
         QCOMPARE(b[2], QStringLiteral("■□ - Marlune - ■□"));
@@ -559,7 +560,7 @@ private slots:
     // A table that fails the count: the protection recovery, four tables closed.
     void countFailureRecovers()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(QStringLiteral("従業員種別指定"));
@@ -581,7 +582,7 @@ private slots:
     // A table that cannot be walked when the wizard opens: the recovery.
     void showFailureRecovers()
     {
-        Wizard t;
+        ScheduleWizard t;
         DataModule1->kovsystemdb25->Close();
         MainWindow()->Show();
         TRIGGER(MainWindow(), "N24");
