@@ -1,25 +1,28 @@
-// The employee list print wizard, driven as a user does: target, value, count,
-// kind, paper, printer, print, reset, hide; its refusals and its recovery.
+// The employee list print wizard, driven as a user does from the main menu:
+// target, value, count, kind, paper, printer, print, reset, hide; its
+// refusals and its recovery.
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "TestSupport.h"
-#include "core/UnitDataModule.h"
 #include "core/MainState.h"
-#include "platform/ui/Timer.h"
 #include "core/Recovery.h"
+#include "core/UnitDataModule.h"
 #include "master/UnitMmasta.h"
 #include "master/UnitPrint.h"
-#include "platform/db/Table.h"
 #include "master/repUnitmA4.h"
+#include "platform/db/Table.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/TextLines.h"
+#include "platform/ui/Timer.h"
 
 namespace {
 
 const QString kNoPrinter = QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -");
 const QString kNoPaper = QStringLiteral("Select print paper，Please！！\r\n\r\n- Marlune -");
+const QString kAll = QStringLiteral("従業員全データ");
 
 // Employees: ID, surname, kind, department, sex, status.
 void addEmployees(const QList<QStringList> &rows)
@@ -39,36 +42,50 @@ void addEmployees(const QList<QStringList> &rows)
     m->CommitUpdates();
 }
 
-struct Wizard {
-    TestApp app;
-    TFormPrint *w = nullptr;
-
-    explicit Wizard(const QList<QStringList> &rows = {})
-    {
-        app.Start();
-        app.Connect();
-        addEmployees(rows);
-        MainState->Item(QStringLiteral("NMprintCrl"))->trigger();
-        w = FormPrint;
-        app.ClearShown();
-    }
-    void target(const QString &item)
-    {
-        const int i = w->ComboBoxTarget->findText(item);
-        QVERIFY(i >= 0);
-        w->ComboBoxTarget->setCurrentIndex(i);
-        emit w->ComboBoxTarget->activated(i);
-        w->SpeedBtnDecide->click();
-    }
-    void typeValue(QComboBox *combo, const QString &text) { CommitText(combo->lineEdit(), text); }
-    QStringList shown() const { return app.ShownTexts(); }
-};
-
 const QList<QStringList> kStaff{
     {"A000001", "青木", "正社員", "営業部", "男♂", "就業中"},   {"A000002", "加藤", "パート", "総務部", "女♀", "退社済"},
     {"A000003", "佐藤", "正社員", "総務部", "×", "就業中"},     {"A000004", "鈴木", "正社員", "営業部", "女♀", "就業中"},
     {"KA000005", "高橋", "パート", "O'Brien", "男♂", "退社済"},
 };
+
+struct RosterWizard {
+    TestApp app;
+    TFormPrint *w = nullptr;
+
+    explicit RosterWizard(const QList<QStringList> &rows = {})
+    {
+        app.Start();
+        app.Connect();
+        addEmployees(rows);
+        w = FormPrint;
+    }
+    ~RosterWizard() { report::SetPdfOutput(nullptr); }
+    // The main menu's command.
+    void open()
+    {
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), "NMprintCrl");
+        QVERIFY(w->isVisible());
+        app.ClearShown();
+    }
+    // Target chosen and decided.
+    void decide(const QString &target)
+    {
+        PICK(w, "ComboBoxTarget", target);
+        CLICK(w, "SpeedBtnDecide");
+    }
+    // A value typed into an editable list, over what it shows.
+    void typeValue(QComboBox *combo, const QString &text)
+    {
+        combo->lineEdit()->selectAll();
+        CommitText(combo->lineEdit(), text);
+    }
+    QStringList lines() const { return ui::TextLines(w->RichEdit1); }
+    QStringList shown() const { return app.ShownTexts(); }
+};
+
+// The timer's tick, without waiting for it.
+void tick(ui::TTimer *timer) { QMetaObject::invokeMethod(timer, "timeout"); }
 
 }  // namespace
 
@@ -76,8 +93,6 @@ class TestPrintWizard : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { report::SetPdfOutput(nullptr); }
-
     void paperEstimate_data()
     {
         QTest::addColumn<int>("count");
@@ -103,9 +118,9 @@ private slots:
 
     void showsFromTheMainMenu()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         TFormPrint *w = t.w;
-        QVERIFY(w->isVisible());
         QVERIFY(!MainWindow()->isVisible());
         QCOMPARE(w->windowTitle(), QStringLiteral("KOV Print System   - 従業員関連 リスト印刷 -"));
         QCOMPARE(w->size(), QSize(667, 507));
@@ -113,7 +128,7 @@ private slots:
         QCOMPARE(w->ComboBoxStay1->count(), FormMmasta->ComBoxKind->count());
         QCOMPARE(w->ComboBoxStay1->itemText(6), QStringLiteral("正社員"));
         QCOMPARE(w->ComboBoxStay2->count(), FormMmasta->ComBoxSection->count());
-        QVERIFY(!w->PnlPrintKind->isVisibleTo(w));
+        QVERIFY(!w->PnlPrintKind->isVisible());
         QVERIFY(!w->SpeedBtnDecide->isEnabled());
         w->close();
         QVERIFY(!w->isVisible());
@@ -123,43 +138,44 @@ private slots:
     // A typed text only counts once an item was chosen; then an unknown one is refused.
     void unknownTargetIsRefused()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         TFormPrint *w = t.w;
         t.typeValue(w->ComboBoxTarget, QStringLiteral("全部"));
         QVERIFY(w->SpeedBtnDecide->isEnabled());
-        w->SpeedBtnDecide->click();
+        CLICK(w, "SpeedBtnDecide");
         QVERIFY(t.shown().isEmpty());
         QVERIFY(w->ComboBoxTarget->isEnabled());
 
-        w->ComboBoxTarget->setCurrentIndex(1);
-        emit w->ComboBoxTarget->activated(1);
-        w->ComboBoxTarget->lineEdit()->selectAll();
+        PICK(w, "ComboBoxTarget", QStringLiteral("従業員種別データ"));
         t.typeValue(w->ComboBoxTarget, QStringLiteral("全部"));
-        w->SpeedBtnDecide->click();
+        QVERIFY(w->ComboBoxTarget->currentIndex() >= 0);
+        CLICK(w, "SpeedBtnDecide");
         QCOMPARE(t.shown(), QStringList{QStringLiteral("★ 選択した印刷項目は無効です．\r\n\r\n☆ リスト指定の項目厳守限定です．")});
         QCOMPARE(ui::Dialogs::Instance().Shown().last().type, ui::MsgType::Error);
         QVERIFY(w->ComboBoxTarget->isEnabled());
         QCOMPARE(w->ComboBoxTarget->currentText(), QString());
         QCOMPARE(w->ComboBoxTarget->currentIndex(), -1);
         QVERIFY(w->SpeedBtnDecide->isEnabled());
-        QVERIFY(!w->PnlStay1->isVisibleTo(w));
+        QVERIFY(!w->PnlStay1->isVisible());
     }
 
     void countAllEmployees()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         TFormPrint *w = t.w;
-        t.target(QStringLiteral("従業員全データ"));
+        t.decide(kAll);
         QCOMPARE(w->RecordCount, 5);  // departed employees too
         QVERIFY(!w->ComboBoxTarget->isEnabled());
         QVERIFY(!w->SpeedBtnDecide->isEnabled());
         QVERIFY(!DataModule1->kovsystemdb01->Filtered());
-        QCOMPARE(w->RichEdit1->toPlainText().split(QLatin1Char('\n')).mid(0, 8),
+        QCOMPARE(t.lines().mid(0, 8),
                  (QStringList{QString(), QStringLiteral("☆ Print Out Target Data ⇒ [ 従業員全データ ]"), QString(), QString(),
                               QStringLiteral("■ Total Data Count ⇒ 5"), QString(), QStringLiteral("◇ A4 Paper Count ⇒ 1"),
                               QStringLiteral("◇ B4 Paper Count ⇒ 1")}));
-        QVERIFY(w->PnlPrintKind->isVisibleTo(w));
-        QVERIFY(!w->ProgressBar1->isVisibleTo(w));
+        QVERIFY(w->PnlPrintKind->isVisible());
+        QVERIFY(!w->ProgressBar1->isVisible());
         QVERIFY(!w->TimerBar->Enabled());
     }
 
@@ -181,42 +197,44 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, count);
         QFETCH(QString, label);
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         TFormPrint *w = t.w;
-        t.target(target);
+        t.decide(target);
         const bool sex = target == QStringLiteral("性別データ");
         if (sex) {
-            QVERIFY(w->PnlSex->isVisibleTo(w));
+            QVERIFY(w->PnlSex->isVisible());
             QCOMPARE(w->PnlSex->y(), 70);
             QVERIFY(!w->SpeedBtnSex->isEnabled());
-            QPushButton *b = value == QStringLiteral("男性") ? w->SpedBtnSexMen : w->SpedBtnSexWom;
-            QPushButton *other = b == w->SpedBtnSexMen ? w->SpedBtnSexWom : w->SpedBtnSexMen;
-            b->click();
+            const bool men = value == QStringLiteral("男性");
+            QPushButton *b = men ? w->SpedBtnSexMen : w->SpedBtnSexWom;
+            QPushButton *other = men ? w->SpedBtnSexWom : w->SpedBtnSexMen;
+            CLICK(w, b->objectName());
             QCOMPARE(TFormPrint::CaptionColour(b), QColor(255, 255, 0));
             QCOMPARE(TFormPrint::CaptionColour(other), QColor(255, 255, 255));
-            w->SpeedBtnSex->click();
+            CLICK(w, "SpeedBtnSex");
             QVERIFY(!w->SpedBtnSexMen->isEnabled());
             QVERIFY(!w->SpedBtnSexWom->isEnabled());
         } else {
             const bool kind = target == QStringLiteral("従業員種別データ");
             QComboBox *combo = kind ? w->ComboBoxStay1 : w->ComboBoxStay2;
-            QVERIFY((kind ? w->PnlStay1 : w->PnlStay2)->isVisibleTo(w));
-            QVERIFY((kind ? w->ShapeStay1 : w->ShapeStay2)->isVisibleTo(w));
+            QVERIFY((kind ? w->PnlStay1 : w->PnlStay2)->isVisible());
+            QVERIFY((kind ? w->ShapeStay1 : w->ShapeStay2)->isVisible());
             QVERIFY(combo->isEnabled());
             t.typeValue(combo, value);
-            (kind ? w->SpeedBtnStay1 : w->SpeedBtnStay2)->click();
+            CLICK(w, kind ? "SpeedBtnStay1" : "SpeedBtnStay2");
             QVERIFY(!combo->isEnabled());
         }
         QCOMPARE(w->RecordCount, count);
         QCOMPARE(w->ComboBoxTarget->currentText(), label);
         const QString sexValue = value == QStringLiteral("男性") ? QStringLiteral("男♂") : QStringLiteral("女♀");
-        const QStringList lines = w->RichEdit1->toPlainText().split(QLatin1Char('\n'));
+        const QStringList lines = t.lines();
         QCOMPARE(lines.mid(0, 3), (QStringList{QString(), QString(),
                                                QStringLiteral("☆ Print Out Target Data ⇒ [ ") + (sex ? sexValue : value) +
                                                    QStringLiteral(" ]")}));
         QVERIFY(lines.contains(QStringLiteral("■ Total Data Count ⇒ %1").arg(count)));
-        QCOMPARE(w->PnlPrintKind->isVisibleTo(w), count > 0);
-        QCOMPARE(w->PnlReset->isVisibleTo(w), count == 0);
+        QCOMPARE(w->PnlPrintKind->isVisible(), count > 0);
+        QCOMPARE(w->PnlReset->isVisible(), count == 0);
         if (count == 0) {
             QVERIFY(lines.contains(QStringLiteral("◇ A4 Paper Count ⇒ 0")));
             QVERIFY(lines.contains(QStringLiteral("◇ B4 Paper Count ⇒ 0")));
@@ -236,22 +254,21 @@ private slots:
 
     void emptyValueIsAskedFor()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         TFormPrint *w = t.w;
-        t.target(QStringLiteral("従業員種別データ"));
+        t.decide(QStringLiteral("従業員種別データ"));
         t.typeValue(w->ComboBoxStay1, QStringLiteral("正"));
         w->ComboBoxStay1->lineEdit()->selectAll();
         QTest::keyClick(w->ComboBoxStay1->lineEdit(), Qt::Key_Backspace);
         QVERIFY(w->SpeedBtnStay1->isEnabled());
-        w->SpeedBtnStay1->click();
+        CLICK(w, "SpeedBtnStay1");
         QCOMPARE(t.shown(), QStringList{QStringLiteral("従業員種選択項目リストより選択してください．")});
         QCOMPARE(w->RecordCount, 0);
-        QVERIFY(!w->PnlPrintKind->isVisibleTo(w));
+        QVERIFY(!w->PnlPrintKind->isVisible());
         QVERIFY(w->ComboBoxStay1->isEnabled());
     }
 
-    // Kind, paper, printer and print, with their refusals; the first print makes
-    // the report, later ones reuse it.
     // A paper button sets its paper, marks its caption and the other's white,
     // and offers the printer, print and reset steps.
     void paperChoice_data()
@@ -267,37 +284,41 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, paper);
         QFETCH(int, mode);
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         TFormPrint *w = t.w;
-        t.target(QStringLiteral("従業員全データ"));
+        t.decide(kAll);
         CLICK(w, kind);
         CLICK(w, paper);
         QCOMPARE(int(w->PaperMode), mode);
         for (QPushButton *b : {w->SpeedBtnA4, w->SpeedBtnB4})
             QCOMPARE(TFormPrint::CaptionColour(b), b->objectName() == paper ? QColor(255, 255, 0) : QColor(255, 255, 255));
-        QVERIFY(w->PnlPrinterSet->isVisibleTo(w) && w->PnlPrintOut->isVisibleTo(w) && w->PnlReset->isVisibleTo(w));
+        QVERIFY(w->PnlPrinterSet->isVisible() && w->PnlPrintOut->isVisible() && w->PnlReset->isVisible());
     }
 
+    // Kind, paper, printer and print, with their refusals; the first print makes
+    // the report, later ones reuse it.
     void printPath()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         TFormPrint *w = t.w;
-        t.target(QStringLiteral("従業員全データ"));
-        w->SpeedBtnSimple->click();
-        QVERIFY(w->PnlPrintPaper->isVisibleTo(w));
+        t.decide(kAll);
+        CLICK(w, "SpeedBtnSimple");
+        QVERIFY(w->PnlPrintPaper->isVisible());
         QVERIFY(w->SpeedBtnA4->isEnabled());
         QVERIFY(!w->SpeedBtnB4->isEnabled());
         QVERIFY(!w->SpeedBtnSimple->isEnabled());
-        w->SpeedBtnA4->click();
+        CLICK(w, "SpeedBtnA4");
         QCOMPARE(int(w->PaperMode), 3);
         QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 0));
-        QVERIFY(w->PnlPrinterSet->isVisibleTo(w) && w->PnlPrintOut->isVisibleTo(w) && w->PnlReset->isVisibleTo(w));
+        QVERIFY(w->PnlPrinterSet->isVisible() && w->PnlPrintOut->isVisible() && w->PnlReset->isVisible());
 
         // No printer made ready yet: refused, nothing printed.
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("a4.pdf"));
         report::SetPdfOutput(pdf.toLocal8Bit().constData());
-        w->SpedBtnPrintGo->click();
+        CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(t.shown(), QStringList{kNoPrinter});
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(!w->A4ListCreated);
@@ -305,31 +326,31 @@ private slots:
 
         // A cancelled setup leaves the printer not ready; a confirmed one makes it ready.
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
-        w->SpeedButton18->click();
+        CLICK(w, "SpeedButton18");
         QCOMPARE(int(MainState->PrinterReady), 0);
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
-        w->SpeedButton18->click();
+        CLICK(w, "SpeedButton18");
         QCOMPARE(int(MainState->PrinterReady), 1);
 
         t.app.ClearShown();
-        w->SpedBtnPrintGo->click();
+        CLICK(w, "SpedBtnPrintGo");
         QVERIFY(t.shown().isEmpty());
         QCOMPARE(PdfPageCount(pdf), 1);
         QVERIFY(w->A4ListCreated);
         TQRListFormmA4 *report = QRListFormmA4;
         QVERIFY(report);
         QVERIFY(QFile::remove(pdf));
-        w->SpedBtnPrintGo->click();
+        CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(QRListFormmA4, report);
         QCOMPARE(PdfPageCount(pdf), 1);
 
         // Another kind after the paper: the paper must be chosen again.
-        w->SpeedBtnDetail->click();
+        CLICK(w, "SpeedBtnDetail");
         QCOMPARE(int(w->PaperMode), 0);
-        QVERIFY(w->PnlPrintOut->isVisibleTo(w));
+        QVERIFY(w->PnlPrintOut->isVisible());
         QVERIFY(!w->SpeedBtnA4->isEnabled());
         QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 255));
-        w->SpedBtnPrintGo->click();
+        CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(t.shown(), QStringList{kNoPaper});
         QCOMPARE(ui::Dialogs::Instance().Shown().last().type, ui::MsgType::Error);
         QVERIFY(!w->B4ListCreated);
@@ -338,14 +359,15 @@ private slots:
     // A printer that cannot be started is told to the user, not taken for a print.
     void printerFailureIsShown()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         TFormPrint *w = t.w;
-        t.target(QStringLiteral("従業員全データ"));
-        w->SpeedBtnDetail->click();
-        w->SpeedBtnB4->click();
+        t.decide(kAll);
+        CLICK(w, "SpeedBtnDetail");
+        CLICK(w, "SpeedBtnB4");
         MainState->PrinterReady = 1;
         report::SetPdfOutput("/nonexistent-folder/x/b4.pdf");
-        w->SpedBtnPrintGo->click();
+        CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(t.shown(), QStringList{QStringLiteral(
                                 "▼ プリンタを開始できませんでした．．．\r\n\r\nプリンタの設定と接続を確認してください．")});
         QVERIFY(w->SpedBtnPrintGo->isEnabled());
@@ -354,14 +376,15 @@ private slots:
 
     void resetKeepsTheFilter()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         TFormPrint *w = t.w;
-        t.target(QStringLiteral("性別データ"));
-        w->SpedBtnSexWom->click();
-        w->SpeedBtnSex->click();
-        w->SpeedBtnSimple->click();
-        w->SpeedBtnA4->click();
-        w->SpeedBtnReset->click();
+        t.decide(QStringLiteral("性別データ"));
+        CLICK(w, "SpedBtnSexWom");
+        CLICK(w, "SpeedBtnSex");
+        CLICK(w, "SpeedBtnSimple");
+        CLICK(w, "SpeedBtnA4");
+        CLICK(w, "SpeedBtnReset");
         QCOMPARE(w->RecordCount, 0);
         QCOMPARE(int(w->SexChoice), 0);
         QVERIFY(w->ComboBoxTarget->isEnabled());
@@ -370,56 +393,53 @@ private slots:
                                 static_cast<QWidget *>(w->ShapeSex), static_cast<QWidget *>(w->PnlPrintKind),
                                 static_cast<QWidget *>(w->PnlPrintPaper), static_cast<QWidget *>(w->PnlPrinterSet),
                                 static_cast<QWidget *>(w->PnlPrintOut), static_cast<QWidget *>(w->PnlReset)})
-            QVERIFY2(!hidden->isVisibleTo(w), qPrintable(hidden->objectName()));
+            QVERIFY2(!hidden->isVisible(), qPrintable(hidden->objectName()));
         for (QPushButton *off : {w->SpeedBtnDecide, w->SpeedBtnStay1, w->SpeedBtnStay2, w->SpeedBtnSex})
             QVERIFY(!off->isEnabled());
         QVERIFY(w->SpedBtnSexMen->isEnabled() && w->SpedBtnSexWom->isEnabled());
         QCOMPARE(TFormPrint::CaptionColour(w->SpedBtnSexWom), QColor(255, 255, 255));
         QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 255));
         QCOMPARE(ui::TextColor(w->RichEdit1), QColor(255, 128, 64));
-        QCOMPARE(w->RichEdit1->toPlainText().split(QLatin1Char('\n')).size(), 14);
+        QCOMPARE(t.lines().size(), 14);
         QVERIFY(w->Timer1->Enabled());
         QVERIFY(DataModule1->kovsystemdb01->Filtered());
     }
 
     void bannerAnimation()
     {
-        Wizard t;
+        RosterWizard t;
+        t.open();
         TFormPrint *w = t.w;
         QList<int> lines;
-        const QList<QPair<ui::TTimer *, void (TFormPrint::*)()>> chain{
-            {w->Timer1, &TFormPrint::Timer1Timer}, {w->Timer2, &TFormPrint::Timer2Timer},
-            {w->Timer3, &TFormPrint::Timer3Timer}, {w->Timer4, &TFormPrint::Timer4Timer},
-            {w->Timer5, &TFormPrint::Timer5Timer}, {w->Timer6, &TFormPrint::Timer6Timer}};
-        for (const auto &[timer, handler] : chain) {
+        for (ui::TTimer *timer : {w->Timer1, w->Timer2, w->Timer3, w->Timer4, w->Timer5, w->Timer6}) {
             QVERIFY(timer->Enabled());
-            (w->*handler)();
+            tick(timer);
             QVERIFY(!timer->Enabled());
-            lines << w->RichEdit1->toPlainText().split(QLatin1Char('\n')).size();
+            lines << t.lines().size();
             QCOMPARE(ui::TextColor(w->RichEdit1), QColor(255, 255, 128));
         }
         QCOMPARE(lines, (QList<int>{3, 5, 7, 10, 12, 14}));
         QVERIFY(w->Timer7->Enabled());
-        w->Timer7Timer();
+        tick(w->Timer7);
         QCOMPARE(ui::TextColor(w->RichEdit1), QColor(255, 255, 0));
         QVERIFY(!w->Timer7->Enabled());
 
         // Choosing a target stops the chain.
         w->Timer1->SetEnabled(true);
-        w->ComboBoxTarget->setCurrentIndex(0);
-        emit w->ComboBoxTarget->activated(0);
+        PICK(w, "ComboBoxTarget", kAll);
         QVERIFY(!w->Timer1->Enabled());
-        QVERIFY(w->RichEdit1->toPlainText().isEmpty());
+        QVERIFY(t.lines().isEmpty());
         QCOMPARE(ui::TextColor(w->RichEdit1), QColor(247, 255, 247));
     }
 
     void countFailureRecovers()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         db::TTable *m = DataModule1->kovsystemdb01;
         m->Close();
         QVERIFY(QFile::remove(t.app.FilePath(QStringLiteral("kovsystemdb01.db"))));
-        t.target(QStringLiteral("従業員全データ"));
+        t.decide(kAll);
         QCOMPARE(t.shown(), QStringList{QStringLiteral(
                                 "データベース保護のため，一旦当該ソフトウェアを終了することを推奨します．．．\r\n\r\nホームに戻ります．")});
         QVERIFY(!t.w->isVisible());
@@ -431,10 +451,13 @@ private slots:
 
     void showFailureRecovers()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
+        t.open();
         t.w->close();
         DataModule1->kovsystemdb01->Close();
         t.app.ClearShown();
+        // Through the menu, the heading's own check opens the master again;
+        // the item alone brings the show to the closed table.
         MainState->Item(QStringLiteral("NMprintCrl"))->trigger();
         QCOMPARE(t.shown(), QStringList{DatabaseProtectionMessage()});
         QVERIFY(!t.w->isVisible());
