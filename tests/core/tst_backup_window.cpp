@@ -245,6 +245,7 @@ void TestBackupWindow::backup()
         QCOMPARE(DataFilesContent(p.Dir(), kPrefix), DataFilesContent(p.Dir()));
         QCOMPARE(FormBackUp->PanelMsg->Caption(), QStringLiteral("最終版⇒ 2026年3月5日"));
         QCOMPARE(FormBackUp->ProgressBar1->value(), 100);
+        QCOMPARE(FormBackUp->FileListBox1->currentRow(), 0);
         return;
     }
     QCOMPARE(FolderSnapshot(p.Dir()), folderBefore);
@@ -371,6 +372,8 @@ void TestBackupWindow::restore()
     VerifyNoLeftovers(p.Dir());
     if (texts.size() == 3 && texts[1] == kRestoreDone) {
         QCOMPARE(DataFilesContent(p.Dir()), atBackup);
+        // As the backup ends: the file list selects its first entry.
+        QCOMPARE(FormBackUp->FileListBox1->currentRow(), 0);
         return;
     }
     QCOMPARE(liveFiles(p.Dir()), liveBefore);
