@@ -107,7 +107,7 @@ void TFormPrint::SetCaptionColour(QPushButton *button, const QColor &colour)
     // Under the mouse the ground lightens behind the caption; a disabled
     // button loses its ground and frame into the panel.
     ui::SetFlatButtonLook(button, {colour, QColor(0x6e, 0x82, 0x96), kButton, QColor(0x78, 0x90, 0xb0),
-                                   QColor(0, 78, 150), QColor(0, 24, 48), kWhite});
+                                   QColor(0, 78, 150), QColor(0, 24, 48), Qt::white});
 }
 
 TFormPrint::TFormPrint()

@@ -364,7 +364,7 @@ void TFormPrint2::SetCaptionColour(QToolButton *button, const QColor &colour)
         p.setColor(group, QPalette::ButtonText, colour);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, kDimmed);
     button->setPalette(p);
-    ui::SetFlatButtonLook(button, {colour, kDimmed, QColor(), QColor(), kHoverGround, kPressedGround, kWhite});
+    ui::SetFlatButtonLook(button, {colour, kDimmed, QColor(), QColor(), kHoverGround, kPressedGround, Qt::white});
 }
 
 // Input rows -------------------------------------------------------------------
