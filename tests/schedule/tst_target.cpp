@@ -334,29 +334,54 @@ private slots:
         QCOMPARE(FormData->StringGridWeek->RowCount(), 1);
     }
 
-    // A preset period that fails a check brings the pickers back with the
-    // panel to set again emptied.
+    // A preset period holding a day its month lacks fails the check: the
+    // pickers come back with the panel to set again emptied, and the day the
+    // user picks then passes.
+    void failedCheckReopensThePickers_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QStringList>("preset");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("start day, one month") << TestApp::Today() << "0" << QStringList{"2024", "4", "31", "2024", "5", "30"}
+                                              << "▼ 開始「日」指定エラー．．．（当月の日数を超えています）" << "ComboBoxDay" << "1";
+        QTest::newRow("end day, into next month") << QDate(2024, 12, 10) << "オン"
+                                                  << QStringList{"2025", "1", "31", "2025", "2", "30"}
+                                                  << "▽ 終了「日」指定エラー．．．（当月の日数を超えています）" << "ComboBoxDay2" << "28";
+    }
     void failedCheckReopensThePickers()
     {
-        Rig rig;
-        rig.SetWorkPeriod(QStringLiteral("31"), QStringLiteral("30"));
+        QFETCH(QDate, today);
+        QFETCH(QString, f);
+        QFETCH(QStringList, preset);
+        QFETCH(QString, message);
+        QFETCH(QString, picker);
+        QFETCH(QString, picked);
+        Rig rig(today);
+        rig.SetWorkPeriod(QStringLiteral("31"), QStringLiteral("30"), f);
         OPEN_CREATION_FORM();
-        QCOMPARE(PeriodPanels(), (QStringList{"2024", "4", "31", "2024", "5", "30"}));
+        QCOMPARE(PeriodPanels(), preset);
         QVERIFY(!FormTarget->ComboBoxDay->isVisible());
         ChooseEmployee(0);
         CLICK(FormTarget, "SpeedButtonGo");
-        QCOMPARE(rig.app.ShownTexts(), QStringList{"▼ 開始「日」指定エラー．．．（当月の日数を超えています）"});
+        QCOMPARE(rig.app.ShownTexts(), QStringList{message});
         QCOMPARE(FormTarget->CheckResult, quint8(9));
-        QCOMPARE(FormTarget->PanelDay->Caption(), QString());
+        QStringList emptied = preset;
+        emptied[picker == QLatin1String("ComboBoxDay") ? 2 : 5].clear();
+        QCOMPARE(PeriodPanels(), emptied);
         for (ui::TSelectCombo *c : {FormTarget->ComboBoxYear, FormTarget->ComboBoxDay, FormTarget->ComboBoxDay2})
             QVERIFY(c->isVisible() && c->isEnabled());
-        QCOMPARE(FormTarget->focusWidget(), FormTarget->ComboBoxDay);
+        QCOMPARE(FormTarget->focusWidget()->objectName(), picker);
         QVERIFY(!FormSchedule->isVisible());
-        // The user picks the day; the check passes.
+        // The user picks the day; the check passes (the entry form may only
+        // add its weekend notice).
         rig.app.ClearShown();
-        PICK(FormTarget, "ComboBoxDay", "1");
+        PICK(FormTarget, picker, picked);
         CLICK(FormTarget, "SpeedButtonGo");
-        QCOMPARE(rig.app.ShownTexts(), QStringList());
+        QVERIFY(!rig.app.ShownTexts().contains(message));
+        QCOMPARE(FormTarget->CheckResult, quint8(0));
         QVERIFY(FormSchedule->isVisible());
     }
 
