@@ -135,7 +135,8 @@ private:
     void BuildMenus();
     void BuildMonth(QGroupBox *box, int month);
     void LayoutFailed();
-    void ResetRows();
+    // Every day row without ticks, entries or text; with showAll also shown again.
+    void ResetRows(bool showAll);
 
     ui::TFamily<QCheckBox> checkBox_{QStringLiteral("CheckBox"), 1, 31, StartMonth};
     ui::TFamily<ui::TSelectCombo> comboBox_{QStringLiteral("ComboBox"), 1, 31, StartMonth};

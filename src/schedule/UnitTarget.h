@@ -107,6 +107,9 @@ public:
     // The six period panels as texts, and back.
     sched::TPeriodTexts PeriodTexts() const;
     void SetPeriodTexts(const sched::TPeriodTexts &p);
+    // Go, the pattern button and its menu item, locked while the entry form
+    // is open (on) and free again once it is left.
+    void LockForEntry(bool on);
     // The pickers of the period, shown and enabled or hidden and disabled.
     void ShowPeriodPickers(bool on);
     // The period and hour pickers back to their prompts, nothing picked.

@@ -256,6 +256,7 @@ private slots:
         QVERIFY(FormEndList->isVisible());
         for (db::TTable *t : {DataModule1->kovsystemdb01, DataModule1->kovsystemdb21, DataModule1->vuvadovudor20b})
             QVERIFY(t->Active());
+        QVERIFY(FormTarget->SpeedButton2->isEnabled() && FormTarget->N6->isEnabled());
         // Go again wants the break chosen again.
         rig.app.ClearShown();
         CLICK(FormTarget, "SpeedButtonGo");

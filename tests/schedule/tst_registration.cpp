@@ -3,6 +3,9 @@
 // slots, default hours, summary and history records it leaves in the table
 // files, the creation form's lists, counters and memo, the processed list, and
 // what a real SQLite failure in any step leaves behind.
+#include <QAction>
+
+#include "schedule/UnitTarget2.h"
 #include "tst_registration_fixture.h"
 
 using namespace fixture;
@@ -106,6 +109,34 @@ private slots:
         QCOMPARE(row(r.app, "kovsystemdb22", id).value(3), QStringLiteral("休み"));
         QCOMPARE(row(r.app, "kovsystemdb23", id).value(3), QStringLiteral("休み"));
         QCOMPARE(row(r.app, "vuvadovudor20", id).mid(7, 4), QStringList({"232.0", "29", "0", "1"}));
+    }
+
+    // While the entry form is open, Go, the pattern button and its menu item
+    // are locked (the pattern picker goes): a second click on Go builds
+    // nothing again, and the day off stays a day off. Left, the form frees them.
+    void goLockedWhileTheEntryFormIsOpen()
+    {
+        Registering r;
+        CLICK(FormTarget, "SpeedButton2");
+        QVERIFY(FormTarget2->isVisible());
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        QVERIFY(!FormTarget2->isVisible());
+        QVERIFY(!FormTarget->SpeedButtonGo->isEnabled());
+        QVERIFY(!FormTarget->SpeedButton2->isEnabled());
+        QVERIFY(!FormTarget->N6->isEnabled());
+        ClickTick(FormSchedule->CheckBox(3));
+        QTest::mouseClick(FormTarget->SpeedButtonGo, Qt::LeftButton);
+        QCOMPARE(Items(FormSchedule->ComboBox(5)).size(), 5);
+        QVERIFY(FormSchedule->CheckBox(3)->isChecked());
+        QCOMPARE(FormSchedule->DayText(kStart, 3), QStringLiteral("休み"));
+        Finish();
+        QVERIFY(FormTarget->SpeedButtonGo->isEnabled());
+        QVERIFY(FormTarget->SpeedButton2->isEnabled());
+        QVERIFY(FormTarget->N6->isEnabled());
+        FormTarget->TimerWorkChgTimer();
+        // 29 days of 8 hours, one day off.
+        QCOMPARE(row(r.app, "vuvadovudor20", "A000001").mid(7, 4), QStringList({"232.0", "29", "0", "1"}));
+        QCOMPARE(row(r.app, "kovsystemdb22", "A000001").value(3), QStringLiteral("休み"));
     }
 
     // 26 April to 25 May for 佐藤 花子 (22:0 - 6:0 past midnight, break 45):

@@ -426,16 +426,24 @@ private slots:
             bands << p.left(5) + " - " + p.mid(6);
         const QStringList working = QStringList{"休み", band, "------------"} + bands;
         const QStringList holiday = QStringList{"公休日", band, "------------", "休み"} + bands;
-        for (int month : {TFormSchedule::StartMonth, TFormSchedule::EndMonth})
-            for (int d = 1; d <= 31; ++d) {
-                const bool isHoliday = month == TFormSchedule::StartMonth && d == 28;
-                const QString row = QStringLiteral("%1/%2").arg(month).arg(d);
-                QVERIFY2(Items(FormSchedule->Choice(month, d)) == (isHoliday ? holiday : working), qPrintable(row));
-                QCOMPARE(FormSchedule->DayText(month, d), isHoliday ? QStringLiteral("公休日") : band);
-                QCOMPARE(FormSchedule->Tick(month, d)->isChecked(), isHoliday);
-            }
+        auto verifyRows = [&] {
+            for (int month : {TFormSchedule::StartMonth, TFormSchedule::EndMonth})
+                for (int d = 1; d <= 31; ++d) {
+                    const bool isHoliday = month == TFormSchedule::StartMonth && d == 28;
+                    const QString row = QStringLiteral("%1/%2").arg(month).arg(d);
+                    QVERIFY2(Items(FormSchedule->Choice(month, d)) == (isHoliday ? holiday : working), qPrintable(row));
+                    QCOMPARE(FormSchedule->DayText(month, d), isHoliday ? QStringLiteral("公休日") : band);
+                    QCOMPARE(FormSchedule->Tick(month, d)->isChecked(), isHoliday);
+                }
+        };
+        verifyRows();
         QCOMPARE(FormSchedule->DayInPeriod(TFormSchedule::StartMonth, 28), true);
         QVERIFY(FormSchedule->DayIsCompanyHoliday(TFormSchedule::StartMonth, 28));
+
+        // Built again over a day the user ticked, the lists start from nothing.
+        ClickTick(FormSchedule->CheckBox(27));
+        FormSchedule->PrepareDayRows(bands, band);
+        verifyRows();
     }
 
     // Leaving the form: the lists, panels and pickers empty, the processed
