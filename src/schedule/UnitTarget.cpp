@@ -432,6 +432,7 @@ void TFormTarget::FormHide()
 {
     if (FormTimeChg)
         FormTimeChg->EndWithCreationForm();
+    WritePendingTotals();
     Memo1->Clear();
     ComboBoxYear->SetItems({});
     ComboBoxYear2->SetItems({});

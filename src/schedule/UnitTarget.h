@@ -135,6 +135,9 @@ public:
     // history records from the working grids; false when the slots or the
     // tables failed it.
     bool WriteBackTotals();
+    // A write-back still waiting for its timer is done at once (the form is
+    // being left); a failure is reported.
+    void WritePendingTotals();
     void N2Click();
     void N4Click();
     void N6Click();

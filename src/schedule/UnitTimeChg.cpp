@@ -396,9 +396,10 @@ void TFormTimeChg::FormHide()
     Memo1->Clear();
     GroupBoxFnt->show();
     GroupBoxEnd->show();
-    for (QWidget *w : {static_cast<QWidget *>(FormTarget->ListBox1), static_cast<QWidget *>(FormTarget->ListBox2),
-                       static_cast<QWidget *>(FormTarget->SpeedButtonGo)})
-        w->setEnabled(true);
+    if (!keepCreationFormLocked_)
+        for (QWidget *w : {static_cast<QWidget *>(FormTarget->ListBox1), static_cast<QWidget *>(FormTarget->ListBox2),
+                           static_cast<QWidget *>(FormTarget->SpeedButtonGo)})
+            w->setEnabled(true);
     for (int month : kMonths)
         for (int d = 1; d <= 31; ++d) {
             QCheckBox *box = DayBox(month, d);
@@ -424,7 +425,12 @@ void TFormTimeChg::EndWithCreationForm()
 
 void TFormTimeChg::FormClose()
 {
+    // After a correction the creation form keeps its employee until the
+    // write-back has stored his totals; it frees the lists and Go itself.
+    const bool corrected = Corrected == 1;
+    keepCreationFormLocked_ = corrected;
     Hide();
-    if (Corrected == 1)
+    keepCreationFormLocked_ = false;
+    if (corrected)
         FormTarget->TimerWorkChg->SetEnabled(true);
 }
