@@ -263,6 +263,79 @@ private slots:
         QCOMPARE(FormTimeChg->Corrected, quint8(1));
     }
 
+    // A ticked day is the slot of the stored period holding that day number,
+    // whatever month today is; the day boxes follow the stored period's
+    // months. Corrected to a day off, the totals lose that day's 8 hours.
+    void correctionFollowsTheStoredPeriod_data()
+    {
+        QTest::addColumn<QStringList>("period");
+        QTest::addColumn<QDate>("today");  // of the correction; the schedule was made on 1 April 2024
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("hiddenStart");
+        QTest::addColumn<QString>("hiddenEnd");
+        QTest::addColumn<QStringList>("totals");  // 実労時間, 勤務日数, 公休日数, 私的休数 after it
+        const QStringList aprilMay{"2024", "4", "26", "2024", "5", "25"};
+        const QStringList mayJune{"2024", "5", "26", "2024", "6", "25"};
+        const QStringList janFeb{"2025", "1", "26", "2025", "2", "25"};
+        const QDate may3(2024, 5, 3);
+        QTest::newRow("second month of the period, start box") << aprilMay << may3 << S << 28 << 3 << "31" << ""
+                                                               << QStringList{"232.0", "29", "0", "1"};
+        QTest::newRow("second month of the period, end box") << aprilMay << may3 << E << 10 << 15 << "31" << ""
+                                                             << QStringList{"232.0", "29", "0", "1"};
+        QTest::newRow("period starting next month, start box") << mayJune << TestApp::Today() << S << 26 << 1 << ""
+                                                               << "31" << QStringList{"240.0", "30", "0", "1"};
+        QTest::newRow("period starting next month, end box") << mayJune << TestApp::Today() << E << 10 << 16 << ""
+                                                             << "31" << QStringList{"240.0", "30", "0", "1"};
+        QTest::newRow("31 January corrected in February") << janFeb << QDate(2025, 2, 3) << S << 31 << 6 << ""
+                                                          << "29,30,31" << QStringList{"240.0", "30", "0", "1"};
+    }
+
+    void correctionFollowsTheStoredPeriod()
+    {
+        QFETCH(QStringList, period);
+        QFETCH(QDate, today);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, slot);
+        QFETCH(QString, hiddenStart);
+        QFETCH(QString, hiddenEnd);
+        QFETCH(QStringList, totals);
+        const QStringList workPeriod{QStringLiteral("26"), QStringLiteral("25"), QStringLiteral("0")};
+        Registering r;
+        FormSetDay->TakeValues(workPeriod);
+        GoFor(0, period);
+        Finish();
+        FormTarget->TimerWorkChgTimer();
+        TRIGGER(FormTarget, "N4");
+        if (today != TestApp::Today()) {
+            // The program started again on the day of the correction.
+            r.app.Stop();
+            core::SetToday(today);
+            r.app.Start();
+            MainWindow()->Show();
+            r.app.Connect();
+            FormSetDay->TakeValues(workPeriod);
+        }
+        OPEN_CREATION_FORM();
+        ChooseEmployee(0);
+        ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
+        TRIGGER(FormTarget, "N10");
+        QCOMPARE(hidden(S), hiddenStart);
+        QCOMPARE(hidden(E), hiddenEnd);
+        const QString id = QStringLiteral("A000001");
+        QStringList bands = FileRow(r.app, QStringLiteral("kovsystemdb22"), id).mid(1);
+        r.app.ClearShown();
+        correct(month, day, QStringLiteral("休み"));
+        QCOMPARE(r.app.ShownTexts(), QStringList{sched::CorrectionDoneMessage(month == S, day)});
+        bands[slot - 1] = QStringLiteral("休み");
+        QCOMPARE(FileRow(r.app, QStringLiteral("kovsystemdb22"), id).mid(1), bands);
+        FormTimeChg->close();
+        FormTarget->TimerWorkChgTimer();
+        QCOMPARE(FileRow(r.app, QStringLiteral("vuvadovudor20"), id).mid(7, 4), totals);
+    }
+
     // The correction command while a schedule is being made is refused; the
     // schedule then stores its own period, counts and hours.
     void correctionCommandWhileTheEntryFormIsOpen()
