@@ -113,6 +113,10 @@ public:
     bool EndListPreference() const;
     // The finish step: the day rows registered as the employee's schedule.
     void SpeedBtnFinClick();
+    // Every day of the period shows one of its row's entries (the separator
+    // is none); the rows that do not are put back on their band, or on their
+    // rest word where ticked, and the choice refusal is shown.
+    bool DayTextsAreChoices();
     void SpeedBtnFinMouseMove();
     void GroupBoxCtrlMouseMove();
     // Columns 1 and 2, and column 3, of the period slot grid from the day

@@ -139,6 +139,46 @@ private slots:
         QCOMPARE(row(r.app, "kovsystemdb22", "A000001").value(3), QStringLiteral("休み"));
     }
 
+    // Text that reached a day row by a way other than a pick is no choice:
+    // the finish step refuses it before anything is written, puts the row
+    // back and keeps the form open; finished again, the row's own entry is stored.
+    void dayTextThatIsNoChoice_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("words inside a band") << "9:00 いたずら- 18:00" << false;
+        QTest::newRow("5,000 digits") << QString(5000, QLatin1Char('9')) << false;
+        QTest::newRow("NUL") << QString(QChar(0)) << false;
+        QTest::newRow("separator") << kSeparator << false;
+        QTest::newRow("hours past the day on a day off") << "25:00 - 26:00" << true;
+    }
+    void dayTextThatIsNoChoice()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ticked);
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        if (ticked)
+            ClickTick(FormSchedule->CheckBox(3));
+        FormSchedule->ComboBox(3)->setEditText(text);
+        const QMap<QString, QString> before = r.Files();
+        r.app.ClearShown();
+        CLICK(FormSchedule, "SpeedBtnFin");
+        QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("▼ 不正設定．．．選択入力拒否！")});
+        QVERIFY(FormSchedule->isVisible());
+        QCOMPARE(FormSchedule->DayText(kStart, 3), ticked ? QStringLiteral("休み") : kBand);
+        QCOMPARE(FormSchedule->CheckBox(3)->isChecked(), ticked);
+        QCOMPARE(r.Files(), before);
+        QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+
+        Finish();
+        FormTarget->TimerWorkChgTimer();
+        const QString id = QStringLiteral("A000001");
+        QCOMPARE(row(r.app, "kovsystemdb22", id).value(3), ticked ? QStringLiteral("休み") : kBand);
+        QCOMPARE(row(r.app, "vuvadovudor20", id).mid(7, 4),
+                 ticked ? QStringList({"232.0", "29", "0", "1"}) : QStringList({"240.0", "30", "0", "0"}));
+    }
+
     // 26 April to 25 May for 佐藤 花子 (22:0 - 6:0 past midnight, break 45):
     // the 28th a company holiday, 3 May a day off, the spare slot 31.
     void registersOverAMonthEnd()
