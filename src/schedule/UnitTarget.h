@@ -169,6 +169,8 @@ private:
     // break cannot be read.
     bool ShowSpan();
     void SetCounterColours(const QColor &font, const QColor &memo);
+
+    bool selecting_ = false;  // an employee selection is under way
 };
 
 extern TFormTarget *FormTarget;

@@ -111,6 +111,33 @@ private slots:
         QCOMPARE(row(r.app, "vuvadovudor20", id).mid(7, 4), QStringList({"232.0", "29", "0", "1"}));
     }
 
+    // The employee clicked in either list is the one chosen in both, and
+    // the one both lists lose when his schedule is registered.
+    void registeredEmployeeLeavesBothLists_data()
+    {
+        QTest::addColumn<bool>("fromNames");
+        QTest::newRow("ID list") << false;
+        QTest::newRow("name list") << true;
+    }
+    void registeredEmployeeLeavesBothLists()
+    {
+        QFETCH(bool, fromNames);
+        Registering r;
+        QVERIFY(ActivateWindow(FormTarget));
+        ClickRow(fromNames ? FormTarget->ListBox2 : FormTarget->ListBox1, 1);
+        QCOMPARE(FormTarget->TargetId, QStringLiteral("A000002"));
+        QCOMPARE(FormTarget->ListBox1->ItemIndex(), 1);
+        QCOMPARE(FormTarget->ListBox2->ItemIndex(), 1);
+        FormTarget->TimerWorkTimer();
+        PICK(FormTarget, "ComboBoxRest", "45");
+        SetPeriodPanels({"2024", "4", "1", "2024", "4", "30"});
+        CLICK(FormTarget, "SpeedButtonGo");
+        Finish();
+        QCOMPARE(FormTarget->ListBox1->Items(), QStringList({"A000001", "SA000004"}));
+        QCOMPARE(FormTarget->ListBox2->Items(), QStringList({"山田太郎", "田中美咲"}));
+        QCOMPARE(row(r.app, "kovsystemdb22", "A000002").value(1), QStringLiteral("22:0 - 6:0"));
+    }
+
     // While the entry form is open, Go, the pattern button and its menu item
     // are locked (the pattern picker goes): a second click on Go builds
     // nothing again, and the day off stays a day off. Left, the form frees them.
