@@ -140,7 +140,7 @@ private slots:
 
         // The same band on paper.
         QVERIFY(b4 ? p.print<TQRListFormScheB4>() : p.print<TQRListFormScheA4>());
-        const QString pdf = squeeze(PdfText(p.pdf)).replace(QChar(0x301C), QChar(0xFF5E));
+        const QString pdf = squeeze(PdfText(p.pdf));
         for (const QString &want : {QStringLiteral("PrintTarget⇒店舗コード指定＜S01＞"), QStringLiteral("KA000001"),
                                     QStringLiteral("山田花子"), QStringLiteral("2026/2/1～"), QStringLiteral("2026/2/28"),
                                     QStringLiteral("勤日数[20]"), QStringLiteral("公休[4]"), QStringLiteral("休み[4]"),

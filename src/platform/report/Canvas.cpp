@@ -8,6 +8,8 @@
 #include <QPicture>
 #include <QPrinter>
 
+#include "platform/report/TextMap.h"
+
 namespace report {
 
 namespace {
@@ -185,6 +187,12 @@ bool PainterCanvas::End(QString *error)
         *error = QStringLiteral("▼ 印刷データをプリンタへ送れませんでした．．．\r\n\r\nプリンタの設定と接続を確認してください．");
         return false;
     }
+    // A PDF file keeps its text for copying and searching: glyphs that its
+    // fonts share between two characters are named by the one printed here.
+    // The page itself is right either way, so a file that cannot be mended
+    // stays as it was written.
+    if (d->printer && d->printer->outputFormat() == QPrinter::PdfFormat && !d->printer->outputFileName().isEmpty())
+        MendTextMapsOfFile(d->printer->outputFileName());
     return true;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/report/Report.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <cmath>
 #include <functional>
@@ -80,6 +83,33 @@ size_t qHash(const FontLook &f, size_t seed)
 
 QString Gothic() { return QStringLiteral("ＭＳ Ｐゴシック"); }
 QString Mincho() { return QStringLiteral("ＭＳ Ｐ明朝"); }
+QString GothicFixed() { return QStringLiteral("ＭＳ ゴシック"); }
+QString MinchoFixed() { return QStringLiteral("ＭＳ 明朝"); }
+
+QStringList FamiliesOf(const QString &face)
+{
+    // Named in English: a Japanese session lists these families under their
+    // Japanese names, and the font substitutions then passed them over for
+    // faces whose PDF text loses digits after Latin letters.
+    static const QHash<QString, QStringList> candidates{
+        {Gothic(), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}},
+        {Mincho(), {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")}},
+        {GothicFixed(), {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")}},
+        {MinchoFixed(), {QStringLiteral("IPAMincho"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")}},
+    };
+    static QHash<QString, QStringList> installed;
+    const auto known = installed.constFind(face);
+    if (known != installed.constEnd())
+        return *known;
+    QStringList out;
+    // The font database needs a GUI application; without one the names stand.
+    const bool canQuery = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    for (const QString &family : candidates.value(face))
+        if (!canQuery || QFontDatabase::hasFamily(family))
+            out << family;
+    installed.insert(face, out);
+    return out;
+}
 
 QFont FontOf(const FontLook &look)
 {
@@ -87,6 +117,9 @@ QFont FontOf(const FontLook &look)
     static const bool substituted = (ui::InstallFontSubstitutions(), true);
     Q_UNUSED(substituted);
     QFont f(look.face);
+    const QStringList families = FamiliesOf(look.face);
+    if (!families.isEmpty())
+        f.setFamilies(families + QStringList{look.face});
     f.setPointSizeF(look.size);
     f.setBold(look.bold);
     f.setUnderline(look.underline);

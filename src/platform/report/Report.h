@@ -69,6 +69,14 @@ QString RunErrorText();
 
 QString Gothic();  // ＭＳ Ｐゴシック
 QString Mincho();  // ＭＳ Ｐ明朝
+// The fixed-pitch faces, where a text lines up in columns of characters: a
+// full-width character takes exactly two half-width ones.
+QString GothicFixed();  // ＭＳ ゴシック
+QString MinchoFixed();  // ＭＳ 明朝
+// The installed families a face is drawn with, best first; empty when none of
+// them is installed (the font substitutions then decide). Prints use faces
+// whose PDF text maps back to its characters, whatever the session's language.
+QStringList FamiliesOf(const QString &face);
 
 struct FontLook {
     QString face = Gothic();
