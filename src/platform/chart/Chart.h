@@ -121,6 +121,19 @@ public:
     QRectF PlotArea() const;
     // The x of a position's centre, in the same pixels.
     qreal PositionX(int position) const;
+    // Where a value of a position stands, in the same pixels.
+    QPointF PointAt(double position, double value) const;
+
+    // A value mark as drawn: its text in a box over the point or bar it
+    // belongs to, above the lines and points of every series.
+    struct TMark {
+        int series = 0;
+        int position = 0;
+        QString text;
+        QRectF box;  // chart pixels
+    };
+    // The marks of the page shown, series by series.
+    QList<TMark> Marks() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -128,6 +141,7 @@ protected:
 private:
     friend class TChartSeries;
     class TBackdrop;
+    class TForeground;
 
     void DataChanged();
     void UpdateAxes();
@@ -135,6 +149,10 @@ private:
     void PaintBackdrop(QPainter &p);
     void PaintLabelRow(QPainter &p);
     void PaintDepth(QPainter &p);
+    void PaintForeground(QPainter &p);
+    void LayOut();
+    bool FitAxisLabels();
+    QFont MarkFont() const;
     void PaintPie(QPainter &p);
     QFont LabelFont() const;
     QString LabelAt(int position) const;
@@ -148,6 +166,8 @@ private:
     QValueAxis *axisY_ = nullptr;
     QBarSeries *bars_ = nullptr;
     TBackdrop *backdrop_ = nullptr;
+    TForeground *foreground_ = nullptr;
+    QFont axisFont_;  // the left axis's labels as set up; made smaller where they would not fit
     bool fixedY_ = false;
     double yMin_ = 0, yMax_ = 1, yStep_ = 1;
     QString yTitle_;
