@@ -6,7 +6,11 @@
 // per position as given, since names repeat. Bars of several series stand side
 // by side per position. A pie orders its slices by value and marks each with
 // its label and whole percentage. The depth view draws the oblique 3-D look;
-// prints are always flat.
+// prints are always flat. Lines and points are drawn here too: a line joins
+// the points of the page shown, a point on the plot's edge shows whole, and
+// the value marks (a bar of 0 has its "0") stand over everything. Every grid
+// line of the left axis keeps its label: their face is made smaller where the
+// plot is low.
 #include <QChartView>
 #include <QColor>
 #include <QList>
