@@ -34,6 +34,9 @@ QDateTime &fixedNow()
     return now;
 }
 
+// What a text in a fixed box keeps clear of the box's edges, mm.
+constexpr double kBoxGap = Px(2);
+
 // Text is measured at the resolution of the PDF output, so that a layout
 // measured here is the layout printed.
 constexpr double kMeasureDpi = 1200.0;
@@ -603,6 +606,14 @@ void Report::PrintItem(Run &run, const Item &item, double originX, double origin
             op.box = QRectF(x, y, item.width, h);
             op.wrap = item.wordWrap;
             op.clip = true;
+            // A box is a cell between rules: a text wider than it is condensed
+            // into it, clear of the rules, rather than cut or run into them.
+            if (!item.wordWrap) {
+                const double room = item.width - (item.align == Align::Centre ? 2 : 1) * kBoxGap;
+                const double w = TextSize(item.font, op.text).width();
+                if (room > 0 && w > room)
+                    op.condense = room / w;
+            }
         }
         run.canvas->Text(op);
         break;

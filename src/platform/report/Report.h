@@ -130,7 +130,8 @@ struct Item {
     Item &Underline();
     Item &Colour(const QColor &c);
     Item &Ground(const QColor &c);
-    // A fixed box of the given width (and height); text aligned in it, clipped to it.
+    // A fixed box of the given width (and height); text aligned in it, clipped
+    // to it, and condensed to keep clear of its edges when it is wider.
     Item &Box(double w, Align a = Align::Left, double h = 0);
     // Auto-size anchored in a design box: Centre keeps the text centred on it.
     Item &Anchor(double w, Align a);
