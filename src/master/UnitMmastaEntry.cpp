@@ -184,11 +184,17 @@ void TFormMmasta::ComboBoxZip3Change()
         db::TTable *zip = DataModule1->kovsystemini1;
         zip->Open();
         const db::TQuietWalk quiet({zip});
-        // Every matching row is taken in turn: the last one wins.
+        // Every matching row is taken in turn: the last one wins. The names
+        // are compared without the blanks that pad them on either side: the
+        // prefecture items carry two, while a row typed into the postal
+        // code editor has none.
+        const QString wantPrefecture = prefecture.trimmed();
+        const QString wantMunicipality = municipality.trimmed();
+        const QString wantPlace = place.trimmed();
         for (zip->First(); !zip->Eof(); zip->Next()) {
-            if (zip->FieldByName(field::Prefecture).AsString() != prefecture
-                || zip->FieldByName(field::Municipality).AsString() != municipality
-                || zip->FieldByName(field::Locality).AsString() != place)
+            if (zip->FieldByName(field::Prefecture).AsString().trimmed() != wantPrefecture
+                || zip->FieldByName(field::Municipality).AsString().trimmed() != wantMunicipality
+                || zip->FieldByName(field::Locality).AsString().trimmed() != wantPlace)
                 continue;
             PutRecordInEdit();
             SetField(field::Zip1, zip->FieldByName(field::ZipHead).AsString());

@@ -9,6 +9,7 @@
 #include "master/UnitMmasta.h"
 #include "master/repUnitmA4.h"
 #include "master/repUnitmB4.h"
+#include "platform/ui/FlatButton.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/PrinterIcon.h"
@@ -63,11 +64,10 @@ QColor TFormPrint::CaptionColour(const QPushButton *button)
 void TFormPrint::SetCaptionColour(QPushButton *button, const QColor &colour)
 {
     button->setProperty("captionColour", colour);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid #7890b0;"
-                                         " border-radius: 2px; }"
-                                         "QPushButton:pressed { background-color: #001830; }"
-                                         "QPushButton:disabled { color: #6e8296; border-color: #34506c; }")
-                              .arg(kButton.name(), colour.name()));
+    // Under the mouse the ground lightens behind the caption; a disabled
+    // button loses its ground and frame into the panel.
+    ui::SetFlatButtonLook(button, {colour, QColor(0x6e, 0x82, 0x96), kButton, QColor(0x78, 0x90, 0xb0),
+                                   QColor(0, 78, 150), QColor(0, 24, 48), Qt::white});
 }
 
 TFormPrint::TFormPrint()

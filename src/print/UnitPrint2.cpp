@@ -8,6 +8,7 @@
 #include "master/UnitMmasta.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/FlatButton.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/PrinterIcon.h"
 #include "platform/ui/SelectCombo.h"
@@ -30,7 +31,11 @@ const QColor kComboText(0, 128, 192);
 const QColor kEditBack(255, 255, 244);
 const QColor kAreaBack(0, 128, 64);
 const QColor kSilver(192, 192, 192);
-const QColor kDimmed(110, 128, 160);
+// A disabled caption fades into the step panel, so that it reads as out of use
+// beside the white captions; under the mouse the ground darkens behind them.
+const QColor kDimmed(148, 165, 194);
+const QColor kHoverGround(112, 132, 172);
+const QColor kPressedGround(88, 106, 146);
 
 const QString kAll = QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷");
 const QString kKind = QStringLiteral("従業員種別指定");
@@ -365,6 +370,7 @@ void TFormPrint2::SetCaptionColour(QToolButton *button, const QColor &colour)
         p.setColor(group, QPalette::ButtonText, colour);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, kDimmed);
     button->setPalette(p);
+    ui::SetFlatButtonLook(button, {colour, kDimmed, QColor(), QColor(), kHoverGround, kPressedGround, Qt::white});
 }
 
 // Show, hide, close ---------------------------------------------------------------

@@ -23,6 +23,7 @@ private slots:
                  "INSERT INTO kovsystemini1 VALUES ('北海道  ','札幌市中央区','北一条','060','0099')",
                  "INSERT INTO kovsystemini1 VALUES ('北海道','札幌市北区','北七条','001','0007')",
                  "INSERT INTO kovsystemini1 VALUES ('和歌山県','和歌山市','一番丁','640','8156')",
+                 "INSERT INTO kovsystemini1 VALUES (' 和歌山県  ','和歌山市 ','二番丁','640','8157')",
              })
             QVERIFY(ExecSql(ini1, QString::fromUtf8(sql)));
         for (const char *sql : {"INSERT INTO kovsystemini2 VALUES ('北海道  ','札幌市中央区')",
@@ -61,8 +62,13 @@ private slots:
                                                     << "北海道  札幌市中央区大通西" << "060" << "0042";
         QTest::newRow("later row wins") << "北海道  " << "札幌市中央区" << "北一条" << "北海道  札幌市中央区北一条"
                                         << "060" << "0099";
-        QTest::newRow("row without the blanks is not found") << "北海道  " << "札幌市北区" << "北七条"
-                                                              << "北海道  札幌市北区北七条" << "" << "";
+        // A row typed into the postal code editor as a user types it, without
+        // the item's padding blanks (or with a blank of its own), is found;
+        // the address keeps the item's blanks.
+        QTest::newRow("row without the blanks is found") << "北海道  " << "札幌市北区" << "北七条"
+                                                          << "北海道  札幌市北区北七条" << "001" << "0007";
+        QTest::newRow("row with padding of its own") << "和歌山県" << "和歌山市" << "二番丁" << "和歌山県和歌山市二番丁"
+                                                     << "640" << "8157";
         QTest::newRow("last item has no blanks") << "和歌山県" << "和歌山市" << "一番丁" << "和歌山県和歌山市一番丁"
                                                  << "640" << "8156";
     }

@@ -1,6 +1,7 @@
 // The B4, A4 and B4 simple attendance-mark lists printed through the schedule
 // list engine: employees a page, the summary's place, the legend and page
-// texts on every page, and the texts and marks of a band.
+// texts on every page, the texts and marks of a band, and crowded cells kept
+// apart.
 #include <QtTest>
 
 #include "ScheduleFixture.h"
@@ -232,6 +233,45 @@ private slots:
         const double origin = op->box.left() - report::Px(left);
         QVERIFY2(op->box.right() <= origin + report::Px(line - 1) + 1e-9,
                  qPrintable(QStringLiteral("%1 ends at %2 mm").arg(label).arg(op->box.right() - origin)));
+    }
+
+    // Crowded cells: with two-digit months, days and counts, a band past
+    // midnight with minutes, a long break and a long name, no text runs into
+    // a rule or its neighbour, and the count keeps clear of its "⇒".
+    void crowdedCells_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("B4") << "B42";
+        QTest::newRow("A4") << "A42";
+        QTest::newRow("B4 simple") << "B43";
+    }
+    void crowdedCells()
+    {
+        QFETCH(QString, form);
+        Employee e;
+        e.id = QStringLiteral("KA000012");
+        e.surname = QStringLiteral("長谷川");
+        e.name = QStringLiteral("美代子");
+        e.start = QDate(2026, 11, 21);
+        e.days = 30;
+        Printed p({e});
+        for (db::TTable *t : {DataModule1->vuvadovudor20, DataModule1->kovsystemdb25})
+            fixture::editRow(t, e.id, [t](db::TTable *) {
+                for (const auto &[name, value] : {std::pair{field::MainStartHour, 22}, {field::MainStartMinute, 45},
+                                                  {field::MainEndHour, 16}, {field::MainEndMinute, 30}})
+                    fixture::setInt(t, name, value);
+            });
+        fixture::editRow(DataModule1->vuvadovudor20, e.id, [](db::TTable *t) {
+            fixture::setInt(t, field::WorkDays, 22);
+            fixture::setInt(t, field::Holidays, 10);
+            fixture::setInt(t, field::DaysOff, 12);
+        });
+        fixture::editRow(DataModule1->kovsystemdb25, e.id, [](db::TTable *t) { fixture::setInt(t, field::BreakMinutes, 120); });
+        p.wizard.count(1);
+        const report::Recording rec = form == QLatin1String("B42")   ? p.record<TQRListFormScheB42>()
+                                      : form == QLatin1String("A42") ? p.record<TQRListFormScheA42>()
+                                                                     : p.record<TQRListFormScheB43>();
+        QCOMPARE(rec.pages[0].Crowded(), QStringList());
     }
 };
 

@@ -1,5 +1,5 @@
 // The B4 and A4 time-band lists printed to PDF: pages, page items, the texts
-// of a band and where the slots stand.
+// of a band and where the slots stand, and crowded cells kept apart.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,6 +23,33 @@ struct Printed : fixture::ListPrint {
     }
 };
 using fixture::squeeze;
+
+// An employee whose texts run as wide as they come: two-digit months and
+// days, two-digit counts, bands with four-digit times in every slot, a long name.
+Employee crowded()
+{
+    Employee e;
+    e.id = QStringLiteral("KA000012");
+    e.surname = QStringLiteral("長谷川");
+    e.name = QStringLiteral("美代子");
+    e.start = QDate(2026, 11, 21);
+    e.days = 30;
+    return e;
+}
+
+void crowdRows(const QString &id)
+{
+    fixture::editRow(DataModule1->kovsystemdb22, id, [](db::TTable *t) {
+        for (int n = 1; n <= 30; ++n)
+            t->FieldByName(field::Time(n)).SetAsString(n % 2 ? QStringLiteral("22:00 - 06:00") : QStringLiteral("10:00 - 19:00"));
+    });
+    fixture::editRow(DataModule1->vuvadovudor20, id, [](db::TTable *t) {
+        fixture::setInt(t, field::WorkDays, 22);
+        fixture::setInt(t, field::Holidays, 10);
+        fixture::setInt(t, field::DaysOff, 12);
+    });
+    fixture::editRow(DataModule1->kovsystemdb25, id, [](db::TTable *t) { fixture::setInt(t, field::BreakMinutes, 120); });
+}
 
 }  // namespace
 
@@ -144,7 +171,7 @@ private slots:
 
         // The same band on paper.
         QVERIFY(b4 ? p.print<TQRListFormScheB4>() : p.print<TQRListFormScheA4>());
-        const QString pdf = squeeze(PdfText(p.pdf)).replace(QChar(0x301C), QChar(0xFF5E));
+        const QString pdf = squeeze(PdfText(p.pdf));
         for (const QString &want : {QStringLiteral("PrintTarget⇒店舗コード指定＜S01＞"), QStringLiteral("KA000001"),
                                     QStringLiteral("山田花子"), QStringLiteral("2026/2/1～"), QStringLiteral("2026/2/28"),
                                     QStringLiteral("勤日数[20]"), QStringLiteral("公休[4]"), QStringLiteral("休み[4]"),
@@ -152,6 +179,28 @@ private slots:
             QVERIFY2(pdf.contains(want), qPrintable(want));
         if (!b4)
             QVERIFY(pdf.contains(QStringLiteral("休憩[60分/日]")));
+    }
+
+    // Crowded cells: a band such as 22:00 - 06:00 fits its time cell's design
+    // box and keeps clear of the column's rules; no text of the band, the
+    // page header or the summary runs into a rule or its neighbour (the
+    // count keeps clear of its "⇒").
+    void crowdedCells_data() { bandTexts_data(); }
+    void crowdedCells()
+    {
+        QFETCH(bool, b4);
+        Printed p({crowded()});
+        crowdRows(QStringLiteral("KA000012"));
+        p.wizard.count(1);
+        const report::Recording rec = b4 ? p.record<TQRListFormScheB4>() : p.record<TQRListFormScheA4>();
+        const report::Recording::Page &page = rec.pages[0];
+        for (int n = 1; n <= 30; ++n) {
+            const report::TextOp *op = page.Find(QStringLiteral("time%1").arg(n));
+            QVERIFY(op->text.endsWith(QStringLiteral(":00")));
+            QVERIFY2(op->box.width() <= report::Px(64) + 1e-9, qPrintable(op->name));
+        }
+        QCOMPARE(page.Find(QStringLiteral("QRLabel104"))->text, QStringLiteral("公休[10]"));
+        QCOMPARE(page.Crowded(), QStringList());
     }
 };
 

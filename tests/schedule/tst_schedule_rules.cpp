@@ -309,7 +309,11 @@ private slots:
                                                  << "▼ 開始「日」指定エラー．．．（当月の日数を超えています）" << TPeriodFix::StartDay << true;
         QTest::newRow("30 Feb into March") << "2024/2/30~2024/3/28" << QDate(2024, 2, 1) << int(StartDayBeyondMonth)
                                            << "▼ 開始「日」指定エラー．．．（当月の日数を超えています）" << TPeriodFix::StartDay << true;
-        QTest::newRow("31 Jan - 30 Feb ends with February") << "2024/1/31~2024/2/30" << QDate(2024, 1, 1) << 0 << ok << none << false;
+        QTest::newRow("31 Jan - 30 Feb, after rule 8") << "2024/1/31~2024/2/30" << QDate(2024, 1, 1) << int(EndDayBeyondMonth)
+                                                       << "▽ 終了「日」指定エラー．．．（当月の日数を超えています）" << TPeriodFix::EndDay << true;
+        QTest::newRow("31 Jan - 29 Feb of a leap year") << "2024/1/31~2024/2/29" << QDate(2024, 1, 1) << 0 << ok << none << false;
+        QTest::newRow("31 Mar - 31 Apr, before the length rule") << "2024/3/31~2024/4/31" << march << int(EndDayBeyondMonth)
+                                                                 << "▽ 終了「日」指定エラー．．．（当月の日数を超えています）" << TPeriodFix::EndDay << true;
     }
     void periodChecks()
     {

@@ -27,6 +27,7 @@
 #include "app/AppObjects.h"
 #include "core/BackupFiles.h"
 #include "core/SettingsFile.h"
+#include "core/StartRecovery.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
@@ -131,6 +132,8 @@ QByteArray TestApp::ReadFile(const QString &name) const
 void TestApp::Start()
 {
     QDir::setCurrent(startDir_);
+    // As main() does, before any window reads the folder.
+    core::FinishInterruptedFileWork(startDir_);
     CreateApplicationObjects();
     started_ = true;
 }
