@@ -326,7 +326,7 @@ private slots:
     // reads fainter than an enabled one.
     void stepCaptionsStayReadable()
     {
-        Wizard t;
+        ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(kAll);
