@@ -160,7 +160,7 @@ private slots:
     void rosterLayouts_data()
     {
         QTest::addColumn<QString>("dir");
-        const QString root = QFINDTESTDATA("roster");
+        const QString root = QFINDTESTDATA("master/roster");
         QVERIFY(!root.isEmpty());
         const QStringList cases = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         QVERIFY(!cases.isEmpty());
@@ -253,7 +253,7 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
-        loadEmployees(QFINDTESTDATA("roster/all-12/employees.csv"));
+        loadEmployees(QFINDTESTDATA("master/roster/all-12/employees.csv"));
         MainState->PrinterReady = 1;
         MainState->Item(QStringLiteral("Nmasta1"))->trigger();
         TFormMmasta *f = FormMmasta;
@@ -294,7 +294,7 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
-        loadEmployees(QFINDTESTDATA("roster/all-1-markers/employees.csv"));
+        loadEmployees(QFINDTESTDATA("master/roster/all-1-markers/employees.csv"));
         FormPrint->ComboBoxTarget->setEditText(QStringLiteral("従業員全データ"));
         FormPrint->RecordCount = 1;
         auto *a4 = new TQRListFormmA4(FormPrint);
