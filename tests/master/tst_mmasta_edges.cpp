@@ -19,7 +19,7 @@ void click(QToolButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
 QList<QHash<QString, QString>> masterFile(const Bench &b)
 {
-    return fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
+    return FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
 }
 
 QString fileField(const Bench &b, const QString &id, const QString &name)

@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QtTest>
 
-#include <sqlite3.h>
-
 #include "TestSupport.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
@@ -20,29 +18,6 @@
 #include "platform/ui/Dialogs.h"
 
 namespace mt {
-
-// The rows of a table file as "field=value" maps, in key order.
-inline QList<QHash<QString, QString>> fileRows(const QString &path, const QString &table)
-{
-    QList<QHash<QString, QString>> rows;
-    sqlite3 *h = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &h);
-    sqlite3_stmt *st = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
-    if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QHash<QString, QString> row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
-                row.insert(QString::fromUtf8(sqlite3_column_name(st, c)), text ? QString::fromUtf8(text) : QString());
-            }
-            rows << row;
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    return rows;
-}
 
 // Types text into a widget key by key, as a user does.
 inline void type(QWidget *w, const QString &text)

@@ -199,7 +199,7 @@ private slots:
         QVERIFY(!f->isVisible());
         QVERIFY(MainWindow()->isVisible());
         QCOMPARE(field(QStringLiteral("フリガナ")), QStringLiteral("Nothing"));
-        QCOMPARE(fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
+        QCOMPARE(FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
                      QStringLiteral("フリガナ")),
                  QStringLiteral("Nothing"));
         QVERIFY(master()->Active());
@@ -397,7 +397,7 @@ private slots:
         CLICK(FormSupport, "BitBtnExit");
         QVERIFY(FormMmasta->isVisible());
         CLICK(FormMmasta, "SpeedBtnEditRec");
-        QCOMPARE(fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
+        QCOMPARE(FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
                      QStringLiteral("電話番号")),
                  QStringLiteral("012-345-6789"));
     }

@@ -300,7 +300,7 @@ private slots:
         type(f->DBEditName2, QStringLiteral("六郎"));
         CLICK(f, "SpeedBtnNewRec");
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("YA000006"));
-        QCOMPARE(fileRows(b_->file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).size(), 6);
+        QCOMPARE(FileRecords(b_->file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).size(), 6);
     }
 
     void searchFailureRecoversTheMasterOnly()

@@ -11,7 +11,8 @@
 
 #include <memory>
 
-#include "TestSupport.h"
+#include "Driving.h"
+#include "TestHelpers.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBText.h"
@@ -44,9 +45,9 @@ db::TableDef staffDef(const QString &name = QStringLiteral("staff"))
 struct Rig {
     explicit Rig(const QStringList &names = {QStringLiteral("青木"), QStringLiteral("井上"), QStringLiteral("上田")})
     {
-        database.SetDirectory(app.StartDir());
+        database.SetDirectory(folder.StartDir());
         for (const QString &t : {QStringLiteral("staff"), QStringLiteral("other")})
-            db::TDatabase::CreateTableFile(app.FilePath(t + QStringLiteral(".db")), staffDef(t));
+            db::TDatabase::CreateTableFile(folder.FilePath(t + QStringLiteral(".db")), staffDef(t));
         table = std::make_unique<db::TTable>(&database, staffDef());
         table->Open();
         for (int i = 0; i < names.size(); ++i) {
@@ -70,7 +71,7 @@ struct Rig {
     }
     QString Field(const QString &name) const { return table->FieldByName(name).AsString(); }
 
-    TestApp app{false};
+    TestFolder folder;
     db::TDatabase database;
     std::unique_ptr<db::TTable> table;
     db::TDataSource source;

@@ -12,7 +12,8 @@
 #include <functional>
 #include <memory>
 
-#include "TestSupport.h"
+#include "Driving.h"
+#include "TestHelpers.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
@@ -100,7 +101,7 @@ class TestToolkitClicks : public QObject {
 private slots:
     void menuItemsAreReachedThroughTheirMenus()
     {
-        TestApp app(false);
+        TestFolder folder;
         Window win;
         TRIGGER(win.w.get(), QStringLiteral("N2"));
         TRIGGER(win.w.get(), QStringLiteral("N7"));
@@ -112,7 +113,7 @@ private slots:
 
     void buttonsEditsAndCombosAreUsedAsAUserDoes()
     {
-        TestApp app(false);
+        TestFolder folder;
         Window win;
         auto *edit1 = win.w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
         TYPE_AND_LEAVE(win.w.get(), QStringLiteral("Edit1"), QStringLiteral("ab山田"));
@@ -164,7 +165,7 @@ private slots:
     void helpersFailWhenTheUserCouldNot()
     {
         QFETCH(std::function<bool(QWidget *)>, use);
-        TestApp app(false);
+        TestFolder folder;
         Window win;
         QEXPECT_FAIL("", "the user cannot do this: the helper fails the test", Continue);
         const bool done = use(win.w.get());
@@ -178,7 +179,7 @@ private slots:
     {
         QEXPECT_FAIL("", "an answer was queued for a dialog that never came", Continue);
         {
-            TestApp app(false);
+            TestFolder folder;
             ui::Dialogs::Instance().QueueAnswer(ui::mrYes);
         }
         // The next test starts with an empty queue.
