@@ -41,7 +41,6 @@
 #include "schedule/UnitTarget.h"
 #include "schedule/UnitEndList.h"
 
-using fixture::Staff;
 
 namespace {
 
@@ -75,16 +74,16 @@ class TestChartWindows : public QObject {
     std::unique_ptr<TestApp> app_;
     QTemporaryDir out_;
 
-    void add(const Staff &s) { fixture::Add(*DataModule1, s); }
+    void add(const seed::Employee &s) { app_->Seed({s}); }
     // Someone who has left: the master holds a row, nobody is employed.
     void addLeaver(const QString &leaverId)
     {
-        Staff left;
+        seed::Employee left = fixture::Worker();
         left.id = leaverId;
         left.status = QStringLiteral("退社済");
         add(left);
     }
-    void addMany(int count, const Staff &s = {}) { fixture::AddMany(*DataModule1, count, s); }
+    void addMany(int count) { app_->Seed(fixture::Workers(count)); }
     void setPeriod(const QString &start, const QString &end)
     {
         FormSetDay->PanelSday->SetCaption(start);
@@ -136,16 +135,16 @@ private slots:
 
     void timeBandTextView()
     {
-        Staff a;
+        seed::Employee a = fixture::Worker();
         a.id = id(1);
         add(a);
-        Staff b;
+        seed::Employee b = fixture::Worker();
         b.id = id(2);
         b.surname = QStringLiteral("佐藤");
         b.given = QStringLiteral("花子");
-        b.kind = QStringLiteral("パート");
-        b.sh = 22;
-        b.eh = 6;
+        b.With(field::Kind, QStringLiteral("パート"));
+        seed::Put(b.summary, field::MainStartHour, 22);
+        seed::Put(b.summary, field::MainEndHour, 6);
         add(b);
         addLeaver(id(3));
 
@@ -198,11 +197,11 @@ private slots:
 
     void periodsThatDiffer()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);
         s.id = id(2);
-        s.slotDays = {{3, 1}, {30, 1}};
+        s.days = fixture::SlotDays({{3, 1}, {30, 1}});
         add(s);
         TRIGGER(MainWindow(), "Ngraph2");
         QVERIFY(FormTerm->isVisible());
@@ -238,11 +237,11 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, back);
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);
         s.id = id(2);
-        s.slotDays = {{3, 1}};
+        s.days = fixture::SlotDays({{3, 1}});
         add(s);
         TRIGGER(MainWindow(), "Ngraph2");
         QVERIFY(FormEndList->isVisible());
@@ -294,24 +293,24 @@ private slots:
 
     void chartEntriesPagesAndPrint()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.sh = 9;
-        s.sm = 30;
-        s.eh = 17;
-        s.em = 45;
+        seed::Put(s.summary, field::MainStartHour, 9);
+        seed::Put(s.summary, field::MainStartMinute, 30);
+        seed::Put(s.summary, field::MainEndHour, 17);
+        seed::Put(s.summary, field::MainEndMinute, 45);
         add(s);
-        s = Staff();
+        s = fixture::Worker();
         s.id = id(2);
-        s.sh = 22;
-        s.eh = 6;
+        seed::Put(s.summary, field::MainStartHour, 22);
+        seed::Put(s.summary, field::MainEndHour, 6);
         add(s);
-        s = Staff();
+        s = fixture::Worker();
         s.id = id(3);
-        s.scheduled = false;
+        fixture::Unschedule(s);
         add(s);
         for (int i = 4; i <= 26; ++i) {
-            s = Staff();
+            s = fixture::Worker();
             s.id = id(i);
             s.given = QStringLiteral("社員%1号").arg(i);
             add(s);
@@ -374,7 +373,7 @@ private slots:
 
     void printsFailAndTitles()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);
         TRIGGER(MainWindow(), "Ngraph2");
@@ -421,13 +420,13 @@ private slots:
 
     void textDayPicker()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.slotTexts = {{5, QStringLiteral("休み")}, {15, QStringLiteral("00:00 - 08:00")}};
+        s.bands = fixture::SlotBands({{5, QStringLiteral("休み")}, {15, QStringLiteral("00:00 - 08:00")}});
         add(s);
         s.id = id(2);
-        s.kind = QStringLiteral("パート");
-        s.slotTexts = {{5, QStringLiteral("22:00 - 06:00")}};
+        s.With(field::Kind, QStringLiteral("パート"));
+        s.bands = fixture::SlotBands({{5, QStringLiteral("22:00 - 06:00")}});
         add(s);
         TRIGGER(MainWindow(), "Ngraph2");
 
@@ -484,10 +483,9 @@ private slots:
         // A period from 21 January seen on 5 February: January's 29 to 31
         // can be picked; the titles carry the period's years.
         MainState->CCalendar1->SetDate(QDate(2025, 2, 5));
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.from = QDate(2024, 12, 21);
-        s.to = QDate(2025, 1, 20);
+        fixture::SetPeriod(s, QDate(2024, 12, 21), QDate(2025, 1, 20));
         add(s);
         setPeriod(QStringLiteral("21"), QStringLiteral("20"));
         TRIGGER(MainWindow(), "Ngraph");
@@ -506,12 +504,12 @@ private slots:
 
     void chartDayPicker()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.slotTexts = {{5, QStringLiteral("休み")}, {6, QStringLiteral("出張")}};
+        s.bands = fixture::SlotBands({{5, QStringLiteral("休み")}, {6, QStringLiteral("出張")}});
         add(s);
         s.id = id(2);
-        s.slotTexts = {{5, QStringLiteral("22:00 - 06:00")}, {6, QStringLiteral("09:30 - 18:15")}};
+        s.bands = fixture::SlotBands({{5, QStringLiteral("22:00 - 06:00")}, {6, QStringLiteral("09:30 - 18:15")}});
         add(s);
         setPeriod(QStringLiteral("21"), QStringLiteral("20"));
         TRIGGER(MainWindow(), "Ngraph");
@@ -598,7 +596,7 @@ private slots:
     void leavingAViewTakesItsPicker()
     {
         QFETCH(bool, chart);
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);
         openPicker(chart);
@@ -615,11 +613,10 @@ private slots:
 
     void workPeriodView()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.from = QDate(2024, 4, 28);
-        s.to = QDate(2024, 5, 3);
-        s.slotTexts = {{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}};
+        fixture::SetPeriod(s, QDate(2024, 4, 28), QDate(2024, 5, 3));
+        s.bands = fixture::SlotBands({{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}});
         add(s);
         setPeriod(QStringLiteral("0"), QStringLiteral("0"));
         TRIGGER(MainWindow(), "NscheGraph");
@@ -644,7 +641,7 @@ private slots:
         // Periods that differ: the view is refused, the text view's day
         // commands are off.
         s.id = id(2);
-        s.slotDays = {{4, 9}};
+        s.days = fixture::SlotDays({{4, 9}});
         add(s);
         TRIGGER(MainWindow(), "NscheGraph");
         QVERIFY(!FormTermDay->isVisible());
@@ -671,13 +668,12 @@ private slots:
 
     void scheduleList()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.from = QDate(2025, 4, 1);
-        s.to = QDate(2025, 4, 3);
-        s.slotTexts = {{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}};
+        fixture::SetPeriod(s, QDate(2025, 4, 1), QDate(2025, 4, 3));
+        s.bands = fixture::SlotBands({{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}});
         add(s);
-        s = Staff();
+        s = fixture::Worker();
         s.id = id(2);
         s.status = QStringLiteral("退社済");
         add(s);
@@ -710,23 +706,23 @@ private slots:
 
     void staffCounts()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);  // 正社員, male, 1980-04-01: 44 on 1 April 2024
         s.id = id(2);
-        s.sex = QStringLiteral("女♀");
-        s.kind = QStringLiteral("パート");
-        s.section = QStringLiteral("総務");
-        s.birthYear = 2015;
+        s.With(field::Sex, QStringLiteral("女♀"));
+        s.With(field::Kind, QStringLiteral("パート"));
+        s.With(field::Section, QStringLiteral("総務"));
+        s.With(field::BirthYear, 2015);
         add(s);
         s.id = id(3);
-        s.sex = QStringLiteral("×");
+        s.With(field::Sex, QStringLiteral("×"));
         add(s);
         s.id = id(4);
-        s.sex = QStringLiteral("男♂");
-        s.kind = QStringLiteral("Nothing");
-        s.birthYear = 9999;
-        s.section = QStringLiteral("廃止部");
+        s.With(field::Sex, QStringLiteral("男♂"));
+        s.With(field::Kind, QStringLiteral("Nothing"));
+        s.With(field::BirthYear, 9999);
+        s.With(field::Section, QStringLiteral("廃止部"));
         add(s);
         s.id = id(5);
         s.status = QStringLiteral("退社済");

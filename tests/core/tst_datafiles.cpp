@@ -152,10 +152,9 @@ private slots:
     // command left that would open a window on the closed tables.
     void failedReconnectionLeavesTheMenusOff()
     {
-        mt::Bench b;
-        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
-        FormMmasta->Hide();
-        FormMmasta->Show();
+        seed::Employee e;
+        e.id = QStringLiteral("A000001");
+        mt::Bench b({e});
         const QString gone = b.file(QStringLiteral("kovsystemdb01"));
         QVERIFY(QFile::remove(gone));
         TYPE_AND_LEAVE(FormMmasta, "DBEditName1", QStringLiteral("山本"));

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "TestSupport.h"
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
 #include "core/MainState.h"
@@ -32,17 +33,14 @@ struct Program {
 
     explicit Program(int historyRecords, const QString &extraSql = QString())
     {
-        ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemdb01.db")),
-                       QStringLiteral("INSERT INTO kovsystemdb01 (管理ID, 就業状態) VALUES ('A000001', '就業中'), "
-                                      "('A000002', '就業中'), ('A000003', '退社済')"));
-        const QString history = app.FilePath(QStringLiteral("vuvadovudor20b.db"));
-        if (historyRecords > 0)
-            ExecSqlChecked(history, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                                   "INSERT INTO vuvadovudor20b (Number, 管理ID, 開始年, 開始月) "
-                                                   "SELECT i, printf('A%06d', 1 + i % 3), 2024 + i % 2, 1 + i % 6 FROM n")
-                                        .arg(historyRecords));
+        QList<seed::Employee> staff = seed::Numbered(3);
+        staff[2].status = QStringLiteral("退社済");
+        for (int i = 1; i <= historyRecords; ++i)
+            staff[i % 3].history << seed::Values{
+                {field::HistoryNumber, i}, {field::StartYear, 2024 + i % 2}, {field::StartMonth, 1 + i % 6}};
+        app.Seed(staff);
         if (!extraSql.isEmpty())
-            ExecSqlChecked(history, extraSql);
+            ExecSqlChecked(app.FilePath(QStringLiteral("vuvadovudor20b.db")), extraSql);
         app.Start();
         MainState->CCalendar1->SetDate(QDate(2026, 4, 1));
         app.Connect();
@@ -303,8 +301,6 @@ void TestHistoryWindow::maintenanceDeletesTheWholeHistory()
     FormUser->Close();
 
     // The next write-back numbers its history record from the emptied table.
-    DataModule1->AppendScheduleRowSet(QStringLiteral("A000001"));
-    DataModule1->Database1->CommitTogether(DataModule1->ScheduleRowSetTables());
     sched::TWriteBackInput in;
     in.id = QStringLiteral("A000001");
     for (int day = 1; day <= 31; ++day)

@@ -66,15 +66,6 @@ QWidget *applicationWindow(const QString &name)
     return nullptr;
 }
 
-void addEmployee(const QString &id)
-{
-    db::TTable *m = DataModule1->kovsystemdb01;
-    m->Append();
-    m->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
-    m->FieldByName(QStringLiteral("就業状態")).SetAsString(QStringLiteral("就業中"));
-    m->Post();
-    m->CommitUpdates();
-}
 
 // Answers the real message boxes as a user presses OK, noting each title bar.
 class Answerer : public QObject {
@@ -237,8 +228,11 @@ private slots:
         QFETCH(bool, employee);
         QFETCH(QString, refusal);
         QFETCH(bool, prompt);
-        if (employee)
-            addEmployee(QStringLiteral("A000001"));
+        if (employee) {
+            seed::Employee e;
+            e.id = QStringLiteral("A000001");
+            app_->Seed({e});
+        }
         if (locked) {
             FormPasswd->SavePassword->SetCaption(QStringLiteral("stored"));
             FormPwdBreak->Locked = 1;

@@ -30,14 +30,13 @@ QString fileField(const Bench &b, const QString &id, const QString &name)
     return QStringLiteral("<no row>");
 }
 
-// Two employees, both employed, the form shown afresh.
-void twoEmployed(Bench &b)
+// Two employees, both employed, as the registration leaves them.
+QList<seed::Employee> twoEmployed()
 {
-    b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("一郎"));
-    b.registerEmployee(QStringLiteral("SA"), QStringLiteral("佐藤"), QStringLiteral("三郎"));
-    FormMmasta->Hide();
-    FormMmasta->Show();
-    b.clearShown();
+    QList<seed::Employee> staff = ThreeEmployees();
+    staff.removeAt(1);
+    staff[1].id = QStringLiteral("SA000002");
+    return staff;
 }
 
 }  // namespace
@@ -64,8 +63,7 @@ private slots:
         QFETCH(QString, year);
         QFETCH(QStringList, messages);
         QFETCH(QString, stored);
-        Bench b;
-        twoEmployed(b);
+        Bench b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         const int logLines = FormLog->Lines().size();
@@ -115,8 +113,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(bool, statusClick);
-        Bench b;
-        threeEmployees(b);
+        Bench b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         QAction *action = f->findChild<QAction *>(command);
@@ -172,8 +169,7 @@ private slots:
     void emptyFilteredViewRefusesWrites()
     {
         QFETCH(QString, command);
-        Bench b;
-        twoEmployed(b);
+        Bench b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         f->NworkOff->trigger();
@@ -245,8 +241,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, names);
         QFETCH(QString, status);
-        Bench b;
-        threeEmployees(b);
+        Bench b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         if (view == QLatin1String("employed")) {
@@ -286,8 +281,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        Bench b;
-        twoEmployed(b);
+        Bench b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         f->DBEditBase->setFocus();
@@ -329,8 +323,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, field);
-        Bench b;
-        twoEmployed(b);
+        Bench b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         auto *e = f->findChild<ui::TDBEdit *>(edit);
@@ -380,8 +373,7 @@ private slots:
 
     void editRecStoresABlankNameAsNothing()
     {
-        Bench b;
-        twoEmployed(b);
+        Bench b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         f->DBEditName2->setFocus();

@@ -56,7 +56,12 @@ const QStringList kScheduleTables{QStringLiteral("vuvadovudor20"), QStringLitera
 struct Bench {
     TestApp app;
 
-    Bench() { start(); }
+    // The staff stored before the program starts.
+    explicit Bench(const QList<seed::Employee> &staff = {})
+    {
+        app.Seed(staff);
+        start();
+    }
 
     void start()
     {
@@ -102,15 +107,29 @@ struct Bench {
     QString file(const QString &table) const { return app.FilePath(table + QStringLiteral(".db")); }
 };
 
-// Three employees registered, then the form shown afresh (browse mode).
+// Three employees as the registration leaves them; the second has left.
+inline QList<seed::Employee> ThreeEmployees()
+{
+    QList<seed::Employee> staff;
+    for (const QStringList &e : {QStringList{"A000001", "青木", "一郎", "就業中"}, QStringList{"KA000002", "加藤", "二郎", "退社済"},
+                                 QStringList{"SA000003", "佐藤", "三郎", "就業中"}}) {
+        seed::Employee s;
+        s.id = e[0];
+        s.surname = e[1];
+        s.given = e[2];
+        s.status = e[3];
+        staff << s;
+    }
+    return staff;
+}
+
+// The program started again on its folder with the three employees stored:
+// the form shown in browse mode (a new form: pointers to the old one go).
 inline void threeEmployees(Bench &b)
 {
-    b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("一郎"));
-    b.registerEmployee(QStringLiteral("KA"), QStringLiteral("加藤"), QStringLiteral("二郎"), 1);
-    b.registerEmployee(QStringLiteral("SA"), QStringLiteral("佐藤"), QStringLiteral("三郎"));
-    FormMmasta->Hide();
-    FormMmasta->Show();
-    b.clearShown();
+    b.app.Stop();
+    b.app.Seed(ThreeEmployees());
+    b.start();
 }
 
 }  // namespace mt

@@ -26,30 +26,27 @@ private:
     // A000001 山田 太郎 (employed, phones), KA000002 山田 花子 (left),
     // SA000003 鈴木 花子 (employed), TA000004 O'Neil 健 (employed),
     // NA000005 O''Nei 健 (left).
-    void seed()
+    static QList<seed::Employee> staff()
     {
-        Bench &b = *b_;
-        TFormMmasta *f = FormMmasta;
-        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"), 0);
-        b.registerEmployee(QStringLiteral("KA"), QStringLiteral("山田"), QStringLiteral("花子"), 1);
-        b.registerEmployee(QStringLiteral("SA"), QStringLiteral("鈴木"), QStringLiteral("花子"), 0);
-        b.registerEmployee(QStringLiteral("TA"), QStringLiteral("O'Neil"), QStringLiteral("健"), 0);
-        b.registerEmployee(QStringLiteral("NA"), QStringLiteral("O''Nei"), QStringLiteral("健"), 1);
-        f->Hide();
-        f->Show();
-        writeField(QStringLiteral("電話番号"), QStringLiteral("012-345-6789"));
-        writeField(QStringLiteral("携帯番号"), QStringLiteral("090-1234-5678"));
-        CLICK(f, "SpeedBtnEditRec");
-        f->Hide();
-        f->Show();
-        b.clearShown();
+        QList<seed::Employee> staff;
+        for (const QStringList &e : {QStringList{"A000001", "山田", "太郎", "就業中"}, QStringList{"KA000002", "山田", "花子", "退社済"},
+                                     QStringList{"SA000003", "鈴木", "花子", "就業中"}, QStringList{"TA000004", "O'Neil", "健", "就業中"},
+                                     QStringList{"NA000005", "O''Nei", "健", "退社済"}}) {
+            seed::Employee s;
+            s.id = e[0];
+            s.surname = e[1];
+            s.given = e[2];
+            s.status = e[3];
+            staff << s;
+        }
+        staff[0].With(QStringLiteral("電話番号"), QStringLiteral("012-345-6789")).With(QStringLiteral("携帯番号"), QStringLiteral("090-1234-5678"));
+        return staff;
     }
 
 private slots:
     void init()
     {
-        b_ = std::make_unique<Bench>();
-        seed();
+        b_ = std::make_unique<Bench>(staff());
     }
     void cleanup() { b_.reset(); }
 

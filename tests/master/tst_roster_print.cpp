@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/MainState.h"
 #include "master/UnitMmasta.h"
@@ -47,22 +48,33 @@ QHash<QString, QString> readCase(const QString &dir)
     return out;
 }
 
-void loadEmployees(const QString &csv)
+// Stores the employees of a case folder: a header of field names, then a
+// row each that holds every field.
+void loadEmployees(TestApp &app, const QString &csv)
 {
     const QStringList lines = readLines(csv);
     QVERIFY(!lines.isEmpty());
     const QStringList fields = lines.first().split(QLatin1Char(','));
-    db::TTable *m = DataModule1->kovsystemdb01;
+    QList<seed::Employee> staff;
     for (int i = 1; i < lines.size(); ++i) {
         const QStringList values = lines[i].split(QLatin1Char(','));
         QCOMPARE(values.size(), fields.size());
-        m->Append();
-        for (int f = 0; f < fields.size(); ++f)
-            m->FieldByName(fields[f]).SetAsString(values[f]);
-        m->Post();
+        seed::Employee e;
+        for (int f = 0; f < fields.size(); ++f) {
+            if (fields[f] == field::ManageId)
+                e.id = values[f];
+            else if (fields[f] == field::Surname)
+                e.surname = values[f];
+            else if (fields[f] == field::GivenName)
+                e.given = values[f];
+            else if (fields[f] == field::Status)
+                e.status = values[f];
+            else
+                e.With(fields[f], values[f]);
+        }
+        staff << e;
     }
-    m->CommitUpdates();
-    m->First();
+    app.Seed(staff);
 }
 
 // The text read back from a PDF carries no reliable blanks: they come from
@@ -175,7 +187,7 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
-        loadEmployees(QDir(dir).filePath(QStringLiteral("employees.csv")));
+        loadEmployees(app, QDir(dir).filePath(QStringLiteral("employees.csv")));
         if (QTest::currentTestFailed())
             return;
 
@@ -253,7 +265,7 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
-        loadEmployees(QFINDTESTDATA("master/roster/all-12/employees.csv"));
+        loadEmployees(app, QFINDTESTDATA("master/roster/all-12/employees.csv"));
         MainState->PrinterReady = 1;
         MainState->Item(QStringLiteral("Nmasta1"))->trigger();
         TFormMmasta *f = FormMmasta;
@@ -294,7 +306,7 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
-        loadEmployees(QFINDTESTDATA("master/roster/all-1-markers/employees.csv"));
+        loadEmployees(app, QFINDTESTDATA("master/roster/all-1-markers/employees.csv"));
         FormPrint->ComboBoxTarget->setEditText(QStringLiteral("従業員全データ"));
         FormPrint->RecordCount = 1;
         auto *a4 = new TQRListFormmA4(FormPrint);

@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "core/SettingsFile.h"
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/MainState.h"
 #include "master/UnitMmasta.h"
@@ -24,12 +25,18 @@ struct Program {
 
     Program()
     {
-        ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemdb01.db")),
-                       QStringLiteral("INSERT INTO kovsystemdb01 (管理ID, 性別, 所属部門, 従業員種別, 就業状態) VALUES "
-                                      "('A000001', '男♂', '営業', 'パート', '就業中'), "
-                                      "('A000002', '女♀', '営業', '正社員', '退社済'), "
-                                      "('A000003', '×', '総務', 'アルバイト', '就業中'), "
-                                      "('A000004', '男♂', '総務', 'パート', '退社済')"));
+        QList<seed::Employee> staff;
+        for (const QStringList &e : {QStringList{"A000001", "男♂", "営業", "パート", "就業中"},
+                                     QStringList{"A000002", "女♀", "営業", "正社員", "退社済"},
+                                     QStringList{"A000003", "×", "総務", "アルバイト", "就業中"},
+                                     QStringList{"A000004", "男♂", "総務", "パート", "退社済"}}) {
+            seed::Employee s;
+            s.id = e[0];
+            s.status = e[4];
+            s.With(field::Sex, e[1]).With(field::Section, e[2]).With(field::Kind, e[3]);
+            staff << s;
+        }
+        app.Seed(staff);
         app.WriteFile(QStringLiteral("kovsystem01.kov"), settings::Compose({QStringLiteral("営業"), QStringLiteral("総務")}));
         app.Start();
         app.Connect();

@@ -20,17 +20,6 @@ using State = db::TTable::State;
 
 namespace {
 
-QString sqlValue(const QString &v, bool number)
-{
-    if (v.isNull())
-        return QStringLiteral("NULL");
-    if (number)
-        return v;
-    QString q = v;
-    q.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
-
 QString editorText(ui::TDBGrid *grid)
 {
     auto *line = qobject_cast<QLineEdit *>(grid->InplaceEditor());
@@ -40,17 +29,11 @@ QString editorText(ui::TDBGrid *grid)
 // A started, connected program with one look-up table seeded, and an editable
 // grid and a navigator on its data source in a window of their own.
 struct Bench {
-    Bench(int lookup, const QList<QStringList> &seed)
+    Bench(int lookup, const QList<QStringList> &rows)
     {
         const QString name = QStringLiteral("kovsystemini%1").arg(lookup);
         file = app.FilePath(name + QStringLiteral(".db"));
-        for (const QStringList &row : seed) {
-            QStringList values;
-            for (const QString &v : row)
-                values << sqlValue(v, lookup == 3);
-            if (!ExecSql(file, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, values.join(QLatin1Char(',')))))
-                throw std::runtime_error("seed failed");
-        }
+        app.SeedRows(name, rows);
         app.Start();
         app.Connect();
         app.ClearShown();
@@ -389,8 +372,9 @@ private slots:
         b.table->SetFiltered(true);
         QCOMPARE(b.grid->model()->rowCount(), 2);
         ClickGridCell(b.grid, 1);
-        QVERIFY(ExecSql(b.file, QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','八王子市'),('大阪府','豊中市');"
-                                               "UPDATE kovsystemini2 SET 市区町村='渋谷区' WHERE rowid=1")));
+        // Another writer adds two rows and changes the first.
+        seed::Folder(b.app.StartDir()).AddRows(QStringLiteral("kovsystemini2"), {{"東京都", "八王子市"}, {"大阪府", "豊中市"}});
+        QVERIFY(ExecSql(b.file, QStringLiteral("UPDATE kovsystemini2 SET 市区町村='渋谷区' WHERE rowid=1")));
         QCOMPARE(b.table->RecordCount(), 2);
         b.nav->BtnClick(Nav::nbRefresh);
         QVERIFY(b.app.ShownTexts().isEmpty());

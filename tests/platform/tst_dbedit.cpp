@@ -39,15 +39,17 @@ struct Bench {
     ui::TDBRadioGroup *status = nullptr;
     db::TTable *t = nullptr;
 
-    explicit Bench(bool seed = true)
+    explicit Bench(bool withStaff = true)
     {
-        if (seed) {
-            const QString file = app.FilePath(QStringLiteral("kovsystemdb01.db"));
-            for (const char *row : {"('A000001','青木',1000,'就業中')", "('A000002','井上',1100,'退社済')",
-                                    "('A000003','上田',1200,'就業中')"})
-                if (!ExecSql(file, QStringLiteral("INSERT INTO kovsystemdb01 (管理ID,苗字,基本給,就業状態) VALUES ")
-                                       + QString::fromUtf8(row)))
-                    throw std::runtime_error("seed failed");
+        if (withStaff) {
+            QList<seed::Employee> staff = seed::Numbered(3);
+            const QStringList surnames{"青木", "井上", "上田"};
+            for (int i = 0; i < 3; ++i) {
+                staff[i].surname = surnames[i];
+                staff[i].With(QStringLiteral("基本給"), 1000.0 + 100 * i);
+            }
+            staff[1].status = QStringLiteral("退社済");
+            app.Seed(staff);
         }
         app.Start();
         app.Connect();

@@ -9,8 +9,6 @@
 #include "print/repUnitScheB42.h"
 #include "print/repUnitScheB43.h"
 
-using fixture::Employee;
-
 namespace {
 
 const QString kLegend = QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公休日]， [× 休み]");
@@ -134,18 +132,9 @@ private slots:
     {
         QFETCH(QString, form);
         QFETCH(QStringList, labels);
-        Employee e;
-        e.id = QStringLiteral("KA000001");
-        e.surname = QStringLiteral("山田");
-        e.name = QStringLiteral("花子");
-        e.start = QDate(2026, 2, 1);
-        e.days = 28;
+        seed::Employee e = fixture::Scheduled(QStringLiteral("KA000001"), QDate(2026, 2, 1), 28);
+        e.summary = {{field::MainStartHour, 9}, {field::MainEndHour, 18}, {field::MainEndMinute, 30}};
         Printed p({e});
-        fixture::editRow(DataModule1->vuvadovudor20, e.id, [](db::TTable *t) {
-            t->FieldByName(QStringLiteral("主開始時")).SetAsInteger(9);
-            t->FieldByName(QStringLiteral("主終了時")).SetAsInteger(18);
-            t->FieldByName(QStringLiteral("主終了分")).SetAsInteger(30);
-        });
         p.wizard.item = QStringLiteral("店舗コード指定");
         p.wizard.count(4, QStringLiteral("S01"));
         const report::Recording rec = p.printForm(form);
@@ -164,9 +153,9 @@ private slots:
         for (int n = 1; n <= 31; ++n) {
             const QString slot = QString::number(n);
             if (n <= 28) {
-                const QDate d = e.start.addDays(n - 1);
+                const QDate d = e.schedule.from.addDays(n - 1);
                 QCOMPARE(text(QStringLiteral("day") + slot), QString::number(d.day()));
-                QCOMPARE(text(QStringLiteral("week") + slot), fixture::weekdayName(d));
+                QCOMPARE(text(QStringLiteral("week") + slot), seed::WeekName(d));
                 QCOMPARE(text(QStringLiteral("time") + slot), markOf(fixture::bandOf(d)));
             } else {
                 for (const char *cell : {"day", "week", "time"})
@@ -187,9 +176,7 @@ private slots:
     // A schedule never built prints its zeros and "-" in all 93 cells.
     void neverBuilt()
     {
-        Employee e = fixture::numbered(1).first();
-        e.days = 0;
-        Printed p({e});
+        Printed p({fixture::Scheduled(QStringLiteral("A000001"), QDate(), 0)});
         const report::Recording rec = p.printForm(QStringLiteral("B42"));
         const report::Recording::Page &page = rec.pages[0];
         QCOMPARE(page.Find(QStringLiteral("QRLabel87"))->text, QStringLiteral("0/0/0 ～ 0/0/0"));
@@ -219,10 +206,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(double, left);
         QFETCH(double, line);
-        Employee e = fixture::numbered(1).first();
-        e.start = QDate(2026, 11, 21);
-        e.days = 30;
-        Printed p({e});
+        Printed p({fixture::Scheduled(QStringLiteral("A000001"), QDate(2026, 11, 21), 30)});
         const report::Recording rec = p.printForm(form);
         const report::TextOp *op = rec.pages[0].Find(label);
         QVERIFY(op);

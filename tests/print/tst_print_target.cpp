@@ -25,7 +25,7 @@
 #include "print/repUnitScheA0.h"
 #include "schedule/UnitEndList.h"
 
-using fixture::Employee;
+using seed::Employee;
 
 namespace {
 
@@ -39,7 +39,7 @@ Employee person(int n, const QString &surname, const QString &name, const QStrin
 {
     Employee e = fixture::numbered(1, n).first();
     e.surname = surname;
-    e.name = name;
+    e.given = name;
     e.status = status;
     return e;
 }
@@ -75,7 +75,7 @@ struct Window {
     {
         app.Start();
         app.Connect();
-        fixture::add(staff);
+        app.Seed(staff);
         MainWindow()->Show();
         w = FormPrintTarget;
     }
@@ -111,10 +111,10 @@ private slots:
     void openAndChoose()
     {
         Employee noSummary = person(3, QStringLiteral("佐藤"), QStringLiteral("一郎"));
+        noSummary.lost = {seed::Row::Summary};
         Window t({person(1, QStringLiteral("山田"), QStringLiteral("花子")),
                   person(2, QStringLiteral("鈴木"), QStringLiteral("次郎"), QStringLiteral("退社済")), noSummary,
                   person(4, QStringLiteral("高橋"), QStringLiteral("三郎"))});
-        fixture::dropRow(DataModule1->vuvadovudor20, noSummary.id);
         TRIGGER(MainWindow(), "N27");
         TFormPrintTarget *w = t.w;
         QVERIFY(w->isVisible());

@@ -10,8 +10,6 @@
 #include "print/repUnitScheA4.h"
 #include "print/repUnitScheB4.h"
 
-using fixture::Employee;
-
 namespace {
 
 using Printed = fixture::ListPrint;
@@ -81,12 +79,7 @@ private slots:
     void bandTexts()
     {
         QFETCH(bool, b4);
-        Employee e;
-        e.id = QStringLiteral("KA000001");
-        e.surname = QStringLiteral("山田");
-        e.name = QStringLiteral("花子");
-        e.start = QDate(2026, 2, 1);
-        e.days = 28;
+        const seed::Employee e = fixture::Scheduled(QStringLiteral("KA000001"), QDate(2026, 2, 1), 28);
         Printed p({e});
         p.wizard.item = QStringLiteral("店舗コード指定");
         p.wizard.count(4, QStringLiteral("S01"));
@@ -115,9 +108,9 @@ private slots:
         for (int n = 1; n <= 31; ++n) {
             const QString slot = QString::number(n);
             if (n <= 28) {
-                const QDate d = e.start.addDays(n - 1);
+                const QDate d = e.schedule.from.addDays(n - 1);
                 QCOMPARE(text(QStringLiteral("day") + slot), QString::number(d.day()));
-                QCOMPARE(text(QStringLiteral("week") + slot), fixture::weekdayName(d));
+                QCOMPARE(text(QStringLiteral("week") + slot), seed::WeekName(d));
                 QCOMPARE(text(QStringLiteral("time") + slot), fixture::bandOf(d));
             } else {
                 for (const char *cell : {"day", "week", "time"})

@@ -123,8 +123,8 @@ private slots:
     {
         QFETCH(QList<int>, defaults);
         QFETCH(QStringList, shown);
-        Rig rig(TestApp::Today(), {{QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
-                                    QStringLiteral("就業中"), defaults}});
+        Rig rig(TestApp::Today(), {Member(QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
+                                          QStringLiteral("就業中"), defaults)});
         OPEN_CREATION_FORM();
         ChooseEmployee(0);
         QCOMPARE(results(), shown);
@@ -135,8 +135,8 @@ private slots:
     // reports the hours instead of counting them as 0.
     void damagedDefaultHours()
     {
-        Rig rig(TestApp::Today(), {{QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
-                                    QStringLiteral("就業中"), {9, 0, 18, -1, 60}}});
+        Rig rig(TestApp::Today(), {Member(QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
+                                          QStringLiteral("就業中"), {9, 0, 18, -1, 60})});
         OPEN_CREATION_FORM();
         ChooseEmployee(0);
         QCOMPARE(hours(), (QStringList{"9", "0", "18", "", "60"}));
@@ -308,7 +308,7 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        Rig rig(TestApp::Today(), state == "none left" ? QList<Employee>{} : Staff());
+        Rig rig(TestApp::Today(), state == "none left" ? QList<seed::Employee>{} : Staff());
         OPEN_CREATION_FORM();
         if (state != "none left" && state != "nobody")
             ChooseEmployee(0);

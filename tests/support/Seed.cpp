@@ -134,14 +134,19 @@ void SetValues(db::TTable *t, const Values &values)
 
 QString WeekName(const QDate &d) { return QString(QStringLiteral("月火水木金土日")[d.dayOfWeek() - 1]); }
 
-Employee &Employee::With(const QString &field, const QVariant &value)
+void Put(Values &values, const QString &field, const QVariant &value)
 {
-    for (auto &v : master)
+    for (auto &v : values)
         if (v.first == field) {
             v.second = value;
-            return *this;
+            return;
         }
-    master << qMakePair(field, value);
+    values << qMakePair(field, value);
+}
+
+Employee &Employee::With(const QString &field, const QVariant &value)
+{
+    Put(master, field, value);
     return *this;
 }
 

@@ -31,6 +31,8 @@ using Values = QList<QPair<QString, QVariant>>;
 
 // Sets the values in the row being edited or appended.
 void SetValues(db::TTable *t, const Values &values);
+// Sets or replaces one value in the list.
+void Put(Values &values, const QString &field, const QVariant &value);
 
 // Rows of an employee's set that a test may leave out, as lost rows.
 enum class Row { Summary, Days, Bands, Rests, Weeks, Hours };
