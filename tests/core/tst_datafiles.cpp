@@ -117,7 +117,7 @@ private slots:
 
     void newRecOnADeletedTableFileCreatesNothing()
     {
-        mt::Bench b;
+        mt::MasterProgram b;
         TFormMmasta *f = FormMmasta;
         if (!f->SpeedBtnNewRec->isEnabled())
             clickButton(f, "SpeedBtnClear");
@@ -154,7 +154,7 @@ private slots:
     {
         seed::Employee e;
         e.id = QStringLiteral("A000001");
-        mt::Bench b({e});
+        mt::MasterProgram b({e});
         const QString gone = b.file(QStringLiteral("kovsystemdb01"));
         QVERIFY(QFile::remove(gone));
         TYPE_AND_LEAVE(FormMmasta, "DBEditName1", QStringLiteral("山本"));

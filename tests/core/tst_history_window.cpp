@@ -28,10 +28,10 @@ const QString kLogEntry = QStringLiteral("【履歴勤務スケジュール全�
 
 // A program on 1 April 2026 whose files hold three employees and the given
 // history: record i starts in 2024 + i % 2, month 1 + i % 6, for employee A00000(1 + i % 3).
-struct Program {
+struct HistoryProgram {
     TestApp app;
 
-    explicit Program(int historyRecords, const QString &extraSql = QString())
+    explicit HistoryProgram(int historyRecords, const QString &extraSql = QString())
     {
         QList<seed::Employee> staff = seed::Numbered(3);
         staff[2].status = QStringLiteral("退社済");
@@ -140,7 +140,7 @@ void TestHistoryWindow::opening()
     QFETCH(int, records);
     QFETCH(QStringList, memo);
     QFETCH(bool, gaugeShown);
-    Program p(records);
+    HistoryProgram p(records);
     p.Open("N28");
     QCOMPARE(p.Memo(), memo);
     QCOMPARE(FormUser->CGauge1->isVisible(), gaugeShown);
@@ -187,7 +187,7 @@ void TestHistoryWindow::viewSelections()
     QFETCH(QString, line);
     QFETCH(QString, message);
     QFETCH(int, rows);
-    Program p(12);
+    HistoryProgram p(12);
     p.Open("N28");
     const QStringList memoBefore = p.Memo();
     switch (input) {
@@ -234,7 +234,7 @@ void TestHistoryWindow::viewSelections()
 
 void TestHistoryWindow::viewResetAndAll()
 {
-    Program p(12);
+    HistoryProgram p(12);
     p.Open("N28");
     p.Choose(QStringLiteral("開始年指定"));
     p.Type("EditYear", QStringLiteral("2024"));
@@ -264,7 +264,7 @@ void TestHistoryWindow::viewResetAndAll()
 
 void TestHistoryWindow::maintenanceDeletesTheWholeHistory()
 {
-    Program p(3);
+    HistoryProgram p(3);
     p.Open("N42");
     QCOMPARE(p.Memo(), (QStringList{kNotice, QStringLiteral("【全履歴データ件数】 3 件")}));
     p.Choose(QStringLiteral("開始年指定"));
@@ -315,7 +315,7 @@ void TestHistoryWindow::maintenanceDeletesTheWholeHistory()
 void TestHistoryWindow::maintenanceRefusals()
 {
     {
-        Program p(3);
+        HistoryProgram p(3);
         p.Open("N42");
         p.Click("SpeedBtnDelete");
         QCOMPARE(p.app.ShownTexts(), QStringList{QStringLiteral("▼ 削除対象データ・グループを選択してください．．．")});
@@ -328,7 +328,7 @@ void TestHistoryWindow::maintenanceRefusals()
         QCOMPARE(p.GridRows(), 3);
     }
     {
-        Program p(0);
+        HistoryProgram p(0);
         p.Open("N42");
         p.Choose(QStringLiteral("全件指定"));
         QCOMPARE(p.Memo().mid(2), (QStringList{QStringLiteral("【全件指定】 0 件．．．履歴データ無し"),
@@ -342,7 +342,7 @@ void TestHistoryWindow::maintenanceRefusals()
 // written, and the program takes the database protection recovery.
 void TestHistoryWindow::failedDeletionDeletesNothing()
 {
-    Program p(3, QStringLiteral("CREATE TRIGGER refuse_last BEFORE DELETE ON vuvadovudor20b WHEN old.Number = 1 "
+    HistoryProgram p(3, QStringLiteral("CREATE TRIGGER refuse_last BEFORE DELETE ON vuvadovudor20b WHEN old.Number = 1 "
                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     p.Open("N42");
     p.Choose(QStringLiteral("全件指定"));

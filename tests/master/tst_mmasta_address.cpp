@@ -8,12 +8,12 @@ using namespace mt;
 class TestMmastaAddress : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<Bench> b_;
+    std::unique_ptr<MasterProgram> b_;
 
 private slots:
     void init()
     {
-        b_ = std::make_unique<Bench>();
+        b_ = std::make_unique<MasterProgram>();
         b_->app.Stop();
         b_->app.SeedRows(QStringLiteral("kovsystemini1"), {{"北海道  ", "札幌市中央区", "大通西", "060", "0042"},
                                                            {"北海道  ", "札幌市中央区", "北一条", "060", "0001"},

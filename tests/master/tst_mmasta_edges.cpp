@@ -17,12 +17,12 @@ const QString kNoRow = QStringLiteral("▼ 表示中のレコードがありま�
 
 void click(QToolButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-QList<QHash<QString, QString>> masterFile(const Bench &b)
+QList<QHash<QString, QString>> masterFile(const MasterProgram &b)
 {
     return FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
 }
 
-QString fileField(const Bench &b, const QString &id, const QString &name)
+QString fileField(const MasterProgram &b, const QString &id, const QString &name)
 {
     for (const auto &row : masterFile(b))
         if (row.value(QStringLiteral("管理ID")) == id)
@@ -63,7 +63,7 @@ private slots:
         QFETCH(QString, year);
         QFETCH(QStringList, messages);
         QFETCH(QString, stored);
-        Bench b(twoEmployed());
+        MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         const int logLines = FormLog->Lines().size();
@@ -81,7 +81,7 @@ private slots:
 
     void newRecClickChecksTheFocusedYear()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
@@ -113,7 +113,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(bool, statusClick);
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         QAction *action = f->findChild<QAction *>(command);
@@ -169,7 +169,7 @@ private slots:
     void emptyFilteredViewRefusesWrites()
     {
         QFETCH(QString, command);
-        Bench b(twoEmployed());
+        MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         f->NworkOff->trigger();
@@ -241,7 +241,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, names);
         QFETCH(QString, status);
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         if (view == QLatin1String("employed")) {
@@ -281,7 +281,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        Bench b(twoEmployed());
+        MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         f->DBEditBase->setFocus();
@@ -323,7 +323,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, field);
-        Bench b(twoEmployed());
+        MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         auto *e = f->findChild<ui::TDBEdit *>(edit);
@@ -352,7 +352,7 @@ private slots:
         QFETCH(QString, surname);
         QFETCH(QString, given);
         QFETCH(QString, refusal);
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
@@ -373,7 +373,7 @@ private slots:
 
     void editRecStoresABlankNameAsNothing()
     {
-        Bench b(twoEmployed());
+        MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         f->DBEditName2->setFocus();

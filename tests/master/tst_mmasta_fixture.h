@@ -53,11 +53,11 @@ const QStringList kScheduleTables{QStringLiteral("vuvadovudor20"), QStringLitera
                                   QStringLiteral("kovsystemdb22"), QStringLiteral("kovsystemdb23"),
                                   QStringLiteral("kovsystemdb24"), QStringLiteral("kovsystemdb25")};
 
-struct Bench {
+struct MasterProgram {
     TestApp app;
 
     // The staff stored before the program starts.
-    explicit Bench(const QList<seed::Employee> &staff = {})
+    explicit MasterProgram(const QList<seed::Employee> &staff = {})
     {
         app.Seed(staff);
         start();
@@ -125,7 +125,7 @@ inline QList<seed::Employee> ThreeEmployees()
 
 // The program started again on its folder with the three employees stored:
 // the form shown in browse mode (a new form: pointers to the old one go).
-inline void threeEmployees(Bench &b)
+inline void threeEmployees(MasterProgram &b)
 {
     b.app.Stop();
     b.app.Seed(ThreeEmployees());

@@ -39,7 +39,7 @@ class TestMmastaForm : public QObject {
 private slots:
     void controlsAsDesigned()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QCOMPARE(f->size(), QSize(875, 680));
         QCOMPARE(f->InputGroups().size(), 10);
@@ -86,7 +86,7 @@ private slots:
 
     void showSwitchesCommandsByTheMaster()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // Empty master: new-record mode; the status display "Non" in black.
         QVERIFY(f->SpeedBtnNewRec->isEnabled() && f->CmbBoxIdHead->isEnabled());
@@ -134,7 +134,7 @@ private slots:
         QFETCH(int, endAt);
         QFETCH(QString, message);
         // The rows only move: they share the three employees.
-        Bench &b = RowsShare<Bench>([] { return std::make_unique<Bench>(ThreeEmployees()); });
+        MasterProgram &b = RowsShare<MasterProgram>([] { return std::make_unique<MasterProgram>(ThreeEmployees()); });
         TFormMmasta *f = FormMmasta;
         master()->MoveTo(startAt);
         b.clearShown();
@@ -161,7 +161,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, code);
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         master()->Close();
         const QString caption = f->Caption();
@@ -175,7 +175,7 @@ private slots:
 
     void unsavedTypingRefusesToLeaveTheRecord()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         type(f->DBEditKana, QStringLiteral("アオキ"));
         QVERIFY(f->EditMode());
@@ -203,7 +203,7 @@ private slots:
 
     void backLeavesABrowsedForm()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TRIGGER(FormMmasta, "NworkOn");
         TRIGGER(FormMmasta, "N_back");
         QVERIFY(b.shown().isEmpty());
@@ -217,7 +217,7 @@ private slots:
 
     void blinkWhileEdited()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         f->Timer1Timer();
         QCOMPARE(f->EditRecColor(), QColor(Qt::blue));
@@ -239,7 +239,7 @@ private slots:
 
     void newRecordModeSurvivesHiding()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         CLICK(f, "SpeedBtnClear");
         QCOMPARE(f->Caption(), QStringLiteral("紹介者マスタ登録 ．．．⇒ 新規登録モード．．．"));
@@ -283,7 +283,7 @@ private slots:
 
     void recoveryHideLeavesTheTablesClosed()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         CLICK(f, "SpeedBtnClear");  // new-record mode with a pending row
         DatabaseProtectionRecovery(f, {master()});
@@ -305,7 +305,7 @@ private slots:
 
     void departmentChoiceStartsUnselected()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         f->Hide();
         f->ComBoxSection->clear();
@@ -319,7 +319,7 @@ private slots:
 
     void failedShowEndsInTheProtectionRecovery()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         FormMmasta->Hide();
         QVERIFY(QFile::remove(b.file(QStringLiteral("kovsystemdb01"))));
         b.clearShown();
@@ -333,7 +333,7 @@ private slots:
 
     void printHandsOver()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         TRIGGER(f, "Nprint");
         QCOMPARE(b.shown(), QStringList{QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -")});
@@ -369,7 +369,7 @@ private slots:
 
     void supportButtonOpensThePhoneAssist()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         CLICK(FormMmasta, "BitBtnSupprt");
         QCOMPARE(int(FormSupport->SupportMode), 3);
         QVERIFY(FormSupport->isVisible());
@@ -391,7 +391,7 @@ private slots:
 
     void keyGuardRefusesTyping()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QTest::keyClick(f->ComboBoxSex, Qt::Key_A);
         QCOMPARE(b.shown(), QStringList{kGuard});
@@ -430,7 +430,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, fieldName);
         QFETCH(QString, stored);
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         FormMmasta->ComBoxSection->addItem(QStringLiteral("営業部"));
         auto *c = FormMmasta->findChild<QComboBox *>(combo);
         choose(c, item);
@@ -443,7 +443,7 @@ private slots:
 
     void choicesMoveTheFocus()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         choose(f->ComboBoxSex, QStringLiteral("男♂"));
@@ -466,7 +466,7 @@ private slots:
 
     void birthMonthAndDayNeedAYear()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
         CLICK(f, "BitBtnIdTail");
@@ -503,7 +503,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, boxAfter);
         QFETCH(QString, year);
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         TYPE_AND_LEAVE(f, "MaskEditYear", QStringLiteral("1975"));
         b.clearShown();
@@ -516,7 +516,7 @@ private slots:
 
     void enterInTheYearBoxRunsTheCheck()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         f->MaskEditYear->setFocus();
@@ -529,7 +529,7 @@ private slots:
 
     void registrationDateButton()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // On a blank new row: set at once from the clock.
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
@@ -566,7 +566,7 @@ private slots:
 
     void keysInTheEditsResetThePlaceChoice()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         f->ComboBoxZip3->addItem(QStringLiteral("大通"));
         f->ComboBoxZip3->setCurrentIndex(0);
@@ -583,7 +583,7 @@ private slots:
 
     void gridGoesInertOnTheFirstMouseMove()
     {
-        Bench b(ThreeEmployees());
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(f->DBGrid1->isEnabled());
         QTest::mouseMove(f->DBGrid1->viewport(), QPoint(40, 30));

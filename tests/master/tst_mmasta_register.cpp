@@ -18,7 +18,7 @@ const QString kNotice = QStringLiteral("【注意】\r\n\r\n以後，[Edit Rec] 
 const QString kStatusInfo = QStringLiteral("□ 就業状態が未設定です．．．\r\n\r\n■ 就業状態を「就業中」に設定します．．．");
 const QString kEditMode = QStringLiteral("★ 編集モードです．編集時登録完了してください！");
 
-int fileCount(const Bench &b, const QString &table) { return FileRecords(b.file(table), table).size(); }
+int fileCount(const MasterProgram &b, const QString &table) { return FileRecords(b.file(table), table).size(); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ class TestMmastaRegister : public QObject {
 private slots:
     void firstEmployeeOnAnEmptyMaster()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // An empty master opens in new-record mode without a Clear.
         QVERIFY(f->SpeedBtnNewRec->isEnabled());
@@ -49,7 +49,7 @@ private slots:
 
     void phoneSetFirstOnAnEmptyMasterIsRegistered()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // The phone assist before anything else: it starts the new row.
         CLICK(f, "BitBtnSupprt");
@@ -71,7 +71,7 @@ private slots:
 
     void serialCountsEveryPrefixAndIgnoresAFilter()
     {
-        Bench b;
+        MasterProgram b;
         QCOMPARE(b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎")),
                  QStringLiteral("A000001"));
         QCOMPARE(b.registerEmployee(QStringLiteral("KA"), QStringLiteral("鈴木"), QStringLiteral("花子"), 1),
@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(int, stage);
         QFETCH(QString, message);
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         if (stage >= 1)
             choose(f->CmbBoxIdHead, QStringLiteral("TA"));
@@ -124,7 +124,7 @@ private slots:
 
     void markersFillTheEmptyFields()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // The run passes midnight after the start.
         core::SetToday(TestApp::Today().addDays(1));
@@ -196,7 +196,7 @@ private slots:
 
     void enteredFieldsAreKeptAndTheChosenStatusShown()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("HA"), QStringLiteral("高橋"), QStringLiteral("一郎"), 1, [f] {
             type(f->DBEditKana, QStringLiteral("タカハシイチロウ"));
@@ -226,7 +226,7 @@ private slots:
 
     void noticeOnlyOncePerVisit()
     {
-        Bench b;
+        MasterProgram b;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("一"), QStringLiteral("花"));
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("二"), QStringLiteral("花"));
         QCOMPARE(b.shown().count(kNotice), 1);
@@ -241,7 +241,7 @@ private slots:
 
     void failedRowSetLeavesNoEmployee()
     {
-        Bench b;
+        MasterProgram b;
         b.app.Stop();
         QVERIFY(ExecSql(b.file(QStringLiteral("kovsystemdb24")),
                         QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON kovsystemdb24 BEGIN SELECT RAISE(ABORT,'x'); END;")));
@@ -268,7 +268,7 @@ private slots:
 
     void failedClearRecovers()
     {
-        Bench b;
+        MasterProgram b;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         FormMmasta->Hide();
         FormMmasta->Show();
@@ -285,7 +285,7 @@ private slots:
 
     void editRecStoresMarkersAndLogs()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"), 0,
                            [f] { type(f->DBEditStay2, QStringLiteral("ハイツ101")); });
@@ -320,7 +320,7 @@ private slots:
 
     void editRecOnAnEmptiedNameStoresNothingMarker()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         f->Hide();
@@ -335,7 +335,7 @@ private slots:
 
     void clearCommandKeepsOnlyTheId()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("KA"), QStringLiteral("鈴木"), QStringLiteral("花子"), 0, [f] {
             choose(f->ComboBoxSex, QStringLiteral("女♀"));
@@ -389,7 +389,7 @@ private slots:
 
     void failedClearIsNotLogged()
     {
-        Bench b;
+        MasterProgram b;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         FormMmasta->Hide();
         FormMmasta->Show();
@@ -421,7 +421,7 @@ private slots:
 
     void failedEditRecRecovers()
     {
-        Bench b;
+        MasterProgram b;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         FormMmasta->Hide();
         FormMmasta->Show();
@@ -443,7 +443,7 @@ private slots:
 
     void wholeSessionSurvivesARestart()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("NA"), QStringLiteral("中村"), QStringLiteral("一郎"), 0);
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("花子"), 1);

@@ -21,7 +21,7 @@ void queue(const QString &text) { ui::Dialogs::Instance().QueueInput(text); }
 class TestMmastaSearch : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<Bench> b_;
+    std::unique_ptr<MasterProgram> b_;
 
     // A000001 山田 太郎 (employed, phones), KA000002 山田 花子 (left),
     // SA000003 鈴木 花子 (employed), TA000004 O'Neil 健 (employed),
@@ -46,7 +46,7 @@ private:
 private slots:
     void init()
     {
-        b_ = std::make_unique<Bench>(staff());
+        b_ = std::make_unique<MasterProgram>(staff());
     }
     void cleanup() { b_.reset(); }
 
@@ -274,7 +274,7 @@ private slots:
     void emptyMaster()
     {
         b_.reset();
-        b_ = std::make_unique<Bench>();
+        b_ = std::make_unique<MasterProgram>();
         TRIGGER(FormMmasta, "NworkOn");
         QCOMPARE(b_->shown(), QStringList{QStringLiteral("登録データがありません．．．表示拒否")});
         QVERIFY(!master()->Filtered());

@@ -37,11 +37,11 @@ QList<seed::Employee> employees(const QList<QStringList> &rows)
     return staff;
 }
 
-struct Wizard {
+struct RosterWizard {
     TestApp app;
     TFormPrint *w = nullptr;
 
-    explicit Wizard(const QList<QStringList> &rows = {})
+    explicit RosterWizard(const QList<QStringList> &rows = {})
     {
         app.Start();
         app.Connect();
@@ -101,7 +101,7 @@ private slots:
 
     void showsFromTheMainMenu()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         QVERIFY(w->isVisible());
         QVERIFY(!MainWindow()->isVisible());
@@ -121,7 +121,7 @@ private slots:
     // A typed text only counts once an item was chosen; then an unknown one is refused.
     void unknownTargetIsRefused()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         t.typeValue(w->ComboBoxTarget, QStringLiteral("全部"));
         QVERIFY(w->SpeedBtnDecide->isEnabled());
@@ -145,7 +145,7 @@ private slots:
 
     void countAllEmployees()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         t.target(QStringLiteral("従業員全データ"));
         QCOMPARE(w->RecordCount, 5);  // departed employees too
@@ -179,7 +179,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(int, count);
         QFETCH(QString, label);
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         t.target(target);
         const bool sex = target == QStringLiteral("性別データ");
@@ -234,7 +234,7 @@ private slots:
 
     void emptyValueIsAskedFor()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         t.target(QStringLiteral("従業員種別データ"));
         t.typeValue(w->ComboBoxStay1, QStringLiteral("正"));
@@ -252,7 +252,7 @@ private slots:
     // the report, later ones reuse it.
     void printPath()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         t.target(QStringLiteral("従業員全データ"));
         w->SpeedBtnSimple->click();
@@ -310,7 +310,7 @@ private slots:
     // A printer that cannot be started is told to the user, not taken for a print.
     void printerFailureIsShown()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         t.target(QStringLiteral("従業員全データ"));
         w->SpeedBtnDetail->click();
@@ -326,7 +326,7 @@ private slots:
 
     void resetKeepsTheFilter()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         t.target(QStringLiteral("性別データ"));
         w->SpedBtnSexWom->click();
@@ -356,7 +356,7 @@ private slots:
 
     void bannerAnimation()
     {
-        Wizard t;
+        RosterWizard t;
         TFormPrint *w = t.w;
         QList<int> lines;
         const QList<QPair<ui::TTimer *, void (TFormPrint::*)()>> chain{
@@ -387,7 +387,7 @@ private slots:
 
     void countFailureRecovers()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
         db::TTable *m = DataModule1->kovsystemdb01;
         m->Close();
         QVERIFY(QFile::remove(t.app.FilePath(QStringLiteral("kovsystemdb01.db"))));
@@ -403,7 +403,7 @@ private slots:
 
     void showFailureRecovers()
     {
-        Wizard t(kStaff);
+        RosterWizard t(kStaff);
         t.w->close();
         DataModule1->kovsystemdb01->Close();
         t.app.ClearShown();

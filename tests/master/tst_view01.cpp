@@ -20,10 +20,10 @@
 namespace {
 
 // Four employees: two in 営業, two in 総務; two employed, two gone.
-struct Program {
+struct ListView {
     TestApp app;
 
-    Program()
+    ListView()
     {
         QList<seed::Employee> staff;
         for (const QStringList &e : {QStringList{"A000001", "男♂", "営業", "パート", "就業中"},
@@ -92,7 +92,7 @@ private slots:
 
 void TestView01::oneFilterAtATime()
 {
-    Program p;
+    ListView p;
     QCOMPARE(FormView01->Caption(), QStringLiteral("従業員マスタ 一覧表示"));
     QVERIFY(!MainWindow()->isVisible());
     QCOMPARE(p.Shown(), kAll);
@@ -138,7 +138,7 @@ void TestView01::sexChoices()
     QFETCH(bool, typed);
     QFETCH(QString, text);
     QFETCH(QStringList, shown);
-    Program p;
+    ListView p;
     p.Status(QStringLiteral("退社済"));
     if (typed)
         p.Type("ComboBoxSex", text);
@@ -151,7 +151,7 @@ void TestView01::sexChoices()
 
 void TestView01::emptyViewKeepsTheSelectorsWorking()
 {
-    Program p;
+    ListView p;
     p.Pick("ComboBoxKind", QStringLiteral("派遣社員"));
     QCOMPARE(p.Shown(), QStringList());
     p.Jump("N09");
@@ -165,7 +165,7 @@ void TestView01::emptyViewKeepsTheSelectorsWorking()
 
 void TestView01::columnJumpsAndHide()
 {
-    Program p;
+    ListView p;
     p.Status(QStringLiteral("就業中"));
     p.Jump("N02");
     QCOMPARE(FormView01->SelectedField(), QStringLiteral("苗字"));
@@ -193,7 +193,7 @@ void TestView01::columnJumpsAndHide()
 
 void TestView01::departmentsFollowTheMasterForm()
 {
-    Program p;
+    ListView p;
     QCOMPARE(FormView01->ComBoxSection->count(), 2);
     QCOMPARE(p.Text("ComBoxSection"), QStringLiteral("所属部署・部門"));
     FormView01->Close();
@@ -205,7 +205,7 @@ void TestView01::departmentsFollowTheMasterForm()
 
 void TestView01::colours()
 {
-    Program p;
+    ListView p;
     const QColor grey(221, 221, 221);
     QCOMPARE(FormView01->DBGrid1->palette().color(QPalette::Base), grey);
     QCOMPARE(FormView01->DBGrid1->horizontalHeader()->palette().color(QPalette::ButtonText), QColor(Qt::blue));

@@ -30,7 +30,7 @@ void typeText(QWidget *w, const QString &text)
 }
 
 // A connected program with three master rows, and controls of our own on DataSource1.
-struct Bench {
+struct BoundEdits {
     TestApp app;
     std::unique_ptr<QWidget> host;
     ui::TDBEdit *name = nullptr;
@@ -39,7 +39,7 @@ struct Bench {
     ui::TDBRadioGroup *status = nullptr;
     db::TTable *t = nullptr;
 
-    explicit Bench(bool withStaff = true)
+    explicit BoundEdits(bool withStaff = true)
     {
         if (withStaff) {
             QList<seed::Employee> staff = seed::Numbered(3);
@@ -78,7 +78,7 @@ class TestDBEdit : public QObject {
 private slots:
     void followsTheTable()
     {
-        Bench b;
+        BoundEdits b;
         QCOMPARE(b.name->text(), QStringLiteral("青木"));
         QCOMPARE(b.wage->text(), QStringLiteral("1000"));
         b.t->Next();
@@ -115,7 +115,7 @@ private slots:
     void typingEditsAndCommitReachesTheField()
     {
         QFETCH(QString, commit);
-        Bench b;
+        BoundEdits b;
         b.host->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(b.host.get()));
         b.name->setFocus();
@@ -141,7 +141,7 @@ private slots:
 
     void refusedTextStaysAndStopsThePost()
     {
-        Bench b;
+        BoundEdits b;
         b.wage->selectAll();
         typeText(b.wage, QStringLiteral("abc"));
         QVERIFY(!ui::PostRecord(DataModule1->DataSource1));
@@ -160,7 +160,7 @@ private slots:
 
     void typingIntoAnEmptyTableStartsARowAndAnInsertStays()
     {
-        Bench b(false);
+        BoundEdits b(false);
         QCOMPARE(b.t->RecordCount(), 0);
         typeText(b.name, QStringLiteral("新"));
         QCOMPARE(b.t->GetState(), State::Insert);
@@ -175,7 +175,7 @@ private slots:
 
     void readOnlyAndTypingLimit()
     {
-        Bench b;
+        BoundEdits b;
         typeText(b.id, QStringLiteral("X"));
         QCOMPARE(b.id->text(), QStringLiteral("A000001"));
         QCOMPARE(b.t->GetState(), State::Browse);
@@ -191,7 +191,7 @@ private slots:
 
     void radioGroupShowsWithoutClicks()
     {
-        Bench b;
+        BoundEdits b;
         QSignalSpy clicks(b.status, &ui::TDBRadioGroup::clicked);
         QCOMPARE(b.status->ItemIndex(), 0);
         b.t->Next();
@@ -213,7 +213,7 @@ private slots:
     void radioGroupClicksWrite()
     {
         QFETCH(bool, byUser);
-        Bench b;
+        BoundEdits b;
         QSignalSpy clicks(b.status, &ui::TDBRadioGroup::clicked);
         if (byUser)
             b.status->Button(1)->click();
@@ -234,7 +234,7 @@ private slots:
 
     void quietWalkShowsOnlyWhereItEnds()
     {
-        Bench b;
+        BoundEdits b;
         int repaints = 0;
         connect(b.name, &QLineEdit::textChanged, b.name, [&] { ++repaints; });
         {
@@ -260,7 +260,7 @@ private slots:
 
     void unfilteredCountAndChangedRow()
     {
-        Bench b;
+        BoundEdits b;
         b.t->SetFilter(QStringLiteral("就業状態"), QStringLiteral("退社済"));
         b.t->SetFiltered(true);
         QCOMPARE(b.t->RecordCount(), 1);

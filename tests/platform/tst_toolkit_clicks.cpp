@@ -20,8 +20,8 @@ namespace {
 
 // A window with a menu bar (a heading, a sub-heading and their items), a
 // pop-up menu, buttons, a combo and edits.
-struct Window {
-    Window()
+struct ClickWindow {
+    ClickWindow()
     {
         w = std::make_unique<QWidget>();
         w->setObjectName(QStringLiteral("FormTest"));
@@ -102,7 +102,7 @@ private slots:
     void menuItemsAreReachedThroughTheirMenus()
     {
         TestFolder folder;
-        Window win;
+        ClickWindow win;
         TRIGGER(win.w.get(), QStringLiteral("N2"));
         TRIGGER(win.w.get(), QStringLiteral("N7"));
         QCOMPARE(win.subOpened, 1);
@@ -114,7 +114,7 @@ private slots:
     void buttonsEditsAndCombosAreUsedAsAUserDoes()
     {
         TestFolder folder;
-        Window win;
+        ClickWindow win;
         auto *edit1 = win.w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
         TYPE_AND_LEAVE(win.w.get(), QStringLiteral("Edit1"), QStringLiteral("ab山田"));
         QCOMPARE(edit1->text(), QStringLiteral("ab山田"));
@@ -166,7 +166,7 @@ private slots:
     {
         QFETCH(std::function<bool(QWidget *)>, use);
         TestFolder folder;
-        Window win;
+        ClickWindow win;
         QEXPECT_FAIL("", "the user cannot do this: the helper fails the test", Continue);
         const bool done = use(win.w.get());
         QVERIFY(!done);

@@ -65,7 +65,7 @@ inline QList<seed::Employee> numbered(int count, int from = 1)
 }
 
 // The printing wizard as the lists see it.
-class Wizard : public TScheduleListChoice {
+class ListChoice : public TScheduleListChoice {
 public:
     QString item = QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷");
     QString values[6];
@@ -97,7 +97,7 @@ public:
 // to a PDF file or recorded.
 struct ListPrint {
     TestApp app;
-    Wizard wizard;
+    ListChoice wizard;
     QTemporaryDir dir;
     QString pdf;
 

@@ -23,7 +23,7 @@ struct Run {
 
 struct Lists {
     TestApp app;
-    fixture::Wizard wizard;
+    fixture::ListChoice wizard;
     std::unique_ptr<TQRListFormScheB4> list;
 
     explicit Lists(const QList<Employee> &staff)
@@ -241,7 +241,7 @@ private slots:
     {
         Lists t(staffOf({"A000001", "A000002", "A000003"}));
         t.wizard.count(1);
-        struct Breaking : fixture::Wizard {
+        struct Breaking : fixture::ListChoice {
             bool armed = true;
             QString TargetValue(qint8 type) const override
             {
@@ -251,7 +251,7 @@ private slots:
                     m->Edit();
                     m->FieldByName(field::ManageId).SetAsString(QStringLiteral("A000002"));
                 }
-                return fixture::Wizard::TargetValue(type);
+                return fixture::ListChoice::TargetValue(type);
             }
         } breaking;
         breaking.TargetType = 1;

@@ -43,13 +43,13 @@ QList<Employee> staff()
     return s;
 }
 
-struct Wizard {
+struct ListWizard {
     TestApp app;
     TFormPrint2 *w = nullptr;
     QTemporaryDir dir;
     QString pdf;
 
-    explicit Wizard(const QList<Employee> &employees = staff())
+    explicit ListWizard(const QList<Employee> &employees = staff())
     {
         app.WriteFile(QStringLiteral("kovsystem01.kov"), ui::ToCp932(QStringLiteral("営業部,総務部,")));
         app.Start();
@@ -58,7 +58,7 @@ struct Wizard {
         pdf = dir.filePath(QStringLiteral("list.pdf"));
         w = FormPrint2;
     }
-    ~Wizard() { report::SetPdfOutput(nullptr); }
+    ~ListWizard() { report::SetPdfOutput(nullptr); }
     // The main menu's command.
     void open()
     {
@@ -107,7 +107,7 @@ class TestScheduleWizard : public QObject {
 private slots:
     void openAndClose()
     {
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         QVERIFY(!MainWindow()->isVisible());
@@ -155,7 +155,7 @@ private slots:
     {
         QFETCH(QString, target);
         QFETCH(int, row);
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(target);
@@ -183,7 +183,7 @@ private slots:
 
     void decideRefusals()
     {
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         // A typed text while nothing is picked: nothing happens.
@@ -231,7 +231,7 @@ private slots:
         QFETCH(QString, value);
         QFETCH(qint8, type);
         QFETCH(quint32, count);
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(target);
@@ -259,7 +259,7 @@ private slots:
 
     void emptyCodeIsRefused()
     {
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(QStringLiteral("店舗コード指定"));
@@ -283,7 +283,7 @@ private slots:
 
     void kindAndPaper()
     {
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(kAll);
@@ -316,7 +316,7 @@ private slots:
     // The printer first, then the print; the window is made once.
     void printNeedsThePrinter()
     {
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(kAll);
@@ -362,7 +362,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, paper);
         QFETCH(int, pages);
-        Wizard t(fixture::numbered(12));
+        ListWizard t(fixture::numbered(12));
         t.readyToPrint(qPrintable(kind), qPrintable(paper));
         auto created = [&] {
             return paper == QLatin1String("SpeedBtnA42")   ? t.w->ScheA42Created
@@ -400,7 +400,7 @@ private slots:
     {
         QList<Employee> s = fixture::numbered(5);
         s[2].lost = {seed::Row::Hours};
-        Wizard t(s);
+        ListWizard t(s);
         t.readyToPrint("SpeedBtnDetail", "SpeedBtnB4");
         QCOMPARE(t.lines().value(3), QStringLiteral("■ Total Data Count ⇒ 5 名"));
         for (int print = 1; print <= 2; ++print) {
@@ -420,7 +420,7 @@ private slots:
     // A department's list: one department's employees only.
     void printedDepartment()
     {
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(QStringLiteral("所属部門・部署指定"));
@@ -441,7 +441,7 @@ private slots:
     // list still ends, and the button prints again.
     void failedPrintIsShown()
     {
-        Wizard t;
+        ListWizard t;
         t.readyToPrint("SpeedBtnDetail", "SpeedBtnB4");
         DataModule1->kovsystemdb24->Close();
         t.printToPdf();
@@ -455,7 +455,7 @@ private slots:
     // change handler of the lists.
     void reset()
     {
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(QStringLiteral("従業員種別指定"));
@@ -492,7 +492,7 @@ private slots:
     // enabled, and its button comes with the focus.
     void reopenAfterCodeCount()
     {
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(QStringLiteral("従業員コード指定"));
@@ -513,7 +513,7 @@ private slots:
     // The banner: reveal, colours and flips; a choice of target stops it.
     void banner()
     {
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         const int sizes[] = {3, 5, 7, 10, 12, 14};
@@ -559,7 +559,7 @@ private slots:
     // A table that fails the count: the protection recovery, four tables closed.
     void countFailureRecovers()
     {
-        Wizard t;
+        ListWizard t;
         t.open();
         TFormPrint2 *w = t.w;
         t.decide(QStringLiteral("従業員種別指定"));
@@ -581,7 +581,7 @@ private slots:
     // A table that cannot be walked when the wizard opens: the recovery.
     void showFailureRecovers()
     {
-        Wizard t;
+        ListWizard t;
         DataModule1->kovsystemdb25->Close();
         MainWindow()->Show();
         TRIGGER(MainWindow(), "N24");

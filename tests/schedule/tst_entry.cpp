@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, mt);
         // Today lies in the start month, so the weekends are marked automatically.
         const QDate first(period[0].toInt(), period[1].toInt(), 1);
-        Rig rig(first.addDays(9));
+        ScheduleProgram rig(first.addDays(9));
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(period);
         QCOMPARE(rig.app.ShownTexts(), QStringList());
@@ -141,7 +141,7 @@ private slots:
     // plain panels and asks for the weekends by hand.
     void otherMonthsAreMarkedByHand()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "5", "26", "2024", "6", "25"});
         QCOMPARE(rig.app.ShownTexts(), QStringList{kAskByHand});
@@ -152,7 +152,7 @@ private slots:
     // The rules of a day row as the user meets them.
     void dayRowRules()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "1", "2024", "4", "30"});
         rig.app.ClearShown();
@@ -193,7 +193,7 @@ private slots:
     // Typing is refused and the day keeps its band; the arrow keys pick.
     void keyGuard()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "1", "2024", "4", "30"});
         rig.app.ClearShown();
@@ -222,7 +222,7 @@ private slots:
     // write-back without a registration.
     void backResetsTheRows()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "21", "2024", "5", "20"});
         FormSchedule->CkBox(4)->setEnabled(false);  // locked by the company holiday form
@@ -261,7 +261,7 @@ private slots:
     // the preference off the processed list stays away.
     void closeBoxAfterARegistration()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "21", "2024", "5", "20"});
         TRIGGER(FormSchedule, "N_Off");
@@ -281,7 +281,7 @@ private slots:
 
     void weekendCommands()
     {
-        Rig rig(QDate(2024, 5, 10));
+        ScheduleProgram rig(QDate(2024, 5, 10));
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "5", "26", "2024", "6", "25"});
         FormSchedule->TimerEndWeekTimer();
@@ -309,7 +309,7 @@ private slots:
     // Auto marking of a period in another month keeps the marks it has.
     void autoMarkingKeepsMarksItCannotRedo()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "5", "26", "2024", "6", "25"});
         TRIGGER(FormSchedule, "N10");
@@ -341,7 +341,7 @@ private slots:
         QFETCH(QStringList, period);
         QFETCH(QList<int>, picks);
         QFETCH(int, sameAs);
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(period);
         TRIGGER(FormSchedule, "N10");
@@ -366,7 +366,7 @@ private slots:
     // keeps the marks, a period in another month forgets them.
     void pickedSundayAndLaterPeriods()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "5", "26", "2024", "6", "25"});
         TRIGGER(FormSchedule, "N10");
@@ -389,7 +389,7 @@ private slots:
 
     void checkCalendar()
     {
-        Rig rig(QDate(2024, 12, 10));
+        ScheduleProgram rig(QDate(2024, 12, 10));
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "12", "16", "2025", "1", "15"});
         TRIGGER(FormSchedule, "N10");
@@ -414,7 +414,7 @@ private slots:
     // the finish step answers busy until the form is left.
     void periodThatCannotBeLaidOut()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "21", "2024", "5", "20"});
         TRIGGER(FormSchedule, "N4");
@@ -438,7 +438,7 @@ private slots:
     // protection recovery to the main window.
     void tableFailureOnTheWayBack()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "21", "2024", "5", "20"});
         QVERIFY(QFile::remove(rig.app.FilePath(QStringLiteral("kovsystemdb22.db"))));
@@ -454,7 +454,7 @@ private slots:
 
     void windowAsDesigned()
     {
-        Rig rig;
+        ScheduleProgram rig;
         QCOMPARE(FormSchedule->Caption(), QStringLiteral("勤務スケジュール作成"));
         QCOMPARE(FormSchedule->PanelEscape->size(), QSize(986, 581));
         QCOMPARE(FormSchedule->GroupBoxMonth1->geometry(), QRect(8, 8, 969, 217));

@@ -65,9 +65,9 @@ const QString kSeparator = QStringLiteral("------------");
 // Patterns as "hh:mm-hh:mm".
 inline QStringList TwoPatterns() { return {QStringLiteral("08:00-17:00"), QStringLiteral("09:00-18:00")}; }
 
-class Rig {
+class ScheduleProgram {
 public:
-    explicit Rig(const QDate &today = TestApp::Today(), const QList<seed::Employee> &staff = Staff(),
+    explicit ScheduleProgram(const QDate &today = TestApp::Today(), const QList<seed::Employee> &staff = Staff(),
                  const QStringList &patterns = TwoPatterns())
     {
         core::SetToday(today);

@@ -28,7 +28,7 @@ inline QDate TestDay() { return QDate(2024, 4, 1); }
 // only read: the first row makes it, later rows of the same function get the
 // same one back. It ends when another test function asks for its own, when any
 // start folder is made (one runs at a time), or at the end of the run.
-//     Bench &b = RowsShare<Bench>([] { return std::make_unique<Bench>(); });
+//     Fixture &f = RowsShare<Fixture>([] { return std::make_unique<Fixture>(); });
 void ReleaseSharedRows();
 void KeepSharedRows(std::shared_ptr<void> fixture);
 bool SharedRowsHeld();
