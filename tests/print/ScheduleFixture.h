@@ -15,6 +15,11 @@
 #include "platform/report/Printer.h"
 #include "print/ScheduleList.h"
 #include "print/ScheduleListEngine.h"
+#include "print/repUnitScheA4.h"
+#include "print/repUnitScheA42.h"
+#include "print/repUnitScheB4.h"
+#include "print/repUnitScheB42.h"
+#include "print/repUnitScheB43.h"
 
 namespace fixture {
 
@@ -124,6 +129,29 @@ struct ListPrint {
         List list(nullptr, wizard);
         report::Recording rec;
         list.QuickRepSche.PrintTo(rec);
+        return rec;
+    }
+    // The list of the form named ("B4", "A4", "B42", "A42", "B43"), recorded
+    // and printed to the PDF file.
+    report::Recording printForm(const QString &form)
+    {
+        if (form == QLatin1String("B4"))
+            return both<TQRListFormScheB4>();
+        if (form == QLatin1String("A4"))
+            return both<TQRListFormScheA4>();
+        if (form == QLatin1String("B42"))
+            return both<TQRListFormScheB42>();
+        if (form == QLatin1String("A42"))
+            return both<TQRListFormScheA42>();
+        return both<TQRListFormScheB43>();
+    }
+
+private:
+    template <typename List>
+    report::Recording both()
+    {
+        report::Recording rec = record<List>();
+        [&] { QVERIFY(print<List>()); }();
         return rec;
     }
 };

@@ -1,6 +1,6 @@
 // The B4, A4 and B4 simple attendance-mark lists printed through the schedule
-// list engine: employees a page, the summary's place, the legend and page
-// texts on every page, and the texts and marks of a band.
+// list engine: the texts and marks of a band, and the period in its cell
+// (their pages are counted with the time-band lists').
 #include <QtTest>
 
 #include "ScheduleFixture.h"
@@ -11,29 +11,9 @@
 
 namespace {
 
-const QString kLegend = QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公休日]， [× 休み]");
-
 using fixture::squeeze;
 
-// The list of the form named, recorded and printed to PDF.
-struct Printed : fixture::ListPrint {
-    using fixture::ListPrint::ListPrint;
-    template <typename List>
-    report::Recording both()
-    {
-        report::Recording rec = record<List>();
-        [&] { QVERIFY(print<List>()); }();
-        return rec;
-    }
-    report::Recording printForm(const QString &form)
-    {
-        if (form == QLatin1String("B42"))
-            return both<TQRListFormScheB42>();
-        if (form == QLatin1String("A42"))
-            return both<TQRListFormScheA42>();
-        return both<TQRListFormScheB43>();
-    }
-};
+using Printed = fixture::ListPrint;
 
 QString markOf(const QString &band)
 {
@@ -52,64 +32,6 @@ class TestMarkListPrint : public QObject {
 private slots:
     void init() { report::SetFixedNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30))); }
     void cleanup() { report::SetFixedNow(QDateTime()); }
-
-    void pages_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<int>("employees");
-        QTest::addColumn<QList<int>>("bandsPerPage");
-        QTest::newRow("B4, nobody") << "B42" << 0 << QList<int>{0};
-        QTest::newRow("B4, a full page") << "B42" << 10 << QList<int>{10};
-        QTest::newRow("B4, one more") << "B42" << 11 << QList<int>{10, 1};
-        QTest::newRow("B4, 300") << "B42" << 300 << QList<int>(30, 10);
-        QTest::newRow("A4, a full page") << "A42" << 11 << QList<int>{11};
-        QTest::newRow("A4, one more") << "A42" << 12 << QList<int>{11, 1};
-        QTest::newRow("A4, 300") << "A42" << 300 << (QList<int>(27, 11) << 3);
-        QTest::newRow("B4 simple, nobody") << "B43" << 0 << QList<int>{0};
-        // Fourteen fill the page; the summary misses its room by 0.03 mm and
-        // goes alone to page 2, under the page header.
-        QTest::newRow("B4 simple, fourteen") << "B43" << 14 << QList<int>{14, 0};
-        QTest::newRow("B4 simple, one more") << "B43" << 15 << QList<int>{14, 1};
-        QTest::newRow("B4 simple, 300") << "B43" << 300 << (QList<int>(21, 14) << 6);
-    }
-    void pages()
-    {
-        QFETCH(QString, form);
-        QFETCH(int, employees);
-        QFETCH(QList<int>, bandsPerPage);
-        Printed p(fixture::numbered(employees));
-        const report::Recording rec = p.printForm(form);
-        const int pages = bandsPerPage.size();
-        QCOMPARE(PdfPageCount(p.pdf), pages);
-        QCOMPARE(PdfPageSizeMm(p.pdf), form == QLatin1String("A42") ? QSize(297, 210) : QSize(354, 250));
-        QCOMPARE(rec.pages.size(), pages);
-        int first = 1;
-        for (int page = 1; page <= pages; ++page) {
-            const report::Recording::Page &r = rec.pages[page - 1];
-            QCOMPARE(r.FindAll(QStringLiteral("day1")).size(), bandsPerPage[page - 1]);
-            QCOMPARE(r.FindAll(QStringLiteral("QRLblRecordCnt")).size(), page == pages ? 1 : 0);
-            QVERIFY(r.Texts().contains(kLegend));
-            if (page > 2 && page < pages) {
-                first += bandsPerPage[page - 1];
-                continue;
-            }
-            // On paper: the header, the page texts and the page's employees.
-            const QString text = squeeze(PdfText(p.pdf, page));
-            QVERIFY(text.contains(squeeze(kLegend)));
-            QVERIFY(text.contains(squeeze(QStringLiteral("Print Target ⇒ ｽｹｼﾞｭｰﾙ全件印刷：就業中全件"))));
-            QVERIFY(text.contains(QStringLiteral("【勤務スケジュール一覧リスト】")));
-            QVERIFY(text.contains(QStringLiteral("print_2026/05/07")));
-            QVERIFY(text.contains(QStringLiteral("KOVPrintSystem")));
-            QVERIFY2(text.contains(QStringLiteral("P-%1").arg(page)), qPrintable(text.right(200)));
-            const int bands = bandsPerPage[page - 1];
-            for (int i : {first, first + bands - 1})
-                if (bands > 0)
-                    QVERIFY(text.contains(QStringLiteral("社員%1").arg(i)));
-            QVERIFY(!text.contains(QStringLiteral("社員%1").arg(first + bands) + QStringLiteral("2026")));
-            QCOMPARE(text.contains(squeeze(QStringLiteral("□ Total Data Count ⇒ %1").arg(employees))), page == pages);
-            first += bands;
-        }
-    }
 
     // Every text of a band: a February of 28 days leaves slots 29 to 31 spare.
     void bandTexts_data()

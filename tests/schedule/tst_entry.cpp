@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "core/UnitDataModule.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/Memo.h"
 #include "schedule/UnitEndList.h"
 #include "day_ranges.h"
+#include "period_layouts.h"
 #include "tst_schedule_fixture.h"
 
 using namespace fixture;
@@ -59,43 +61,21 @@ QList<quint32> allColours()
 class TestEntry : public QObject {
     Q_OBJECT
 private slots:
-    void layoutOfPeriods_data()
-    {
-        QTest::addColumn<QStringList>("period");
-        QTest::addColumn<QString>("startRows");
-        QTest::addColumn<QString>("startPanels");
-        QTest::addColumn<QString>("endRows");
-        QTest::addColumn<QString>("endPanels");
-        QTest::addColumn<QString>("caption1");
-        QTest::addColumn<QString>("caption2");
-        QTest::addColumn<QString>("mt");  // StringGridMT column 0
-        QTest::newRow("1 - 31 May") << QStringList{"2024", "5", "1", "2024", "5", "31"} << "1-31" << "1-31" << ""
-                                    << "1-31" << "2024年度⇒ 5月 [勤務開始～終了]" << "" << "1-31";
-        QTest::newRow("10 - 20 June") << QStringList{"2024", "6", "10", "2024", "6", "20"} << "10-20" << "1-30" << ""
-                                      << "1-30" << "2024年度⇒ 6月 [勤務開始～終了]" << "" << "space*9,10-20,space*11";
-        QTest::newRow("26 May - 25 June") << QStringList{"2024", "5", "26", "2024", "6", "25"} << "26-31" << "1-31"
-                                          << "1-25" << "1-30" << "2024年度⇒ 5月 [勤務開始]" << "2024年度⇒ 6月 [勤務終了]"
-                                          << "26-31,1-25";
-        QTest::newRow("28 Feb - 27 Mar, common year") << QStringList{"2025", "2", "28", "2025", "3", "27"} << "28"
-                                                      << "1-28" << "1-27" << "1-31" << "2025年度⇒ 2月 [勤務開始]"
-                                                      << "2025年度⇒ 3月 [勤務終了]" << "28,1-27,space*3";
-        QTest::newRow("28 Feb - 27 Mar, leap year") << QStringList{"2024", "2", "28", "2024", "3", "27"} << "28-29"
-                                                    << "1-29" << "1-27" << "1-31" << "2024年度⇒ 2月 [勤務開始]"
-                                                    << "2024年度⇒ 3月 [勤務終了]" << "28-29,1-27,space*2";
-        QTest::newRow("16 Dec - 15 Jan") << QStringList{"2024", "12", "16", "2025", "1", "15"} << "16-31" << "1-31"
-                                         << "1-15" << "1-31" << "2024年度⇒ 12月 [勤務開始]" << "2025年度⇒ 1月 [勤務終了]"
-                                         << "16-31,1-15";
-    }
+    void layoutOfPeriods_data() { periodlayouts::AddRows(); }
     void layoutOfPeriods()
     {
-        QFETCH(QStringList, period);
+        QFETCH(QString, p);
         QFETCH(QString, startRows);
         QFETCH(QString, startPanels);
         QFETCH(QString, endRows);
         QFETCH(QString, endPanels);
         QFETCH(QString, caption1);
         QFETCH(QString, caption2);
-        QFETCH(QString, mt);
+        QFETCH(QString, periodSlots);
+        QFETCH(bool, goOpens);
+        if (!goOpens)
+            QSKIP("the period checks refuse it at Go: its layout is the rule's alone");
+        const QStringList period = p.split(QRegularExpression(QStringLiteral("[/~]")));
         // Today lies in the start month, so the weekends are marked automatically.
         const QDate first(period[0].toInt(), period[1].toInt(), 1);
         ScheduleProgram rig(first.addDays(9));
@@ -124,7 +104,7 @@ private slots:
         }
         QCOMPARE(column0(FormData->StringGridMf), mf);
         QCOMPARE(column0(FormData->StringGridMe), me);
-        QCOMPARE(column0(FormData->StringGridMT), dayranges::Expand(mt));
+        QCOMPARE(column0(FormData->StringGridMT), dayranges::Expand(periodSlots));
         for (int c = 1; c < 4; ++c)
             QCOMPARE(FormData->StringGridMT->Cells(c, 0), QString());
         QCOMPARE(FormData->StringGridTime->RowCount(), 1);
