@@ -79,11 +79,12 @@ struct Program {
 
     void OpenTool()
     {
-        MainState->Item(QStringLiteral("N44"))->trigger();
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), "N44");
         QVERIFY(FormBackUp->isVisible());
         app.ClearShown();
     }
-    void Click(const char *button) { FormBackUp->findChild<QPushButton *>(QString::fromLatin1(button))->click(); }
+    void Click(const char *button) { ClickButton(FormBackUp, QString::fromLatin1(button), __FILE__, __LINE__); }
     bool Ended() const { return ended->count() == 1; }
     QList<bool> ButtonsEnabled() const
     {

@@ -125,7 +125,7 @@ private slots:
         clickButton(f, "BitBtnIdTail");
         mt::type(f->DBEditName1, QStringLiteral("山田"));
         mt::type(f->DBEditName2, QStringLiteral("太郎"));
-        f->DBRadioGroup1->Button(0)->click();
+        CLICK(f, f->DBRadioGroup1->Button(0)->objectName());
         // Deleted by hand while the program runs.
         const QString gone = b.file(QStringLiteral("kovsystemdb01"));
         QVERIFY(QFile::remove(gone));

@@ -49,7 +49,8 @@ struct HistoryProgram {
 
     void Open(const char *item)
     {
-        MainState->Item(QString::fromLatin1(item))->trigger();
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), item);
         QVERIFY(FormUser->isVisible());
     }
     template <typename T>
@@ -63,7 +64,7 @@ struct HistoryProgram {
     void Choose(const QString &item) { ClickRadioItem(FormUser->RadioGroup1, item); }
     void Pick(const char *combo, const QString &item) { PickItem(Child<QComboBox>(combo), item); }
     void Type(const char *edit, const QString &text) { QTest::keyClicks(Child<QLineEdit>(edit), text); }
-    void Click(const char *button) { Child<QPushButton>(button)->click(); }
+    void Click(const char *button) { ClickButton(FormUser, QString::fromLatin1(button), __FILE__, __LINE__); }
     QStringList Memo() const { return FormUser->Memo1->toPlainText().split(QLatin1Char('\n')); }
     int GridRows() const { return FormUser->DBGrid1->model()->rowCount(); }
     int FileRecords() const
@@ -317,7 +318,9 @@ void TestHistoryWindow::maintenanceRefusals()
     {
         HistoryProgram p(3);
         p.Open("N42");
-        p.Click("SpeedBtnDelete");
+        // The button shows once a group is chosen: without one, its refusal
+        // is the command's own guard, reached by pressing it from code.
+        p.Child<QPushButton>("SpeedBtnDelete")->click();
         QCOMPARE(p.app.ShownTexts(), QStringList{QStringLiteral("▼ 削除対象データ・グループを選択してください．．．")});
         p.app.ClearShown();
         p.Choose(QStringLiteral("全件指定"));

@@ -364,7 +364,8 @@ private slots:
         app_->Start();
         for (QAction *a : FormMain->SearchPopupItems())
             QVERIFY(!a->isEnabled());
-        FormMain->Item(QStringLiteral("NReset"))->trigger();
+        FormMain->Show();
+        TRIGGER(FormMain, "NReset");
         for (QAction *a : FormMain->SearchPopupItems())
             QVERIFY(a->isEnabled());
         for (QAction *h : FormMain->Headings())
@@ -417,7 +418,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, type);
         QFETCH(bool, ticks);
-        FormMain->Item(item)->trigger();
+        TRIGGER(FormMain, item);
         QCOMPARE(app_->ShownTexts(), QStringList{TFormMain::InformationText(item)});
         QCOMPARE(int(ui::Dialogs::Instance().Shown().first().type), type);
         QCOMPARE(FormMain->Item(item)->isChecked(), ticks);

@@ -264,13 +264,14 @@ private slots:
         FormLog->AddLine(QStringLiteral("【所属部門（部署）削除】 総務"));
         QCOMPARE(FormLog->Lines(), (QStringList{"【所属部門（部署）登録】 総務", "【所属部門（部署）削除】 総務"}));
 
+        FormLog->Show();
         QTextCursor cursor = FormLog->RichEdit1->textCursor();
         cursor.setPosition(0);
         cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 12);
         FormLog->RichEdit1->setTextCursor(cursor);
-        FormLog->Ncopy->trigger();
+        TRIGGER(FormLog, "Ncopy");
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("【所属部門（部署）登録】"));
-        FormLog->Ncut->trigger();  // read-only: nothing is removed
+        TRIGGER(FormLog, "Ncut");  // read-only: nothing is removed
         QCOMPARE(FormLog->Lines().size(), 2);
     }
 

@@ -51,7 +51,7 @@ Editor openEditor(const QString &name)
 {
     Editor e = editor(name);
     MainWindow()->Show();
-    MainState->Item(QString::fromLatin1(e.openItem))->trigger();
+    TriggerAction(MainWindow(), QString::fromLatin1(e.openItem), __FILE__, __LINE__);
     QApplication::setActiveWindow(e.form);
     return e;
 }

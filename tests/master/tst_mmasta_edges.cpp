@@ -121,11 +121,11 @@ private slots:
         // 全件表示 and the release switch back from a narrowed view.
         const bool fromNarrowed = command == QLatin1String("Ndefault") || command == QLatin1String("N15");
         if (fromNarrowed)
-            f->NworkOn->trigger();
+            TRIGGER(f, "NworkOn");
         const bool filtered = master()->Filtered();
         const QString id = field(QStringLiteral("管理ID"));
         if (statusClick)
-            f->DBRadioGroup1->Button(1)->click();
+            CLICK(f, f->DBRadioGroup1->Button(1)->objectName());
         else {
             f->DBEditKana->setFocus();
             f->DBEditKana->selectAll();
@@ -133,7 +133,7 @@ private slots:
         }
         b.clearShown();
 
-        action->trigger();
+        TRIGGER(f, command);
 
         QCOMPARE(b.shown(), QStringList{kEditMode});
         QCOMPARE(master()->Filtered(), filtered);
@@ -172,7 +172,7 @@ private slots:
         MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
-        f->NworkOff->trigger();
+        TRIGGER(f, "NworkOff");
         QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 0"));
         const auto before = masterFile(b);
         const int logLines = FormLog->Lines().size();
@@ -184,7 +184,7 @@ private slots:
         } else if (command == QLatin1String("EditRec")) {
             click(f->SpeedBtnEditRec);
         } else if (command == QLatin1String("clear")) {
-            f->N24->trigger();
+            TRIGGER(f, "N24");
         } else if (command == QLatin1String("phone")) {
             QTest::mouseClick(f->BitBtnSupprt, Qt::LeftButton);
             QVERIFY(FormSupport->isVisible());
@@ -196,7 +196,7 @@ private slots:
         } else if (command == QLatin1String("sex")) {
             choose(f->ComboBoxSex, QStringLiteral("男♂"));
         } else if (command == QLatin1String("status")) {
-            f->DBRadioGroup1->Button(1)->click();
+            CLICK(f, f->DBRadioGroup1->Button(1)->objectName());
             QCOMPARE(f->DBRadioGroup1->ItemIndex(), -1);
         } else if (command == QLatin1String("date")) {
             QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
@@ -215,7 +215,7 @@ private slots:
 
         // The whole master comes back without a word.
         b.clearShown();
-        f->Ndefault->trigger();
+        TRIGGER(f, "Ndefault");
         QCOMPARE(b.shown(), QStringList());
         QVERIFY(!master()->Filtered());
         QVERIFY(f->Ndefault->isChecked() && !f->NworkOff->isChecked());
@@ -245,11 +245,11 @@ private slots:
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         if (view == QLatin1String("employed")) {
-            f->NworkOn->trigger();
-            f->DBRadioGroup1->Button(1)->click();
+            TRIGGER(f, "NworkOn");
+            CLICK(f, f->DBRadioGroup1->Button(1)->objectName());
         } else {
             ui::Dialogs::Instance().QueueInput(QStringLiteral("佐藤"));
-            f->N2->trigger();
+            TRIGGER(f, "N2");
             QCOMPARE(field(QStringLiteral("管理ID")), id);
             f->DBEditName1->setFocus();
             f->DBEditName1->selectAll();
@@ -361,7 +361,7 @@ private slots:
         CommitText(f->DBEditName1, surname);
         f->DBEditName2->setFocus();
         CommitText(f->DBEditName2, given);
-        f->DBRadioGroup1->Button(0)->click();
+        CLICK(f, f->DBRadioGroup1->Button(0)->objectName());
         b.clearShown();
 
         click(f->SpeedBtnNewRec);

@@ -360,7 +360,7 @@ private slots:
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
         report::SetPdfOutput(pdf.toLocal8Bit().constData());
-        emit f->SpeedBtnSmasta->clicked();
+        CLICK(f, "SpeedBtnSmasta");
         report::SetPdfOutput(nullptr);
         QVERIFY(b.shown().isEmpty());
         QVERIFY(f->ReportCreatedFlag());

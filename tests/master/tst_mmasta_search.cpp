@@ -163,7 +163,7 @@ private slots:
         queue(surname);
         if (!given.isNull())
             queue(given);
-        emit f->SpeedBtnSearch->clicked();  // the same command as 姓名検索
+        CLICK(f, "SpeedBtnSearch");  // the same command as 姓名検索
         QCOMPARE(b_->shown(), messages);
         QCOMPARE(master()->Filtered(), !found.isEmpty());
         QCOMPARE(f->Caption(), found.isEmpty() ? kTitle : kActive);
@@ -255,7 +255,7 @@ private slots:
         for (const QString &id : {QStringLiteral("KA000002"), QStringLiteral("NA000005")}) {
             queue(id);
             TRIGGER(f, "ID1");
-            f->DBRadioGroup1->Button(0)->click();
+            CLICK(f, f->DBRadioGroup1->Button(0)->objectName());
             CLICK(f, "SpeedBtnEditRec");
         }
         TRIGGER(f, "Ndefault");

@@ -46,17 +46,15 @@ struct RosterWizard {
         app.Start();
         app.Connect();
         app.Seed(employees(rows));
-        MainState->Item(QStringLiteral("NMprintCrl"))->trigger();
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), "NMprintCrl");
         w = FormPrint;
         app.ClearShown();
     }
     void target(const QString &item)
     {
-        const int i = w->ComboBoxTarget->findText(item);
-        QVERIFY(i >= 0);
-        w->ComboBoxTarget->setCurrentIndex(i);
-        emit w->ComboBoxTarget->activated(i);
-        w->SpeedBtnDecide->click();
+        PICK(w, "ComboBoxTarget", item);
+        CLICK(w, "SpeedBtnDecide");
     }
     void typeValue(QComboBox *combo, const QString &text) { CommitText(combo->lineEdit(), text); }
     QStringList shown() const { return app.ShownTexts(); }
@@ -125,15 +123,14 @@ private slots:
         TFormPrint *w = t.w;
         t.typeValue(w->ComboBoxTarget, QStringLiteral("全部"));
         QVERIFY(w->SpeedBtnDecide->isEnabled());
-        w->SpeedBtnDecide->click();
+        CLICK(w, "SpeedBtnDecide");
         QVERIFY(t.shown().isEmpty());
         QVERIFY(w->ComboBoxTarget->isEnabled());
 
-        w->ComboBoxTarget->setCurrentIndex(1);
-        emit w->ComboBoxTarget->activated(1);
+        PICK(w, "ComboBoxTarget", w->ComboBoxTarget->itemText(1));
         w->ComboBoxTarget->lineEdit()->selectAll();
         t.typeValue(w->ComboBoxTarget, QStringLiteral("全部"));
-        w->SpeedBtnDecide->click();
+        CLICK(w, "SpeedBtnDecide");
         QCOMPARE(t.shown(), QStringList{QStringLiteral("★ 選択した印刷項目は無効です．\r\n\r\n☆ リスト指定の項目厳守限定です．")});
         QCOMPARE(ui::Dialogs::Instance().Shown().last().type, ui::MsgType::Error);
         QVERIFY(w->ComboBoxTarget->isEnabled());
@@ -189,10 +186,10 @@ private slots:
             QVERIFY(!w->SpeedBtnSex->isEnabled());
             QPushButton *b = value == QStringLiteral("男性") ? w->SpedBtnSexMen : w->SpedBtnSexWom;
             QPushButton *other = b == w->SpedBtnSexMen ? w->SpedBtnSexWom : w->SpedBtnSexMen;
-            b->click();
+            CLICK(w, b->objectName());
             QCOMPARE(TFormPrint::CaptionColour(b), QColor(255, 255, 0));
             QCOMPARE(TFormPrint::CaptionColour(other), QColor(255, 255, 255));
-            w->SpeedBtnSex->click();
+            CLICK(w, "SpeedBtnSex");
             QVERIFY(!w->SpedBtnSexMen->isEnabled());
             QVERIFY(!w->SpedBtnSexWom->isEnabled());
         } else {
@@ -202,7 +199,7 @@ private slots:
             QVERIFY((kind ? w->ShapeStay1 : w->ShapeStay2)->isVisibleTo(w));
             QVERIFY(combo->isEnabled());
             t.typeValue(combo, value);
-            (kind ? w->SpeedBtnStay1 : w->SpeedBtnStay2)->click();
+            CLICK(w, kind ? "SpeedBtnStay1" : "SpeedBtnStay2");
             QVERIFY(!combo->isEnabled());
         }
         QCOMPARE(w->RecordCount, count);
@@ -241,7 +238,7 @@ private slots:
         w->ComboBoxStay1->lineEdit()->selectAll();
         QTest::keyClick(w->ComboBoxStay1->lineEdit(), Qt::Key_Backspace);
         QVERIFY(w->SpeedBtnStay1->isEnabled());
-        w->SpeedBtnStay1->click();
+        CLICK(w, "SpeedBtnStay1");
         QCOMPARE(t.shown(), QStringList{QStringLiteral("従業員種選択項目リストより選択してください．")});
         QCOMPARE(w->RecordCount, 0);
         QVERIFY(!w->PnlPrintKind->isVisibleTo(w));
@@ -255,12 +252,12 @@ private slots:
         RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         t.target(QStringLiteral("従業員全データ"));
-        w->SpeedBtnSimple->click();
+        CLICK(w, "SpeedBtnSimple");
         QVERIFY(w->PnlPrintPaper->isVisibleTo(w));
         QVERIFY(w->SpeedBtnA4->isEnabled());
         QVERIFY(!w->SpeedBtnB4->isEnabled());
         QVERIFY(!w->SpeedBtnSimple->isEnabled());
-        w->SpeedBtnA4->click();
+        CLICK(w, "SpeedBtnA4");
         QCOMPARE(int(w->PaperMode), 3);
         QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 0));
         QVERIFY(w->PnlPrinterSet->isVisibleTo(w) && w->PnlPrintOut->isVisibleTo(w) && w->PnlReset->isVisibleTo(w));
@@ -269,7 +266,7 @@ private slots:
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("a4.pdf"));
         report::SetPdfOutput(pdf.toLocal8Bit().constData());
-        w->SpedBtnPrintGo->click();
+        CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(t.shown(), QStringList{kNoPrinter});
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(!w->A4ListCreated);
@@ -277,31 +274,31 @@ private slots:
 
         // A cancelled setup leaves the printer not ready; a confirmed one makes it ready.
         ui::Dialogs::Instance().QueueAnswer(ui::mrCancel);
-        w->SpeedButton18->click();
+        CLICK(w, "SpeedButton18");
         QCOMPARE(int(MainState->PrinterReady), 0);
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
-        w->SpeedButton18->click();
+        CLICK(w, "SpeedButton18");
         QCOMPARE(int(MainState->PrinterReady), 1);
 
         t.app.ClearShown();
-        w->SpedBtnPrintGo->click();
+        CLICK(w, "SpedBtnPrintGo");
         QVERIFY(t.shown().isEmpty());
         QCOMPARE(PdfPageCount(pdf), 1);
         QVERIFY(w->A4ListCreated);
         TQRListFormmA4 *report = QRListFormmA4;
         QVERIFY(report);
         QVERIFY(QFile::remove(pdf));
-        w->SpedBtnPrintGo->click();
+        CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(QRListFormmA4, report);
         QCOMPARE(PdfPageCount(pdf), 1);
 
         // Another kind after the paper: the paper must be chosen again.
-        w->SpeedBtnDetail->click();
+        CLICK(w, "SpeedBtnDetail");
         QCOMPARE(int(w->PaperMode), 0);
         QVERIFY(w->PnlPrintOut->isVisibleTo(w));
         QVERIFY(!w->SpeedBtnA4->isEnabled());
         QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 255));
-        w->SpedBtnPrintGo->click();
+        CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(t.shown(), QStringList{kNoPaper});
         QCOMPARE(ui::Dialogs::Instance().Shown().last().type, ui::MsgType::Error);
         QVERIFY(!w->B4ListCreated);
@@ -313,11 +310,11 @@ private slots:
         RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         t.target(QStringLiteral("従業員全データ"));
-        w->SpeedBtnDetail->click();
-        w->SpeedBtnB4->click();
+        CLICK(w, "SpeedBtnDetail");
+        CLICK(w, "SpeedBtnB4");
         MainState->PrinterReady = 1;
         report::SetPdfOutput("/nonexistent-folder/x/b4.pdf");
-        w->SpedBtnPrintGo->click();
+        CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(t.shown(), QStringList{QStringLiteral(
                                 "▼ プリンタを開始できませんでした．．．\r\n\r\nプリンタの設定と接続を確認してください．")});
         QVERIFY(w->SpedBtnPrintGo->isEnabled());
@@ -329,11 +326,11 @@ private slots:
         RosterWizard t(kStaff);
         TFormPrint *w = t.w;
         t.target(QStringLiteral("性別データ"));
-        w->SpedBtnSexWom->click();
-        w->SpeedBtnSex->click();
-        w->SpeedBtnSimple->click();
-        w->SpeedBtnA4->click();
-        w->SpeedBtnReset->click();
+        CLICK(w, "SpedBtnSexWom");
+        CLICK(w, "SpeedBtnSex");
+        CLICK(w, "SpeedBtnSimple");
+        CLICK(w, "SpeedBtnA4");
+        CLICK(w, "SpeedBtnReset");
         QCOMPARE(w->RecordCount, 0);
         QCOMPARE(int(w->SexChoice), 0);
         QVERIFY(w->ComboBoxTarget->isEnabled());
@@ -378,8 +375,7 @@ private slots:
 
         // Choosing a target stops the chain.
         w->Timer1->SetEnabled(true);
-        w->ComboBoxTarget->setCurrentIndex(0);
-        emit w->ComboBoxTarget->activated(0);
+        PICK(w, "ComboBoxTarget", w->ComboBoxTarget->itemText(0));
         QVERIFY(!w->Timer1->Enabled());
         QVERIFY(w->RichEdit1->toPlainText().isEmpty());
         QCOMPARE(ui::TextColor(w->RichEdit1), QColor(247, 255, 247));
@@ -407,6 +403,8 @@ private slots:
         t.w->close();
         DataModule1->kovsystemdb01->Close();
         t.app.ClearShown();
+        // Through the menu the heading's own check would open the table
+        // again first: the window's failing show is reached by the command.
         MainState->Item(QStringLiteral("NMprintCrl"))->trigger();
         QCOMPARE(t.shown(), QStringList{DatabaseProtectionMessage()});
         QVERIFY(!t.w->isVisible());

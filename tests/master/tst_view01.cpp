@@ -40,7 +40,8 @@ struct ListView {
         app.WriteFile(QStringLiteral("kovsystem01.kov"), settings::Compose({QStringLiteral("営業"), QStringLiteral("総務")}));
         app.Start();
         app.Connect();
-        MainState->Item(QStringLiteral("NmastaView"))->trigger();
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), "NmastaView");
         app.ClearShown();
     }
 
@@ -60,7 +61,7 @@ struct ListView {
         edit->clear();
         CommitText(edit, text);
     }
-    void Jump(const char *item) { Child<QAction>(item)->trigger(); }
+    void Jump(const char *item) { TriggerAction(FormView01, QString::fromLatin1(item), __FILE__, __LINE__); }
     // The IDs the grid shows, in order.
     QStringList Shown() const
     {
@@ -185,7 +186,7 @@ void TestView01::columnJumpsAndHide()
     QCOMPARE(FormView01->RadioGroup1->ItemIndex(), -1);
     QCOMPARE(FormView01->ComBoxSection->count(), 0);
 
-    MainState->Item(QStringLiteral("NmastaView"))->trigger();
+    TRIGGER(MainWindow(), "NmastaView");
     QCOMPARE(p.Shown(), kAll);
     QCOMPARE(FormView01->SelectedField(), QStringLiteral("管理ID"));
     QCOMPARE(p.Text("ComboBoxSex"), QStringLiteral("性別"));
@@ -198,7 +199,7 @@ void TestView01::departmentsFollowTheMasterForm()
     QCOMPARE(p.Text("ComBoxSection"), QStringLiteral("所属部署・部門"));
     FormView01->Close();
     FormMmasta->ComBoxSection->addItem(QStringLiteral("経理"));
-    MainState->Item(QStringLiteral("NmastaView"))->trigger();
+    TRIGGER(MainWindow(), "NmastaView");
     QCOMPARE(FormView01->ComBoxSection->count(), 3);
     QCOMPARE(FormView01->ComBoxSection->itemText(2), QStringLiteral("経理"));
 }
@@ -230,7 +231,7 @@ void TestView01::colours()
 
     // Colours last until the program ends.
     FormView01->Close();
-    MainState->Item(QStringLiteral("NmastaView"))->trigger();
+    TRIGGER(MainWindow(), "NmastaView");
     QCOMPARE(FormView01->DBGrid1->palette().color(QPalette::Text), QColor(Qt::darkGreen));
 }
 

@@ -216,7 +216,7 @@ private slots:
         BoundEdits b;
         QSignalSpy clicks(b.status, &ui::TDBRadioGroup::clicked);
         if (byUser)
-            b.status->Button(1)->click();
+            ClickRadioItem(b.status, QStringLiteral("退社済"));
         else
             b.status->SetItemIndex(1);
         QCOMPARE(clicks.count(), 1);
@@ -226,7 +226,7 @@ private slots:
         QVERIFY(b.t->RowChanged());
         // The selected item again: no change, no click.
         if (byUser)
-            b.status->Button(1)->click();
+            ClickRadioItem(b.status, QStringLiteral("退社済"));
         else
             b.status->SetItemIndex(1);
         QCOMPARE(clicks.count(), 1);
