@@ -74,7 +74,14 @@ class TestChartWindows : public QObject {
     std::unique_ptr<TestApp> app_;
     QTemporaryDir out_;
 
-    void add(const seed::Employee &s) { app_->Seed({s}); }
+    // Employees are written together, as one commit, once the test has them all.
+    QList<seed::Employee> staff_;
+    void add(const seed::Employee &s) { staff_ << s; }
+    void seedStaff()
+    {
+        app_->Seed(staff_);
+        staff_.clear();
+    }
     // Someone who has left: the master holds a row, nobody is employed.
     void addLeaver(const QString &leaverId)
     {
@@ -130,6 +137,7 @@ private slots:
     void cleanup()
     {
         report::SetPdfOutput(nullptr);
+        staff_.clear();
         app_.reset();
     }
 
@@ -147,6 +155,7 @@ private slots:
         seed::Put(b.summary, field::MainEndHour, 6);
         add(b);
         addLeaver(id(3));
+        seedStaff();
 
         TRIGGER(MainWindow(), "Ngraph2");
         QVERIFY(FormTerm->isVisible());
@@ -185,6 +194,7 @@ private slots:
     {
         // Nobody employed: both views open empty.
         addLeaver(id(1));
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph2");
         QCOMPARE(FormTerm->Lines(), charts::TimeBandText(charts::MainTitle(), {}));
         TRIGGER(FormTerm, "Nback");
@@ -203,6 +213,7 @@ private slots:
         s.id = id(2);
         s.days = fixture::SlotDays({{3, 1}, {30, 1}});
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph2");
         QVERIFY(FormTerm->isVisible());
         QCOMPARE(app_->ShownTexts(), QStringList{kMismatch});
@@ -243,6 +254,7 @@ private slots:
         s.id = id(2);
         s.days = fixture::SlotDays({{3, 1}});
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph2");
         QVERIFY(FormEndList->isVisible());
         TRIGGER(FormTerm, "Nback");
@@ -315,6 +327,7 @@ private slots:
             s.given = QStringLiteral("社員%1号").arg(i);
             add(s);
         }
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph");
         // The unscheduled employee's period differs from the first one's.
         QCOMPARE(app_->ShownTexts(), QStringList{kMismatch});
@@ -376,6 +389,7 @@ private slots:
         seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph2");
         TRIGGER(FormTerm, "Nprint");
         QCOMPARE(app_->ShownTexts(), QStringList{kNotReady});
@@ -428,6 +442,7 @@ private slots:
         s.With(field::Kind, QStringLiteral("パート"));
         s.bands = fixture::SlotBands({{5, QStringLiteral("22:00 - 06:00")}});
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph2");
 
         // No work period: refused, nothing asked.
@@ -487,6 +502,7 @@ private slots:
         s.id = id(1);
         fixture::SetPeriod(s, QDate(2024, 12, 21), QDate(2025, 1, 20));
         add(s);
+        seedStaff();
         setPeriod(QStringLiteral("21"), QStringLiteral("20"));
         TRIGGER(MainWindow(), "Ngraph");
         ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
@@ -511,6 +527,7 @@ private slots:
         s.id = id(2);
         s.bands = fixture::SlotBands({{5, QStringLiteral("22:00 - 06:00")}, {6, QStringLiteral("09:30 - 18:15")}});
         add(s);
+        seedStaff();
         setPeriod(QStringLiteral("21"), QStringLiteral("20"));
         TRIGGER(MainWindow(), "Ngraph");
         ui::Dialogs::Instance().QueueAnswer(ui::mrYes);
@@ -577,6 +594,7 @@ private slots:
         QFETCH(bool, chart);
         MainState->CCalendar1->SetDate(QDate(2026, 12, 14));
         addLeaver(id(1));
+        seedStaff();
         openPicker(chart);
         auto title = [&] { return chart ? FormGraph->PanelMsg->Caption() : FormTerm->Lines().value(1); };
         CLICK(picker(chart), "CheckBox25");
@@ -599,6 +617,7 @@ private slots:
         seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);
+        seedStaff();
         openPicker(chart);
         TDayPickerWindow *p = picker(chart);
         QVERIFY(p->isVisible());
@@ -618,6 +637,7 @@ private slots:
         fixture::SetPeriod(s, QDate(2024, 4, 28), QDate(2024, 5, 3));
         s.bands = fixture::SlotBands({{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}});
         add(s);
+        seedStaff();
         setPeriod(QStringLiteral("0"), QStringLiteral("0"));
         TRIGGER(MainWindow(), "NscheGraph");
         QCOMPARE(app_->ShownTexts(), QStringList{kPeriodNotSet});
@@ -643,6 +663,7 @@ private slots:
         s.id = id(2);
         s.days = fixture::SlotDays({{4, 9}});
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "NscheGraph");
         QVERIFY(!FormTermDay->isVisible());
         QVERIFY(MainWindow()->isVisible());
@@ -654,6 +675,7 @@ private slots:
     void workPeriodWithoutStaff()
     {
         addLeaver(id(1));
+        seedStaff();
         setPeriod(QStringLiteral("21"), QStringLiteral("20"));
         MainState->TermTextActive = 1;
         TRIGGER(MainWindow(), "NscheGraph");
@@ -677,6 +699,7 @@ private slots:
         s.id = id(2);
         s.status = QStringLiteral("退社済");
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "NscheList");
         QVERIFY(FormScheView->isVisible());
         QVERIFY(MainState->Item(QStringLiteral("NscheList"))->isChecked());
@@ -727,6 +750,7 @@ private slots:
         s.id = id(5);
         s.status = QStringLiteral("退社済");
         add(s);
+        seedStaff();
         FormSection->ListBox1->SetItems({QStringLiteral("営業"), QStringLiteral("総務"), QStringLiteral("営業")});
 
         TRIGGER(MainWindow(), "Nkind");
@@ -767,6 +791,7 @@ private slots:
     void staffCountsWithoutStaff()
     {
         addLeaver(id(1));
+        seedStaff();
         TRIGGER(MainWindow(), "Nkind");
         QCOMPARE(FormGraph2->Series1->Count(), 9);
         QCOMPARE(FormGraph2->Chart1->Series(1)->Value(8), 0.0);

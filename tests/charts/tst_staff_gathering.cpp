@@ -22,7 +22,15 @@ class TestStaffGathering : public QObject {
     std::unique_ptr<ui::TStringGrid> graph_, day_, time_, week_;
 
     TStaffTables tables() const { return TStaffTables::Of(*dm_); }
-    void add(const seed::Employee &e) { seed::Write(seed::TablesOf(*dm_), {e}); }
+    // Employees are written together, as one commit, before the tables are read.
+    QList<seed::Employee> staff_;
+    void add(const seed::Employee &e) { staff_ << e; }
+    void seedStaff()
+    {
+        if (!staff_.isEmpty())
+            seed::Write(seed::TablesOf(*dm_), staff_);
+        staff_.clear();
+    }
 
     // A run as the time-band views make it: the graph row written for every
     // employed employee (g) and for every gathered one (n).
@@ -32,6 +40,7 @@ class TestStaffGathering : public QObject {
     };
     Run gather(int limit = 0, bool weeks = false)
     {
+        seedStaff();
         Run run;
         TGathering g;
         g.grids = {graph_.get(), day_.get(), time_.get()};
@@ -77,6 +86,7 @@ private slots:
         day_.reset();
         time_.reset();
         week_.reset();
+        staff_.clear();
         dm_.reset();
         tmp_.reset();
     }
@@ -270,6 +280,7 @@ private slots:
         spare.weeks = {{field::Week(2), QStringLiteral("-")}, {field::Week(3), QString()}};
         add(spare);
 
+        seedStaff();
         const QStringList lines = ScheduleListLines(tables());
         QCOMPARE(lines.size(), 9);
         QCOMPARE(lines[0], QStringLiteral("A000001　【 山田 太郎 】．．．[ 勤務期間 ] 2025年4月1日 ～ 2025年4月30日"));
@@ -311,6 +322,7 @@ private slots:
         s.id = QStringLiteral("A000001");
         s.status = QStringLiteral("退社済");
         add(s);
+        seedStaff();
         dm_->kovsystemdb01->SetFilter(QStringLiteral("管理ID"), QStringLiteral("A000001"));
         const QList<TStaffRecord> read = EmployedStaff(dm_->kovsystemdb01);
         QCOMPARE(read.size(), 1);

@@ -232,7 +232,11 @@ void Write(const Tables &t, const QList<Employee> &staff)
             t.history->Post();
         }
     }
-    t.master->Database()->CommitTogether(tables);
+    QList<db::TTable *> written;
+    for (db::TTable *table : tables)
+        if (table->UpdatesPending())
+            written << table;
+    t.master->Database()->CommitTogether(written);
     for (db::TTable *table : tables)
         table->First();
 }
