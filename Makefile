@@ -8,7 +8,7 @@ JOBS      ?= $(shell nproc)
 PACKAGES := cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libqt6sql6-sqlite \
             qt6-charts-dev libqt6opengl6-dev libjpeg-dev libsqlite3-dev \
             fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk poppler-utils \
-            xvfb x11-utils qt6-translations-l10n
+            xvfb x11-utils openbox xdotool qt6-translations-l10n
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 

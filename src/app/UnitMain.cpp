@@ -21,7 +21,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/Recovery.h"
-#include "core/Clock.h"
+#include "platform/ui/Clock.h"
 #include "core/UnitBackUp.h"
 #include "core/UnitBar.h"
 #include "search/UnitEditor.h"
@@ -179,7 +179,7 @@ TFormMain::TFormMain()
     ui::TForm::SetMainForm(this);
     MainState = this;
     // The start date: read once, so a run that passes midnight keeps it.
-    CCalendar1 = new ui::TCalendar(core::Today(), this);
+    CCalendar1 = new ui::TCalendar(ui::Today(), this);
     CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
     TimerDBcon = new ui::TTimer(this, 1000, false);
     TimerDBcon->setObjectName(QStringLiteral("TimerDBcon"));
@@ -1105,9 +1105,9 @@ void TFormMain::NDBStatusClick()
             const db::TQuietWalk quiet({m});
             for (m->First(); !m->Eof(); m->Next()) {
                 const QString s = m->FieldByName(field::Status).AsString();
-                if (s == QStringLiteral("退社済"))
+                if (s == status::Left)
                     ++left;
-                else if (s == QStringLiteral("就業中"))
+                else if (s == status::Employed)
                     ++employed;
                 ++all;
             }

@@ -1,8 +1,10 @@
 #include <QApplication>
+#include <QDir>
 
 #include "app/AppObjects.h"
 #include "app/UnitMain.h"
 #include "core/Recovery.h"
+#include "core/StartRecovery.h"
 
 int main(int argc, char *argv[])
 {
@@ -11,6 +13,8 @@ int main(int argc, char *argv[])
 
     int rc = 0;
     try {
+        // Before any window reads a settings file or opens a table.
+        core::FinishInterruptedFileWork(QDir::currentPath());
         CreateApplicationObjects();
         FormMain->Show();
         rc = app.exec();

@@ -14,20 +14,9 @@
 
 namespace charts {
 
-bool WorkPeriodSet(ui::MsgType refusal)
-{
-    if (FormSetDay->PanelSday->Caption() != QLatin1String("0") && FormSetDay->PanelEday->Caption() != QLatin1String("0"))
-        return true;
-    ui::MessageDlg(QStringLiteral("【初期設定必要】\r\n\r\n当該機能を実行するには，ｽｹｼﾞｭｰﾙ関連初期設定の「勤務開始・終了日設定」"
-                                  "項目で，スケジュール開始日・終了日の初期設定が必要です．\r\n\r\n初期設定完了後，再度実行"
-                                  "してください．\r\n\r\n機能起動拒否！"),
-                   refusal, ui::mbOK);
-    return false;
-}
-
 void OpenDayPicker(unsigned char &monthAsked, TDayPickerWindow *picker, ui::MsgType refusal)
 {
-    if (!WorkPeriodSet(refusal))
+    if (!FormSetDay->WorkPeriodSet(refusal))
         return;
     if (monthAsked == 0) {
         const int answer = ui::MessageDlg(QStringLiteral("■ スケジュール「開始月」と「終了月」が同一月ですか？\r\n\r\n□ 同一月なら "

@@ -50,8 +50,6 @@ void ShowGatheredView(ui::TForm *view, const QString &menuItem, const QStringLis
 // The period-setting check (its refusal shown as `refusal`), then, until the
 // question has been answered once, the same-month question; then the picker.
 void OpenDayPicker(unsigned char &monthAsked, TDayPickerWindow *picker, ui::MsgType refusal);
-// False (after the refusal box) while no work period is registered.
-bool WorkPeriodSet(ui::MsgType refusal);
 // The message of "開始・終了月確認ﾒｯｾｰｼﾞ有効".
 void AskMonthAgain(unsigned char &monthAsked);
 

@@ -47,13 +47,6 @@ TPickerLayout DayPickerLayout(bool sameMonth, int startDay, int endDay, int star
     return l;
 }
 
-int PanelDay(const QString &caption)
-{
-    bool ok = false;
-    const int day = caption.trimmed().toInt(&ok);
-    return ok ? day : 0;
-}
-
 TMonthDays PeriodMonthDays(int startYear, int startMonth, int endYear, int endMonth, const QDate &today)
 {
     TMonthDays m;

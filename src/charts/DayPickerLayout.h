@@ -26,9 +26,6 @@ struct TPickerLayout {
 // outside 1 .. 30 disables nothing. Days a month does not have are hidden.
 TPickerLayout DayPickerLayout(bool sameMonth, int startDay, int endDay, int startMonthDays, int endMonthDays);
 
-// A work-period panel's caption as a day; a caption that is no number is 0.
-int PanelDay(const QString &caption);
-
 // The lengths of the period's start and end month, from its years and months;
 // where they are not a date (no schedule yet), today's month and the next.
 struct TMonthDays {

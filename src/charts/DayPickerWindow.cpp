@@ -10,6 +10,7 @@
 #include "platform/ui/Calendar.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ResizeKit.h"
+#include "schedule/WorkSpan.h"
 
 namespace {
 
@@ -88,8 +89,10 @@ void TDayPickerWindow::FormShow()
     const charts::TKeptPeriod &p = Period();
     const charts::TMonthDays days =
         charts::PeriodMonthDays(p.StartYear, p.StartMonth, p.EndYear, p.EndMonth, MainState->CCalendar1->Date());
-    layout_ = charts::DayPickerLayout(SameMonth == 1, charts::PanelDay(FormSetDay->PanelSday->Caption()),
-                                      charts::PanelDay(FormSetDay->PanelEday->Caption()), days.start, days.end);
+    // A caption that is no number is day 0, which disables nothing.
+    layout_ = charts::DayPickerLayout(SameMonth == 1, sched::WholeNumber(FormSetDay->PanelSday->Caption()).value_or(0),
+                                      sched::WholeNumber(FormSetDay->PanelEday->Caption()).value_or(0), days.start,
+                                      days.end);
     applyBoxes(CheckBox, layout_.startMonth);
     applyBoxes(CkBox, layout_.endMonth);
     GroupBox2->setVisible(layout_.endGroupVisible);

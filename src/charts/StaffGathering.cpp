@@ -11,9 +11,6 @@ namespace charts {
 
 namespace {
 
-const QString kEmployed = QStringLiteral("就業中");
-const QString kLeft = QStringLiteral("退社済");
-
 constexpr int kSlots = 31;
 
 // A field's index, looked up once per run rather than once per row.
@@ -120,7 +117,7 @@ TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
     db::TQuietWalk quiet(used);
 
     db::TTable *m = tables.master;
-    m->SetFilter(field::Status, kEmployed);
+    m->SetFilter(field::Status, status::Employed);
     m->SetFiltered(true);
     TGatherResult result;
     result.employed = m->RecordCount();
@@ -147,7 +144,7 @@ TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
     const int sEndMinute = fieldIndex(s, field::MainEndMinute);
 
     for (m->First(); !m->Eof(); m->Next()) {
-        if (m->Fields(fStatus).AsString() != kEmployed)
+        if (m->Fields(fStatus).AsString() != status::Employed)
             continue;
         TStaffMember e;
         e.id = m->Fields(fId).AsString();
@@ -223,7 +220,7 @@ QStringList ScheduleListLines(const TStaffTables &tables)
     QStringList lines;
     lines.reserve(3 * m->RecordCount());
     for (m->First(); !m->Eof(); m->Next()) {
-        if (m->Fields(fStatus).AsString() == kLeft)
+        if (m->Fields(fStatus).AsString() == status::Left)
             continue;
         const QString id = m->Fields(fId).AsString();
         if (!findEmployee(s, id))
@@ -276,7 +273,7 @@ QList<TStaffRecord> EmployedStaff(db::TTable *master)
     master->SetActive(true);
     db::TQuietWalk quiet({master});
     master->SetFiltered(false);
-    master->SetFilter(field::Status, kEmployed);
+    master->SetFilter(field::Status, status::Employed);
     master->SetFiltered(true);
     QList<TStaffRecord> staff;
     for (master->First(); !master->Eof(); master->Next())

@@ -10,6 +10,7 @@
 #include "charts/UnitTerm.h"
 #include "charts/repUnitGraphT.h"
 #include "core/MainState.h"
+#include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
 
@@ -48,9 +49,7 @@ TTextViewWindow::TTextViewWindow(const QString &name, const QString &caption, co
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setFrameShape(QFrame::NoFrame);
     RichEdit1->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
-    QFont font(QStringLiteral("ＭＳ Ｐゴシック"));
-    font.setPixelSize(15);
-    RichEdit1->setFont(font);
+    RichEdit1->setFont(PaneFont());
     QPalette pal = RichEdit1->palette();
     pal.setColor(QPalette::Base, ground);
     pal.setColor(QPalette::Text, Qt::yellow);
@@ -58,6 +57,20 @@ TTextViewWindow::TTextViewWindow(const QString &name, const QString &caption, co
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { OpenPopup(true, RichEdit1->mapToGlobal(at)); });
+}
+
+QFont TTextViewWindow::PaneFont()
+{
+    // Fixed pitch, so that the marks of every line and the rulers above and
+    // below them stand in the same columns: a mark takes exactly the room of
+    // two half-width characters, a day number or "6h" of the rulers.
+    QFont font(report::GothicFixed());
+    const QStringList families = report::FamiliesOf(report::GothicFixed());
+    if (!families.isEmpty())
+        font.setFamilies(families + QStringList{report::GothicFixed()});
+    font.setFixedPitch(true);
+    font.setPixelSize(15);
+    return font;
 }
 
 void TTextViewWindow::FinishLayout()

@@ -3,6 +3,7 @@
 // ground, with a menu bar and a pop-up menu to select, copy, set up the
 // printer and print the lines on A4 landscape. The time-band text view and
 // the work-period view are built on it.
+#include <QFont>
 #include <QKeySequence>
 #include <QStringList>
 #include <functional>
@@ -22,6 +23,9 @@ public:
     QMenuBar *MainMenu1;
     QMenu *PopupMenu1;
     QPlainTextEdit *RichEdit1;
+
+    // The pane's face: yellow 15-pixel Gothic, in fixed pitch.
+    static QFont PaneFont();
 
     // The pane's text, replaced in one step.
     void SetLines(const QStringList &lines);

@@ -132,9 +132,12 @@ QString DayTitle(int year, int month, int day)
 
 QString TimeRuler()
 {
-    return QStringLiteral("0h") + QString(9, QLatin1Char('-')) + QStringLiteral("6h") + QString(9, QLatin1Char('-')) +
-           QStringLiteral("12h") + QString(8, QLatin1Char('-')) + QStringLiteral("18h") +
-           QString(10, QLatin1Char('-')) + QStringLiteral("24h") + QString(49, QLatin1Char('-')) +
+    // The views set their lines in a fixed-pitch face, where a mark takes two
+    // half-width characters: each label starts over the mark of its hour, the
+    // hour 24 after the "．" of the lines. The rule keeps its length.
+    return QStringLiteral("0h") + QString(10, QLatin1Char('-')) + QStringLiteral("6h") + QString(10, QLatin1Char('-')) +
+           QStringLiteral("12h") + QString(9, QLatin1Char('-')) + QStringLiteral("18h") +
+           QString(11, QLatin1Char('-')) + QStringLiteral("24h") + QString(45, QLatin1Char('-')) +
            QStringLiteral("⇒ Time Line");
 }
 

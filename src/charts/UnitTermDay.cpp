@@ -11,6 +11,7 @@
 #include "core/MainState.h"
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
+#include "master/UnitSetDay.h"
 
 TFormTermDay *FormTermDay = nullptr;
 
@@ -41,7 +42,7 @@ TFormTermDay::TFormTermDay()
 
 void TFormTermDay::GatherAndShow()
 {
-    if (!charts::WorkPeriodSet(ui::MsgType::Warning))
+    if (!FormSetDay->WorkPeriodSet(ui::MsgType::Warning))
         return;
     TFormData *d = FormData;
     charts::TGathering steps;

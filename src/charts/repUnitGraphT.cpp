@@ -43,7 +43,9 @@ report::Layout TQRListFormGraphT::Design()
     header.items << Label(QStringLiteral("QRLabelTitle"), 0, 0, TimeBandTitle())
                  << SysData(QStringLiteral("QRSysData1"), 0.79, 3.70, SysKind::DateTime, QStringLiteral("print_"));
     Band detail{BandKind::Detail, QStringLiteral("DetailBand1"), 3.70, {}};
-    detail.items << Label(QStringLiteral("QRLblLineData"), 58.21, 0, QString()).Face(Mincho(), 9).Wrap();
+    // The lines of the views line up in columns of characters (marks under
+    // their rulers): a fixed-pitch Mincho, at the size of the design.
+    detail.items << Label(QStringLiteral("QRLblLineData"), 58.21, 0, QString()).Face(MinchoFixed(), 9).Wrap();
     Band summary{BandKind::Summary, QStringLiteral("SummaryBand1"), 7.94, {}};
     summary.items << Label(QStringLiteral("QRLabel1"), 239.98, 4.23, QStringLiteral("- Print Out Document Finished -"));
     l.bands = {header, detail, summary};

@@ -1,8 +1,11 @@
 #include "core/BackupFiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -12,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/SettingsFile.h"
@@ -24,6 +28,8 @@ namespace {
 const QString kTempSuffix = QStringLiteral(".tmp");     // a file being written, not yet in place
 const QString kAsideSuffix = QStringLiteral(".old");    // a file being replaced, kept until all are in place
 const QString kJournalSuffix = QStringLiteral("-journal");
+const QString kRecordFile = QStringLiteral("kovsystem.sha256");
+const QByteArray kJournalHeader = "dienvo file moves 1";
 
 QString tableNameOf(const QString &fileName)
 {
@@ -35,7 +41,191 @@ QString tableNameOf(const QString &fileName)
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
-bool exists(const QFileInfo &fi) { return fi.exists() || fi.isSymLink(); }
+QByteArray encoded(const QString &path) { return QFile::encodeName(path); }
+
+// Anything under the name, a dangling link included.
+bool present(const QString &path)
+{
+    struct stat st;
+    return ::lstat(encoded(path).constData(), &st) == 0;
+}
+
+bool regularFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(encoded(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+QString tempOf(const QString &path) { return path + kTempSuffix; }
+QString asideOf(const QString &path) { return path + kAsideSuffix; }
+QString journalOf(const QString &path) { return path + kJournalSuffix; }
+
+bool isRecordName(const QString &name, QString *prefix = nullptr)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([0-9]+)_kovsystem\\.sha256$"));
+    const QRegularExpressionMatch m = pattern.match(name);
+    if (m.hasMatch() && prefix)
+        *prefix = m.captured(1);
+    return m.hasMatch();
+}
+
+// A name the commands may put in place: a data file, a copy or a record.
+bool movableName(const QString &name)
+{
+    return DataFileNames().contains(name) || ParseCopyName(name) || isRecordName(name);
+}
+
+// The data file a name in the moves stands for, as a result names it.
+QString dataFileOf(const QString &name)
+{
+    QString file;
+    if (ParseCopyName(name, nullptr, &file))
+        return file;
+    if (isRecordName(name))
+        return kRecordFile;
+    return name;
+}
+
+// ---------------------------------------------------------------------------
+// File operations. Each one is counted for the test seam, which may end the
+// process before it, as a kill there would.
+
+OperationHook &operationHook()
+{
+    static OperationHook hook;
+    return hook;
+}
+int operationCount = 0;
+
+void startCounting() { operationCount = 0; }
+
+// False when the seam makes the operation fail.
+bool beforeOperation()
+{
+    ++operationCount;
+    return !operationHook() || operationHook()(operationCount);
+}
+
+const QString kRefused = QStringLiteral("operation refused");
+
+QString renameFile(const QString &from, const QString &to)
+{
+    if (!beforeOperation())
+        return QStringLiteral("%1 -> %2: %3").arg(from, to, kRefused);
+    if (::rename(encoded(from).constData(), encoded(to).constData()) == 0)
+        return QString();
+    return QStringLiteral("%1 -> %2: %3").arg(from, to, systemError());
+}
+
+QString removeFile(const QString &path)
+{
+    if (!beforeOperation())
+        return QStringLiteral("%1: %2").arg(path, kRefused);
+    if (::unlink(encoded(path).constData()) == 0 || errno == ENOENT)
+        return QString();
+    return QStringLiteral("%1: %2").arg(path, systemError());
+}
+
+bool syncPath(const QString &path)
+{
+    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Makes the names created, renamed and removed so far durable before the next
+// step relies on them. A file system that cannot flush a folder is no reason
+// to stop.
+void syncFolder(const QString &dir)
+{
+    beforeOperation();
+    syncPath(dir);
+}
+
+// Writes a file whole and flushes it; a file of the name is replaced.
+QString writeFlushed(const QString &path, const QByteArray &content)
+{
+    if (!beforeOperation())
+        return QStringLiteral("%1: %2").arg(path, kRefused);
+    const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return path + QStringLiteral(": ") + systemError();
+    QString error;
+    qsizetype done = 0;
+    while (error.isEmpty() && done < content.size()) {
+        const ssize_t n = ::write(fd, content.constData() + done, size_t(content.size() - done));
+        if (n < 0 && errno != EINTR)
+            error = path + QStringLiteral(": ") + systemError();
+        else if (n > 0)
+            done += n;
+    }
+    if (error.isEmpty() && ::fsync(fd) != 0)
+        error = path + QStringLiteral(": ") + systemError();
+    if (::close(fd) != 0 && error.isEmpty())
+        error = path + QStringLiteral(": ") + systemError();
+    return error;
+}
+
+// ---------------------------------------------------------------------------
+// Checks
+
+struct Digest {
+    qint64 size = -1;  // -1: the file could not be read
+    QByteArray sha256; // lower-case hex
+
+    bool operator==(const Digest &o) const { return size == o.size && sha256 == o.sha256; }
+    bool operator!=(const Digest &o) const { return !(*this == o); }
+};
+
+Digest digestOf(const QString &path)
+{
+    if (!regularFile(path))
+        return Digest();
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return Digest();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    qint64 size = 0;
+    for (;;) {
+        const QByteArray chunk = f.read(1 << 20);
+        if (chunk.isEmpty())
+            break;
+        hash.addData(chunk);
+        size += chunk.size();
+    }
+    if (f.error() != QFileDevice::NoError)
+        return Digest();
+    return {size, hash.result().toHex()};
+}
+
+// One line per copy: "<sha256> <size> <copy name>".
+QByteArray composeRecord(const QList<QPair<QString, Digest>> &copies)
+{
+    QByteArray out;
+    for (const auto &[name, digest] : copies)
+        out += digest.sha256 + ' ' + QByteArray::number(digest.size) + ' ' + name.toUtf8() + '\n';
+    return out;
+}
+
+// False when the bytes are not a record of the prefix's copies as Backup writes it.
+bool parseRecord(const QByteArray &bytes, const QString &prefix, QMap<QString, Digest> *digests)
+{
+    if (bytes.isEmpty() || !bytes.endsWith('\n'))
+        return false;
+    static const QRegularExpression line(QStringLiteral("^([0-9a-f]{64}) ([0-9]{1,18}) (\\S+)$"));
+    for (const QByteArray &text : bytes.chopped(1).split('\n')) {
+        const QRegularExpressionMatch m = line.match(QString::fromUtf8(text));
+        QString copyPrefix;
+        if (!m.hasMatch() || !ParseCopyName(m.captured(3), &copyPrefix) || copyPrefix != prefix
+            || digests->contains(m.captured(3)))
+            return false;
+        digests->insert(m.captured(3), Digest{m.captured(2).toLongLong(), m.captured(1).toLatin1()});
+    }
+    return true;
+}
 
 // Runs the work on a connection of its own to the file. Returns SQLite's
 // complaint, empty when all went well.
@@ -62,6 +252,8 @@ QString withDatabase(const QString &path, bool readOnly, const std::function<QSt
 // A table file is usable when SQLite finds nothing wrong in it and it holds its table.
 QString checkTable(const QString &path, const QString &table)
 {
+    if (!regularFile(path))
+        return QStringLiteral("%1 is not a file").arg(path);
     return withDatabase(path, true, [&](QSqlDatabase &db) -> QString {
         QSqlQuery check(db);
         if (!check.exec(QStringLiteral("PRAGMA integrity_check")))
@@ -82,6 +274,52 @@ QString checkTable(const QString &path, const QString &table)
     });
 }
 
+bool sameBytes(const QString &a, const QString &b)
+{
+    QFile fa(a), fb(b);
+    return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
+}
+
+// Every copy of the generation, before anything is touched: against the
+// record when the generation has one, else each table by SQLite and each
+// settings file by its format. The record's digests are kept for the
+// temporaries.
+Result checkCopies(const QString &dir, const Generation &generation, QMap<QString, Digest> *recorded)
+{
+    const QDir folder(dir);
+    if (generation.hasRecord) {
+        QFile record(folder.filePath(RecordName(generation.prefix)));
+        if (!record.open(QIODevice::ReadOnly) || !parseRecord(record.readAll(), generation.prefix, recorded))
+            return {Status::CopyDamaged, kRecordFile, QStringLiteral("the record cannot be read")};
+        for (const QString &name : generation.fileNames) {
+            const QString copy = CopyName(generation.prefix, name);
+            if (!recorded->contains(copy))
+                return {Status::CopyDamaged, name, QStringLiteral("not in the record")};
+            if (digestOf(folder.filePath(copy)) != recorded->value(copy))
+                return {Status::CopyDamaged, name, QStringLiteral("differs from the record")};
+        }
+        return Result{};
+    }
+    for (const QString &name : generation.fileNames) {
+        const QString path = folder.filePath(CopyName(generation.prefix, name));
+        const QString table = tableNameOf(name);
+        QString problem;
+        if (!table.isEmpty()) {
+            problem = checkTable(path, table);
+        } else {
+            QFile f(path);
+            problem = regularFile(path) && f.open(QIODevice::ReadOnly) ? settings::FormatProblem(f.readAll())
+                                                                        : QStringLiteral("cannot be read");
+        }
+        if (!problem.isEmpty())
+            return {Status::CopyDamaged, name, problem};
+    }
+    return Result{};
+}
+
+// ---------------------------------------------------------------------------
+// Temporaries
+
 // SQLite writes a snapshot of the committed content, whatever a journal beside
 // the file says; a byte copy could catch a file half-way through a commit.
 QString vacuumInto(const QString &source, const QString &target)
@@ -92,16 +330,6 @@ QString vacuumInto(const QString &source, const QString &target)
         q.addBindValue(target);
         return q.exec() ? QString() : q.lastError().text();
     });
-}
-
-bool syncPath(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
 }
 
 QString copyFlushed(const QString &source, const QString &target)
@@ -133,125 +361,315 @@ QString copyFlushed(const QString &source, const QString &target)
     return error;
 }
 
-bool sameBytes(const QString &a, const QString &b)
-{
-    QFile fa(a), fb(b);
-    return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
-}
-
-// One data file on its way: the source is copied to the temporary, which
-// later takes the target's place.
-struct Item {
-    QString fileName;  // the data file it is a copy of
-    QString source;
-    QString temp;
-    QString target;
-};
-
 enum class CopyKind { Snapshot, Bytes };
 
-// Writes and checks one temporary. A leftover of an interrupted run under the
-// temporary's name is removed; anything else in the way is a failure.
-Result makeTemp(const Item &item, CopyKind kind)
+// Writes one temporary from its source and flushes it. A table's snapshot is
+// checked by SQLite and a byte copy read back, unless a record vouches for
+// the copy (then the caller compares the digests).
+Result makeTemp(const QString &fileName, const QString &source, const QString &temp, CopyKind kind, bool checked)
 {
-    auto failed = [&](Status s, const QString &detail) { return Result{s, item.fileName, detail}; };
-    const QFileInfo old(item.temp);
-    if (exists(old) && (!old.isFile() || old.isSymLink() || !QFile::remove(item.temp)))
-        return failed(Status::WriteFailed, QStringLiteral("%1 is in the way").arg(item.temp));
-
-    const QString table = tableNameOf(item.fileName);
+    auto failed = [&](const QString &detail) { return Result{Status::WriteFailed, fileName, detail}; };
+    if (!beforeOperation())
+        return failed(kRefused);
+    const QString table = tableNameOf(fileName);
     QString error;
     if (!table.isEmpty() && kind == CopyKind::Snapshot) {
-        error = vacuumInto(item.source, item.temp);
-        if (error.isEmpty() && !syncPath(item.temp))
+        error = vacuumInto(source, temp);
+        if (error.isEmpty() && !syncPath(temp))
             error = systemError();
     } else {
-        error = copyFlushed(item.source, item.temp);
+        error = copyFlushed(source, temp);
     }
     if (!error.isEmpty())
-        return failed(Status::WriteFailed, error);
-
-    if (table.isEmpty())
-        return sameBytes(item.source, item.temp) ? Result{}
-                                                 : failed(Status::WriteFailed, QStringLiteral("read back differs"));
-    error = checkTable(item.temp, table);
-    if (error.isEmpty())
+        return failed(error);
+    if (checked)
         return Result{};
-    // A byte copy that fails its check is the copy's own fault when the copy fails too.
-    if (kind == CopyKind::Bytes && !checkTable(item.source, table).isEmpty())
-        return failed(Status::CopyDamaged, error);
-    return failed(Status::WriteFailed, error);
+    if (table.isEmpty())
+        return sameBytes(source, temp) ? Result{} : failed(QStringLiteral("read back differs"));
+    error = checkTable(temp, table);
+    return error.isEmpty() ? Result{} : failed(error);
 }
 
-void removeTemps(const QList<Item> &items)
+// ---------------------------------------------------------------------------
+// The moves and their journal
+
+// One file the moves put in place: "<target>.tmp" takes the target's place,
+// and what it replaces waits as "<target>.old" (with a table file, its
+// rollback journal as "<target>-journal.old") until all are in place.
+struct Move {
+    QString target;          // a name in the folder
+    bool hadTarget = false;  // the target was there when the moves were written down
+    bool withJournal = false;
+    Digest digest;           // of the temporary
+};
+
+struct Plan {
+    bool undoing = false;
+    QList<Move> moves;      // in order; a generation's record comes last
+    QStringList removals;   // removed once every move is done: the older generations
+};
+
+QByteArray composeJournal(const Plan &plan)
 {
-    for (const Item &item : items) {
-        const QFileInfo fi(item.temp);
-        if (fi.isFile() && !fi.isSymLink())
-            QFile::remove(item.temp);
-    }
+    QByteArray out = kJournalHeader + '\n';
+    out += plan.undoing ? "direction back\n" : "direction forward\n";
+    for (const Move &m : plan.moves)
+        out += "move " + QByteArray(m.hadTarget ? "1 " : "0 ") + QByteArray(m.withJournal ? "1 " : "0 ")
+               + QByteArray::number(m.digest.size) + ' ' + m.digest.sha256 + ' ' + m.target.toUtf8() + '\n';
+    for (const QString &name : plan.removals)
+        out += "remove " + name.toUtf8() + '\n';
+    // The last line vouches for all before it.
+    out += "end " + QCryptographicHash::hash(out, QCryptographicHash::Sha256).toHex() + '\n';
+    return out;
 }
 
-// Puts every temporary in its target's place. A target that exists is set
-// aside first, and with a table file its journal too, which must not be
-// played back into the new file. The set-aside files are deleted once all
-// are in place; on a failure every rename is undone.
-Result placeAll(const QList<Item> &items, const QString &folder)
+enum class JournalRead { None, Read, Damaged };
+
+JournalRead readJournal(const QString &dir, Plan *plan)
 {
-    struct Rename {
-        QString from, to;
-    };
-    QList<Rename> done;
-    QStringList asides;
-    Result failure;
-    auto move = [&](const QString &from, const QString &to) {
-        if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
-            return false;
-        done << Rename{from, to};
-        return true;
-    };
-
-    for (const Item &item : items) {
-        QStringList replaced{item.target};
-        if (!tableNameOf(item.fileName).isEmpty())
-            replaced << item.target + kJournalSuffix;
-        for (const QString &path : replaced) {
-            const QFileInfo fi(path);
-            if (!exists(fi))
-                continue;
-            if (!fi.isFile() || fi.isSymLink()) {
-                failure = {Status::WriteFailed, item.fileName, QStringLiteral("%1 is not a file").arg(path)};
-                break;
-            }
-            if (!move(path, path + kAsideSuffix)) {
-                failure = {Status::WriteFailed, item.fileName, path + QStringLiteral(": ") + systemError()};
-                break;
-            }
-            asides << path + kAsideSuffix;
+    const QString path = QDir(dir).filePath(JournalName());
+    if (!present(path))
+        return JournalRead::None;
+    QFile f(path);
+    if (!regularFile(path) || !f.open(QIODevice::ReadOnly))
+        return JournalRead::Damaged;
+    const QByteArray all = f.readAll();
+    const qsizetype end = all.lastIndexOf("\nend ");
+    if (end < 0
+        || all.mid(end + 1) != "end " + QCryptographicHash::hash(all.left(end + 1), QCryptographicHash::Sha256).toHex() + '\n')
+        return JournalRead::Damaged;
+    const QList<QByteArray> lines = all.left(end).split('\n');
+    if (lines.size() < 2 || lines[0] != kJournalHeader)
+        return JournalRead::Damaged;
+    if (lines[1] == "direction back")
+        plan->undoing = true;
+    else if (lines[1] != "direction forward")
+        return JournalRead::Damaged;
+    static const QRegularExpression move(QStringLiteral("^move ([01]) ([01]) (-?[0-9]{1,18}) ([0-9a-f]{64}) (\\S+)$"));
+    static const QRegularExpression removal(QStringLiteral("^remove (\\S+)$"));
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QString line = QString::fromUtf8(lines[i]);
+        QRegularExpressionMatch m = move.match(line);
+        if (m.hasMatch() && movableName(m.captured(5))) {
+            plan->moves << Move{m.captured(5), m.captured(1) == u'1', m.captured(2) == u'1',
+                                Digest{m.captured(3).toLongLong(), m.captured(4).toLatin1()}};
+            continue;
         }
-        if (!failure.ok())
-            break;
-        if (!move(item.temp, item.target)) {
-            failure = {Status::WriteFailed, item.fileName, item.target + QStringLiteral(": ") + systemError()};
-            break;
+        m = removal.match(line);
+        if (m.hasMatch() && (ParseCopyName(m.captured(1)) || isRecordName(m.captured(1)))) {
+            plan->removals << m.captured(1);
+            continue;
+        }
+        return JournalRead::Damaged;
+    }
+    return JournalRead::Read;
+}
+
+// Written whole beside its place and renamed in, so that it is there complete or not at all.
+QString writeJournal(const QString &dir, const Plan &plan)
+{
+    const QString path = QDir(dir).filePath(JournalName());
+    QString error = writeFlushed(tempOf(path), composeJournal(plan));
+    if (error.isEmpty())
+        error = renameFile(tempOf(path), path);
+    syncFolder(dir);
+    return error;
+}
+
+// Puts every temporary still waiting in its target's place, the target (and
+// a table's rollback journal, which must not be played into the new file)
+// set aside first. Each step is found undone or done by the names present,
+// so a run killed anywhere here goes on where it stopped.
+Result moveIn(const QString &dir, const Plan &plan)
+{
+    const QDir folder(dir);
+    for (const Move &m : plan.moves) {
+        const QString target = folder.filePath(m.target);
+        if (!present(tempOf(target)))
+            continue;
+        QString error;
+        if (m.withJournal && present(journalOf(target)))
+            error = renameFile(journalOf(target), asideOf(journalOf(target)));
+        if (error.isEmpty() && present(target))
+            error = renameFile(target, asideOf(target));
+        if (error.isEmpty())
+            error = renameFile(tempOf(target), target);
+        if (!error.isEmpty())
+            return {Status::WriteFailed, dataFileOf(m.target), error};
+    }
+    syncFolder(dir);
+    return Result{};
+}
+
+QString removeJournal(const QString &dir)
+{
+    const QString error = removeFile(QDir(dir).filePath(JournalName()));
+    syncFolder(dir);
+    return error;
+}
+
+// Once every move is done: what was set aside and the older generations go,
+// and the journal last.
+Result cleanUp(const QString &dir, const Plan &plan)
+{
+    const QDir folder(dir);
+    for (const Move &m : plan.moves)
+        for (const QString &aside : {asideOf(folder.filePath(m.target)), asideOf(journalOf(folder.filePath(m.target)))})
+            if (regularFile(aside))
+                removeFile(aside);
+    Result result;
+    for (const QString &name : plan.removals)
+        if (present(folder.filePath(name)) && !removeFile(folder.filePath(name)).isEmpty() && result.ok())
+            result = {Status::OldCopiesLeft, name, QString()};
+    syncFolder(dir);
+    const QString error = removeJournal(dir);
+    if (!error.isEmpty())
+        return {Status::PutBackFailed, QString(), error};
+    return result;
+}
+
+// Puts back what the moves replaced and removes what they brought. The
+// journal says so first: after any temporary is gone, only undoing can go on.
+Result undo(const QString &dir, Plan plan, const QString &cause)
+{
+    auto stuck = [&](const QString &error) {
+        return Result{Status::PutBackFailed, QString(), cause.isEmpty() ? error : cause + QStringLiteral("; ") + error};
+    };
+    if (!plan.undoing) {
+        plan.undoing = true;
+        const QString error = writeJournal(dir, plan);
+        if (!error.isEmpty())
+            return stuck(error);
+    }
+    const QDir folder(dir);
+    for (const Move &m : plan.moves) {
+        const QString target = folder.filePath(m.target);
+        QString error;
+        if (present(asideOf(target)))
+            error = renameFile(asideOf(target), target);
+        if (error.isEmpty() && m.withJournal && present(asideOf(journalOf(target))))
+            error = renameFile(asideOf(journalOf(target)), journalOf(target));
+        if (error.isEmpty() && !m.hadTarget && !present(tempOf(target)) && present(target))
+            error = removeFile(target);
+        if (!error.isEmpty())
+            return stuck(error);
+    }
+    for (const Move &m : plan.moves) {
+        const QString temp = tempOf(folder.filePath(m.target));
+        const QString error = present(temp) ? removeFile(temp) : QString();
+        if (!error.isEmpty())
+            return stuck(error);
+    }
+    syncFolder(dir);
+    const QString error = removeJournal(dir);
+    return error.isEmpty() ? Result{} : stuck(error);
+}
+
+// Without a journal, a temporary is only ever a copy of a file still in its
+// place, and a set-aside copy only a spare: both go. A live file set aside
+// without a journal is left alone; it may be all that is left of it.
+void removeLeftovers(const QString &dir)
+{
+    const QDir folder(dir);
+    bool removed = false;
+    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        bool leftover = false;
+        if (name.endsWith(kTempSuffix)) {
+            const QString base = name.chopped(kTempSuffix.size());
+            leftover = movableName(base) || base == JournalName();
+        } else if (name.endsWith(kAsideSuffix)) {
+            const QString base = name.chopped(kAsideSuffix.size());
+            leftover = ParseCopyName(base) || isRecordName(base);
+        }
+        if (leftover && regularFile(folder.filePath(name))) {
+            removeFile(folder.filePath(name));
+            removed = true;
         }
     }
+    if (removed)
+        syncFolder(dir);
+}
 
-    if (failure.ok()) {
-        syncPath(folder);
-        for (const QString &aside : asides)
-            QFile::remove(aside);
-        return failure;
+Result finishInterrupted(const QString &dir)
+{
+    Plan plan;
+    Result result;
+    switch (readJournal(dir, &plan)) {
+    case JournalRead::None:
+        break;
+    case JournalRead::Damaged:
+        return {Status::PutBackFailed, JournalName(), QStringLiteral("the journal %1 cannot be read").arg(JournalName())};
+    case JournalRead::Read: {
+        // Forward only with every temporary still waiting as it was written down.
+        const QDir folder(dir);
+        const bool whole = std::all_of(plan.moves.cbegin(), plan.moves.cend(), [&](const Move &m) {
+            const QString temp = tempOf(folder.filePath(m.target));
+            return !present(temp) || digestOf(temp) == m.digest;
+        });
+        if (plan.undoing || !whole) {
+            result = undo(dir, plan, QString());
+        } else {
+            result = moveIn(dir, plan);
+            result = result.ok() ? cleanUp(dir, plan) : undo(dir, plan, result.detail);
+        }
+        if (result.status == Status::PutBackFailed)
+            return result;
+        break;
     }
+    }
+    removeLeftovers(dir);
+    return result;
+}
 
-    QStringList stuck;
-    for (auto r = done.crbegin(); r != done.crend(); ++r)
-        if (::rename(QFile::encodeName(r->to).constData(), QFile::encodeName(r->from).constData()) != 0)
-            stuck << QStringLiteral("%1 lies at %2").arg(r->from, r->to);
-    syncPath(folder);
-    if (!stuck.isEmpty())
-        return {Status::PutBackFailed, failure.file, failure.detail + QStringLiteral("; ") + stuck.join(QStringLiteral("; "))};
-    return failure;
+// Writes the moves down, then carries them out. A move that fails is undone
+// with the others; what cannot be undone stays written down for the next start.
+Result carryOut(const QString &dir, const Plan &plan)
+{
+    syncFolder(dir);
+    const QString error = writeJournal(dir, plan);
+    if (!error.isEmpty()) {
+        removeLeftovers(dir);
+        return {Status::WriteFailed, QString(), error};
+    }
+    const Result moved = moveIn(dir, plan);
+    if (!moved.ok()) {
+        const Result undone = undo(dir, plan, moved.detail);
+        return undone.ok() ? moved : undone;
+    }
+    return cleanUp(dir, plan);
+}
+
+// Before anything is written: each target is a file or absent, and nothing
+// lies where a temporary or a set-aside file will go.
+Result clearWay(const QString &dir, const QList<Move> &moves)
+{
+    const QDir folder(dir);
+    for (const Move &m : moves) {
+        const QString target = folder.filePath(m.target);
+        QStringList mustBeFiles{target};
+        QStringList mustBeFree{tempOf(target), asideOf(target)};
+        if (m.withJournal) {
+            mustBeFiles << journalOf(target);
+            mustBeFree << asideOf(journalOf(target));
+        }
+        for (const QString &path : mustBeFiles)
+            if (present(path) && !regularFile(path))
+                return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is not a file").arg(path)};
+        for (const QString &path : mustBeFree)
+            if (present(path))
+                return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is in the way").arg(path)};
+    }
+    return Result{};
+}
+
+void removeTemps(const QString &dir, const QList<Move> &moves)
+{
+    const QDir folder(dir);
+    for (const Move &m : moves) {
+        const QString temp = tempOf(folder.filePath(m.target));
+        if (regularFile(temp))
+            removeFile(temp);
+    }
 }
 
 // Counts the steps of a command and reports them as a percentage; 100 is
@@ -281,24 +699,6 @@ private:
     int done_ = 0;
 };
 
-// Makes and checks every temporary, then puts them all in place; on any
-// failure nothing is left behind and nothing was replaced.
-Result writeAll(const QList<Item> &items, CopyKind kind, const QString &folder, Steps &steps)
-{
-    for (const Item &item : items) {
-        const Result made = makeTemp(item, kind);
-        if (!made.ok()) {
-            removeTemps(items);
-            return made;
-        }
-        steps.Next();
-    }
-    const Result placed = placeAll(items, folder);
-    removeTemps(items);
-    steps.Next();
-    return placed;
-}
-
 // The one generation a restore or a manual copy works from.
 Result singleGeneration(const Listing &listing)
 {
@@ -309,6 +709,34 @@ Result singleGeneration(const Listing &listing)
         for (const Generation &g : listing.generations)
             prefixes << g.prefix;
         return {Status::SeveralGenerations, QString(), prefixes.join(QStringLiteral(", "))};
+    }
+    return Result{};
+}
+
+// Writes the temporaries of copies taken byte for byte from the generation
+// (restore, manual copy) and checks each: against the record, or as today.
+Result writeCopiedTemps(const QString &fromDir, const Generation &generation, const QString &toDir,
+                        QList<Move> &moves, const QStringList &sources, const QMap<QString, Digest> &recorded,
+                        Steps &steps)
+{
+    const QDir from(fromDir), to(toDir);
+    for (qsizetype i = 0; i < moves.size(); ++i) {
+        Move &m = moves[i];
+        const QString copy = sources[i];
+        const QString name = dataFileOf(copy);
+        const bool vouched = generation.hasRecord && recorded.contains(copy);
+        const QString temp = tempOf(to.filePath(m.target));
+        Result made = makeTemp(name, from.filePath(copy), temp, CopyKind::Bytes, vouched);
+        if (made.ok()) {
+            m.digest = digestOf(temp);
+            if (m.digest.size < 0 || (vouched && m.digest != recorded.value(copy)))
+                made = {Status::WriteFailed, name, QStringLiteral("read back differs")};
+        }
+        if (!made.ok()) {
+            removeTemps(toDir, moves);
+            return made;
+        }
+        steps.Next();
     }
     return Result{};
 }
@@ -342,6 +770,12 @@ QString LastBackupText(const QDate &date)
 }
 
 QString CopyName(const QString &prefix, const QString &fileName) { return prefix + QLatin1Char('_') + fileName; }
+
+QString RecordName(const QString &prefix) { return CopyName(prefix, kRecordFile); }
+
+QString JournalName() { return QStringLiteral("kovsystem.journal"); }
+
+void SetOperationHook(OperationHook hook) { operationHook() = std::move(hook); }
 
 bool ParseCopyName(const QString &name, QString *prefix, QString *fileName)
 {
@@ -391,16 +825,24 @@ Listing List(const QString &dir)
             if (g == listing.generations.end())
                 g = listing.generations.insert(listing.generations.end(), Generation{prefix, {}});
             g->fileNames << file;
+        } else if (isRecordName(name)) {
+            listing.records << name;
         }
     }
-    for (Generation &g : listing.generations)
+    for (Generation &g : listing.generations) {
         std::sort(g.fileNames.begin(), g.fileNames.end(),
                   [&](const QString &a, const QString &b) { return data.indexOf(a) < data.indexOf(b); });
+        g.hasRecord = listing.records.contains(RecordName(g.prefix));
+    }
     return listing;
 }
 
 Result Backup(const QString &dir, const QDate &date, const Progress &progress)
 {
+    startCounting();
+    const Result leftover = finishInterrupted(dir);
+    if (leftover.status == Status::PutBackFailed)
+        return leftover;
     const Listing listing = List(dir);
     if (listing.liveFiles.isEmpty())
         return {Status::NoLiveFiles, QString(), QString()};
@@ -412,24 +854,52 @@ Result Backup(const QString &dir, const QDate &date, const Progress &progress)
 
     const QString prefix = DatePrefix(date);
     const QDir folder(dir);
-    QList<Item> items;
-    for (const QString &name : DataFileNames()) {
-        const QString target = folder.filePath(CopyName(prefix, name));
-        items << Item{name, folder.filePath(name), target + kTempSuffix, target};
-    }
-    Steps steps(progress, items.size() + 2);
-    const Result written = writeAll(items, CopyKind::Snapshot, dir, steps);
-    if (!written.ok())
-        return written;
+    Plan plan;
+    for (const QString &name : DataFileNames())
+        plan.moves << Move{CopyName(prefix, name), present(folder.filePath(CopyName(prefix, name))), false, {}};
+    // The record comes last: a generation with its record is complete.
+    plan.moves << Move{RecordName(prefix), present(folder.filePath(RecordName(prefix))), false, {}};
+    for (const QStringList &names : {listing.copies, listing.records})
+        for (const QString &name : names)
+            if (!name.startsWith(prefix + QLatin1Char('_')))
+                plan.removals << name;
+    const Result way = clearWay(dir, plan.moves);
+    if (!way.ok())
+        return way;
 
-    Result result;
-    for (const QString &copy : listing.copies) {
-        QString copyPrefix;
-        ParseCopyName(copy, &copyPrefix);
-        if (copyPrefix != prefix && !QFile::remove(folder.filePath(copy)) && result.ok())
-            result = {Status::OldCopiesLeft, copy, QString()};
+    Steps steps(progress, plan.moves.size() + 1);
+    QList<QPair<QString, Digest>> recorded;
+    for (qsizetype i = 0; i + 1 < plan.moves.size(); ++i) {
+        Move &m = plan.moves[i];
+        const QString name = DataFileNames().at(i);
+        const QString temp = tempOf(folder.filePath(m.target));
+        Result made = makeTemp(name, folder.filePath(name), temp, CopyKind::Snapshot, false);
+        if (made.ok()) {
+            m.digest = digestOf(temp);
+            if (m.digest.size < 0)
+                made = {Status::WriteFailed, name, QStringLiteral("cannot be read back")};
+        }
+        if (!made.ok()) {
+            removeTemps(dir, plan.moves);
+            return made;
+        }
+        recorded << qMakePair(m.target, m.digest);
+        steps.Next();
     }
-    syncPath(dir);
+    Move &record = plan.moves.last();
+    const QString recordTemp = tempOf(folder.filePath(record.target));
+    QString error = writeFlushed(recordTemp, composeRecord(recorded));
+    if (error.isEmpty() && (record.digest = digestOf(recordTemp)).size < 0)
+        error = QStringLiteral("cannot be read back");
+    if (!error.isEmpty()) {
+        removeTemps(dir, plan.moves);
+        return {Status::WriteFailed, kRecordFile, error};
+    }
+    steps.Next();
+
+    const Result result = carryOut(dir, plan);
+    if (!result.ok() && result.status != Status::OldCopiesLeft)
+        return result;
     steps.Next();
     if (result.ok())
         steps.Finish();
@@ -438,6 +908,10 @@ Result Backup(const QString &dir, const QDate &date, const Progress &progress)
 
 Result Restore(const QString &dir, const Progress &progress)
 {
+    startCounting();
+    const Result leftover = finishInterrupted(dir);
+    if (leftover.status == Status::PutBackFailed)
+        return leftover;
     const Listing listing = List(dir);
     const Result single = singleGeneration(listing);
     if (!single.ok())
@@ -448,22 +922,34 @@ Result Restore(const QString &dir, const Progress &progress)
     for (const QString &table : TableFileNames())
         if (!generation.fileNames.contains(table))
             return {Status::TableCopyMissing, table, QString()};
+    QMap<QString, Digest> recorded;
+    const Result checked = checkCopies(dir, generation, &recorded);
+    if (!checked.ok())
+        return checked;
 
     const QDir folder(dir);
-    QList<Item> items;
-    for (const QString &name : generation.fileNames) {
-        const QString target = folder.filePath(name);
-        items << Item{name, folder.filePath(CopyName(generation.prefix, name)), target + kTempSuffix, target};
-    }
-    Steps steps(progress, items.size() + 1);
-    const Result result = writeAll(items, CopyKind::Bytes, dir, steps);
-    if (result.ok())
-        steps.Finish();
+    Plan plan;
+    for (const QString &name : generation.fileNames)
+        plan.moves << Move{name, present(folder.filePath(name)), !tableNameOf(name).isEmpty(), {}};
+    const Result way = clearWay(dir, plan.moves);
+    if (!way.ok())
+        return way;
+    Steps steps(progress, plan.moves.size() + 1);
+    const Result written =
+        writeCopiedTemps(dir, generation, dir, plan.moves, generation.CopyNames(), recorded, steps);
+    if (!written.ok())
+        return written;
+    const Result result = carryOut(dir, plan);
+    if (!result.ok())
+        return result;
+    steps.Next();
+    steps.Finish();
     return result;
 }
 
 Result CopyOut(const QString &dir, const QString &targetDir, const Progress &progress)
 {
+    startCounting();
     const QFileInfo target(targetDir);
     if (!target.isDir() || target.canonicalFilePath() == QFileInfo(dir).canonicalFilePath())
         return {Status::TargetUnusable, QString(), targetDir};
@@ -471,19 +957,42 @@ Result CopyOut(const QString &dir, const QString &targetDir, const Progress &pro
     const Result single = singleGeneration(listing);
     if (!single.ok())
         return single;
-
     const Generation &generation = listing.generations.first();
-    const QDir from(dir), to(targetDir);
-    QList<Item> items;
-    for (const QString &name : generation.fileNames) {
-        const QString copy = CopyName(generation.prefix, name);
-        items << Item{name, from.filePath(copy), to.filePath(copy) + kTempSuffix, to.filePath(copy)};
-    }
-    Steps steps(progress, items.size() + 1);
-    const Result result = writeAll(items, CopyKind::Bytes, targetDir, steps);
-    if (result.ok())
-        steps.Finish();
+    QMap<QString, Digest> recorded;
+    const Result checked = checkCopies(dir, generation, &recorded);
+    if (!checked.ok())
+        return checked;
+    const Result leftover = finishInterrupted(targetDir);
+    if (leftover.status == Status::PutBackFailed)
+        return leftover;
+
+    const QDir to(targetDir);
+    QStringList names = generation.CopyNames();
+    // The record goes along, last, as in the start folder.
+    if (generation.hasRecord)
+        names << RecordName(generation.prefix);
+    Plan plan;
+    for (const QString &name : names)
+        plan.moves << Move{name, present(to.filePath(name)), false, {}};
+    const Result way = clearWay(targetDir, plan.moves);
+    if (!way.ok())
+        return way;
+    Steps steps(progress, plan.moves.size() + 1);
+    const Result written = writeCopiedTemps(dir, generation, targetDir, plan.moves, names, recorded, steps);
+    if (!written.ok())
+        return written;
+    const Result result = carryOut(targetDir, plan);
+    if (!result.ok())
+        return result;
+    steps.Next();
+    steps.Finish();
     return result;
+}
+
+Result FinishInterrupted(const QString &dir)
+{
+    startCounting();
+    return finishInterrupted(dir);
 }
 
 }  // namespace backup

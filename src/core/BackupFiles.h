@@ -4,9 +4,17 @@
 // The data files are exactly fourteen: the eleven table files and the three
 // settings files. A copy is named by a date prefix (year, month and day without
 // leading zeros), "_" and the data file's name; the copies of one prefix form
-// one generation. Every command first writes complete, flushed and checked
-// temporaries and only then renames them in, so a failure anywhere leaves the
-// files it would have replaced exactly as they were.
+// one generation, and each generation ends with its record: the size and
+// SHA-256 of every copy, in "<prefix>_kovsystem.sha256", put in place last.
+//
+// Every command first writes complete, flushed and checked temporaries
+// ("<name>.tmp"). Then it writes down in a journal ("kovsystem.journal", in
+// the folder it works in) which temporaries replace which files, and only then
+// moves them in, setting the replaced files aside ("<name>.old") until all are
+// in place. A run killed anywhere leaves either no journal (and the files as
+// they were, perhaps with temporaries) or a journal from which
+// FinishInterrupted completes the moves, or undoes them when a temporary is no
+// longer whole.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -28,6 +36,10 @@ QString DatePrefix(const QDate &date);
 QString LastBackupText(const QDate &date);
 // prefix + "_" + data file name.
 QString CopyName(const QString &prefix, const QString &fileName);
+// prefix + "_kovsystem.sha256": the record of one generation.
+QString RecordName(const QString &prefix);
+// The file that names the moves of a command under way.
+QString JournalName();
 // Splits a copy name into its prefix (digits only) and the data file's name.
 // False for any name that is not the copy of one of the fourteen files.
 bool ParseCopyName(const QString &name, QString *prefix = nullptr, QString *fileName = nullptr);
@@ -36,6 +48,7 @@ bool ParseCopyName(const QString &name, QString *prefix = nullptr, QString *file
 struct Generation {
     QString prefix;
     QStringList fileNames;  // the data files it holds a copy of, in the order of DataFileNames()
+    bool hasRecord = false; // made with its record (generations made before records were kept have none)
 
     QStringList CopyNames() const;
     // A restore needs all eleven tables; a table on its own would not fit the others.
@@ -46,6 +59,7 @@ struct Generation {
 struct Listing {
     QStringList liveFiles;  // data files present, sorted without regard to case
     QStringList copies;     // dated copies present, sorted the same way
+    QStringList records;    // records present (of any prefix); neither listed as copies nor counted
     QList<Generation> generations;  // in the order their first copy is listed
 
     // Restore and manual copy have something to work on.
@@ -63,9 +77,9 @@ enum class Status {
     NoCopies,          // restore, manual copy: no dated copy in the folder
     SeveralGenerations,// restore, manual copy: copies of more than one date are present
     TableCopyMissing,  // restore: the generation lacks the copy of table `file`
-    CopyDamaged,       // restore, manual copy: the copy `file` failed its check; nothing was changed
+    CopyDamaged,       // restore, manual copy: the copy `file` (or the record, "kovsystem.sha256") failed its check; nothing was changed
     WriteFailed,       // `file` could not be written, flushed, checked or put in place; nothing was changed
-    PutBackFailed,     // a failure, and `file` could not be put back: `detail` names what lies where
+    PutBackFailed,     // moves that could neither be completed nor undone; their journal stays for the next try
     OldCopiesLeft,     // backup: the new generation is complete, but the older copy `file` could not be deleted
     TargetUnusable,    // manual copy: the folder does not exist, is not a folder, or is the start folder
 };
@@ -81,19 +95,36 @@ struct Result {
 // Called with 0..100 as the work proceeds; 100 only when it succeeded.
 using Progress = std::function<void(int percent)>;
 
-// Writes a new generation of all fourteen files under the date's prefix. Copies
-// of the same name are replaced; older generations are deleted once the new one
-// is complete.
+// Writes a new generation of all fourteen files and its record under the
+// date's prefix. Copies of the same name are replaced; older generations are
+// deleted once the new one is complete.
 Result Backup(const QString &dir, const QDate &date, const Progress &progress = {});
 
 // Brings the single generation back over the live files: all eleven tables
-// together, and each settings file it holds a copy of. The copies stay. The
+// together, and each settings file it holds a copy of. Every copy is checked
+// first: against the generation's record, or, for a generation without one,
+// each table by SQLite and each settings file by its format. The copies stay. The
 // caller must end the program afterwards without writing any table or settings
 // file it holds in memory.
 Result Restore(const QString &dir, const Progress &progress = {});
 
-// Copies the single generation's files, under their copy names, into another
-// folder; files of the same names there are replaced.
+// Copies the single generation's files and its record, under their names,
+// into another folder; files of the same names there are replaced.
 Result CopyOut(const QString &dir, const QString &targetDir, const Progress &progress = {});
+
+// What a command killed part-way left in the folder: with a journal, its
+// moves are completed (or undone, when a temporary is not the one written
+// down), and the temporaries are removed. Each command above does this first;
+// the program does it at start, before anything reads a data file. Ok when
+// nothing was left; PutBackFailed when the moves could not be finished
+// either way; OldCopiesLeft when an older generation could not be removed.
+Result FinishInterrupted(const QString &dir);
+
+// A test seam: called before each file operation of a command (each file
+// written, renamed or removed, and each flush of the folder), with its number
+// counted from 1 within the command. Returning false makes the operation fail
+// as if the system had refused it.
+using OperationHook = std::function<bool(int number)>;
+void SetOperationHook(OperationHook hook);
 
 }  // namespace backup

@@ -140,6 +140,21 @@ QByteArray Compose(const QStringList &values)
     return out;
 }
 
+QString FormatProblem(const QByteArray &bytes)
+{
+    if (bytes.isEmpty())
+        return QString();
+    for (const char c : bytes)
+        if (uchar(c) < 0x20 || uchar(c) == 0x7F)
+            return QStringLiteral("control character 0x%1").arg(uchar(c), 2, 16, QLatin1Char('0'));
+    if (!bytes.endsWith(','))
+        return QStringLiteral("the last value has no comma");
+    // Bytes the code page cannot read come back as other bytes.
+    if (ui::ToCp932(ui::FromCp932(bytes)) != bytes)
+        return QStringLiteral("not code page 932 text");
+    return QString();
+}
+
 QStringList Load(const QString &startDir, const SettingsFileDef &setting, const std::function<QStringList()> &currentValues,
                  bool atStart)
 {

@@ -22,6 +22,10 @@ SettingsFileDef PasswordFile();    // kovsystem03.kov
 QStringList SplitValues(const QString &text);
 // The file content for the values: each value followed by ",".
 QByteArray Compose(const QStringList &values);
+// What keeps the bytes from being a settings file as Compose writes it (code
+// page 932 text without control characters, each value ending in ","); empty
+// when nothing does. A copy cut short or overwritten with other bytes fails.
+QString FormatProblem(const QByteArray &bytes);
 
 // Load: creates the file from currentValues when it is missing, then reads it
 // whole and returns its values. Any failure ends the process (exit code 1)

@@ -96,3 +96,9 @@ QString Rest(int n);
 QString Week(int n);
 
 }  // namespace field
+
+// The two values of 就業状態 (field::Status).
+namespace status {
+inline const QString Employed = QStringLiteral("就業中");
+inline const QString Left = QStringLiteral("退社済");
+}  // namespace status

@@ -358,6 +358,7 @@ void TFormBackUp::SpeedBtnRestoreClick()
         ShowFailure(result, kRestoreCommand, listing.generations.first().prefix);
         return;
     }
+    FileListBox1->setCurrentRow(0);
     Finish(QStringLiteral("★ 勤務スケジュール作成支援ソフトウェア,データファイル・リストア成功！！\r\n\r\n"
                           "★ KOV Data Files Restore Success，OK！！"),
            kClosingNotice.arg(QStringLiteral("リストア")));

@@ -39,7 +39,6 @@ const QString kEditModeRefusal = QStringLiteral("★ 編集モードです．編
 const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kRed(0xFF, 0x00, 0x00);
 const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kYellow(0xFF, 0xFF, 0x00);
 
 }  // namespace
 
@@ -487,7 +486,7 @@ void TFormMmasta::BuildGroups()
                                           QStringLiteral("就業状態．．．（就業中＝在社中の意）"), nullptr,
                                           field::Status);
     DBRadioGroup1->setToolTip(QStringLiteral("選択設定，デフォルトは就業中に設定"));
-    DBRadioGroup1->SetItems({QStringLiteral("就業中"), QStringLiteral("退社済")});
+    DBRadioGroup1->SetItems({status::Employed, status::Left});
     DBRadioGroup1->SetColumns(2);
     DBRadioGroup1->setGeometry(6, 370, 428, 60);
     connect(DBRadioGroup1, &ui::TDBRadioGroup::clicked, this, &TFormMmasta::DBRadioGroup1Click);
@@ -605,10 +604,10 @@ bool TFormMmasta::EditMode() const
 
 void TFormMmasta::ShowStatus(const QString &status)
 {
-    if (status == QStringLiteral("就業中")) {
+    if (status == status::Employed) {
         PanelStatus->SetCaption(status);
         PanelStatus->SetFontColor(kGreen);
-    } else if (status == QStringLiteral("退社済")) {
+    } else if (status == status::Left) {
         PanelStatus->SetCaption(status);
         PanelStatus->SetFontColor(kRed);
     }
@@ -618,10 +617,10 @@ void TFormMmasta::RefreshStatusDisplay(bool blackNon)
 {
     switch (DBRadioGroup1->ItemIndex()) {
     case 0:
-        ShowStatus(QStringLiteral("就業中"));
+        ShowStatus(status::Employed);
         break;
     case 1:
-        ShowStatus(QStringLiteral("退社済"));
+        ShowStatus(status::Left);
         break;
     default:
         PanelStatus->SetCaption(QStringLiteral("Non"));
@@ -924,7 +923,7 @@ void TFormMmasta::Timer1Timer()
         PaintEditRec(kBlue);
         return;
     }
-    PaintEditRec(kYellow);
+    PaintEditRec(Qt::yellow);
     Timer1->SetEnabled(false);
     Timer2->SetEnabled(true);
 }

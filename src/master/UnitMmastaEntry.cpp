@@ -6,7 +6,7 @@
 #include <QDate>
 
 #include "core/Tables.h"
-#include "core/Clock.h"
+#include "platform/ui/Clock.h"
 #include "core/UnitDataModule.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/Dialogs.h"
@@ -96,7 +96,7 @@ void TFormMmasta::BitBtn1Click()
     Try([&] {
         PutRecordInEdit();
         // Today by the clock, not the main window's start date.
-        Master()->FieldByName(field::EntryDate).SetAsDate(core::Today());
+        Master()->FieldByName(field::EntryDate).SetAsDate(ui::Today());
     });
 }
 
@@ -184,11 +184,17 @@ void TFormMmasta::ComboBoxZip3Change()
         db::TTable *zip = DataModule1->kovsystemini1;
         zip->Open();
         const db::TQuietWalk quiet({zip});
-        // Every matching row is taken in turn: the last one wins.
+        // Every matching row is taken in turn: the last one wins. The names
+        // are compared without the blanks that pad them on either side: the
+        // prefecture items carry two, while a row typed into the postal
+        // code editor has none.
+        const QString wantPrefecture = prefecture.trimmed();
+        const QString wantMunicipality = municipality.trimmed();
+        const QString wantPlace = place.trimmed();
         for (zip->First(); !zip->Eof(); zip->Next()) {
-            if (zip->FieldByName(field::Prefecture).AsString() != prefecture
-                || zip->FieldByName(field::Municipality).AsString() != municipality
-                || zip->FieldByName(field::Locality).AsString() != place)
+            if (zip->FieldByName(field::Prefecture).AsString().trimmed() != wantPrefecture
+                || zip->FieldByName(field::Municipality).AsString().trimmed() != wantMunicipality
+                || zip->FieldByName(field::Locality).AsString().trimmed() != wantPlace)
                 continue;
             PutRecordInEdit();
             SetField(field::Zip1, zip->FieldByName(field::ZipHead).AsString());

@@ -4,7 +4,7 @@
 
 #include <QDate>
 
-#include "core/Clock.h"
+#include "platform/ui/Clock.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
@@ -191,10 +191,10 @@ void TFormMmasta::SpeedBtnNewRecClick()
     if (!core::RunTableWork([&] {
             PutRecordInEdit();
             // The entry date is the real day of the registration, not the program's start date.
-            WriteMarkers(Markers::Registration, core::Today());
+            WriteMarkers(Markers::Registration, ui::Today());
             if (DBRadioGroup1->ItemIndex() < 0)
                 DBRadioGroup1->SetItemIndex(0);
-            ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? QStringLiteral("退社済") : QStringLiteral("就業中"));
+            ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? status::Left : status::Employed);
             // The master row and the six rows of the schedule row set are stored
             // together or not at all: no employee exists without his rows.
             DataModule1->CommitNewEmployee(id);
@@ -239,7 +239,7 @@ void TFormMmasta::SpeedBtnEditRecClick()
     QString id, surname, given, status;
     if (!core::RunTableWork([&] {
             PutRecordInEdit();
-            WriteMarkers(Markers::EditRec, core::Today());
+            WriteMarkers(Markers::EditRec, ui::Today());
             id = FieldText(field::ManageId);
             surname = FieldText(field::Surname);
             given = FieldText(field::GivenName);
@@ -281,9 +281,9 @@ void TFormMmasta::N24Click()
     const int recNo = t->RecNo();
     const bool stored = core::RunTableWork([&] {
         PutRecordInEdit();
-        WriteMarkers(Markers::ClearAll, core::Today());
+        WriteMarkers(Markers::ClearAll, ui::Today());
         DBRadioGroup1->SetItemIndex(1);
-        ShowStatus(QStringLiteral("退社済"));
+        ShowStatus(status::Left);
         t->Post();
         t->CommitUpdates();
     }, [&](const db::EDatabaseError &) {

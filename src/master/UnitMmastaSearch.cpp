@@ -234,9 +234,9 @@ void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
         RefreshStatusDisplay();
 }
 
-void TFormMmasta::NworkOnClick() { StatusFilter(QStringLiteral("就業中"), NworkOn); }
+void TFormMmasta::NworkOnClick() { StatusFilter(status::Employed, NworkOn); }
 
-void TFormMmasta::NworkOffClick() { StatusFilter(QStringLiteral("退社済"), NworkOff); }
+void TFormMmasta::NworkOffClick() { StatusFilter(status::Left, NworkOff); }
 
 void TFormMmasta::NdefaultClick()
 {

@@ -11,6 +11,7 @@
 #include "master/UnitMmasta.h"
 #include "master/repUnitmA4.h"
 #include "master/repUnitmB4.h"
+#include "platform/ui/FlatButton.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
@@ -29,8 +30,6 @@ const QString kDots = QStringLiteral("．．．");
 const QColor kWindow(0, 32, 64);
 const QColor kPanel(0, 64, 128);
 const QColor kButton(0, 48, 96);
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
 const QColor kChosenText(247, 255, 247);
 const QColor kRestingText(255, 128, 64);
 const QColor kBannerText(255, 255, 128);
@@ -105,11 +104,10 @@ QColor TFormPrint::CaptionColour(const QPushButton *button)
 void TFormPrint::SetCaptionColour(QPushButton *button, const QColor &colour)
 {
     button->setProperty("captionColour", colour);
-    button->setStyleSheet(QStringLiteral("QPushButton { background-color: %1; color: %2; border: 1px solid #7890b0;"
-                                         " border-radius: 2px; }"
-                                         "QPushButton:pressed { background-color: #001830; }"
-                                         "QPushButton:disabled { color: #6e8296; border-color: #34506c; }")
-                              .arg(kButton.name(), colour.name()));
+    // Under the mouse the ground lightens behind the caption; a disabled
+    // button loses its ground and frame into the panel.
+    ui::SetFlatButtonLook(button, {colour, QColor(0x6e, 0x82, 0x96), kButton, QColor(0x78, 0x90, 0xb0),
+                                   QColor(0, 78, 150), QColor(0, 24, 48), Qt::white});
 }
 
 TFormPrint::TFormPrint()
@@ -123,7 +121,7 @@ TFormPrint::TFormPrint()
         auto *p = new ui::TPanel(parent, QString::fromLatin1(name), caption);
         p->setGeometry(geometry);
         p->SetColor(kPanel);
-        p->SetFontColor(kWhite);
+        p->SetFontColor(Qt::white);
         p->setAlignment(align);
         return p;
     };
@@ -134,7 +132,7 @@ TFormPrint::TFormPrint()
         b->setToolTip(hint);
         b->setGeometry(geometry);
         b->setFocusPolicy(Qt::NoFocus);  // speed buttons take no focus
-        SetCaptionColour(b, kWhite);
+        SetCaptionColour(b, Qt::white);
         return b;
     };
     auto combo = [](QWidget *parent, const char *name, const QString &hint, const QRect &geometry) {
@@ -423,8 +421,8 @@ void TFormPrint::ChooseSex(short choice)
 {
     const bool men = choice == 5;
     SexChoice = choice;
-    SetCaptionColour(SpedBtnSexMen, men ? kYellow : kWhite);
-    SetCaptionColour(SpedBtnSexWom, men ? kWhite : kYellow);
+    SetCaptionColour(SpedBtnSexMen, men ? Qt::yellow : Qt::white);
+    SetCaptionColour(SpedBtnSexWom, men ? Qt::white : Qt::yellow);
     SpeedBtnSex->setEnabled(true);
     ComboBoxTarget->setEditText(kSex + (men ? QStringLiteral("．．．男性") : QStringLiteral("．．．女性")));
 }
@@ -559,7 +557,7 @@ void TFormPrint::SpeedBtnSimpleClick()
     SpeedBtnA4->setEnabled(true);
     SpeedBtnB4->setEnabled(false);
     PnlPrintPaper->show();
-    PaperMode = 0;
+    PaperMode = NoPaper;
 }
 
 void TFormPrint::SpeedBtnDetailClick()
@@ -568,31 +566,25 @@ void TFormPrint::SpeedBtnDetailClick()
     SpeedBtnDetail->setEnabled(false);
     SpeedBtnA4->setEnabled(false);
     SpeedBtnB4->setEnabled(true);
-    SetCaptionColour(SpeedBtnA4, kWhite);
-    SetCaptionColour(SpeedBtnB4, kWhite);
+    SetCaptionColour(SpeedBtnA4, Qt::white);
+    SetCaptionColour(SpeedBtnB4, Qt::white);
     PnlPrintPaper->show();
-    PaperMode = 0;
+    PaperMode = NoPaper;
 }
 
-void TFormPrint::SpeedBtnA4Click()
+void TFormPrint::ChoosePaper(short mode)
 {
-    PaperMode = 3;
+    PaperMode = mode;
     PnlPrinterSet->show();
     PnlPrintOut->show();
     PnlReset->show();
-    SetCaptionColour(SpeedBtnA4, kYellow);
-    SetCaptionColour(SpeedBtnB4, kWhite);
+    SetCaptionColour(SpeedBtnA4, mode == PaperA4 ? Qt::yellow : Qt::white);
+    SetCaptionColour(SpeedBtnB4, mode == PaperB4 ? Qt::yellow : Qt::white);
 }
 
-void TFormPrint::SpeedBtnB4Click()
-{
-    PaperMode = 6;
-    PnlPrinterSet->show();
-    PnlPrintOut->show();
-    PnlReset->show();
-    SetCaptionColour(SpeedBtnA4, kWhite);
-    SetCaptionColour(SpeedBtnB4, kYellow);
-}
+void TFormPrint::SpeedBtnA4Click() { ChoosePaper(PaperA4); }
+
+void TFormPrint::SpeedBtnB4Click() { ChoosePaper(PaperB4); }
 
 void TFormPrint::SpeedButton18Click()
 {
@@ -601,13 +593,13 @@ void TFormPrint::SpeedButton18Click()
 
 void TFormPrint::SpedBtnPrintGoClick()
 {
-    if (PaperMode != 3 && PaperMode != 6) {
+    if (PaperMode != PaperA4 && PaperMode != PaperB4) {
         ui::MessageDlg(QStringLiteral("Select print paper，Please！！\r\n\r\n- Marlune -"), ui::MsgType::Error, ui::mbOK);
         return;
     }
     SpedBtnPrintGo->setEnabled(false);
     if (MainState->PrinterReady) {
-        if (PaperMode == 3) {
+        if (PaperMode == PaperA4) {
             if (!A4ListCreated) {
                 QRListFormmA4 = new TQRListFormmA4(this);
                 A4ListCreated = true;
@@ -652,7 +644,7 @@ void TFormPrint::ResetSteps(const QColor &bannerColour, bool animate)
         b->setEnabled(false);
     SexChoice = 0;
     for (QPushButton *b : {SpedBtnSexMen, SpedBtnSexWom}) {
-        SetCaptionColour(b, kWhite);
+        SetCaptionColour(b, Qt::white);
         b->setEnabled(true);
     }
     PnlPrintKind->hide();
@@ -661,7 +653,7 @@ void TFormPrint::ResetSteps(const QColor &bannerColour, bool animate)
     PnlPrintPaper->hide();
     for (QPushButton *b : {SpeedBtnA4, SpeedBtnB4}) {
         b->setEnabled(true);
-        SetCaptionColour(b, kWhite);
+        SetCaptionColour(b, Qt::white);
     }
     PnlPrinterSet->hide();
     PnlPrintOut->hide();
@@ -701,7 +693,7 @@ void TFormPrint::Timer6Timer() { BannerStep(Timer6, 14, nullptr); }
 
 void TFormPrint::Timer7Timer()
 {
-    ui::SetTextColor(RichEdit1, kYellow);
+    ui::SetTextColor(RichEdit1, Qt::yellow);
     Timer7->SetEnabled(false);
 }
 

@@ -19,7 +19,9 @@ public:
     void FormCreate() override;
 
     int RecordCount = 0;
-    short PaperMode = 0;  // 0 none, 3 A4 (simple list), 6 B4 (detailed list)
+    // The chosen paper: none, the A4 simple list or the B4 detailed list.
+    enum : short { NoPaper = 0, PaperA4 = 3, PaperB4 = 6 };
+    short PaperMode = NoPaper;
     short SexChoice = 0;  // 0 none, 5 men, 9 women
     bool A4ListCreated = false;
     bool B4ListCreated = false;
@@ -119,6 +121,7 @@ private:
     void ShowCountResult();
     void ShowChoiceRow(Path path);
     void ChooseSex(short choice);
+    void ChoosePaper(short mode);
     void RestChoiceRows();
     // Reset and hide share these steps; they differ in the banner colour and
     // whether the banner animation starts again.

@@ -128,6 +128,17 @@ void TFormSetDay::FormCreate()
     TakeValues(settings::Load(MainState->StartDir, settings::WorkPeriodFile(), [this] { return CellValues(); }, true));
 }
 
+bool TFormSetDay::WorkPeriodSet(ui::MsgType refusal) const
+{
+    if (PanelSday->Caption() != kNone && PanelEday->Caption() != kNone)
+        return true;
+    ui::MessageDlg(QStringLiteral("【初期設定必要】\r\n\r\n当該機能を実行するには，ｽｹｼﾞｭｰﾙ関連初期設定の「勤務開始・終了日設定」"
+                                  "項目で，スケジュール開始日・終了日の初期設定が必要です．\r\n\r\n初期設定完了後，再度実行"
+                                  "してください．\r\n\r\n機能起動拒否！"),
+                   refusal, ui::mbOK);
+    return false;
+}
+
 void TFormSetDay::FormShow()
 {
     if (PanelSday->Caption() == kNone && PanelEday->Caption() == kNone) {

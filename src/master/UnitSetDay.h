@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/StringGrid.h"
@@ -45,6 +46,10 @@ public:
     void ComBoxEdayChange(int index);
     void BitBtnAddClick();
     void BitBtnDeleClick();
+
+    // False, after the refusal box (shown as `refusal`), while no start and end
+    // day are registered: the commands that work over the period need them.
+    bool WorkPeriodSet(ui::MsgType refusal) const;
 
     // Whole calendar month (start and end day 1) or from day S to day E of the next month.
     void SetWholeMonthDisplay(bool on);

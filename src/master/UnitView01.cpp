@@ -34,7 +34,7 @@ TFormView01::TFormView01()
     SetClientSize(800, 520);
 
     RadioGroup1 = new ui::TRadioGroup(this, QStringLiteral("RadioGroup1"), QString(),
-                                      {QStringLiteral("全件"), QStringLiteral("就業中"), QStringLiteral("退社済")});
+                                      {QStringLiteral("全件"), status::Employed, status::Left});
     RadioGroup1->SetColumns(3);
     RadioGroup1->setToolTip(QStringLiteral("指定就業状態表示"));
     RadioGroup1->setGeometry(4, 2, 250, 40);
@@ -69,7 +69,6 @@ TFormView01::TFormView01()
     for (int n = 1; n <= jumpCaptions.size(); ++n) {
         QAction *a = PopupMenu1->addAction(jumpCaptions[n - 1]);
         a->setObjectName(QStringLiteral("N%1").arg(n, 2, 10, QLatin1Char('0')));
-        a->setCheckable(true);
         connect(a, &QAction::triggered, this, [this, n] { ColumnJumpClick(n); });
         columnItems_ << a;
     }
@@ -135,8 +134,11 @@ void TFormView01::FormHide()
     ResetSelector(ComboBoxSex);
     RadioGroup1->SetItemIndex(-1);
     SetSelectedField(field::ManageId);
-    for (QAction *a : columnItems_)
+    // An item without its mark shows nothing, not an empty box.
+    for (QAction *a : columnItems_) {
         a->setChecked(false);
+        a->setCheckable(false);
+    }
 }
 
 void TFormView01::FormClose()
@@ -250,6 +252,7 @@ void TFormView01::SetSelectedField(const QString &field)
 void TFormView01::ColumnJumpClick(int n)
 {
     // Marks of earlier jumps stay until the window hides.
+    ColumnItem(n)->setCheckable(true);
     ColumnItem(n)->setChecked(true);
     SetSelectedField(ColumnJumpFields().value(n - 1));
 }

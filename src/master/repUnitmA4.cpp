@@ -69,7 +69,8 @@ report::Layout TQRListFormmA4::Design()
     detail.items << VLine(kRight, 0.3, 6.3);
 
     Band summary{BandKind::Summary, QStringLiteral("SummaryBand1"), 25.9, {}};
-    summary.items << Label(QStringLiteral("QRLabel3"), 2.1, 4.5, QStringLiteral("□ Total Data Count ⇒ "))
+    // The heading fits its room before the total: its "⇒ " keeps clear of it.
+    summary.items << Label(QStringLiteral("QRLabel3"), 2.1, 4.5, QStringLiteral("□ Total Data Count ⇒ ")).Room(Px(111))
                   << Label(QStringLiteral("QRLblRecordCnt"), 31.8, 4.5, QStringLiteral("QRLblRecordCnt")).Size(9);
     const QStringList maker = roster::MakerLines(3);
     for (int i = 0; i < maker.size(); ++i)

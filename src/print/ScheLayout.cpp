@@ -12,7 +12,7 @@ report::Item Text(const QString &name, double x, double y, const QString &captio
 report::Item Centred(const QString &name, double x, double y, double width, const QString &caption,
                      const QString &face, double size)
 {
-    return Text(name, x, y, caption, face, size).Anchor(Px(width), report::Align::Centre);
+    return Text(name, x, y, caption, face, size).Anchor(Px(width), report::Align::Centre).Room(Px(width));
 }
 
 report::Item HRule(double x, double y, double length, double pen) { return report::HLine(Px(x), Px(y), Px(length), pen); }

@@ -12,7 +12,8 @@ namespace schelayout {
 // A label at a place in pixels, in the face and size given, sized to its text.
 report::Item Text(const QString &name, double x, double y, const QString &caption,
                   const QString &face = report::Gothic(), double size = 8);
-// The same, its text centred on a design box of the given width.
+// The same, its text centred on a design box of the given width and fitted
+// into it, so that it keeps clear of its cell's rules and neighbours.
 report::Item Centred(const QString &name, double x, double y, double width, const QString &caption,
                      const QString &face = report::Gothic(), double size = 8);
 report::Item HRule(double x, double y, double length, double pen = 1);

@@ -10,7 +10,6 @@ namespace {
 
 const QString kId = field::ManageId;
 const QString kStatus = field::Status;
-const QString kEmployed = QStringLiteral("就業中");
 
 }  // namespace
 
@@ -32,17 +31,23 @@ QString TargetField(qint8 type)
     }
 }
 
+bool ValidPaper(qint16 paperCode)
+{
+    return paperCode == PaperA4TimeBand || paperCode == PaperA4Mark || paperCode == PaperB4TimeBand ||
+           paperCode == PaperB4Mark || paperCode == PaperB4Simple;
+}
+
 quint32 EmployeesPerSheet(qint16 paperCode)
 {
     switch (paperCode) {
-    case 3:
+    case PaperA4TimeBand:
         return 5;
-    case 4:
+    case PaperA4Mark:
         return 11;
-    case 6:
+    case PaperB4TimeBand:
         return 8;
-    case 7:
-    case 8:
+    case PaperB4Mark:
+    case PaperB4Simple:
         return 10;
     default:
         return 0;
@@ -77,12 +82,12 @@ QStringList CountSummary(const QString &header, quint32 n)
             QString(),
             CountLine(n),
             QString(),
-            sheets("◇ A4 Paper Count （時間版） ⇒ ", 3),
-            sheets("◇ A4 Paper Count （出勤版） ⇒ ", 4),
+            sheets("◇ A4 Paper Count （時間版） ⇒ ", PaperA4TimeBand),
+            sheets("◇ A4 Paper Count （出勤版） ⇒ ", PaperA4Mark),
             QStringLiteral("--------------------------------"),
-            sheets("◇ B4 Paper Count （時間版） ⇒ ", 6),
-            sheets("◇ B4 Paper Count （出勤版） ⇒ ", 7),
-            sheets("◇ B4 Paper Count （簡易版） ⇒ ", 8),
+            sheets("◇ B4 Paper Count （時間版） ⇒ ", PaperB4TimeBand),
+            sheets("◇ B4 Paper Count （出勤版） ⇒ ", PaperB4Mark),
+            sheets("◇ B4 Paper Count （簡易版） ⇒ ", PaperB4Simple),
             QString(),
             QStringLiteral("- KOV Velmora Print System -"),
             QString()};  // the maker's rights notice: no wording of it is given
@@ -153,7 +158,7 @@ QString Bracketed(const QString &caption, int n, const QString &close)
 
 bool IsTarget(db::TTable *master, qint8 type, const QString &value)
 {
-    if (!ValidTarget(type) || master->FieldByName(kStatus).AsString() != kEmployed)
+    if (!ValidTarget(type) || master->FieldByName(kStatus).AsString() != status::Employed)
         return false;
     const QString field = TargetField(type);
     return field.isEmpty() || master->FieldByName(field).AsString() == value;

@@ -26,9 +26,18 @@ bool ValidTarget(qint8 type);
 // an unknown group).
 QString TargetField(qint8 type);
 
-// Employees per printed sheet of each layout, by paper code (3 A4 time-band,
-// 4 A4 attendance-mark, 6 B4 time-band, 7 B4 attendance-mark, 8 B4 simple);
-// 0 for another code.
+// The wizard's paper choices (TFormPrint2::PaperCode): a list layout and its paper.
+enum PaperKind : qint16 {
+    NoPaper = 0,
+    PaperA4TimeBand = 3,  // " A4 時間版"
+    PaperA4Mark = 4,      // " A4 出勤版"
+    PaperB4TimeBand = 6,  // " B4 時間版"
+    PaperB4Mark = 7,      // " B4 出勤版"
+    PaperB4Simple = 8,    // " B4 簡易版"
+};
+bool ValidPaper(qint16 paperCode);
+
+// Employees per printed sheet of each paper's layout; 0 for another code.
 quint32 EmployeesPerSheet(qint16 paperCode);
 // Sheets for n employees: the quotient, plus one for a part sheet.
 quint32 PaperEstimate(quint32 n, quint32 perSheet);

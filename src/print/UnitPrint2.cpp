@@ -9,6 +9,7 @@
 #include "master/UnitPrint.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/FlatButton.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SelectCombo.h"
@@ -26,15 +27,17 @@ namespace {
 
 const QColor kSteelBlue(143, 166, 214);   // the window, and the captions of the white panels
 const QColor kBlueGrey(175, 194, 226);    // the step panels and the lines; the banner's accent blue
-const QColor kWhite(255, 255, 255);
-const QColor kYellow(255, 255, 0);
 const QColor kComboText(0, 128, 192);
 const QColor kEditBack(255, 255, 244);
 const QColor kAreaBack(0, 128, 64);
 const QColor kNearWhite(247, 255, 247);
 const QColor kSilver(192, 192, 192);
 const QColor kLightYellow(255, 255, 128);
-const QColor kDimmed(110, 128, 160);
+// A disabled caption fades into the step panel, so that it reads as out of use
+// beside the white captions; under the mouse the ground darkens behind them.
+const QColor kDimmed(148, 165, 194);
+const QColor kHoverGround(112, 132, 172);
+const QColor kPressedGround(88, 106, 146);
 
 const QString kAll = QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷");
 const QString kKind = QStringLiteral("従業員種別指定");
@@ -101,13 +104,13 @@ TFormPrint2::TFormPrint2()
     Panel1->SetBevel(ui::TPanel::Bevel::Raised);
     const ui::TBuilder b = form.In(Panel1);
 
-    const ui::TLook whitePanel = ui::TLook().Back(kWhite).Color(kSteelBlue).Bold().Align(Qt::AlignLeft | Qt::AlignVCenter);
-    const ui::TLook stepPanel = ui::TLook().Back(kBlueGrey).Color(kWhite).Bold().Align(Qt::AlignLeft | Qt::AlignVCenter);
+    const ui::TLook whitePanel = ui::TLook().Back(Qt::white).Color(kSteelBlue).Bold().Align(Qt::AlignLeft | Qt::AlignVCenter);
+    const ui::TLook stepPanel = ui::TLook().Back(kBlueGrey).Color(Qt::white).Bold().Align(Qt::AlignLeft | Qt::AlignVCenter);
     const ui::TLook button = ui::TLook().Bold();
     auto combo = [](QWidget *parent, const QString &name, const QRect &place, const QString &hint) {
         QComboBox *c = ui::NewTypableChoice(parent, name, {}, QString());
         c->setGeometry(place);
-        ui::style::Apply(c, ui::TLook().Hint(hint).Bold().Color(kComboText).Back(kWhite));
+        ui::style::Apply(c, ui::TLook().Hint(hint).Bold().Color(kComboText).Back(Qt::white));
         return c;
     };
     auto line = [&b](const QString &name, const QRect &place) {
@@ -238,7 +241,7 @@ TFormPrint2::TFormPrint2()
     for (QToolButton *captioned : {SpeedBtnDecide, SpeedBtnKind, SpeedBtnSection, SpeedBtnCode, SpeedBtnCode2,
                                    SpeedBtnDetail, SpeedBtnSimple, SpeedButton14, SpeedBtnB4, SpeedBtnB42, SpeedBtnB43,
                                    SpeedBtnA4, SpeedBtnA42, SpeedBtnReset})
-        SetCaptionColour(captioned, kWhite);
+        SetCaptionColour(captioned, Qt::white);
     for (ui::TPanel *p : {PnlPrintKind, PnlPrintPaper, PnlPrinterSet, PnlPrintOut, PnlReset})
         p->hide();
 
@@ -361,6 +364,7 @@ void TFormPrint2::SetCaptionColour(QToolButton *button, const QColor &colour)
         p.setColor(group, QPalette::ButtonText, colour);
     p.setColor(QPalette::Disabled, QPalette::ButtonText, kDimmed);
     button->setPalette(p);
+    ui::SetFlatButtonLook(button, {colour, kDimmed, QColor(), QColor(), kHoverGround, kPressedGround, Qt::white});
 }
 
 // Input rows -------------------------------------------------------------------
@@ -538,7 +542,7 @@ void TFormPrint2::HideLowerSteps()
     // The other three papers keep their state; a kind button sets all five.
     for (QToolButton *b : {SpeedBtnA4, SpeedBtnB4}) {
         b->setEnabled(true);
-        SetCaptionColour(b, kWhite);
+        SetCaptionColour(b, Qt::white);
     }
     PnlPrinterSet->hide();
     PnlPrintOut->hide();
@@ -621,9 +625,9 @@ void TFormPrint2::ChooseKind(bool detail)
         b->setEnabled(detail);
     // No paper is chosen now, so no caption stays yellow.
     for (QToolButton *b : {SpeedBtnB4, SpeedBtnB42, SpeedBtnB43, SpeedBtnA4, SpeedBtnA42})
-        SetCaptionColour(b, kWhite);
+        SetCaptionColour(b, Qt::white);
     PnlPrintPaper->show();
-    PaperCode = 0;
+    PaperCode = schedlist::NoPaper;
 }
 
 void TFormPrint2::SpeedBtnDetailClick() { ChooseKind(true); }
@@ -636,20 +640,20 @@ void TFormPrint2::ChoosePaper(QToolButton *button, qint16 code)
     PnlPrintOut->show();
     PnlReset->show();
     for (QToolButton *b : {SpeedBtnB4, SpeedBtnB42, SpeedBtnB43, SpeedBtnA4, SpeedBtnA42})
-        SetCaptionColour(b, b == button ? kYellow : kWhite);
+        SetCaptionColour(b, b == button ? Qt::yellow : Qt::white);
 }
 
-void TFormPrint2::SpeedBtnA4Click() { ChoosePaper(SpeedBtnA4, 3); }
-void TFormPrint2::SpeedBtnA42Click() { ChoosePaper(SpeedBtnA42, 4); }
-void TFormPrint2::SpeedBtnB4Click() { ChoosePaper(SpeedBtnB4, 6); }
-void TFormPrint2::SpeedBtnB42Click() { ChoosePaper(SpeedBtnB42, 7); }
-void TFormPrint2::SpeedBtnB43Click() { ChoosePaper(SpeedBtnB43, 8); }
+void TFormPrint2::SpeedBtnA4Click() { ChoosePaper(SpeedBtnA4, schedlist::PaperA4TimeBand); }
+void TFormPrint2::SpeedBtnA42Click() { ChoosePaper(SpeedBtnA42, schedlist::PaperA4Mark); }
+void TFormPrint2::SpeedBtnB4Click() { ChoosePaper(SpeedBtnB4, schedlist::PaperB4TimeBand); }
+void TFormPrint2::SpeedBtnB42Click() { ChoosePaper(SpeedBtnB42, schedlist::PaperB4Mark); }
+void TFormPrint2::SpeedBtnB43Click() { ChoosePaper(SpeedBtnB43, schedlist::PaperB4Simple); }
 
 void TFormPrint2::SpeedButton18Click() { MainState->PrinterSetup(); }
 
 void TFormPrint2::SpedBtnPrintGoClick()
 {
-    if (PaperCode != 3 && PaperCode != 4 && PaperCode != 6 && PaperCode != 7 && PaperCode != 8) {
+    if (!schedlist::ValidPaper(PaperCode)) {
         ui::MessageDlg(QStringLiteral("Select print paper，Please！！\r\n\r\n- Marlune -"), ui::MsgType::Error, ui::mbOK);
         return;
     }
@@ -675,19 +679,19 @@ void TFormPrint2::SpedBtnPrintGoClick()
     core::RunTableWork(
         [&] {
             switch (PaperCode) {
-            case 3:
+            case schedlist::PaperA4TimeBand:
                 print(QRListFormScheA4, ScheA4Created);
                 break;
-            case 4:
+            case schedlist::PaperA4Mark:
                 print(QRListFormScheA42, ScheA42Created);
                 break;
-            case 6:
+            case schedlist::PaperB4TimeBand:
                 print(QRListFormScheB4, ScheB4Created);
                 break;
-            case 7:
+            case schedlist::PaperB4Mark:
                 print(QRListFormScheB42, ScheB42Created);
                 break;
-            case 8:
+            case schedlist::PaperB4Simple:
                 print(QRListFormScheB43, ScheB43Created);
                 break;
             }
@@ -714,14 +718,14 @@ void TFormPrint2::Timer6Timer() { RevealStep(Timer6, 14, {}); }
 
 void TFormPrint2::Timer7Timer()
 {
-    SetRichColour(kYellow);
+    SetRichColour(Qt::yellow);
     Timer7->SetEnabled(false);
     Timer8->SetEnabled(true);
 }
 
 void TFormPrint2::Timer8Timer()
 {
-    SetRichColour(kYellow);
+    SetRichColour(Qt::yellow);
     Timer8->SetEnabled(false);
     Timer9->SetEnabled(true);
     Timer10->SetEnabled(true);

@@ -12,6 +12,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
+#include "print/ScheduleList.h"
 #include "print/ScheduleListEngine.h"
 
 class TFormPrint2 : public ui::TForm, public TScheduleListChoice {
@@ -27,9 +28,8 @@ public:
     bool ScheB4Created = false;
     bool ScheB42Created = false;
     bool ScheB43Created = false;
-    // 0 none, 3 A4 time-band, 4 A4 attendance-mark, 6 B4 time-band,
-    // 7 B4 attendance-mark, 8 B4 simple attendance-mark.
-    qint16 PaperCode = 0;
+    // The chosen paper, a schedlist::PaperKind.
+    qint16 PaperCode = schedlist::NoPaper;
 
     ui::TPanel *Panel1;
     ui::TPanel *Panel6;

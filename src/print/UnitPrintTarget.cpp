@@ -230,7 +230,7 @@ void TFormPrintTarget::FillWindow()
     {
         const db::TQuietWalk quiet({master});
         for (master->First(); !master->Eof(); master->Next()) {
-            if (master->FieldByName(field::Status).AsString() != QStringLiteral("就業中"))
+            if (master->FieldByName(field::Status).AsString() != status::Employed)
                 continue;
             ids << master->FieldByName(field::ManageId).AsString();
             names << master->FieldByName(field::Surname).AsString() + master->FieldByName(field::GivenName).AsString();

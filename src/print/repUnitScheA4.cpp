@@ -18,7 +18,7 @@ report::Layout TQRListFormScheA4::Design()
 
     Band header{BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), Px(36), {}};
     header.items << Label(QStringLiteral("QRLabel4"), 0, Px(1), QStringLiteral("Print Target ⇒ "))
-                 << Label(QStringLiteral("QRLabelTarget"), Px(75), Px(1), QStringLiteral("QRLabelTarget"))
+                 << Label(QStringLiteral("QRLabelTarget"), Px(75), Px(1), QStringLiteral("QRLabelTarget")).Room(Px(416))
                  << Label(QStringLiteral("QRLabel1"), Px(492), 0, QStringLiteral("【勤務スケジュール一覧リスト】"))
                         .Face(Mincho(), 9)
                  << SysData(QStringLiteral("QRSysData3"), Px(992), Px(16), SysKind::Date, QStringLiteral("print_ "));
@@ -39,14 +39,19 @@ report::Layout TQRListFormScheA4::Design()
       << HLine(Px(136), Px(102), Px(363)).Dotted() << HLine(Px(8), Px(121), Px(492))
       << HLine(Px(8), Px(72), Px(128)) << HLine(Px(8), Px(105), Px(128));
 
-    d << Label(QStringLiteral("QRLabel69"), Px(14), Px(8), field::ManageId).Face(Mincho(), 8).Ground(schedlist::LightGreen)
-      << Label(QStringLiteral("QRLabel70"), Px(15), Px(26), QStringLiteral("氏名"))
-      << Label(QStringLiteral("QRLabel87"), Px(16), Px(44), QStringLiteral("勤務期間")).Underline()
-      << Label(QStringLiteral("QRLabel106"), Px(64), Px(57), QStringLiteral("勤務期間")).Underline()
-      << Label(QStringLiteral("QRLabel103"), Px(15), Px(76), QStringLiteral("勤日数")).Face(Mincho(), 8)
-      << Label(QStringLiteral("QRLabel104"), Px(15), Px(92), QStringLiteral("公休")).Face(Mincho(), 8)
-      << Label(QStringLiteral("QRLabel107"), Px(79), Px(92), QStringLiteral("休み")).Face(Mincho(), 8)
-      << Label(QStringLiteral("QRLabel105"), Px(15), Px(108), QStringLiteral("休憩")).Face(Mincho(), 8);
+    // The texts of the employee block fit it, one pixel short of the grid's
+    // rule or the next label.
+    d << Label(QStringLiteral("QRLabel69"), Px(14), Px(8), field::ManageId)
+             .Face(Mincho(), 8)
+             .Ground(schedlist::LightGreen)
+             .Room(Px(120))
+      << Label(QStringLiteral("QRLabel70"), Px(15), Px(26), QStringLiteral("氏名")).Room(Px(119))
+      << Label(QStringLiteral("QRLabel87"), Px(16), Px(44), QStringLiteral("勤務期間")).Underline().Room(Px(118))
+      << Label(QStringLiteral("QRLabel106"), Px(64), Px(57), QStringLiteral("勤務期間")).Underline().Room(Px(70))
+      << Label(QStringLiteral("QRLabel103"), Px(15), Px(76), QStringLiteral("勤日数")).Face(Mincho(), 8).Room(Px(119))
+      << Label(QStringLiteral("QRLabel104"), Px(15), Px(92), QStringLiteral("公休")).Face(Mincho(), 8).Room(Px(63))
+      << Label(QStringLiteral("QRLabel107"), Px(79), Px(92), QStringLiteral("休み")).Face(Mincho(), 8).Room(Px(55))
+      << Label(QStringLiteral("QRLabel105"), Px(15), Px(108), QStringLiteral("休憩")).Face(Mincho(), 8).Room(Px(119));
     for (int n = 1; n <= 31; ++n) {
         const int r = (n - 1) / 13;
         const int c = (n - 1) % 13;
@@ -54,7 +59,8 @@ report::Layout TQRListFormScheA4::Design()
     }
 
     Band summary{BandKind::Summary, QStringLiteral("SummaryBand1"), Px(24), {}};
-    summary.items << Label(QStringLiteral("QRLabel3"), Px(916), Px(9), QStringLiteral("□ Total Data Count ⇒ "))
+    // The count's heading fits its design width: its "⇒ " keeps clear of the count.
+    summary.items << Label(QStringLiteral("QRLabel3"), Px(916), Px(9), QStringLiteral("□ Total Data Count ⇒ ")).Room(Px(111))
                   << Label(QStringLiteral("QRLblRecordCnt"), Px(1028), Px(8), QStringLiteral("RdCount")).Size(9);
 
     Band footer{BandKind::PageFooter, QStringLiteral("PageFooterBand1"), Px(38), {}};

@@ -17,7 +17,7 @@ report::Layout TQRListFormScheB4::Design()
 
     Band header{BandKind::PageHeader, QStringLiteral("PageHeaderBand1"), Px(41), {}};
     header.items << Label(QStringLiteral("QRLabel4"), 0, Px(1), QStringLiteral("Print Target ⇒ "))
-                 << Label(QStringLiteral("QRLabelTarget"), Px(75), Px(1), QStringLiteral("QRLabelTarget"))
+                 << Label(QStringLiteral("QRLabelTarget"), Px(75), Px(1), QStringLiteral("QRLabelTarget")).Room(Px(509))
                  << Label(QStringLiteral("QRLabel1"), Px(585), 0, QStringLiteral("【勤務スケジュール一覧リスト】"))
                         .Face(Mincho(), 9);
 
@@ -33,19 +33,27 @@ report::Layout TQRListFormScheB4::Design()
     d << HLine(Px(9), Px(42), Px(1263), 2);
     d << HLine(Px(8), Px(62), Px(173)) << HLine(Px(181), Px(62), Px(1080)).Dotted();
 
-    d << Label(QStringLiteral("QRLabel69"), Px(38), Px(8), field::ManageId).Face(Mincho(), 8).Ground(schedlist::LightGreen)
-      << Label(QStringLiteral("QRLabel70"), Px(12), Px(28), QStringLiteral("氏名")).Face(Mincho(), 8);
+    // The texts of the left cells fit their cells, one pixel short of the
+    // next rule or label.
+    d << Label(QStringLiteral("QRLabel69"), Px(38), Px(8), field::ManageId)
+             .Face(Mincho(), 8)
+             .Ground(schedlist::LightGreen)
+             .Room(Px(69))
+      << Label(QStringLiteral("QRLabel70"), Px(12), Px(28), QStringLiteral("氏名")).Face(Mincho(), 8).Room(Px(95));
     for (int n = 1; n <= 16; ++n)
         d << schedlist::SlotLabels(n, 120 + 72 * (n - 1), 8, 144 + 72 * (n - 1), 112 + 72 * (n - 1), 28);
     for (int n = 17; n <= 31; ++n)
         d << schedlist::SlotLabels(n, 192 + 72 * (n - 17), 48, 216 + 72 * (n - 17), 184 + 72 * (n - 17), 68);
-    d << Label(QStringLiteral("QRLabel87"), Px(15), Px(49), QStringLiteral("勤務期間"))
-      << Label(QStringLiteral("QRLabel103"), Px(15), Px(68), QStringLiteral("勤日数")).Face(Mincho(), 8)
-      << Label(QStringLiteral("QRLabel104"), Px(79), Px(68), QStringLiteral("公休")).Face(Mincho(), 8)
-      << Label(QStringLiteral("QRLabel105"), Px(127), Px(68), QStringLiteral("休み")).Face(Mincho(), 8);
+    d << Label(QStringLiteral("QRLabel87"), Px(15), Px(49), QStringLiteral("勤務期間")).Room(Px(164))
+      << Label(QStringLiteral("QRLabel103"), Px(15), Px(68), QStringLiteral("勤日数")).Face(Mincho(), 8).Room(Px(63))
+      << Label(QStringLiteral("QRLabel104"), Px(79), Px(68), QStringLiteral("公休")).Face(Mincho(), 8).Room(Px(47))
+      << Label(QStringLiteral("QRLabel105"), Px(127), Px(68), QStringLiteral("休み")).Face(Mincho(), 8).Room(Px(52));
 
     Band summary{BandKind::Summary, QStringLiteral("SummaryBand1"), Px(24), {}};
-    summary.items << Label(QStringLiteral("QRLabel3"), Px(1096), Px(9), QStringLiteral("□ Total Data Count ⇒ ")).Size(9)
+    // The count's heading fits its design width: its "⇒ " keeps clear of the count.
+    summary.items << Label(QStringLiteral("QRLabel3"), Px(1096), Px(9), QStringLiteral("□ Total Data Count ⇒ "))
+                         .Size(9)
+                         .Room(Px(125))
                   << Label(QStringLiteral("QRLblRecordCnt"), Px(1224), Px(8), QStringLiteral("RdCount")).Size(10);
 
     l.bands = {header, detail, summary};

@@ -91,25 +91,6 @@ std::optional<int> CorrectionSlot(const TSlotTexts &days, int day, bool startMon
     return found;
 }
 
-std::optional<int> SlotOfDate(const TSlotTexts &days, const QDate &storedStart, const QDate &date)
-{
-    if (!storedStart.isValid() || !date.isValid())
-        return std::nullopt;
-    QDate month(storedStart.year(), storedStart.month(), 1);
-    int previous = 0;
-    for (int n = 0; n < 31; ++n) {
-        const std::optional<int> day = WholeNumber(days[n]);
-        if (!day || *day < 1 || *day > 31)
-            continue;
-        if (*day < previous)
-            month = month.addMonths(1);
-        previous = *day;
-        if (QDate(month.year(), month.month(), *day) == date)
-            return n;
-    }
-    return std::nullopt;
-}
-
 TBandCounts CountBands(TSlotTexts &bands)
 {
     TBandCounts c;

@@ -3,7 +3,6 @@
 // correction form offers, what its memo shows of the stored schedule, the slot
 // a ticked day stands for, the counts after a correction and the texts that
 // report it, and the write of the corrected bands.
-#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -21,7 +20,7 @@ struct TCorrectionBoxes {
 };
 // s and e are the configured first and last day of the period; in the same
 // month s = e = 1 is the whole month. startLength and endLength are the days of
-// the calendar's month and of the month after it.
+// the two months the groups stand for.
 TCorrectionBoxes CorrectionBoxes(bool sameMonth, int s, int e, int startLength, int endLength);
 
 // Slots 1 to 31 of the stored schedule: day numbers ("99" for a spare slot)
@@ -49,11 +48,6 @@ QString NoScheduleMessage(const QString &name);
 // the start month, the last for one of the end month. Nothing when no slot of
 // the stored schedule holds the day.
 std::optional<int> CorrectionSlot(const TSlotTexts &days, int day, bool startMonth);
-// The slot (0 to 30) that holds a date, the stored period starting in the
-// month of storedStart: the slots run through that month and go on into the
-// next where their day numbers start again. Nothing when no slot holds it (a
-// day of a month the stored period does not reach included).
-std::optional<int> SlotOfDate(const TSlotTexts &days, const QDate &storedStart, const QDate &date);
 
 // The counts over the bands after a correction; an empty band becomes "-".
 TBandCounts CountBands(TSlotTexts &bands);

@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QToolButton>
 
-#include "core/Clock.h"
+#include "platform/ui/Clock.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
 #include "core/UnitBar.h"
@@ -100,7 +100,7 @@ TFormSchedule::TFormSchedule()
         w->installEventFilter(this);
     }
 
-    const QDate today = core::Today();
+    const QDate today = ui::Today();
     CCalendar1 = new ui::TCalendar(today, this);
     CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
     CCalendar2 = new ui::TCalendar(today, this);
@@ -248,6 +248,9 @@ void TFormSchedule::ComboBoxChange(int month, int day)
 
 void TFormSchedule::PrepareDayRows(const QStringList &patterns, const QString &band)
 {
+    // The lists are built from nothing: entries and ticks left from an
+    // earlier build would stand beside the new ones.
+    ResetRows(false);
     for (int month : kMonths)
         for (int d = 1; d <= 31; ++d)
             Choice(month, d)->addItems(patterns);
@@ -396,13 +399,14 @@ void TFormSchedule::NsetRestClick() { FormSchedule2->Show(); }
 
 // ---- Leaving the form
 
-void TFormSchedule::ResetRows()
+void TFormSchedule::ResetRows(bool showAll)
 {
-    for (int month : kMonths)
-        for (int d = 1; d <= 31; ++d) {
-            Tick(month, d)->show();
-            Choice(month, d)->show();
-        }
+    if (showAll)
+        for (int month : kMonths)
+            for (int d = 1; d <= 31; ++d) {
+                Tick(month, d)->show();
+                Choice(month, d)->show();
+            }
     for (int month : kMonths)
         for (int d = 1; d <= 31; ++d) {
             Tick(month, d)->setChecked(false);
@@ -432,8 +436,9 @@ void TFormSchedule::FormHide()
     for (QWidget *w : {static_cast<QWidget *>(FormTarget->PanelA), static_cast<QWidget *>(FormTarget->PanelB),
                        static_cast<QWidget *>(FormTarget->Memo1)})
         w->setEnabled(true);
+    FormTarget->LockForEntry(false);
     FormTarget->ResetPickers();
-    ResetRows();
+    ResetRows(true);
     GroupBoxMonth2->show();
     GroupBoxMonth1->show();
     if (!refresh(true))

@@ -113,6 +113,10 @@ public:
     bool EndListPreference() const;
     // The finish step: the day rows registered as the employee's schedule.
     void SpeedBtnFinClick();
+    // Every day of the period shows one of its row's entries (the separator
+    // is none); the rows that do not are put back on their band, or on their
+    // rest word where ticked, and the choice refusal is shown.
+    bool DayTextsAreChoices();
     void SpeedBtnFinMouseMove();
     void GroupBoxCtrlMouseMove();
     // Columns 1 and 2, and column 3, of the period slot grid from the day
@@ -135,7 +139,8 @@ private:
     void BuildMenus();
     void BuildMonth(QGroupBox *box, int month);
     void LayoutFailed();
-    void ResetRows();
+    // Every day row without ticks, entries or text; with showAll also shown again.
+    void ResetRows(bool showAll);
 
     ui::TFamily<QCheckBox> checkBox_{QStringLiteral("CheckBox"), 1, 31, StartMonth};
     ui::TFamily<ui::TSelectCombo> comboBox_{QStringLiteral("ComboBox"), 1, 31, StartMonth};

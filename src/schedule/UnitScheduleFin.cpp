@@ -116,12 +116,41 @@ bool TFormSchedule::AssignWeekdayNames()
     return true;
 }
 
+bool TFormSchedule::DayTextsAreChoices()
+{
+    bool twoMonth = false;
+    if (!TwoMonthPeriod(&twoMonth))
+        return true;  // the collection's own failure path answers this
+    bool allListed = true;
+    for (int month : {StartMonth, EndMonth}) {
+        if (month == EndMonth && !twoMonth)
+            continue;
+        for (int d = 1; d <= 31; ++d) {
+            if (!DayInPeriod(month, d))
+                continue;
+            ui::TSelectCombo *c = Choice(month, d);
+            const QString text = c->currentText();
+            if (text != Separator() && c->Items().contains(text))
+                continue;
+            // Text that came in by some other way than a pick is no choice:
+            // the row goes back to what its tick says.
+            c->setCurrentIndex(Tick(month, d)->isChecked() ? 0 : 1);
+            allListed = false;
+        }
+    }
+    if (!allListed)
+        ui::ShowMessage(QStringLiteral("▼ 不正設定．．．選択入力拒否！"));
+    return allListed;
+}
+
 void TFormSchedule::SpeedBtnFinClick()
 {
     if (ShowBusy == 1) {
         ui::ShowMessage(QStringLiteral("■ 処理中！．．．．．．．"));
         return;
     }
+    if (!DayTextsAreChoices())
+        return;
     TFormTarget *target = FormTarget;
     const QString question = QStringLiteral("★ 修正・変更等がなければ，\r\n\r\n ☆ ＜") + target->TargetId +
                              QStringLiteral("：") + target->TargetName +

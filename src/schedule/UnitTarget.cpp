@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScopedValueRollback>
 #include <QTextOption>
 #include <QToolButton>
 
@@ -74,7 +75,10 @@ TFormTarget::TFormTarget()
         // The arrow keys choose as a click does; a press of the mouse moves the
         // current row before the click, which is what chooses then.
         connect(list, &QListWidget::currentRowChanged, this, [this, list, names](int row) {
-            if (row >= 0 && list->hasFocus() && QApplication::mouseButtons() == Qt::NoButton)
+            // A selection under way moves the rows itself: the focus it sends
+            // from one list to the other puts that list on its first row,
+            // which is no choice of the user's.
+            if (row >= 0 && !selecting_ && list->hasFocus() && QApplication::mouseButtons() == Qt::NoButton)
                 names ? ListBox2Click() : ListBox1Click();
         });
     }
@@ -381,7 +385,7 @@ void TFormTarget::FormShow()
             const int status = master->FieldIndex(field::Status);
             // Read as cells: nothing bound to the table moves row by row.
             for (int r = 0, n = master->RecordCount(); r < n; ++r) {
-                if (master->CellText(r, status) != QStringLiteral("就業中"))
+                if (master->CellText(r, status) != status::Employed)
                     continue;
                 ids << master->CellText(r, id);
                 names << master->CellText(r, surname) + master->CellText(r, given);
@@ -432,6 +436,7 @@ void TFormTarget::FormHide()
 {
     if (FormTimeChg)
         FormTimeChg->EndWithCreationForm();
+    WritePendingTotals();
     Memo1->Clear();
     ComboBoxYear->SetItems({});
     ComboBoxYear2->SetItems({});
@@ -477,6 +482,7 @@ void TFormTarget::SelectEmployee(int index, bool fromNameList)
 {
     if (index < 0)
         return;
+    const QScopedValueRollback<bool> selecting(selecting_, true);
     Busy = 1;
     CheckResult = 0;
     ListBox1->setEnabled(false);

@@ -107,6 +107,9 @@ public:
     // The six period panels as texts, and back.
     sched::TPeriodTexts PeriodTexts() const;
     void SetPeriodTexts(const sched::TPeriodTexts &p);
+    // Go, the pattern button and its menu item, locked while the entry form
+    // is open (on) and free again once it is left.
+    void LockForEntry(bool on);
     // The pickers of the period, shown and enabled or hidden and disabled.
     void ShowPeriodPickers(bool on);
     // The period and hour pickers back to their prompts, nothing picked.
@@ -132,6 +135,9 @@ public:
     // history records from the working grids; false when the slots or the
     // tables failed it.
     bool WriteBackTotals();
+    // A write-back still waiting for its timer is done at once (the form is
+    // being left); a failure is reported.
+    void WritePendingTotals();
     void N2Click();
     void N4Click();
     void N6Click();
@@ -163,6 +169,8 @@ private:
     // break cannot be read.
     bool ShowSpan();
     void SetCounterColours(const QColor &font, const QColor &memo);
+
+    bool selecting_ = false;  // an employee selection is under way
 };
 
 extern TFormTarget *FormTarget;

@@ -13,6 +13,7 @@
 #include "schedule/UnitSchedule2.h"
 #include "schedule/UnitSchedule3.h"
 #include "schedule/UnitTarget.h"
+#include "schedule/UnitTarget2.h"
 #include "schedule/WorkSpan.h"
 
 namespace {
@@ -157,6 +158,18 @@ void TFormTarget::CheckWorkPeriod()
 
 // ---- Go
 
+void TFormTarget::LockForEntry(bool on)
+{
+    // Go a second time would build the day lists again over the user's
+    // choices, and a pattern picked now would change the hours the open
+    // schedule is stored with.
+    SpeedButtonGo->setEnabled(!on);
+    SpeedButton2->setEnabled(!on);
+    N6->setEnabled(!on);
+    if (on)
+        FormTarget2->Hide();
+}
+
 void TFormTarget::SpeedButtonGoClick()
 {
     CheckResult = 0;
@@ -223,6 +236,7 @@ void TFormTarget::SpeedButtonGoClick()
                        static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(ListBox2),
                        static_cast<QWidget *>(Memo1)})
         w->setEnabled(false);
+    LockForEntry(true);
     FormBar->Hide();
     WriteMode = 0;
     FormSchedule->Show();

@@ -14,6 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/StringGrid.h"
+#include "schedule/UnitSchedule.h"
 #include "schedule/UnitTarget.h"
 #include "schedule/UnitTimeChg.h"
 #include "schedule/WriteBack.h"
@@ -55,14 +56,26 @@ bool TFormTarget::WriteBackTotals()
     return true;
 }
 
+namespace {
+
+const QString kWriteBackFailed = QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．");
+
+}  // namespace
+
 void TFormTarget::TimerWorkChgTimer()
 {
     TimerWorkChg->SetEnabled(false);
     Busy = 1;
-    if (!WriteBackTotals()) {
+    const bool written = WriteBackTotals();
+    // A correction's employee stayed chosen until his totals were stored.
+    if (WriteMode == 1)
+        for (QWidget *w : {static_cast<QWidget *>(ListBox1), static_cast<QWidget *>(ListBox2),
+                           static_cast<QWidget *>(SpeedButtonGo)})
+            w->setEnabled(true);
+    if (!written) {
         ProgressBar1->setValue(0);
         Busy = 0;
-        ui::ShowMessage(QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．"));
+        ui::ShowMessage(kWriteBackFailed);
         Close();
         Show();
         return;
@@ -70,19 +83,30 @@ void TFormTarget::TimerWorkChgTimer()
     Busy = 0;
 }
 
+void TFormTarget::WritePendingTotals()
+{
+    if (!TimerWorkChg->Enabled())
+        return;
+    // The form lets go of its employee now: the totals waiting for the timer
+    // are written for him first, not for whoever is chosen next.
+    TimerWorkChg->SetEnabled(false);
+    Busy = 1;
+    const bool written = WriteBackTotals();
+    Busy = 0;
+    if (!written)
+        ui::ShowMessage(kWriteBackFailed);
+}
+
 void TFormTarget::N10Click()
 {
-    if (Busy == 1) {
+    // The schedule being made, or totals still on their way, belong to the
+    // chosen employee: a correction now would be written back over them.
+    if (Busy == 1 || TimerWorkChg->Enabled() || FormSchedule->isVisible()) {
         ui::ShowMessage(QStringLiteral("■ 処理中！．．．．．．．"));
         return;
     }
-    if (FormSetDay->PanelSday->Caption() == QLatin1String("0") || FormSetDay->PanelEday->Caption() == QLatin1String("0")) {
-        ui::MessageDlg(QStringLiteral("【初期設定必要】\r\n\r\n当該機能を実行するには，ｽｹｼﾞｭｰﾙ関連初期設定の「勤務開始・終了日設定」項目で，"
-                                      "スケジュール開始日・終了日の初期設定が必要です．\r\n\r\n初期設定完了後，再度実行してください．"
-                                      "\r\n\r\n機能起動拒否！"),
-                       ui::MsgType::Warning, ui::mbOK);
+    if (!FormSetDay->WorkPeriodSet(ui::MsgType::Warning))
         return;
-    }
     if (TargetId.isEmpty() || TargetName.isEmpty()) {
         ui::ShowMessage(QStringLiteral("▽ スケジュールング対象の従業員を選択してください．．．"));
         return;

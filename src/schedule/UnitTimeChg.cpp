@@ -173,7 +173,10 @@ void TFormTimeChg::FormShow()
         ShowFailed();
         return;
     }
-    const QDate month = MainState->CCalendar1->Date();
+    // The groups stand for the months of the stored period (today's month
+    // and the next when none was stored), so that each of its days can be
+    // ticked.
+    const QDate month = storedStart_.isValid() ? storedStart_ : MainState->CCalendar1->Date();
     const QDate next = month.addMonths(1);
     const sched::TCorrectionBoxes boxes =
         sched::CorrectionBoxes(SameMonth == 1, *s, *e, ui::TCalendar::DaysPerMonth(month.year(), month.month()),
@@ -307,14 +310,7 @@ void TFormTimeChg::SpeedButtonGoClick()
     }
     const bool startMonth = StartMonthChosen == 1;
     const int day = SelectedDay;
-    // The ticked box stands for a date of this month or the next; the slot
-    // holding that date is corrected, never a slot of the same day number in
-    // another month.
-    const QDate month = MainState->CCalendar1->Date().addMonths(startMonth ? 0 : 1);
-    const sched::TSlotTexts days = gridRow(FormData->StringGridDay);
-    const std::optional<int> slot =
-        storedStart_.isValid() ? sched::SlotOfDate(days, storedStart_, QDate(month.year(), month.month(), day))
-                               : sched::CorrectionSlot(days, day, startMonth);
+    const std::optional<int> slot = sched::CorrectionSlot(gridRow(FormData->StringGridDay), day, startMonth);
     if (!slot) {
         // A day the stored schedule does not hold is no correction: the day
         // is released so that another can be chosen.
@@ -396,9 +392,10 @@ void TFormTimeChg::FormHide()
     Memo1->Clear();
     GroupBoxFnt->show();
     GroupBoxEnd->show();
-    for (QWidget *w : {static_cast<QWidget *>(FormTarget->ListBox1), static_cast<QWidget *>(FormTarget->ListBox2),
-                       static_cast<QWidget *>(FormTarget->SpeedButtonGo)})
-        w->setEnabled(true);
+    if (!keepCreationFormLocked_)
+        for (QWidget *w : {static_cast<QWidget *>(FormTarget->ListBox1), static_cast<QWidget *>(FormTarget->ListBox2),
+                           static_cast<QWidget *>(FormTarget->SpeedButtonGo)})
+            w->setEnabled(true);
     for (int month : kMonths)
         for (int d = 1; d <= 31; ++d) {
             QCheckBox *box = DayBox(month, d);
@@ -424,7 +421,12 @@ void TFormTimeChg::EndWithCreationForm()
 
 void TFormTimeChg::FormClose()
 {
+    // After a correction the creation form keeps its employee until the
+    // write-back has stored his totals; it frees the lists and Go itself.
+    const bool corrected = Corrected == 1;
+    keepCreationFormLocked_ = corrected;
     Hide();
-    if (Corrected == 1)
+    keepCreationFormLocked_ = false;
+    if (corrected)
         FormTarget->TimerWorkChg->SetEnabled(true);
 }

@@ -79,8 +79,10 @@ private:
     void CorrectionFailed(int slot, const QString &oldBand);
 
     // The month the stored period starts in, from its summary record; invalid
-    // when no period was ever written back.
+    // when no period was ever written back. The day boxes follow its months.
     QDate storedStart_;
+    // The hide leaves the creation form's lists and Go to the write-back.
+    bool keepCreationFormLocked_ = false;
     ui::TFamily<QCheckBox> checkBox_{QStringLiteral("CheckBox"), 1, 31, StartMonth};
     ui::TFamily<QCheckBox> ckBox_{QStringLiteral("CkBox"), 1, 31, EndMonth};
 };

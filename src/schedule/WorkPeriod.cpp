@@ -366,7 +366,9 @@ TPeriodCheck CheckWorkPeriod(const TPeriod &p, int thisYear, int thisMonth)
         return fail(StartDayBeyondMonth, kStartDayBeyondMonth, TPeriodFix::StartDay);
     if (endBeforeStartDay(p.y1, p.m1, p.d1, p.y2, p.m2, p.d2))
         return fail(8, kEndBeforeStartDay, TPeriodFix::EndDay);
-    if (p.m1 == p.m2 && p.d2 > l1)
+    // The end day is a day of the end month, also where the period runs
+    // into the next month (31 January to 30 February is no period).
+    if (p.d2 < 1 || p.d2 > DaysInMonth(p.y2, p.m2))
         return fail(EndDayBeyondMonth, kEndDayBeyondMonth, TPeriodFix::EndDay);
     if (longerThanStartMonth(p.y1, p.m1, p.d1, p.m2, p.d2))
         return fail(9, QStringLiteral("【E%1】 ").arg(l1) + lengthMessage(l1), TPeriodFix::EndDay);

@@ -55,6 +55,8 @@ TSearchWindow::TSearchWindow(const Design &design) : centreOnMain_(design.centre
     setObjectName(design.name);
     SetCaption(design.caption);
     SetBorderless();
+    // Owned by the main window: a click on it does not send the pop-up behind it.
+    SetOwner(ui::TForm::MainForm());
     SetClientSize(design.client.width(), design.client.height());
 
     const ui::TBuilder b(this);

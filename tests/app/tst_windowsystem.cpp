@@ -8,8 +8,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -25,7 +28,11 @@
 #include "core/UnitPwdBreak.h"
 #include "master/UnitSection.h"
 #include "master/UnitSupport.h"
+#include "core/MainState.h"
+#include "platform/report/Printer.h"
 #include "platform/ui/Dialogs.h"
+#include "search/Launchers.h"
+#include "search/SearchWindow.h"
 
 namespace {
 
@@ -67,17 +74,30 @@ QWidget *applicationWindow(const QString &name)
 }
 
 
-// Answers the real message boxes as a user presses OK, noting each title bar.
+// Answers the real message boxes as a user presses OK, noting each title bar,
+// and confirms the printer set-up, noting the caption of its confirm button.
 class Answerer : public QObject {
 public:
     Answerer()
     {
         timer_.setInterval(100);
         connect(&timer_, &QTimer::timeout, this, [this] {
+            if (auto *setup = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget())) {
+                if (!setup->isVisible())
+                    return;
+                auto *buttons = setup->findChild<QDialogButtonBox *>();
+                QAbstractButton *ok = buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+                confirmCaptions << (ok ? ok->text() : QString());
+                // Pressed from the event loop: a box the dialog shows then is answered too.
+                if (ok)
+                    QTimer::singleShot(0, ok, &QAbstractButton::click);
+                return;
+            }
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
             titles << windowName(box);
+            widths << box->width();
             QAbstractButton *ok = box->buttons().isEmpty() ? nullptr : box->buttons().first();
             if (ok)
                 ok->click();
@@ -85,10 +105,80 @@ public:
         timer_.start();
     }
     QStringList titles;
+    QList<int> widths;
+    QStringList confirmCaptions;
 
 private:
     QTimer timer_;
 };
+
+// The program's windows and those of others as the window manager stacks
+// them, bottom first.
+QList<WId> stackingOrder()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished(5000);
+    const QString out = QString::fromUtf8(xprop.readAllStandardOutput());
+    QList<WId> order;
+    const int hash = out.indexOf(QLatin1Char('#'));
+    if (hash < 0)
+        return order;
+    for (const QString &id : out.mid(hash + 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        order << WId(id.trimmed().toULongLong(nullptr, 16));
+    return order;
+}
+
+// A window manager of the usual kind (click to focus, a click raises the
+// window), run for one test on the test's display.
+class WindowManager {
+public:
+    static bool Available()
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
+               && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    }
+    bool Start()
+    {
+        wm_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        if (!wm_.waitForStarted(5000))
+            return false;
+        // Ready once it has taken the windows already shown.
+        return QTest::qWaitFor([] { return !stackingOrder().isEmpty(); }, 10000);
+    }
+    ~WindowManager()
+    {
+        wm_.terminate();
+        if (!wm_.waitForFinished(5000))
+            wm_.kill();
+    }
+
+private:
+    QProcess wm_;
+};
+
+// A real click of the mouse, through the display server, at a place of a window.
+void clickAt(WId window, const QPoint &at)
+{
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
+                       QString::number(window), QString::number(at.x()), QString::number(at.y()),
+                       QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The five search pop-ups: the launcher of each and the main window's menu
+// item that shows the launcher's panel.
+void searchPopUpRows()
+{
+    QTest::addColumn<QString>("launcher");
+    QTest::addColumn<QString>("panel");
+    QTest::newRow("full name") << "SpedBtnName" << "NSCSearch";
+    QTest::newRow("landline") << "SpedBtnTel" << "NSCSearch";
+    QTest::newRow("mobile") << "SpedBtnHandy" << "NSCSearch";
+    QTest::newRow("schedule by name") << "SpeedBtnNe" << "NSchedule";
+    QTest::newRow("schedule by ID") << "SpeedBtnId" << "NSchedule";
+}
 
 }  // namespace
 
@@ -206,6 +296,19 @@ private slots:
                                                QStringLiteral("情報")}));
     }
 
+    // A box with a short text (the ID template's refusal) is still wide
+    // enough for its title and the title bar's buttons.
+    void shortMessageFitsItsTitle()
+    {
+        Answerer &answerer = *answerer_;
+        ui::ShowMessage(QStringLiteral("コード未設定"));
+        QCOMPARE(answerer.titles, QStringList{QStringLiteral("Dienvo Ver.1.0")});
+        QFont titleFont = QApplication::font();
+        titleFont.setBold(true);
+        QVERIFY2(answerer.widths.first() >= QFontMetrics(titleFont).horizontalAdvance(answerer.titles.first()) + 80,
+                 qPrintable(QString::number(answerer.widths.first())));
+    }
+
     void subHeadingsHovered_data()
     {
         QTest::addColumn<QString>("subHeading");
@@ -293,6 +396,128 @@ private slots:
         QTRY_COMPARE(ui::Dialogs::Instance().ShownTexts(), QStringList{TFormMain::EmptyMasterRefusal()});
         QTRY_VERIFY(search->isVisible());
         search->hide();
+    }
+
+    // After a print, after the printer set-up and after a refusal, the master
+    // form has the keyboard again: its shortcuts work without a click first.
+    void keyboardBackAfterPrint_data()
+    {
+        QTest::addColumn<bool>("setUpFirst");
+        QTest::addColumn<bool>("ready");  // a printer set up before
+        QTest::newRow("print") << false << true;
+        QTest::newRow("printer set-up, then print") << true << false;
+        QTest::newRow("print refused: no printer") << false << false;
+    }
+    void keyboardBackAfterPrint()
+    {
+        QFETCH(bool, setUpFirst);
+        QFETCH(bool, ready);
+        Answerer &answerer = *answerer_;
+        app_->Seed(seed::Numbered(1));
+        MainState->PrinterReady = ready ? 1 : 0;
+        FormMain->Hide();
+        FormMmasta->Show();
+        QTRY_COMPARE(QApplication::activeWindow(), FormMmasta);
+        // The mouse rests outside the form, as when the user works with the
+        // keys: the display server gives the keyboard to no window of itself.
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+
+        QTemporaryDir out;
+        const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
+        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        if (setUpFirst) {
+            TRIGGER(FormMmasta, "N23");
+            QTRY_COMPARE(answerer.confirmCaptions, QStringList{QStringLiteral("OK")});
+            QCOMPARE(int(MainState->PrinterReady), 1);
+            QTRY_COMPARE(QApplication::activeWindow(), FormMmasta);
+        }
+        TRIGGER(FormMmasta, "Nprint");
+        report::SetPdfOutput(nullptr);
+        if (setUpFirst || ready)
+            QCOMPARE(PdfPageCount(pdf), 1);
+        else
+            QTRY_COMPARE(answerer.titles, QStringList{QStringLiteral("エラー")});
+
+        // What the display server does with the keyboard reaches the program later.
+        QTest::qWait(500);
+        QTRY_COMPARE(QGuiApplication::focusWindow(), FormMmasta->windowHandle());
+        QCOMPARE(QApplication::activeWindow(), FormMmasta);
+        // 戻る (Ctrl+B) answers at once.
+        QTest::keyClick(FormMmasta, Qt::Key_B, Qt::ControlModifier);
+        QTRY_VERIFY(!FormMmasta->isVisible());
+        QVERIFY(FormMain->isVisible());
+    }
+
+    // A search pop-up is owned by the main window: the window manager keeps
+    // it above the main window and not above other programs.
+    void searchPopUpsBelongToTheMainWindow_data() { searchPopUpRows(); }
+    void searchPopUpsBelongToTheMainWindow()
+    {
+        QFETCH(QString, launcher);
+        QFETCH(QString, panel);
+        ui::TForm *popUp = SearchWindowOf(*LauncherOf(launcher));
+        app_->Seed(seed::Numbered(1));
+        TRIGGER(FormMain, panel);
+        CLICK(FormMain, launcher);
+        QVERIFY(QTest::qWaitForWindowExposed(popUp));
+        QCOMPARE(xProperty(popUp, "WM_TRANSIENT_FOR"),
+                 QStringLiteral("window id # 0x%1").arg(quint64(FormMain->winId()), 0, 16));
+        QVERIFY(!xProperty(popUp, "_NET_WM_STATE").contains(QLatin1String("ABOVE")));
+        CLICK(popUp, static_cast<TSearchWindow *>(popUp)->CancelButton->objectName());
+        QVERIFY(!popUp->isVisible());
+    }
+
+    // With a window manager: a click on the main window leaves the open
+    // pop-up in front of it; a click on another program's window brings that
+    // window in front of both.
+    void searchPopUpsStayInFront_data() { searchPopUpRows(); }
+    void searchPopUpsStayInFront()
+    {
+        if (!WindowManager::Available())
+            QSKIP("no window manager (openbox) or xdotool on this machine");
+        QFETCH(QString, launcher);
+        QFETCH(QString, panel);
+        WindowManager wm;
+        QVERIFY(wm.Start());
+        auto *popUp = static_cast<TSearchWindow *>(SearchWindowOf(*LauncherOf(launcher)));
+        app_->Seed(seed::Numbered(1));
+        TRIGGER(FormMain, panel);
+        CLICK(FormMain, launcher);
+        QVERIFY(QTest::qWaitForWindowExposed(popUp));
+        auto above = [](WId upper, WId lower) {
+            const QList<WId> order = stackingOrder();
+            return order.contains(upper) && order.contains(lower) && order.indexOf(upper) > order.indexOf(lower);
+        };
+        QTRY_VERIFY(above(popUp->winId(), FormMain->winId()));
+
+        // The main window's lower left corner lies outside the pop-up.
+        clickAt(FormMain->winId(), QPoint(20, FormMain->height() - 20));
+        QTRY_COMPARE(QApplication::activeWindow(), FormMain);
+        QTest::qWait(300);
+        QVERIFY2(above(popUp->winId(), FormMain->winId()), "the pop-up went behind the main window");
+
+        // Another program over the pop-up, clicked: it comes in front.
+        const QList<WId> before = stackingOrder();
+        const QPoint at = popUp->geometry().topLeft();
+        QProcess other;
+        other.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        other.start(QStringLiteral("xmessage"),
+                    {QStringLiteral("-geometry"), QStringLiteral("200x120+%1+%2").arg(at.x()).arg(at.y()),
+                     QStringLiteral("other program")});
+        WId otherWindow = 0;
+        QTRY_VERIFY((otherWindow = [&] {
+            for (WId w : stackingOrder())
+                if (!before.contains(w))
+                    return w;
+            return WId(0);
+        }()) != 0);
+        clickAt(otherWindow, QPoint(10, 10));
+        QTRY_VERIFY(above(otherWindow, popUp->winId()));
+        other.terminate();
+        other.waitForFinished(5000);
+
+        CLICK(popUp, popUp->CancelButton->objectName());
+        QVERIFY(!popUp->isVisible());
     }
 
 private:

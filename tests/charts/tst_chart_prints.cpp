@@ -11,6 +11,7 @@
 #include "charts/repUnitGraphT.h"
 #include "platform/chart/Chart.h"
 #include "platform/report/Printer.h"
+#include "platform/ui/Clock.h"
 
 using namespace charts;
 
@@ -47,7 +48,7 @@ class TestChartPrints : public QObject {
     }
 
 private slots:
-    void initTestCase() { report::SetFixedNow(QDateTime(QDate(2024, 4, 1), QTime(10, 0))); }
+    void initTestCase() { ui::SetNow(QDateTime(QDate(2024, 4, 1), QTime(10, 0))); }
     void cleanup() { report::SetPdfOutput(nullptr); }
 
     void linePrint()

@@ -1,12 +1,18 @@
 // The window-free rules of the chart and statistics views as tables of cases:
 // hour marks, chart entries, text lines, band texts of a picked day, slot
-// marks and rulers, ages and counts, and the day picker's boxes.
+// marks and rulers with where their labels stand, ages and counts, and the
+// day picker's boxes.
 #include <QtTest>
+
+#include <QFontMetricsF>
 
 #include "charts/DayPickerLayout.h"
 #include "charts/StaffCounts.h"
+#include "charts/TextViewWindow.h"
 #include "charts/TimeBandRules.h"
 #include "charts/WorkPeriodRules.h"
+#include "charts/repUnitGraphT.h"
+#include "platform/report/Report.h"
 
 using namespace charts;
 
@@ -140,7 +146,7 @@ private slots:
     {
         QCOMPARE(MainTimeText(9, 0, 18, 30), QStringLiteral("9：0 ～ 18：30"));
         const QString ruler = TimeRuler();
-        QCOMPARE(ruler, QStringLiteral("0h---------6h---------12h--------18h----------24h") + QString(49, '-') +
+        QCOMPARE(ruler, QStringLiteral("0h----------6h----------12h---------18h-----------24h") + QString(45, '-') +
                             QStringLiteral("⇒ Time Line"));
 
         const QStringList marks = HourMarks(9, 0, 18, 0).marks;
@@ -300,6 +306,97 @@ private slots:
         QCOMPARE(text.mid(12), QStringList({WeekRuler(weeks), dayRuler, QString(), QString()}));
     }
 
+    // Each label of a ruler stands over its own mark, on screen and on paper:
+    // the x where the label starts and the x where the mark starts, in the
+    // pane's face and in the line print's, differ by less than a tenth of a
+    // mark.
+    void rulerPositions_data()
+    {
+        QTest::addColumn<bool>("print");
+        QTest::addColumn<QString>("ruler");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<int>>("labels");  // where each label starts in the ruler
+        QTest::addColumn<QList<int>>("marks");   // where its mark starts in the line
+
+        const QString hours = EmployeeLine(graphRow("KA000012", "山田太郎", MainTimeText(22, 45, 6, 30), "正社員",
+                                                    HourMarks(22, 45, 6, 30).marks));
+        const QString ruler = TimeRuler();
+        QList<int> hourLabels;
+        for (const char *h : {"0h", "6h", "12h", "18h", "24h"})
+            hourLabels << int(ruler.indexOf(QString::fromLatin1(h)));
+        // Marks of hours 0 .. 23, then "．" and hour 24.
+        const QList<int> hourMarks{0, 6, 12, 18, 25};
+
+        // A period of `days` days from `first`, the rest spare, as the work
+        // period view shows it: the day ruler and a line of mixed marks.
+        auto period = [](const QDate &first, int days, QString *line) {
+            QStringList dayRow{QStringLiteral("A1")};
+            QStringList row{QStringLiteral("A1"), QStringLiteral("山田太郎"), MainTimeText(9, 0, 18, 0),
+                            QStringLiteral("パート")};
+            static const char16_t marks[] = u"○×☆▽";
+            for (int n = 0; n < 31; ++n) {
+                dayRow << (n < days ? QString::number(first.addDays(n).day()) : QStringLiteral("99"));
+                row << (n < days ? QString(QChar(marks[n % 4])) : QStringLiteral("－"));
+            }
+            *line = PeriodLine(row);
+            return DayRuler(dayRow);
+        };
+        QList<int> slotMarks, pieces;
+        for (int n = 0; n < 31; ++n) {
+            slotMarks << n;
+            pieces << 2 * n;  // every day number takes two half-width characters
+        }
+        struct Period {
+            const char *name;
+            QDate first;
+            int days;
+        };
+        const Period periods[] = {{"whole month", QDate(2026, 1, 1), 31},
+                                  {"20th to 19th", QDate(2026, 4, 20), 30},
+                                  {"28th to 3rd", QDate(2026, 4, 28), 6},
+                                  {"short February", QDate(2026, 2, 1), 31}};
+        for (bool print : {false, true}) {
+            const char *where = print ? "print" : "screen";
+            QTest::addRow("%s: time ruler", where) << print << ruler << hours << hourLabels << hourMarks;
+            for (const Period &p : periods) {
+                QString line;
+                const QString days = period(p.first, p.days, &line);
+                QTest::addRow("%s: day ruler, %s", where, p.name) << print << days << line << pieces << slotMarks;
+            }
+        }
+    }
+    void rulerPositions()
+    {
+        QFETCH(bool, print);
+        QFETCH(QString, ruler);
+        QFETCH(QString, line);
+        QFETCH(QList<int>, labels);
+        QFETCH(QList<int>, marks);
+        QFont font = TTextViewWindow::PaneFont();
+        if (print) {
+            const report::Item *item = nullptr;
+            const report::Layout design = TQRListFormGraphT::Design();
+            for (const report::Band &b : design.bands)
+                for (const report::Item &i : b.items)
+                    if (i.name == QStringLiteral("QRLblLineData"))
+                        item = &i;
+            QVERIFY(item);
+            font = report::FontOf(item->font);
+        }
+        const QFontMetricsF fm(font);
+        const qreal mark = fm.horizontalAdvance(QStringLiteral("○"));
+        for (int k = 0; k < labels.size(); ++k) {
+            const qreal labelX = fm.horizontalAdvance(ruler.left(labels[k]));
+            const qreal markX = fm.horizontalAdvance(line.left(marks[k]));
+            QVERIFY2(qAbs(labelX - markX) < mark / 10,
+                     qPrintable(QStringLiteral("label %1 (%2) at %3, its mark at %4")
+                                    .arg(k)
+                                    .arg(ruler.mid(labels[k], 3))
+                                    .arg(labelX / mark)
+                                    .arg(markX / mark)));
+        }
+    }
+
     void ages_data()
     {
         QTest::addColumn<int>("year");
@@ -404,10 +501,6 @@ private slots:
 
     void pickerInputs()
     {
-        QCOMPARE(PanelDay(QStringLiteral("21")), 21);
-        QCOMPARE(PanelDay(QStringLiteral("0")), 0);
-        QCOMPARE(PanelDay(QStringLiteral("abc")), 0);
-        QCOMPARE(PanelDay(QString()), 0);
         // The months of the gathered period, whatever today is.
         const QDate today(2025, 2, 5);
         TMonthDays m = PeriodMonthDays(2025, 1, 2025, 2, today);

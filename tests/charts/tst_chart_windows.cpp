@@ -32,6 +32,7 @@
 #include "platform/chart/Chart.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/Calendar.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Memo.h"
@@ -132,7 +133,7 @@ private slots:
         app_->Start();
         app_->Connect();
         MainWindow()->Show();
-        report::SetFixedNow(QDateTime(QDate(2024, 4, 1), QTime(10, 0)));
+        ui::SetNow(QDateTime(QDate(2024, 4, 1), QTime(10, 0)));
     }
     void cleanup()
     {

@@ -1,5 +1,6 @@
 // Dated backup copies of the fourteen data files: backup, restore and the
 // manual copy, over real table files in temporary start folders.
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -11,6 +12,7 @@
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
 #include "core/MainState.h"
+#include "core/StartRecovery.h"
 #include "platform/ui/Calendar.h"
 
 using backup::Status;
@@ -60,6 +62,7 @@ public:
 
     QString Dir() const { return app_.StartDir(); }
     QString Path(const QString &name) const { return app_.FilePath(name); }
+    void WriteFile(const QString &name, const QByteArray &content) { app_.WriteFile(name, content); }
 
     void WriteSettings(const QByteArray &tag)
     {
@@ -114,6 +117,43 @@ struct ProgressLog {
     bool Finished() const { return !values.isEmpty() && values.last() == 100; }
 };
 
+// The record's lines as the copies in the folder are now: "<sha256> <size> <name>".
+QByteArray recordOf(const QString &dir, const QString &prefix)
+{
+    QByteArray out;
+    for (const QString &name : backup::DataFileNames()) {
+        QFile f(QDir(dir).filePath(backup::CopyName(prefix, name)));
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        const QByteArray bytes = f.readAll();
+        out += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' + QByteArray::number(bytes.size())
+               + ' ' + backup::CopyName(prefix, name).toUtf8() + '\n';
+    }
+    return out;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Changes one character of a value stored in the employee master's row, so
+// that SQLite still finds the file sound.
+void changeStoredValue(const QString &path)
+{
+    QByteArray bytes = readAll(path);
+    const QByteArray value = QStringLiteral("値A000001").toUtf8();
+    const qsizetype at = bytes.indexOf(value);
+    QVERIFY(at >= 0);
+    bytes[at + value.size() - 1] = '7';
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+    f.close();
+    QCOMPARE(integrity(path), QStringLiteral("ok"));
+}
+
 QStringList copiesOf(const QString &prefix)
 {
     QStringList names;
@@ -150,6 +190,12 @@ private slots:
 
     void copyOut_data();
     void copyOut();
+
+    void failedMoveIsUndone_data();
+    void failedMoveIsUndone();
+    void leftoversWithoutJournal();
+    void startRefusesWhatItCannotFinish_data();
+    void startRefusesWhatItCannotFinish();
 };
 
 void TestBackupFiles::dataFiles()
@@ -202,6 +248,8 @@ void TestBackupFiles::copyNames_data()
     QTest::newRow("unknown file") << "202635_kovsystem04.kov" << "" << "";
     QTest::newRow("other case") << "202635_KOVSYSTEMDB01.DB" << "" << "";
     QTest::newRow("live file") << "kovsystemdb01.db" << "" << "";
+    QTest::newRow("record") << "202635_kovsystem.sha256" << "" << "";
+    QTest::newRow("journal of moves") << "kovsystem.journal" << "" << "";
 }
 
 void TestBackupFiles::copyNames()
@@ -274,8 +322,13 @@ void TestBackupFiles::backupWrites()
     QCOMPARE(f.Content(kPrefix), live);
     for (const QString &table : backup::TableFileNames())
         QCOMPARE(integrity(f.Path(backup::CopyName(kPrefix, table))), QStringLiteral("ok"));
+    // The generation's record: size and SHA-256 of each of the fourteen copies; no other record is left.
+    QCOMPARE(listing.records, QStringList{backup::RecordName(kPrefix)});
+    QVERIFY(listing.generations.first().hasRecord);
+    QCOMPARE(readAll(f.Path(backup::RecordName(kPrefix))), recordOf(f.Dir(), kPrefix));
     VerifyNoLeftovers(f.Dir());
-    QCOMPARE(QDir(f.Dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 28);
+    QVERIFY(!QFile::exists(f.Path(backup::JournalName())));
+    QCOMPARE(QDir(f.Dir()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 29);
 }
 
 // A directory where the backup needs a file holds for any user, root included.
@@ -341,7 +394,7 @@ void TestBackupFiles::backupRefused()
 }
 
 // What lies beside the live files when the restore starts.
-enum class Restoring { AllFourteen, SettingsCopyMissing, HotJournal };
+enum class Restoring { AllFourteen, SettingsCopyMissing, HotJournal, WithoutRecord };
 
 void TestBackupFiles::restoreBringsBack_data()
 {
@@ -349,6 +402,7 @@ void TestBackupFiles::restoreBringsBack_data()
     QTest::newRow("all fourteen copies") << Restoring::AllFourteen;
     QTest::newRow("a settings copy missing") << Restoring::SettingsCopyMissing;
     QTest::newRow("hot journal beside a live table") << Restoring::HotJournal;
+    QTest::newRow("generation made before records were kept") << Restoring::WithoutRecord;
 }
 
 void TestBackupFiles::restoreBringsBack()
@@ -370,10 +424,12 @@ void TestBackupFiles::restoreBringsBack()
     }
     if (situation == Restoring::HotJournal)
         f.CrashHistoryCommit();
+    if (situation == Restoring::WithoutRecord)
+        QVERIFY(QFile::remove(f.Path(backup::RecordName(kPrefix))));
     auto copies = [&] {
         Snapshot s = FolderSnapshot(f.Dir());
         for (const QString &name : s.keys())
-            if (!backup::ParseCopyName(name))
+            if (!backup::ParseCopyName(name) && name != backup::RecordName(kPrefix))
                 s.remove(name);
         return s;
     };
@@ -392,7 +448,22 @@ void TestBackupFiles::restoreBringsBack()
 }
 
 // What is wrong with the copies when the restore is asked for.
-enum class Fault { NoCopies, TwoGenerations, GarbageCopy, DamagedPage, OtherTableInCopy, TableCopyMissing, TemporaryInTheWay };
+enum class Fault {
+    NoCopies,
+    TwoGenerations,
+    GarbageCopy,
+    DamagedPage,
+    OtherTableInCopy,
+    TableCopyMissing,
+    TemporaryInTheWay,
+    ValueChanged,
+    SettingsChanged,
+    RecordDamaged,
+    UnrecordedDamagedPage,
+    UnrecordedSettingsCutShort,
+    UnrecordedSettingsOverwritten,
+    LiveSetAsideInTheWay,
+};
 
 void TestBackupFiles::restoreRefused_data()
 {
@@ -406,6 +477,17 @@ void TestBackupFiles::restoreRefused_data()
     QTest::newRow("copy holds another table") << Fault::OtherTableInCopy << Status::CopyDamaged << "kovsystemdb21.db";
     QTest::newRow("summaries copy missing") << Fault::TableCopyMissing << Status::TableCopyMissing << "vuvadovudor20.db";
     QTest::newRow("last settings file blocked") << Fault::TemporaryInTheWay << Status::WriteFailed << "kovsystem03.kov";
+    QTest::newRow("a stored value changed, file still sound") << Fault::ValueChanged << Status::CopyDamaged
+                                                              << "kovsystemdb01.db";
+    QTest::newRow("settings copy changed") << Fault::SettingsChanged << Status::CopyDamaged << "kovsystem02.kov";
+    QTest::newRow("record damaged") << Fault::RecordDamaged << Status::CopyDamaged << "kovsystem.sha256";
+    QTest::newRow("no record: damaged page") << Fault::UnrecordedDamagedPage << Status::CopyDamaged << "kovsystemdb23.db";
+    QTest::newRow("no record: settings copy cut short") << Fault::UnrecordedSettingsCutShort << Status::CopyDamaged
+                                                        << "kovsystem01.kov";
+    QTest::newRow("no record: settings copy overwritten") << Fault::UnrecordedSettingsOverwritten << Status::CopyDamaged
+                                                          << "kovsystem03.kov";
+    QTest::newRow("a live file set aside by an older run") << Fault::LiveSetAsideInTheWay << Status::WriteFailed
+                                                           << "kovsystemdb22.db";
 }
 
 void TestBackupFiles::restoreRefused()
@@ -442,6 +524,30 @@ void TestBackupFiles::restoreRefused()
         break;
     case Fault::TemporaryInTheWay:
         mkdir(f.Dir(), file + ".tmp");
+        break;
+    case Fault::ValueChanged:
+        changeStoredValue(copy);
+        break;
+    case Fault::SettingsChanged:
+        f.WriteFile(backup::CopyName(kPrefix, file), "kovsystem02.kov,3,");
+        break;
+    case Fault::RecordDamaged:
+        f.WriteFile(backup::RecordName(kPrefix), readAll(copy).left(100));
+        break;
+    case Fault::UnrecordedDamagedPage:
+    case Fault::UnrecordedSettingsCutShort:
+    case Fault::UnrecordedSettingsOverwritten:
+        QVERIFY(QFile::remove(f.Path(backup::RecordName(kPrefix))));
+        if (fault == Fault::UnrecordedDamagedPage)
+            overwrite(copy, 4096, QByteArray(16, '\xee'));
+        else if (fault == Fault::UnrecordedSettingsCutShort)
+            f.WriteFile(backup::CopyName(kPrefix, file), "kovsystem01.ko");
+        else
+            overwrite(copy, 0, QByteArray(8, '\0'));
+        break;
+    case Fault::LiveSetAsideInTheWay:
+        // Without a journal, it may be all that is left of a table: never removed, never replaced.
+        f.WriteFile(file + ".old", "older");
         break;
     }
     const Snapshot before = FolderSnapshot(f.Dir());
@@ -490,7 +596,7 @@ void TestBackupFiles::restoreInTheProgram()
     QCOMPARE(FileRowCount(app.FilePath(QStringLiteral("vuvadovudor20.db")), QStringLiteral("vuvadovudor20")), 2);
 }
 
-enum class Target { Empty, SameNamesThere, NameInTheWay, StartFolder, Missing, NoCopies };
+enum class Target { Empty, SameNamesThere, NameInTheWay, StartFolder, Missing, NoCopies, DamagedCopy, WithoutRecord };
 
 void TestBackupFiles::copyOut_data()
 {
@@ -502,6 +608,8 @@ void TestBackupFiles::copyOut_data()
     QTest::newRow("the start folder itself") << Target::StartFolder << Status::TargetUnusable;
     QTest::newRow("missing folder") << Target::Missing << Status::TargetUnusable;
     QTest::newRow("no copies") << Target::NoCopies << Status::NoCopies;
+    QTest::newRow("a copy differs from the record") << Target::DamagedCopy << Status::CopyDamaged;
+    QTest::newRow("generation made before records were kept") << Target::WithoutRecord << Status::Ok;
 }
 
 void TestBackupFiles::copyOut()
@@ -529,6 +637,12 @@ void TestBackupFiles::copyOut()
     case Target::Missing:
         to = QDir(to).filePath(QStringLiteral("gone"));
         break;
+    case Target::DamagedCopy:
+        f.WriteFile(backup::CopyName(kPrefix, QStringLiteral("kovsystem03.kov")), "kovsystem03.kov,9,");
+        break;
+    case Target::WithoutRecord:
+        QVERIFY(QFile::remove(f.Path(backup::RecordName(kPrefix))));
+        break;
     default:
         break;
     }
@@ -542,10 +656,144 @@ void TestBackupFiles::copyOut()
         QCOMPARE(FolderSnapshot(to), targetBefore);
         return;
     }
+    // The record goes along with the copies.
+    QStringList names = copiesOf(kPrefix);
+    if (target != Target::WithoutRecord)
+        names << backup::RecordName(kPrefix);
     Snapshot expected;
-    for (const QString &name : copiesOf(kPrefix))
+    for (const QString &name : names)
         expected.insert(name, startBefore.value(name));
     QCOMPARE(FolderSnapshot(to), expected);
+}
+
+enum class Refused { OneMove, MoveAndItsUndo };
+
+void TestBackupFiles::failedMoveIsUndone_data()
+{
+    QTest::addColumn<bool>("restore");
+    QTest::addColumn<Refused>("refused");
+    QTest::newRow("restore: undone") << true << Refused::OneMove;
+    QTest::newRow("same-day backup: undone") << false << Refused::OneMove;
+    QTest::newRow("restore, undoing refused too: the next start completes it") << true << Refused::MoveAndItsUndo;
+}
+
+// The system refuses a rename once half of the files are set aside: the
+// files set aside go back. When undoing is refused as well, the journal stays,
+// and the next start finishes the restore from it.
+void TestBackupFiles::failedMoveIsUndone()
+{
+    QFETCH(bool, restore);
+    QFETCH(Refused, refused);
+    Folder f;
+    f.AddEmployee(QStringLiteral("A000001"));
+    QVERIFY(backup::Backup(f.Dir(), kDay).ok());
+    const QMap<QString, QString> atBackup = f.Content();
+    f.AddEmployee(QStringLiteral("A000002"));
+    f.WriteSettings("2");
+    const Snapshot before = FolderSnapshot(f.Dir());
+
+    int failedAt = 0;
+    backup::SetOperationHook([&](int number) {
+        if (failedAt == 0 && FilesIn(f.Dir(), QStringLiteral("*.old")).size() == 7)
+            failedAt = number;
+        return failedAt == 0 || number > failedAt + (refused == Refused::MoveAndItsUndo ? 1 : 0);
+    });
+    const backup::Result result = restore ? backup::Restore(f.Dir()) : backup::Backup(f.Dir(), kDay);
+    backup::SetOperationHook({});
+    QVERIFY(failedAt > 0);
+    if (refused == Refused::OneMove) {
+        QCOMPARE(result.status, Status::WriteFailed);
+        QVERIFY(result.detail.contains(QStringLiteral("operation refused")));
+        QCOMPARE(FolderSnapshot(f.Dir()), before);
+        return;
+    }
+    QCOMPARE(result.status, Status::PutBackFailed);
+    QVERIFY(QFile::exists(f.Path(backup::JournalName())));
+    QCOMPARE(backup::FinishInterrupted(f.Dir()).status, Status::Ok);
+    QCOMPARE(f.Content(), atBackup);
+    QVERIFY(!QFile::exists(f.Path(backup::JournalName())));
+    VerifyNoLeftovers(f.Dir());
+}
+
+// With no journal, what a killed run left is only spare: temporaries and
+// set-aside copies go. A live file set aside is kept (it may be all there is
+// of it), and so is anything that is not the program's.
+void TestBackupFiles::leftoversWithoutJournal()
+{
+    Folder f;
+    QVERIFY(backup::Backup(f.Dir(), kDay).ok());
+    const Snapshot clean = FolderSnapshot(f.Dir());
+    const QStringList spare{QStringLiteral("kovsystemdb01.db.tmp"), QStringLiteral("kovsystem02.kov.tmp"),
+                            QStringLiteral("202635_kovsystemdb21.db.tmp"), QStringLiteral("202634_kovsystem03.kov.tmp"),
+                            QStringLiteral("202635_kovsystem.sha256.tmp"), QStringLiteral("kovsystem.journal.tmp"),
+                            QStringLiteral("202635_kovsystemdb22.db.old"), QStringLiteral("202635_kovsystem.sha256.old")};
+    const QStringList kept{QStringLiteral("kovsystemdb23.db.old"), QStringLiteral("kovsystemdb23.db-journal.old"),
+                           QStringLiteral("notes.tmp"), QStringLiteral("kovsystemdb99.db.tmp")};
+    for (const QString &name : spare + kept)
+        f.WriteFile(name, "left");
+    mkdir(f.Dir(), QStringLiteral("202635_kovsystemdb24.db.tmp"));
+
+    QCOMPARE(backup::FinishInterrupted(f.Dir()).status, Status::Ok);
+    Snapshot expected = clean;
+    for (const QString &name : kept)
+        expected.insert(name, "left");
+    expected.insert(QStringLiteral("202635_kovsystemdb24.db.tmp/"), QByteArray());
+    QCOMPARE(FolderSnapshot(f.Dir()), expected);
+}
+
+enum class Journal { Damaged, NotAFile };
+
+void TestBackupFiles::startRefusesWhatItCannotFinish_data()
+{
+    QTest::addColumn<Journal>("journal");
+    QTest::newRow("journal with a changed byte") << Journal::Damaged;
+    QTest::newRow("journal is a folder") << Journal::NotAFile;
+}
+
+// A journal the start cannot read: the program says so and ends before any
+// window is made, touching nothing.
+void TestBackupFiles::startRefusesWhatItCannotFinish()
+{
+    QFETCH(Journal, journal);
+    TestApp app;
+    app.Start();
+    app.Connect();
+    RegisterEmployeeRows(DataModule1, QStringLiteral("A000001"));
+    app.Stop();
+    QVERIFY(backup::Backup(app.StartDir(), kDay).ok());
+    // A restore stopped with its journal written, half of the files moved.
+    int failedAt = 0;
+    backup::SetOperationHook([&](int number) {
+        if (failedAt == 0 && FilesIn(app.StartDir(), QStringLiteral("*.old")).size() == 7)
+            failedAt = number;
+        return failedAt == 0;
+    });
+    QCOMPARE(backup::Restore(app.StartDir()).status, Status::PutBackFailed);
+    backup::SetOperationHook({});
+    const QString path = app.FilePath(backup::JournalName());
+    if (journal == Journal::Damaged) {
+        QByteArray bytes = app.ReadFile(backup::JournalName());
+        bytes[bytes.indexOf("move 1") + 5] = '0';
+        app.WriteFile(backup::JournalName(), bytes);
+    } else {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+    }
+    const Snapshot before = FolderSnapshot(app.StartDir());
+
+    int code = 0;
+    try {
+        app.Start();
+    } catch (const ProcessExit &e) {
+        code = e.code;
+    }
+    QCOMPARE(code, 1);
+    QCOMPARE(app.ShownTexts().size(), 1);
+    QVERIFY(app.ShownTexts().first().startsWith(
+        core::InterruptedFileWorkMessage(QString()).section(QStringLiteral("\r\n"), 0, 0)));
+    QVERIFY(app.ShownTexts().first().contains(backup::JournalName()));
+    QVERIFY(!MainState);
+    QCOMPARE(FolderSnapshot(app.StartDir()), before);
 }
 
 QTEST_MAIN(TestBackupFiles)

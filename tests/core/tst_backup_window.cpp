@@ -114,6 +114,19 @@ Snapshot liveFiles(const QString &dir)
     return live;
 }
 
+// Changes one character of a value stored in the employee master's row.
+void changeStoredValue(const QString &path)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadWrite));
+    QByteArray bytes = f.readAll();
+    const QByteArray value = QStringLiteral("値A000001").toUtf8();
+    const qsizetype at = bytes.indexOf(value);
+    QVERIFY(at >= 0);
+    QVERIFY(f.seek(at + value.size() - 1));
+    QCOMPARE(f.write("7"), 1);
+}
+
 }  // namespace
 
 class TestBackupWindow : public QObject {
@@ -233,6 +246,7 @@ void TestBackupWindow::backup()
         QCOMPARE(DataFilesContent(p.Dir(), kPrefix), DataFilesContent(p.Dir()));
         QCOMPARE(FormBackUp->PanelMsg->Caption(), QStringLiteral("最終版⇒ 2026年3月5日"));
         QCOMPARE(FormBackUp->ProgressBar1->value(), 100);
+        QCOMPARE(FormBackUp->FileListBox1->currentRow(), 0);
         return;
     }
     QCOMPARE(FolderSnapshot(p.Dir()), folderBefore);
@@ -246,7 +260,16 @@ void TestBackupWindow::backup()
     }
 }
 
-enum class Restoring { EmployeeAdded, HotJournal, DamagedCopy, TwoGenerations, Cancelled, SettingsCopyMissingCancelled };
+enum class Restoring {
+    EmployeeAdded,
+    HotJournal,
+    DamagedCopy,
+    ValueChangedInCopy,
+    SettingsCopyChanged,
+    TwoGenerations,
+    Cancelled,
+    SettingsCopyMissingCancelled
+};
 Q_DECLARE_METATYPE(Restoring)
 
 void TestBackupWindow::restore_data()
@@ -263,6 +286,19 @@ void TestBackupWindow::restore_data()
         << Restoring::DamagedCopy << QList<int>()
         << QStringList{kRestoreConfirm,
                        QStringLiteral("▼ バックアップファイル〔202635_kovsystemdb01.db〕が破損しています．．．．．（リストア実行拒否！）"
+                                      "\r\n\r\n■□□ 現在のファイルは変更されていません．")}
+        << false;
+    // SQLite finds the copy sound; its record tells it is not what was backed up.
+    QTest::newRow("a stored value changed in a copy")
+        << Restoring::ValueChangedInCopy << QList<int>()
+        << QStringList{kRestoreConfirm,
+                       QStringLiteral("▼ バックアップファイル〔202635_kovsystemdb01.db〕が破損しています．．．．．（リストア実行拒否！）"
+                                      "\r\n\r\n■□□ 現在のファイルは変更されていません．")}
+        << false;
+    QTest::newRow("a settings copy changed")
+        << Restoring::SettingsCopyChanged << QList<int>()
+        << QStringList{kRestoreConfirm,
+                       QStringLiteral("▼ バックアップファイル〔202635_kovsystem01.kov〕が破損しています．．．．．（リストア実行拒否！）"
                                       "\r\n\r\n■□□ 現在のファイルは変更されていません．")}
         << false;
     QTest::newRow("copies of two dates")
@@ -310,6 +346,12 @@ void TestBackupWindow::restore()
         p.app.WriteFile(backup::CopyName(kPrefix, QStringLiteral("kovsystemdb01.db")),
                         QByteArray("this is no database").repeated(50));
         break;
+    case Restoring::ValueChangedInCopy:
+        changeStoredValue(p.CopyPath(QStringLiteral("kovsystemdb01.db")));
+        break;
+    case Restoring::SettingsCopyChanged:
+        p.app.WriteFile(backup::CopyName(kPrefix, QStringLiteral("kovsystem01.kov")), "営業,経理,");
+        break;
     case Restoring::TwoGenerations:
         for (const QString &name : backup::DataFileNames())
             QVERIFY(QFile::copy(p.CopyPath(name), p.Path(backup::CopyName(QStringLiteral("202634"), name))));
@@ -331,6 +373,8 @@ void TestBackupWindow::restore()
     VerifyNoLeftovers(p.Dir());
     if (texts.size() == 3 && texts[1] == kRestoreDone) {
         QCOMPARE(DataFilesContent(p.Dir()), atBackup);
+        // As the backup ends: the file list selects its first entry.
+        QCOMPARE(FormBackUp->FileListBox1->currentRow(), 0);
         return;
     }
     QCOMPARE(liveFiles(p.Dir()), liveBefore);
@@ -396,7 +440,7 @@ void TestBackupWindow::restoreEndsWithoutWritingWhatMemoryHeld()
         QCOMPARE(FolderSnapshot(p.Dir()).value(name), copies.value(backup::CopyName(kPrefix, name)));
 }
 
-enum class Copying { ToFolder, Cancelled, StartFolderChosen, NoDepartmentCopy };
+enum class Copying { ToFolder, Cancelled, StartFolderChosen, NoDepartmentCopy, ChangedCopy };
 Q_DECLARE_METATYPE(Copying)
 
 void TestBackupWindow::manualCopy_data()
@@ -406,6 +450,7 @@ void TestBackupWindow::manualCopy_data()
     QTest::newRow("folder dialog cancelled") << Copying::Cancelled;
     QTest::newRow("the start folder chosen") << Copying::StartFolderChosen;
     QTest::newRow("no copy of the department file") << Copying::NoDepartmentCopy;
+    QTest::newRow("a copy changed since the backup") << Copying::ChangedCopy;
 }
 
 void TestBackupWindow::manualCopy()
@@ -428,6 +473,10 @@ void TestBackupWindow::manualCopy()
     case Copying::NoDepartmentCopy:
         QVERIFY(QFile::remove(p.CopyPath(QStringLiteral("kovsystem01.kov"))));
         break;
+    case Copying::ChangedCopy:
+        ui::Dialogs::Instance().QueueFolder(elsewhere.path());
+        changeStoredValue(p.CopyPath(QStringLiteral("kovsystemdb01.db")));
+        break;
     }
     const Snapshot folderBefore = FolderSnapshot(p.Dir());
     p.OpenTool();
@@ -442,7 +491,10 @@ void TestBackupWindow::manualCopy()
                                   elsewhere.path(),
                               closing(QStringLiteral("コピー"))}));
         QVERIFY(p.Ended());
-        QCOMPARE(target.keys(), copyNames(kPrefix));
+        // The copies and, along with them, their record.
+        QStringList names = copyNames(kPrefix) << backup::RecordName(kPrefix);
+        names.sort(Qt::CaseInsensitive);
+        QCOMPARE(target.keys(), names);
         for (const QString &name : target.keys())
             QCOMPARE(target.value(name), folderBefore.value(name));
         break;
@@ -466,6 +518,14 @@ void TestBackupWindow::manualCopy()
                                             "\r\n\r\n最初に， 【日付付与バックアップ・データファイル作成保存】 を実行してください．．．")});
         QVERIFY(!p.Ended());
         QCOMPARE(p.ButtonsEnabled(), (QList<bool>{true, true, true}));
+        break;
+    case Copying::ChangedCopy:
+        QCOMPARE(p.app.ShownTexts(),
+                 QStringList{QStringLiteral("▼ バックアップファイル〔202635_kovsystemdb01.db〕が破損しています．．．．．（コピー実行拒否！）"
+                                            "\r\n\r\n■□□ 現在のファイルは変更されていません．")});
+        QVERIFY(!p.Ended());
+        QVERIFY(target.isEmpty());
+        QCOMPARE(p.ButtonsEnabled(), (QList<bool>{false, false, false}));
         break;
     }
 }

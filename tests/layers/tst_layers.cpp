@@ -2,12 +2,14 @@
 //   platform <- tables <- core <- windows (master, schedule, print, search, charts) <- shell (app)
 // A file may include files of its own layer and of the layers below it, each
 // written from the src folder ("master/UnitMmasta.h").
+// One file reads the system date and time: the clock; every other reads the clock.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <functional>
 
 namespace {
 
@@ -36,12 +38,10 @@ bool mayInclude(const QString &from, const QString &to)
     return kLayers.indexOf(layerOf(to)) <= kLayers.indexOf(layerOf(from));
 }
 
-// Every include of the tree that breaks the rule, as "file:line: why".
-QStringList violations(const QString &srcRoot)
+// Every line of the tree's sources, with its file (from the src folder) and line number.
+void eachLine(const QString &srcRoot, const std::function<void(const QString &, int, const QString &)> &visit)
 {
-    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
     const QDir root(srcRoot);
-    QStringList out;
     QDirIterator it(srcRoot, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -49,22 +49,52 @@ QStringList violations(const QString &srcRoot)
         QFile f(it.filePath());
         if (!f.open(QIODevice::ReadOnly))
             continue;
-        int line = 0;
-        while (!f.atEnd()) {
-            ++line;
-            const auto m = include.match(QString::fromUtf8(f.readLine()));
-            if (!m.hasMatch())
-                continue;
-            const QString target = m.captured(1);
-            const QString where = QStringLiteral("%1:%2: ").arg(file).arg(line);
-            if (!QFileInfo(root.filePath(target)).isFile() || layerOf(target).isEmpty())
-                out << where + QStringLiteral("\"%1\" is not written from the src folder").arg(target);
-            else if (!mayInclude(file, target))
-                out << where
-                           + QStringLiteral("%1 (%2) may not include %3 (%4)")
-                                 .arg(file, layerOf(file), target, layerOf(target));
-        }
+        for (int line = 1; !f.atEnd(); ++line)
+            visit(file, line, QString::fromUtf8(f.readLine()));
     }
+}
+
+// Every include of the tree that breaks the rule, as "file:line: why".
+QStringList violations(const QString &srcRoot)
+{
+    static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
+    const QDir root(srcRoot);
+    QStringList out;
+    eachLine(srcRoot, [&](const QString &file, int line, const QString &text) {
+        const auto m = include.match(text);
+        if (!m.hasMatch())
+            return;
+        const QString target = m.captured(1);
+        const QString where = QStringLiteral("%1:%2: ").arg(file).arg(line);
+        if (!QFileInfo(root.filePath(target)).isFile() || layerOf(target).isEmpty())
+            out << where + QStringLiteral("\"%1\" is not written from the src folder").arg(target);
+        else if (!mayInclude(file, target))
+            out << where
+                       + QStringLiteral("%1 (%2) may not include %3 (%4)")
+                             .arg(file, layerOf(file), target, layerOf(target));
+    });
+    out.sort();
+    return out;
+}
+
+const QString kClock = QStringLiteral("platform/ui/Clock.cpp");
+
+bool readsSystemDate(const QString &line)
+{
+    static const QRegularExpression reading(QStringLiteral(
+        "\\b(QDate::currentDate|QDateTime::current\\w+|QTime::currentTime|system_clock|localtime|gmtime)\\b"
+        "|(?<![\\w.>])(::|std::)?time\\s*\\(\\s*(nullptr|NULL|0)\\s*\\)"));
+    return reading.match(line).hasMatch();
+}
+
+// Every line of the tree but the clock's that reads the system date or time, as "file:line".
+QStringList systemDateReaders(const QString &srcRoot)
+{
+    QStringList out;
+    eachLine(srcRoot, [&](const QString &file, int line, const QString &text) {
+        if (file != kClock && readsSystemDate(text))
+            out << QStringLiteral("%1:%2").arg(file).arg(line);
+    });
     out.sort();
     return out;
 }
@@ -127,6 +157,35 @@ private slots:
                  QStringList({"charts/UnitGraph.cpp:1: charts/UnitGraph.cpp (windows) may not include app/UnitMain.h (shell)",
                               "charts/UnitGraph.cpp:2: \"UnitMmasta.h\" is not written from the src folder",
                               "core/UnitLog.cpp:3: core/UnitLog.cpp (core) may not include master/UnitMmasta.h (windows)"}));
+    }
+
+    void onlyTheClockReadsTheSystemDate()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(SOURCE_ROOT) + QLatin1Char('/') + kClock));
+        const QStringList found = systemDateReaders(QStringLiteral(SOURCE_ROOT));
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\n") + found.join(QLatin1Char('\n'))));
+    }
+
+    void systemDateReading_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("reads");
+        QTest::newRow("today") << "const QDate d = QDate::currentDate();" << true;
+        QTest::newRow("now") << "run.now = QDateTime::currentDateTime();" << true;
+        QTest::newRow("now in UTC") << "QDateTime::currentDateTimeUtc()" << true;
+        QTest::newRow("milliseconds") << "qint64 t = QDateTime::currentMSecsSinceEpoch();" << true;
+        QTest::newRow("time of day") << "QTime::currentTime().hour()" << true;
+        QTest::newRow("std clock") << "std::chrono::system_clock::now()" << true;
+        QTest::newRow("C time") << "const time_t t = time(nullptr);" << true;
+        QTest::newRow("the clock") << "const QDate today = ui::Today();" << false;
+        QTest::newRow("a moment's time") << "run.now.time().toString()" << false;
+        QTest::newRow("a time member") << "QTime time() const;" << false;
+    }
+    void systemDateReading()
+    {
+        QFETCH(QString, line);
+        QFETCH(bool, reads);
+        QCOMPARE(readsSystemDate(line), reads);
     }
 };
 

@@ -19,7 +19,8 @@ private slots:
                                                            {"北海道  ", "札幌市中央区", "北一条", "060", "0001"},
                                                            {"北海道  ", "札幌市中央区", "北一条", "060", "0099"},
                                                            {"北海道", "札幌市北区", "北七条", "001", "0007"},
-                                                           {"和歌山県", "和歌山市", "一番丁", "640", "8156"}});
+                                                           {"和歌山県", "和歌山市", "一番丁", "640", "8156"},
+                                                           {" 和歌山県  ", "和歌山市 ", "二番丁", "640", "8157"}});
         b_->app.SeedRows(QStringLiteral("kovsystemini2"),
                          {{"北海道  ", "札幌市中央区"}, {"北海道", "札幌市北区"}, {"和歌山県", "和歌山市"}});
         b_->app.Seed(ThreeEmployees());
@@ -54,8 +55,13 @@ private slots:
                                                     << "北海道  札幌市中央区大通西" << "060" << "0042";
         QTest::newRow("later row wins") << "北海道  " << "札幌市中央区" << "北一条" << "北海道  札幌市中央区北一条"
                                         << "060" << "0099";
-        QTest::newRow("row without the blanks is not found") << "北海道  " << "札幌市北区" << "北七条"
-                                                              << "北海道  札幌市北区北七条" << "" << "";
+        // A row typed into the postal code editor as a user types it, without
+        // the item's padding blanks (or with a blank of its own), is found;
+        // the address keeps the item's blanks.
+        QTest::newRow("row without the blanks is found") << "北海道  " << "札幌市北区" << "北七条"
+                                                          << "北海道  札幌市北区北七条" << "001" << "0007";
+        QTest::newRow("row with padding of its own") << "和歌山県" << "和歌山市" << "二番丁" << "和歌山県和歌山市二番丁"
+                                                     << "640" << "8157";
         QTest::newRow("last item has no blanks") << "和歌山県" << "和歌山市" << "一番丁" << "和歌山県和歌山市一番丁"
                                                  << "640" << "8156";
     }

@@ -247,6 +247,32 @@ private slots:
 
     // Kind, paper, printer and print, with their refusals; the first print makes
     // the report, later ones reuse it.
+    // A paper button sets its paper, marks its caption and the other's white,
+    // and offers the printer, print and reset steps.
+    void paperChoice_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("A4") << "SpeedBtnSimple" << "SpeedBtnA4" << 3;
+        QTest::newRow("B4") << "SpeedBtnDetail" << "SpeedBtnB4" << 6;
+    }
+    void paperChoice()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, paper);
+        QFETCH(int, mode);
+        RosterWizard t(kStaff);
+        TFormPrint *w = t.w;
+        t.target(QStringLiteral("従業員全データ"));
+        CLICK(w, kind);
+        CLICK(w, paper);
+        QCOMPARE(int(w->PaperMode), mode);
+        for (QPushButton *b : {w->SpeedBtnA4, w->SpeedBtnB4})
+            QCOMPARE(TFormPrint::CaptionColour(b), b->objectName() == paper ? QColor(255, 255, 0) : QColor(255, 255, 255));
+        QVERIFY(w->PnlPrinterSet->isVisibleTo(w) && w->PnlPrintOut->isVisibleTo(w) && w->PnlReset->isVisibleTo(w));
+    }
+
     void printPath()
     {
         RosterWizard t(kStaff);

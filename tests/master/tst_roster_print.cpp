@@ -23,6 +23,7 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
@@ -36,6 +37,22 @@ QStringList readLines(const QString &path)
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// A fixture file or folder beside this test. QFINDTESTDATA looks for it from
+// the folder the program runs in; a build folder inside the source tree is
+// searched upwards from the program's own folder too.
+QString fixturePath(const QString &name)
+{
+    QString found = QFINDTESTDATA(name);
+    for (QDir dir(QCoreApplication::applicationDirPath()); found.isEmpty();) {
+        const QString candidate = dir.filePath(QStringLiteral("tests/master/") + name);
+        if (QFileInfo::exists(candidate))
+            found = candidate;
+        else if (!dir.cdUp())
+            break;
+    }
+    return found;
 }
 
 QHash<QString, QString> readCase(const QString &dir)
@@ -166,13 +183,12 @@ class TestRosterPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { report::SetFixedNow(QDateTime(QDate(2026, 4, 3), QTime(10, 0))); }
     void cleanup() { report::SetPdfOutput(nullptr); }
 
     void rosterLayouts_data()
     {
         QTest::addColumn<QString>("dir");
-        const QString root = QFINDTESTDATA("master/roster");
+        const QString root = fixturePath(QStringLiteral("roster"));
         QVERIFY(!root.isEmpty());
         const QStringList cases = QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
         QVERIFY(!cases.isEmpty());
@@ -187,6 +203,8 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
+        // The day the expected pages are dated.
+        ui::SetNow(QDateTime(QDate(2026, 4, 3), QTime(10, 0)));
         loadEmployees(app, QDir(dir).filePath(QStringLiteral("employees.csv")));
         if (QTest::currentTestFailed())
             return;
@@ -262,7 +280,7 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
-        loadEmployees(app, QFINDTESTDATA("master/roster/all-12/employees.csv"));
+        loadEmployees(app, fixturePath(QStringLiteral("roster/all-12/employees.csv")));
         MainState->PrinterReady = 1;
         MainWindow()->Show();
         TRIGGER(MainWindow(), "Nmasta1");
@@ -304,7 +322,7 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
-        loadEmployees(app, QFINDTESTDATA("master/roster/all-1-markers/employees.csv"));
+        loadEmployees(app, fixturePath(QStringLiteral("roster/all-1-markers/employees.csv")));
         FormPrint->ComboBoxTarget->setEditText(QStringLiteral("従業員全データ"));
         FormPrint->RecordCount = 1;
         auto *a4 = new TQRListFormmA4(FormPrint);
@@ -335,6 +353,43 @@ private slots:
         QCOMPARE(rsheet.pages.size(), 1);
         // The handlers change what prints, never the design captions.
         QCOMPARE(a4->QuickRepA4.Caption(QStringLiteral("QRLabelTarget")), QStringLiteral("QRLabelTarget"));
+    }
+
+    // Crowded cells: values as wide as their cells (a mobile number, a long
+    // department) are fitted between the rules, and the total keeps clear of
+    // its "⇒", in the two lists and on the record sheet.
+    void crowdedCells()
+    {
+        TestApp app;
+        app.Start();
+        app.Connect();
+        loadEmployees(app, fixturePath(QStringLiteral("roster/all-12/employees.csv")));
+        db::TTable *m = DataModule1->kovsystemdb01;
+        m->First();
+        m->Edit();
+        for (const QString &phone : {field::Phone, field::Mobile})
+            m->FieldByName(phone).SetAsString(QStringLiteral("090-1234-5678"));
+        m->FieldByName(field::Fax).SetAsString(QStringLiteral("090-1234-5678"));
+        m->FieldByName(field::Section).SetAsString(QStringLiteral("第二営業部販売促進課"));
+        m->FieldByName(field::Commute).SetAsString(QStringLiteral("電車・バス・自転車"));
+        m->Post();
+        m->CommitUpdates();
+        m->First();
+        FormPrint->ComboBoxTarget->setEditText(QStringLiteral("従業員全データ"));
+        FormPrint->RecordCount = 12;
+        auto *a4 = new TQRListFormmA4(FormPrint);
+        auto *b4 = new TQRListFormmB4(FormPrint);
+        auto *sheet = new TQRListFormMasta(FormMmasta);
+        report::Recording ra4, rb4, rsheet;
+        QVERIFY(a4->QuickRepA4.PrintTo(ra4).ok);
+        m->First();
+        QVERIFY(b4->QuickRepB4.PrintTo(rb4).ok);
+        m->First();
+        QVERIFY(sheet->QuickRepMasta.PrintTo(rsheet).ok);
+        QCOMPARE(ra4.pages[0].Find(QStringLiteral("QRDBText7"))->text, QStringLiteral("090-1234-5678"));
+        for (const report::Recording *r : {&ra4, &rb4, &rsheet})
+            for (const report::Recording::Page &page : r->pages)
+                QCOMPARE(page.Crowded(), QStringList());
     }
 };
 

@@ -87,6 +87,7 @@ private slots:
     void sexChoices();
     void emptyViewKeepsTheSelectorsWorking();
     void columnJumpsAndHide();
+    void jumpShowsTheColumnAsCurrent();
     void departmentsFollowTheMasterForm();
     void colours();
 };
@@ -167,6 +168,9 @@ void TestView01::emptyViewKeepsTheSelectorsWorking()
 void TestView01::columnJumpsAndHide()
 {
     ListView p;
+    // Before any jump the ten items show no mark, not even an empty box.
+    for (int n = 1; n <= 10; ++n)
+        QVERIFY(!FormView01->ColumnItem(n)->isCheckable());
     p.Status(QStringLiteral("就業中"));
     p.Jump("N02");
     QCOMPARE(FormView01->SelectedField(), QStringLiteral("苗字"));
@@ -181,7 +185,7 @@ void TestView01::columnJumpsAndHide()
     FormView01->Close();
     QVERIFY(MainWindow()->isVisible());
     for (int n = 1; n <= 10; ++n)
-        QVERIFY(!FormView01->ColumnItem(n)->isChecked());
+        QVERIFY(!FormView01->ColumnItem(n)->isChecked() && !FormView01->ColumnItem(n)->isCheckable());
     QVERIFY(!DataModule1->kovsystemdb01->Filtered());
     QCOMPARE(FormView01->RadioGroup1->ItemIndex(), -1);
     QCOMPARE(FormView01->ComBoxSection->count(), 0);
@@ -190,6 +194,36 @@ void TestView01::columnJumpsAndHide()
     QCOMPARE(p.Shown(), kAll);
     QCOMPARE(FormView01->SelectedField(), QStringLiteral("管理ID"));
     QCOMPARE(p.Text("ComboBoxSex"), QStringLiteral("性別"));
+}
+
+// The column a jump moves to is shown as the current one: its cell in the
+// current row looks different once it is current; the cell beside it does not.
+void TestView01::jumpShowsTheColumnAsCurrent()
+{
+    ListView p;
+    ui::TDBGrid *grid = FormView01->DBGrid1;
+    const QList<QPair<const char *, QString>> jumps{{"N04", QStringLiteral("電話番号")},
+                                                    {"N07", QStringLiteral("所属部門")}};
+    for (const auto &[item, field] : jumps) {
+        // The column in sight before the jump, so that both pictures show it in the same place.
+        int column = 0;
+        while (grid->model()->headerData(column, Qt::Horizontal).toString() != field)
+            ++column;
+        grid->scrollTo(grid->model()->index(grid->currentIndex().row(), column));
+        const QImage before = grid->viewport()->grab().toImage();
+        p.Jump(item);
+        const QImage after = grid->viewport()->grab().toImage();
+        const QModelIndex current = grid->currentIndex();
+        QCOMPARE(grid->model()->headerData(current.column(), Qt::Horizontal).toString(), FormView01->SelectedField());
+        // The left edge inside a cell, where no text is drawn.
+        auto edge = [grid](const QImage &shown, const QModelIndex &cell) {
+            const QRect r = grid->visualRect(cell);
+            return shown.pixelColor(r.left() + 1, r.center().y());
+        };
+        QVERIFY2(edge(before, current) != edge(after, current), item);
+        const QModelIndex beside = current.sibling(current.row(), current.column() - 1);
+        QCOMPARE(edge(after, beside), edge(before, beside));
+    }
 }
 
 void TestView01::departmentsFollowTheMasterForm()

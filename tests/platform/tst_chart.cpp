@@ -1,5 +1,7 @@
 // The chart layer: pie marks, pages of 25 positions, the label row with
-// repeated names, the all-zero pie, the depth view against flat prints.
+// repeated names, the all-zero pie, the depth view against flat prints, and
+// what must stay readable: value marks over the lines, a mark on bars of 0,
+// points at 0 drawn whole, lines within their page, a label for every hour.
 #include "platform/chart/Chart.h"
 #include "platform/chart/ChartRules.h"
 #include "platform/chart/Depth.h"
@@ -88,6 +90,64 @@ void TimeBands(TChart &c, int employees)
     s4->Fill(Values(employees, 18), names);
 }
 
+// The time-band chart's shape with colours that nothing else draws: blue and
+// magenta lines, so that any pixel of theirs shows where a line runs.
+const QColor kStartLine(0, 0, 255);
+const QColor kEndLine(255, 0, 255);
+
+bool IsLine(QRgb px)
+{
+    const QColor c(px);
+    return (c.blue() > 150 && c.red() < 110 && c.green() < 110) ||
+           (c.red() > 150 && c.blue() > 150 && c.green() < 110);
+}
+
+int CountLine(const QImage &img, const QRectF &area)
+{
+    const QRect r = area.toAlignedRect().intersected(img.rect());
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += IsLine(img.pixel(x, y));
+    }
+    return n;
+}
+
+void CrossingBands(TChart &c, const QList<double> &starts, const QList<double> &ends)
+{
+    TSeriesStyle start{Qt::red, QColor(0x80, 0xFF, 0xFF)};
+    start.marks = true;
+    TSeriesStyle end{Qt::darkGreen, Qt::yellow};
+    end.marks = true;
+    c.AddSeries(Kind::Points, QStringLiteral("勤務【開始】時間"), start);
+    c.AddSeries(Kind::Points, QStringLiteral("勤務【終了】時間"), end);
+    c.AddSeries(Kind::Line, QStringLiteral("【開始】折れ線"), {kStartLine});
+    c.AddSeries(Kind::Line, QStringLiteral("【終了】折れ線"), {kEndLine});
+    c.SetPointsPerPage(25);
+    c.SetLeftAxis(0, 24, 1, QStringLiteral("【24 時間単位】"));
+    c.SetBottomLabelAngle(90);
+    const QStringList names = Names(int(starts.size()));
+    c.Series(0)->Fill(starts, names);
+    c.Series(1)->Fill(ends, names);
+    c.Series(2)->Fill(starts, names);
+    c.Series(3)->Fill(ends, names);
+}
+
+// The left axis's labels that show.
+QStringList ShownAxisLabels(TChart &c)
+{
+    QStringList shown;
+    for (QGraphicsItem *item : c.scene()->items()) {
+        auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+        bool number = false;
+        if (text && text->isVisible())
+            text->toPlainText().toInt(&number);
+        if (number)
+            shown << text->toPlainText();
+    }
+    return shown;
+}
+
 }  // namespace
 
 class TestChart : public QObject {
@@ -110,6 +170,14 @@ private slots:
     void depthBodiesMeetTheFronts();
     void printedPageInPdf();
     void renderKeepsSizesInAnyUnits();
+    void marksOverTheLines_data();
+    void marksOverTheLines();
+    void zeroBarsMarked();
+    void pointsAtZeroWhole();
+    void linesStayOnTheirPage_data();
+    void linesStayOnTheirPage();
+    void everyHourLabelled_data();
+    void everyHourLabelled();
 };
 
 void TestChart::pieMarks_data()
@@ -456,6 +524,147 @@ void TestChart::renderKeepsSizesInAnyUnits()
             differ += pixels.pixel(x, y) != mm.pixel(x, y);
     }
     QVERIFY2(differ < 800 * 450 / 200, qPrintable(QString::number(differ)));
+}
+
+void TestChart::marksOverTheLines_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::addColumn<bool>("deep");
+    QTest::newRow("window") << false << false;
+    QTest::newRow("window in depth") << false << true;
+    QTest::newRow("print") << true << false;
+}
+
+// A line that leaves a point upwards runs through the place of its mark: the
+// mark stands over it, whole, just above its point.
+void TestChart::marksOverTheLines()
+{
+    QFETCH(bool, print);
+    QFETCH(bool, deep);
+    TChart c;
+    c.resize(1000, 600);
+    CrossingBands(c, {6, 22, 6, 22, 6, 22}, {18, 5, 18, 5, 18, 5});
+    c.SetView3D(deep);
+    const QImage img = print ? Flat(c, QSize(1000, 600)) : c.grab().toImage();
+    const QList<TChart::TMark> marks = c.Marks();
+    QCOMPARE(marks.size(), 12);
+    for (const TChart::TMark &m : marks) {
+        const double value = c.Series(m.series)->Value(m.position);
+        QCOMPARE(m.text, QString::number(value));
+        const QPointF at = c.PointAt(m.position, value);
+        QVERIFY(m.box.bottom() < at.y());
+        QVERIFY(at.y() - m.box.bottom() < 20);
+        QCOMPARE(CountLine(img, m.box.adjusted(1, 1, -1, -1)), 0);
+        QVERIFY2(CountDark(img, m.box.toAlignedRect()) > 3, qPrintable(m.text));
+    }
+}
+
+// A bar of 0 has its mark "0" like every other bar.
+void TestChart::zeroBarsMarked()
+{
+    TChart c;
+    c.resize(800, 450);
+    TSeriesStyle style{kEdge, kFill};
+    style.marks = true;
+    c.AddSeries(Kind::Bar, QStringLiteral("男性従業員"), style)->Fill({0, 3, 0}, {"a", "b", "c"});
+    c.AddSeries(Kind::Bar, QStringLiteral("女性従業員"), style)->Fill({2, 0, 0}, {"a", "b", "c"});
+    for (bool deep : {false, true}) {
+        c.SetView3D(deep);
+        const QImage img = c.grab().toImage();
+        QStringList texts;
+        for (const TChart::TMark &m : c.Marks()) {
+            texts << m.text;
+            QVERIFY(CountDark(img, m.box.toAlignedRect()) > 3);
+            QVERIFY(m.box.bottom() <= c.PlotArea().bottom());
+        }
+        QCOMPARE(texts, QStringList({"0", "3", "0", "2", "0", "0"}));
+    }
+}
+
+// A point at 0 sits on the plot's bottom edge: its marker shows whole, on
+// screen and in print.
+void TestChart::pointsAtZeroWhole()
+{
+    TChart c;
+    c.resize(1000, 600);
+    CrossingBands(c, {9, 0, 9}, {18, 0, 18});
+    for (bool print : {false, true}) {
+        const QImage img = print ? Flat(c, QSize(1000, 600)) : c.grab().toImage();
+        const QPointF at = c.PointAt(1, 0);
+        // The end point's yellow marker lies over the start point's; its lower half is below the edge.
+        const QPoint below(qRound(at.x()), qRound(at.y() + 2));
+        QCOMPARE(QColor(img.pixel(below)), QColor(Qt::yellow));
+    }
+}
+
+void TestChart::linesStayOnTheirPage_data()
+{
+    QTest::addColumn<bool>("deep");
+    QTest::newRow("flat") << false;
+    QTest::newRow("depth") << true;
+}
+
+// The lines of a page end at its last point; they do not run on to the edge
+// toward the next page's first point, nor in from the previous page's. (In
+// depth a line's band reaches back to the right of its last point.)
+void TestChart::linesStayOnTheirPage()
+{
+    QFETCH(bool, deep);
+    TChart c;
+    c.resize(1000, 600);
+    QList<double> starts, ends;
+    for (int i = 0; i < 60; ++i) {
+        starts << (i % 2 ? 3 : 21);
+        ends << (i % 2 ? 20 : 4);
+    }
+    CrossingBands(c, starts, ends);
+    c.SetView3D(deep);
+    for (int page : {1, 2}) {
+        c.SetPage(page);
+        const QImage img = c.grab().toImage();
+        const QRectF plot = c.PlotArea();
+        const qreal first = c.PositionX(c.FirstPosition());
+        const qreal last = c.PositionX(c.FirstPosition() + 24);
+        QCOMPARE(CountLine(img, QRectF(plot.left(), plot.top(), first - plot.left() - 7, plot.height())), 0);
+        if (!deep)
+            QCOMPARE(CountLine(img, QRectF(last + 7, plot.top(), plot.right() - last - 7, plot.height())), 0);
+        // Between the points the lines do run.
+        QVERIFY(CountLine(img, QRectF(first + 8, plot.top(), last - first - 16, plot.height())) > 100);
+    }
+}
+
+void TestChart::everyHourLabelled_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("deep");
+    QTest::newRow("window") << QSize(1006, 640) << false;
+    QTest::newRow("window in depth") << QSize(1006, 640) << true;
+    QTest::newRow("low window") << QSize(900, 420) << false;
+    QTest::newRow("low window in depth") << QSize(900, 480) << true;
+}
+
+// Each hour's grid line has its label, also where the plot is low.
+void TestChart::everyHourLabelled()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, deep);
+    TChart c;
+    c.resize(size);
+    CrossingBands(c, {9, 10}, {18, 19});
+    c.SetView3D(deep);
+    c.grab();
+    QStringList all;
+    for (int h = 24; h >= 0; --h)
+        all << QString::number(h);
+    QCOMPARE(ShownAxisLabels(c), all);
+    // And again after a print at another size.
+    QImage img(800, 400, QImage::Format_RGB32);
+    {
+        QPainter p(&img);
+        c.Render(&p, QRectF(0, 0, 800, 400));
+    }
+    c.grab();
+    QCOMPARE(ShownAxisLabels(c), all);
 }
 
 QTEST_MAIN(TestChart)

@@ -1,5 +1,6 @@
 // The banded report layer: the order of its events, page fit, the header and
-// footer options, its controls, and failures of hooks and of the printer.
+// footer options, its controls, texts fitted to their cells and the check for
+// crowded ones, and failures of hooks and of the printer.
 #include <QDir>
 #include <QPainter>
 #include <QPrinter>
@@ -11,10 +12,13 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Fonts.h"
 
 using namespace report;
+
+Q_DECLARE_METATYPE(QList<report::Item>)
 
 namespace {
 
@@ -62,7 +66,7 @@ private slots:
     {
         ui::InstallFontSubstitutions();
         ui::Dialogs::Instance().SetTestMode(true);
-        SetFixedNow(QDateTime(QDate(2026, 4, 3), QTime(9, 5, 7)));
+        ui::SetNow(QDateTime(QDate(2026, 4, 3), QTime(9, 5, 7)));
     }
 
     void eventOrder()
@@ -355,6 +359,77 @@ private slots:
         QCOMPARE(lines[0].pen, PenStyle::Dotted);
         QCOMPARE(lines[1].line, QLineF(8, 10, 8, 29));
         QVERIFY(qAbs(lines[1].widthMm - Px(2)) < 1e-9);
+    }
+
+    // A text in a fixed box (a cell between rules) that is wider than the box
+    // is condensed to keep clear of its edges; one that fits prints as it is.
+    void boxFit_data()
+    {
+        QTest::addColumn<int>("align");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("condensed");
+        QTest::newRow("long, centred") << int(Align::Centre) << QStringLiteral("090-1234-5678") << true;
+        QTest::newRow("long, left") << int(Align::Left) << QStringLiteral("090-1234-5678") << true;
+        QTest::newRow("short") << int(Align::Centre) << QStringLiteral("S01") << false;
+    }
+    void boxFit()
+    {
+        QFETCH(int, align);
+        QFETCH(QString, text);
+        QFETCH(bool, condensed);
+        // A left-aligned text starts a little inside its cell, as the lists place them.
+        const double inset = Align(align) == Align::Left ? 0.8 : 0;
+        const double width = 18 - inset;
+        Layout l = plainLayout(100);
+        l.bands = {Band{BandKind::Detail, QStringLiteral("D"), 10,
+                        {VLine(10, 0, 8),
+                         Label(QStringLiteral("Cell"), 10 + inset, 2, text).Face(Mincho(), 8).Box(width, Align(align)),
+                         VLine(28, 0, 8)}}};
+        Report rep(l);
+        Recording rec;
+        QVERIFY(rep.PrintTo(rec).ok);
+        const TextOp *op = rec.pages[0].Find(QStringLiteral("Cell"));
+        QCOMPARE(op->condense < 1, condensed);
+        QCOMPARE(op->box, QRectF(10 + inset, 2, width, op->box.height()));
+        QCOMPARE(rec.pages[0].Crowded(), QStringList());
+    }
+
+    // What the layout checks of the prints look for: a text that runs into a
+    // rule or into its neighbour on the line, a pixel short of them.
+    void crowded_data()
+    {
+        QTest::addColumn<QList<Item>>("items");
+        QTest::addColumn<QStringList>("crowded");
+        const QString band = QStringLiteral("22:00 - 06:00");
+        const double w = TextSize(FontLook{}, band).width();
+        QTest::newRow("clear") << QList<Item>{VLine(10, 0, 5), Label("T", 10 + Px(2), 1, band), VLine(10 + w + Px(4), 0, 5)}
+                               << QStringList();
+        QTest::newRow("over a rule") << QList<Item>{Label("T", 10, 1, band), VLine(12, 0, 5)}
+                                     << QStringList{QStringLiteral("T \"22:00 - 06:00\" meets the rule at 12.00 mm")};
+        QTest::newRow("touching its rule") << QList<Item>{Label("T", 10, 1, band), VLine(10 + w + Px(0.5), 0, 5)}
+                                           << QStringList{QStringLiteral("T \"22:00 - 06:00\" meets the rule at %1 mm")
+                                                              .arg(10 + w + Px(0.5), 0, 'f', 2)};
+        QTest::newRow("rule under the line") << QList<Item>{Label("T", 10, 1, band), VLine(12, 6, 5)} << QStringList();
+        QTest::newRow("touching texts") << QList<Item>{Label("A", 10, 1, QStringLiteral("公休[10]")),
+                                                       Label("B", 10 + TextSize(FontLook{}, QStringLiteral("公休[10]")).width(), 1,
+                                                             QStringLiteral("休み[12]"))}
+                                        << QStringList{QStringLiteral("A \"公休[10]\" meets B \"休み[12]\"")};
+        QTest::newRow("a blank between") << QList<Item>{Label("A", 10, 1, QStringLiteral("Print Target ⇒ ")),
+                                                        Label("B", 10 + TextSize(FontLook{}, QStringLiteral("Print Target ⇒ ")).width(), 1,
+                                                              QStringLiteral("全件"))}
+                                         << QStringList();
+        QTest::newRow("another line") << QList<Item>{Label("A", 10, 1, band), Label("B", 12, 6, band)} << QStringList();
+    }
+    void crowded()
+    {
+        QFETCH(QList<Item>, items);
+        QFETCH(QStringList, crowded);
+        Layout l = plainLayout(100);
+        l.bands = {Band{BandKind::Detail, QStringLiteral("D"), 10, items}};
+        Report rep(l);
+        Recording rec;
+        QVERIFY(rep.PrintTo(rec).ok);
+        QCOMPARE(rec.pages[0].Crowded(), crowded);
     }
 
     // Controls print in the order of the design, text as plain text.

@@ -2,6 +2,7 @@
 // table through, numbered control families, the selection-only combo, the
 // exit check of a field and the builder of placed controls.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -257,23 +258,24 @@ private slots:
 
     void selectComboRefusesTyping_data()
     {
+        QTest::addColumn<QString>("way");  // a key (with its modifiers) or an input method
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("inputMethod");
-        QTest::newRow("letter") << int(Qt::Key_A) << "a" << false;
-        QTest::newRow("digit") << int(Qt::Key_1) << "1" << false;
-        QTest::newRow("blank") << int(Qt::Key_Space) << " " << false;
-        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << false;
-        QTest::newRow("delete") << int(Qt::Key_Delete) << "" << false;
-        QTest::newRow("enter") << int(Qt::Key_Return) << "\r" << false;
-        QTest::newRow("paste") << int(Qt::Key_V) << "\x16" << false;
-        QTest::newRow("input method") << 0 << "あ" << true;
+        QTest::newRow("letter") << "key" << int(Qt::Key_A) << "a";
+        QTest::newRow("digit") << "key" << int(Qt::Key_1) << "1";
+        QTest::newRow("blank") << "key" << int(Qt::Key_Space) << " ";
+        QTest::newRow("backspace") << "key" << int(Qt::Key_Backspace) << "\b";
+        QTest::newRow("delete") << "key" << int(Qt::Key_Delete) << "";
+        QTest::newRow("enter") << "key" << int(Qt::Key_Return) << "\r";
+        QTest::newRow("paste") << "control" << int(Qt::Key_V) << "\x16";
+        QTest::newRow("paste by Shift+Insert") << "shift" << int(Qt::Key_Insert) << "";
+        QTest::newRow("input method") << "input method" << 0 << "あ";
     }
     void selectComboRefusesTyping()
     {
+        QFETCH(QString, way);
         QFETCH(int, key);
         QFETCH(QString, text);
-        QFETCH(bool, inputMethod);
         ToolkitWindow rig;
         auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBoxSex"),
                                            {QStringLiteral("男♂"), QStringLiteral("女♀")});
@@ -282,12 +284,17 @@ private slots:
         combo->setCurrentIndex(1);
         rig.Show();
         combo->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("25:00 - 26:00"));
         QSignalSpy picked(combo, &ui::TSelectCombo::picked);
         QSignalSpy refused(combo, &ui::TSelectCombo::refused);
-        if (inputMethod)
+        if (way == QLatin1String("input method")) {
             CommitText(combo, text);
-        else
-            sendKey(combo, key, text, key == Qt::Key_V ? Qt::ControlModifier : Qt::NoModifier);
+        } else {
+            sendKey(combo, key, text,
+                    way == QLatin1String("control") ? Qt::ControlModifier
+                    : way == QLatin1String("shift") ? Qt::ShiftModifier
+                                                    : Qt::NoModifier);
+        }
         QCOMPARE(shown(), QStringList{QStringLiteral("▼ キー入力禁止！選択入力厳守！")});
         QCOMPARE(refused.size(), 1);
         // The text is blanked, the key goes nowhere: nothing picked, nothing written.
@@ -298,7 +305,7 @@ private slots:
         QCOMPARE(rig.table->GetState(), db::TTable::State::Browse);
         // The edit inside offers no way around the guard.
         QCOMPARE(combo->lineEdit()->contextMenuPolicy(), Qt::NoContextMenu);
-        QVERIFY(!combo->lineEdit()->acceptDrops());
+        QVERIFY(!combo->lineEdit()->acceptDrops() && !combo->acceptDrops());
     }
 
     // A combo whose text is a value of its own (a day's band) keeps it.

@@ -1,5 +1,6 @@
-// The small UI helpers: code page 932 text, JPEG pictures, and the helper that
-// scales a window's controls with the window.
+// The small UI helpers: code page 932 text, JPEG pictures, the helper that
+// scales a window's controls with the window, and the clock.
+#include "platform/ui/Clock.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Fonts.h"
 #include "platform/ui/Jpeg.h"
@@ -50,6 +51,8 @@ private slots:
 
     void userChangeOnly();
     void cp932LimitOnTyping();
+
+    void clockFixedAndHandedBack();
 };
 
 void TestUiHelpers::cp932Length_data()
@@ -307,6 +310,24 @@ void TestUiHelpers::cp932LimitOnTyping()
     QCOMPARE(edit.text(), QStringLiteral("aｱい"));
     edit.setText(QStringLiteral("長い長い長い"));  // the program's own text
     QCOMPARE(edit.text(), QStringLiteral("長い長い長い"));
+}
+
+// A fixed moment is what both readings give, up to the last second of a day;
+// an invalid one hands the clock back to the system.
+void TestUiHelpers::clockFixedAndHandedBack()
+{
+    const QDateTime moment(QDate(2024, 2, 29), QTime(23, 59, 59));
+    ui::SetNow(moment);
+    QCOMPARE(ui::Now(), moment);
+    QCOMPARE(ui::Today(), QDate(2024, 2, 29));
+
+    ui::SetNow(QDateTime());
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime now = ui::Now();
+    const QDate today = ui::Today();
+    const QDateTime after = QDateTime::currentDateTime();
+    QVERIFY(before <= now && now <= after);
+    QVERIFY(before.date() <= today && today <= after.date());
 }
 
 #include "tst_ui_helpers.moc"

@@ -13,6 +13,7 @@
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
+#include "platform/ui/Clock.h"
 #include "print/ScheduleList.h"
 #include "print/ScheduleListEngine.h"
 #include "print/repUnitScheA4.h"
@@ -99,7 +100,7 @@ public:
 };
 
 // The staff counted as all employed staff and a list form printed for them,
-// to a PDF file or recorded.
+// to a PDF file or recorded, on the day the page texts are checked against.
 struct ListPrint {
     TestApp app;
     ListChoice wizard;
@@ -111,6 +112,7 @@ struct ListPrint {
         app.Start();
         app.Connect();
         app.Seed(staff);
+        ui::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
         wizard.count(1);
         pdf = dir.filePath(QStringLiteral("list.pdf"));
     }

@@ -1,6 +1,7 @@
 // The B4, A4 and B4 simple attendance-mark lists printed through the schedule
-// list engine: the texts and marks of a band, and the period in its cell
-// (their pages are counted with the time-band lists').
+// list engine: the texts and marks of a band, the period in its cell, and
+// crowded cells kept apart (their pages are counted with the time-band
+// lists').
 #include <QtTest>
 
 #include "ScheduleFixture.h"
@@ -30,8 +31,6 @@ class TestMarkListPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { report::SetFixedNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30))); }
-    void cleanup() { report::SetFixedNow(QDateTime()); }
 
     // Every text of a band: a February of 28 days leaves slots 29 to 31 spare.
     void bandTexts_data()
@@ -136,6 +135,34 @@ private slots:
         const double origin = op->box.left() - report::Px(left);
         QVERIFY2(op->box.right() <= origin + report::Px(line - 1) + 1e-9,
                  qPrintable(QStringLiteral("%1 ends at %2 mm").arg(label).arg(op->box.right() - origin)));
+    }
+
+    // Crowded cells: with two-digit months, days and counts, a band past
+    // midnight with minutes, a long break and a long name, no text runs into
+    // a rule or its neighbour, and the count keeps clear of its "⇒".
+    void crowdedCells_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("B4") << "B42";
+        QTest::newRow("A4") << "A42";
+        QTest::newRow("B4 simple") << "B43";
+    }
+    void crowdedCells()
+    {
+        QFETCH(QString, form);
+        seed::Employee e = fixture::Scheduled(QStringLiteral("KA000012"), QDate(2026, 11, 21), 30);
+        e.surname = QStringLiteral("長谷川");
+        e.given = QStringLiteral("美代子");
+        const seed::Values band{{field::MainStartHour, 22}, {field::MainStartMinute, 45},
+                                {field::MainEndHour, 16}, {field::MainEndMinute, 30}};
+        e.summary = band + seed::Values{{field::WorkDays, 22}, {field::Holidays, 10}, {field::DaysOff, 12}};
+        e.hours = band + seed::Values{{field::BreakMinutes, 120}};
+        Printed p({e});
+        p.wizard.count(1);
+        const report::Recording rec = form == QLatin1String("B42")   ? p.record<TQRListFormScheB42>()
+                                      : form == QLatin1String("A42") ? p.record<TQRListFormScheA42>()
+                                                                     : p.record<TQRListFormScheB43>();
+        QCOMPARE(rec.pages[0].Crowded(), QStringList());
     }
 };
 

@@ -16,6 +16,7 @@
 #include "core/Recovery.h"
 #include "core/UnitLog.h"
 #include "platform/report/Printer.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Panel.h"
@@ -75,6 +76,8 @@ struct PrintTargetWindow {
     {
         app.Start();
         app.Connect();
+        // The day the sheets are printed on.
+        ui::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
         app.Seed(staff);
         MainWindow()->Show();
         w = FormPrintTarget;
@@ -102,9 +105,6 @@ class TestPrintTarget : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { report::SetFixedNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30))); }
-    void cleanup() { report::SetFixedNow(QDateTime()); }
-
     // Opened from the main menu: the employed staff in master order, the
     // counters and the opening notes; a click in either list chooses the
     // same employee and shows his profile and summary.

@@ -1,7 +1,7 @@
 // The schedule lists printed to PDF: the pages of all five list forms (the
 // B4 and A4 time-band lists, the B4, A4 and B4 simple attendance-mark
-// lists), and of the time-band lists the page items, the texts of a band and
-// where the slots stand.
+// lists), and of the time-band lists the page items, the texts of a band,
+// where the slots stand, and crowded cells kept apart.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,15 +19,26 @@ using fixture::squeeze;
 
 const QString kLegend = QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公休日]， [× 休み]");
 
+// An employee whose texts run as wide as they come: two-digit months and
+// days, two-digit counts, bands with four-digit times in every slot, a long name.
+seed::Employee crowded()
+{
+    seed::Employee e = fixture::Scheduled(QStringLiteral("KA000012"), QDate(2026, 11, 21), 30);
+    e.surname = QStringLiteral("長谷川");
+    e.given = QStringLiteral("美代子");
+    for (int n = 1; n <= 30; ++n)
+        e.bands << qMakePair(field::Time(n), QVariant(n % 2 ? QStringLiteral("22:00 - 06:00") : QStringLiteral("10:00 - 19:00")));
+    e.summary = {{field::WorkDays, 22}, {field::Holidays, 10}, {field::DaysOff, 12}};
+    e.hours = {{field::BreakMinutes, 120}};
+    return e;
+}
+
 }  // namespace
 
 class TestScheduleListPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() { report::SetFixedNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30))); }
-    void cleanup() { report::SetFixedNow(QDateTime()); }
-
     // Pages of every list form by page count and by what each page shows:
     // its employees, the page texts, the legend of the mark lists, and the
     // summary on the last page alone.
@@ -176,7 +187,7 @@ private slots:
 
         // The same band on paper.
         QVERIFY(b4 ? p.print<TQRListFormScheB4>() : p.print<TQRListFormScheA4>());
-        const QString pdf = squeeze(PdfText(p.pdf)).replace(QChar(0x301C), QChar(0xFF5E));
+        const QString pdf = squeeze(PdfText(p.pdf));
         for (const QString &want : {QStringLiteral("PrintTarget⇒店舗コード指定＜S01＞"), QStringLiteral("KA000001"),
                                     QStringLiteral("山田花子"), QStringLiteral("2026/2/1～"), QStringLiteral("2026/2/28"),
                                     QStringLiteral("勤日数[20]"), QStringLiteral("公休[4]"), QStringLiteral("休み[4]"),
@@ -184,6 +195,27 @@ private slots:
             QVERIFY2(pdf.contains(want), qPrintable(want));
         if (!b4)
             QVERIFY(pdf.contains(QStringLiteral("休憩[60分/日]")));
+    }
+
+    // Crowded cells: a band such as 22:00 - 06:00 fits its time cell's design
+    // box and keeps clear of the column's rules; no text of the band, the
+    // page header or the summary runs into a rule or its neighbour (the
+    // count keeps clear of its "⇒").
+    void crowdedCells_data() { bandTexts_data(); }
+    void crowdedCells()
+    {
+        QFETCH(bool, b4);
+        Printed p({crowded()});
+        p.wizard.count(1);
+        const report::Recording rec = b4 ? p.record<TQRListFormScheB4>() : p.record<TQRListFormScheA4>();
+        const report::Recording::Page &page = rec.pages[0];
+        for (int n = 1; n <= 30; ++n) {
+            const report::TextOp *op = page.Find(QStringLiteral("time%1").arg(n));
+            QVERIFY(op->text.endsWith(QStringLiteral(":00")));
+            QVERIFY2(op->box.width() <= report::Px(64) + 1e-9, qPrintable(op->name));
+        }
+        QCOMPARE(page.Find(QStringLiteral("QRLabel104"))->text, QStringLiteral("公休[10]"));
+        QCOMPARE(page.Crowded(), QStringList());
     }
 };
 

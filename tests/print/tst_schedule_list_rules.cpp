@@ -45,6 +45,18 @@ private slots:
 
     void estimateOfAnUnknownPaperIsNone() { QCOMPARE(PaperEstimate(9, EmployeesPerSheet(5)), 0u); }
 
+    // The five paper buttons' codes are the papers that print, and each has
+    // its sheet figure; 1, 2 and 5 are never set.
+    void paperCodes()
+    {
+        const QList<qint16> papers{3, 4, 6, 7, 8};
+        for (qint16 code = -1; code <= 9; ++code) {
+            const QByteArray what = "code " + QByteArray::number(code);
+            QVERIFY2(ValidPaper(code) == papers.contains(code), what);
+            QVERIFY2((EmployeesPerSheet(code) > 0) == papers.contains(code), what);
+        }
+    }
+
     void countHeader_data()
     {
         QTest::addColumn<qint8>("type");

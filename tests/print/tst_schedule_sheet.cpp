@@ -1,6 +1,6 @@
 // The individual schedule sheet filled from the tables and laid out on its
-// page: one page per employee, the values and formats of its blocks, and "-"
-// wherever a row of the employee is missing.
+// page: one page per employee, the values and formats of its blocks, "-"
+// wherever a row of the employee is missing, and crowded cells kept apart.
 #include <QtTest>
 
 #include "ScheduleFixture.h"
@@ -62,6 +62,7 @@ private slots:
     void missingRow_data();
     void missingRow();
     void valueLabelsReset();
+    void crowdedCells();
 };
 
 void TestScheduleSheet::neverBuiltSchedule()
@@ -210,6 +211,26 @@ void TestScheduleSheet::valueLabelsReset()
     for (const QString &name : TQRListFormScheA0::ValueLabels())
         QCOMPARE(s.form->QuickRepA4.Caption(name), QStringLiteral("-"));
     QCOMPARE(TQRListFormScheA0::ValueLabels().size(), 16);
+}
+
+// Crowded cells: a band such as 22:00 - 06:00 fits its time cell's design box
+// and keeps clear of the day table's rules, as every text of the sheet does.
+void TestScheduleSheet::crowdedCells()
+{
+    Sheet s;
+    seed::Employee e = fixture::numbered(1).first();
+    e.schedule.from = QDate(2026, 11, 21);
+    for (int n = 1; n <= 30; ++n)
+        e.bands << qMakePair(field::Time(n), QVariant(n % 2 ? QStringLiteral("22:00 - 06:00") : QStringLiteral("10:00 - 19:00")));
+    s.app.Seed({e});
+    const report::Recording rec = s.print(e.id);
+    QCOMPARE(rec.pages.size(), 1);
+    for (int n = 1; n <= 30; ++n) {
+        const report::TextOp *op = rec.pages[0].Find(QStringLiteral("time%1").arg(n));
+        QVERIFY(op->text.endsWith(QStringLiteral(":00")));
+        QVERIFY2(op->box.width() <= report::Px(64) + 1e-9, qPrintable(op->name));
+    }
+    QCOMPARE(rec.pages[0].Crowded(), QStringList());
 }
 
 QTEST_MAIN(TestScheduleSheet)

@@ -1,9 +1,13 @@
 // The schedule list printing wizard, driven as a user does from the main
 // menu: target, input row, count and summary, kind and paper, printer, print
 // to PDF, reset, hide; the banner; the refusals and the recoveries.
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <cmath>
 
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
@@ -96,6 +100,41 @@ struct ListWizard {
 
 // The timer's tick, without waiting for it.
 void tick(ui::TTimer *timer) { QMetaObject::invokeMethod(timer, "timeout"); }
+
+// How well a caption reads against its ground (1: not at all, 21: black on white).
+double contrast(const QColor &a, const QColor &b)
+{
+    auto luminance = [](const QColor &c) {
+        auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A button as drawn on its panel, at rest or under the mouse: how its caption reads
+// against the ground it shows most. Only the middle is looked at, where the
+// caption is, not the edges where a frame may be.
+double captionContrast(QAbstractButton *button, bool hovered)
+{
+    button->setAttribute(Qt::WA_UnderMouse, hovered);
+    // Drawn on its panel, as the user sees it.
+    const QImage drawn = button->parentWidget()->grab(button->geometry()).toImage();
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    const QRect middle = drawn.rect().adjusted(4, 3, -4, -3);
+    QHash<QRgb, int> counts;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            ++counts[drawn.pixel(x, y)];
+    QRgb ground = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > counts.value(ground))
+            ground = it.key();
+    double best = 1;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        best = std::max(best, contrast(QColor::fromRgb(it.key()), QColor::fromRgb(ground)));
+    return best;
+}
 
 using fixture::squeeze;
 
@@ -279,6 +318,31 @@ private slots:
         QTest::keyClicks(w->EditCode, QStringLiteral("S01"));
         CLICK(w, "SpeedBtnCode");
         QCOMPARE(t.lines().value(3), QStringLiteral("■ Total Data Count ⇒ 5 名"));
+    }
+
+    // The white captions of the step buttons read as well under the mouse
+    // as at rest, also the yellow one of the chosen paper; a disabled button
+    // reads fainter than an enabled one.
+    void stepCaptionsStayReadable()
+    {
+        ListWizard t;
+        t.open();
+        TFormPrint2 *w = t.w;
+        t.decide(kAll);
+        CLICK(w, "SpeedBtnDetail");
+        CLICK(w, "SpeedBtnB42");
+        QCOMPARE(TFormPrint2::CaptionColour(w->SpeedBtnB42), QColor(255, 255, 0));
+        const double atRest = captionContrast(w->SpeedBtnB4, false);
+        QVERIFY2(captionContrast(w->SpeedBtnB4, true) >= atRest, "white caption under the mouse");
+        QVERIFY2(captionContrast(w->SpeedBtnB42, true) >= atRest, "yellow caption of the chosen paper under the mouse");
+        QVERIFY2(captionContrast(w->SpeedBtnSimple, true) >= atRest, "kind button under the mouse");
+        // 詳細 and the A4 papers are out of use now.
+        for (QAbstractButton *off : {static_cast<QAbstractButton *>(w->SpeedBtnDetail),
+                                     static_cast<QAbstractButton *>(w->SpeedBtnA4)}) {
+            QVERIFY(!off->isEnabled());
+            QVERIFY2(captionContrast(off, false) * 1.25 < atRest, qPrintable(off->objectName()));
+            QVERIFY2(captionContrast(off, true) * 1.25 < atRest, qPrintable(off->objectName()));
+        }
     }
 
     void kindAndPaper()

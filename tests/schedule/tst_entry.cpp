@@ -3,6 +3,8 @@
 // day row, the key guard, the weekend commands, manual marking from a picked
 // Sunday, and leaving the form.
 #include <QFile>
+#include <QAction>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
 #include <QRegularExpression>
@@ -170,7 +172,8 @@ private slots:
         QVERIFY(!FormSchedule->CkBox(3)->isChecked());
     }
 
-    // Typing is refused and the day keeps its band; the arrow keys pick.
+    // Typing and pasting are refused and the day keeps its band; the arrow
+    // keys pick.
     void keyGuard()
     {
         ScheduleProgram rig;
@@ -182,7 +185,9 @@ private slots:
         day->setFocus();
         QTest::keyClick(day, Qt::Key_A);
         QTest::keyClick(day, Qt::Key_Backspace);
-        QCOMPARE(rig.app.ShownTexts(), QStringList(2, QStringLiteral("▼ キー入力禁止！選択入力厳守！")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("25:00 - 26:00"));
+        QTest::keyClick(day, Qt::Key_Insert, Qt::ShiftModifier);
+        QCOMPARE(rig.app.ShownTexts(), QStringList(3, QStringLiteral("▼ キー入力禁止！選択入力厳守！")));
         QCOMPARE(day->currentText(), kBand);
         rig.app.ClearShown();
         QTest::keyClick(day, Qt::Key_F5);
@@ -231,6 +236,7 @@ private slots:
         QVERIFY(FormEndList->isVisible());
         for (db::TTable *t : {DataModule1->kovsystemdb01, DataModule1->kovsystemdb21, DataModule1->vuvadovudor20b})
             QVERIFY(t->Active());
+        QVERIFY(FormTarget->SpeedButton2->isEnabled() && FormTarget->N6->isEnabled());
         // Go again wants the break chosen again.
         rig.app.ClearShown();
         CLICK(FormTarget, "SpeedButtonGo");

@@ -3,6 +3,9 @@
 // slots, default hours, summary and history records it leaves in the table
 // files, the creation form's lists, counters and memo, the processed list, and
 // what a real SQLite failure in any step leaves behind.
+#include <QAction>
+
+#include "schedule/UnitTarget2.h"
 #include "tst_registration_fixture.h"
 
 using namespace fixture;
@@ -106,6 +109,101 @@ private slots:
         QCOMPARE(row(r.app, "kovsystemdb22", id).value(3), QStringLiteral("休み"));
         QCOMPARE(row(r.app, "kovsystemdb23", id).value(3), QStringLiteral("休み"));
         QCOMPARE(row(r.app, "vuvadovudor20", id).mid(7, 4), QStringList({"232.0", "29", "0", "1"}));
+    }
+
+    // The employee clicked in either list is the one chosen in both, and
+    // the one both lists lose when his schedule is registered.
+    void registeredEmployeeLeavesBothLists_data()
+    {
+        QTest::addColumn<bool>("fromNames");
+        QTest::newRow("ID list") << false;
+        QTest::newRow("name list") << true;
+    }
+    void registeredEmployeeLeavesBothLists()
+    {
+        QFETCH(bool, fromNames);
+        Registering r;
+        QVERIFY(ActivateWindow(FormTarget));
+        ClickRow(fromNames ? FormTarget->ListBox2 : FormTarget->ListBox1, 1);
+        QCOMPARE(FormTarget->TargetId, QStringLiteral("A000002"));
+        QCOMPARE(FormTarget->ListBox1->ItemIndex(), 1);
+        QCOMPARE(FormTarget->ListBox2->ItemIndex(), 1);
+        FormTarget->TimerWorkTimer();
+        PICK(FormTarget, "ComboBoxRest", "45");
+        SetPeriodPanels({"2024", "4", "1", "2024", "4", "30"});
+        CLICK(FormTarget, "SpeedButtonGo");
+        Finish();
+        QCOMPARE(FormTarget->ListBox1->Items(), QStringList({"A000001", "SA000004"}));
+        QCOMPARE(FormTarget->ListBox2->Items(), QStringList({"山田太郎", "田中美咲"}));
+        QCOMPARE(row(r.app, "kovsystemdb22", "A000002").value(1), QStringLiteral("22:0 - 6:0"));
+    }
+
+    // While the entry form is open, Go, the pattern button and its menu item
+    // are locked (the pattern picker goes): a second click on Go builds
+    // nothing again, and the day off stays a day off. Left, the form frees them.
+    void goLockedWhileTheEntryFormIsOpen()
+    {
+        Registering r;
+        CLICK(FormTarget, "SpeedButton2");
+        QVERIFY(FormTarget2->isVisible());
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        QVERIFY(!FormTarget2->isVisible());
+        QVERIFY(!FormTarget->SpeedButtonGo->isEnabled());
+        QVERIFY(!FormTarget->SpeedButton2->isEnabled());
+        QVERIFY(!FormTarget->N6->isEnabled());
+        ClickTick(FormSchedule->CheckBox(3));
+        QTest::mouseClick(FormTarget->SpeedButtonGo, Qt::LeftButton);
+        QCOMPARE(Items(FormSchedule->ComboBox(5)).size(), 5);
+        QVERIFY(FormSchedule->CheckBox(3)->isChecked());
+        QCOMPARE(FormSchedule->DayText(kStart, 3), QStringLiteral("休み"));
+        Finish();
+        QVERIFY(FormTarget->SpeedButtonGo->isEnabled());
+        QVERIFY(FormTarget->SpeedButton2->isEnabled());
+        QVERIFY(FormTarget->N6->isEnabled());
+        FormTarget->TimerWorkChgTimer();
+        // 29 days of 8 hours, one day off.
+        QCOMPARE(row(r.app, "vuvadovudor20", "A000001").mid(7, 4), QStringList({"232.0", "29", "0", "1"}));
+        QCOMPARE(row(r.app, "kovsystemdb22", "A000001").value(3), QStringLiteral("休み"));
+    }
+
+    // Text that reached a day row by a way other than a pick is no choice:
+    // the finish step refuses it before anything is written, puts the row
+    // back and keeps the form open; finished again, the row's own entry is stored.
+    void dayTextThatIsNoChoice_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ticked");
+        QTest::newRow("words inside a band") << "9:00 いたずら- 18:00" << false;
+        QTest::newRow("5,000 digits") << QString(5000, QLatin1Char('9')) << false;
+        QTest::newRow("NUL") << QString(QChar(0)) << false;
+        QTest::newRow("separator") << kSeparator << false;
+        QTest::newRow("hours past the day on a day off") << "25:00 - 26:00" << true;
+    }
+    void dayTextThatIsNoChoice()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ticked);
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        if (ticked)
+            ClickTick(FormSchedule->CheckBox(3));
+        FormSchedule->ComboBox(3)->setEditText(text);
+        const QMap<QString, QString> before = r.Files();
+        r.app.ClearShown();
+        CLICK(FormSchedule, "SpeedBtnFin");
+        QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("▼ 不正設定．．．選択入力拒否！")});
+        QVERIFY(FormSchedule->isVisible());
+        QCOMPARE(FormSchedule->DayText(kStart, 3), ticked ? QStringLiteral("休み") : kBand);
+        QCOMPARE(FormSchedule->CheckBox(3)->isChecked(), ticked);
+        QCOMPARE(r.Files(), before);
+        QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+
+        Finish();
+        FormTarget->TimerWorkChgTimer();
+        const QString id = QStringLiteral("A000001");
+        QCOMPARE(row(r.app, "kovsystemdb22", id).value(3), ticked ? QStringLiteral("休み") : kBand);
+        QCOMPARE(row(r.app, "vuvadovudor20", id).mid(7, 4),
+                 ticked ? QStringList({"232.0", "29", "0", "1"}) : QStringList({"240.0", "30", "0", "0"}));
     }
 
     // 26 April to 25 May for 佐藤 花子 (22:0 - 6:0 past midnight, break 45):

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "TestSupport.h"
-#include "core/Clock.h"
 #include "core/Tables.h"
+#include "platform/ui/Clock.h"
 #include "core/UnitData.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/Dialogs.h"
@@ -70,7 +70,7 @@ public:
     explicit ScheduleProgram(const QDate &today = TestApp::Today(), const QList<seed::Employee> &staff = Staff(),
                  const QStringList &patterns = TwoPatterns())
     {
-        core::SetToday(today);
+        ui::SetNow(QDateTime(today, TestApp::Now().time()));
         app.Seed(staff);
         QList<QStringList> rows;
         for (const QString &p : patterns)

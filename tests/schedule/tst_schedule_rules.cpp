@@ -113,6 +113,26 @@ private slots:
         QVERIFY(!ParseBand(band));
     }
 
+    // The one reading of a number panel's caption (a work-period day, a
+    // period panel): -1 where it holds no whole number.
+    void wholeNumbers_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("number");
+        QTest::newRow("a day") << "21" << 21;
+        QTest::newRow("the unset day") << "0" << 0;
+        QTest::newRow("blanks around") << " 7 " << 7;
+        QTest::newRow("letters") << "abc" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("a fraction") << "1.5" << -1;
+    }
+    void wholeNumbers()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, number);
+        QCOMPARE(WholeNumber(text).value_or(-1), number);
+    }
+
     void hoursAndBandTexts()
     {
         QCOMPARE(HoursText(8.5), QStringLiteral("8.5"));
@@ -290,7 +310,11 @@ private slots:
                                                  << "▼ 開始「日」指定エラー．．．（当月の日数を超えています）" << TPeriodFix::StartDay << true;
         QTest::newRow("30 Feb into March") << "2024/2/30~2024/3/28" << QDate(2024, 2, 1) << int(StartDayBeyondMonth)
                                            << "▼ 開始「日」指定エラー．．．（当月の日数を超えています）" << TPeriodFix::StartDay << true;
-        QTest::newRow("31 Jan - 30 Feb ends with February") << "2024/1/31~2024/2/30" << QDate(2024, 1, 1) << 0 << ok << none << false;
+        QTest::newRow("31 Jan - 30 Feb, after rule 8") << "2024/1/31~2024/2/30" << QDate(2024, 1, 1) << int(EndDayBeyondMonth)
+                                                       << "▽ 終了「日」指定エラー．．．（当月の日数を超えています）" << TPeriodFix::EndDay << true;
+        QTest::newRow("31 Jan - 29 Feb of a leap year") << "2024/1/31~2024/2/29" << QDate(2024, 1, 1) << 0 << ok << none << false;
+        QTest::newRow("31 Mar - 31 Apr, before the length rule") << "2024/3/31~2024/4/31" << march << int(EndDayBeyondMonth)
+                                                                 << "▽ 終了「日」指定エラー．．．（当月の日数を超えています）" << TPeriodFix::EndDay << true;
     }
     void periodChecks()
     {

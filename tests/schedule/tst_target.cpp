@@ -334,29 +334,54 @@ private slots:
         QCOMPARE(FormData->StringGridWeek->RowCount(), 1);
     }
 
-    // A preset period that fails a check brings the pickers back with the
-    // panel to set again emptied.
+    // A preset period holding a day its month lacks fails the check: the
+    // pickers come back with the panel to set again emptied, and the day the
+    // user picks then passes.
+    void failedCheckReopensThePickers_data()
+    {
+        QTest::addColumn<QDate>("today");
+        QTest::addColumn<QString>("f");
+        QTest::addColumn<QStringList>("preset");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("picker");
+        QTest::addColumn<QString>("picked");
+        QTest::newRow("start day, one month") << TestApp::Today() << "0" << QStringList{"2024", "4", "31", "2024", "5", "30"}
+                                              << "▼ 開始「日」指定エラー．．．（当月の日数を超えています）" << "ComboBoxDay" << "1";
+        QTest::newRow("end day, into next month") << QDate(2024, 12, 10) << "オン"
+                                                  << QStringList{"2025", "1", "31", "2025", "2", "30"}
+                                                  << "▽ 終了「日」指定エラー．．．（当月の日数を超えています）" << "ComboBoxDay2" << "28";
+    }
     void failedCheckReopensThePickers()
     {
-        ScheduleProgram rig;
-        rig.SetWorkPeriod(QStringLiteral("31"), QStringLiteral("30"));
+        QFETCH(QDate, today);
+        QFETCH(QString, f);
+        QFETCH(QStringList, preset);
+        QFETCH(QString, message);
+        QFETCH(QString, picker);
+        QFETCH(QString, picked);
+        ScheduleProgram rig(today);
+        rig.SetWorkPeriod(QStringLiteral("31"), QStringLiteral("30"), f);
         OPEN_CREATION_FORM();
-        QCOMPARE(PeriodPanels(), (QStringList{"2024", "4", "31", "2024", "5", "30"}));
+        QCOMPARE(PeriodPanels(), preset);
         QVERIFY(!FormTarget->ComboBoxDay->isVisible());
         ChooseEmployee(0);
         CLICK(FormTarget, "SpeedButtonGo");
-        QCOMPARE(rig.app.ShownTexts(), QStringList{"▼ 開始「日」指定エラー．．．（当月の日数を超えています）"});
+        QCOMPARE(rig.app.ShownTexts(), QStringList{message});
         QCOMPARE(FormTarget->CheckResult, quint8(9));
-        QCOMPARE(FormTarget->PanelDay->Caption(), QString());
+        QStringList emptied = preset;
+        emptied[picker == QLatin1String("ComboBoxDay") ? 2 : 5].clear();
+        QCOMPARE(PeriodPanels(), emptied);
         for (ui::TSelectCombo *c : {FormTarget->ComboBoxYear, FormTarget->ComboBoxDay, FormTarget->ComboBoxDay2})
             QVERIFY(c->isVisible() && c->isEnabled());
-        QCOMPARE(FormTarget->focusWidget(), FormTarget->ComboBoxDay);
+        QCOMPARE(FormTarget->focusWidget()->objectName(), picker);
         QVERIFY(!FormSchedule->isVisible());
-        // The user picks the day; the check passes.
+        // The user picks the day; the check passes (the entry form may only
+        // add its weekend notice).
         rig.app.ClearShown();
-        PICK(FormTarget, "ComboBoxDay", "1");
+        PICK(FormTarget, picker, picked);
         CLICK(FormTarget, "SpeedButtonGo");
-        QCOMPARE(rig.app.ShownTexts(), QStringList());
+        QVERIFY(!rig.app.ShownTexts().contains(message));
+        QCOMPARE(FormTarget->CheckResult, quint8(0));
         QVERIFY(FormSchedule->isVisible());
     }
 
@@ -401,16 +426,24 @@ private slots:
             bands << p.left(5) + " - " + p.mid(6);
         const QStringList working = QStringList{"休み", band, "------------"} + bands;
         const QStringList holiday = QStringList{"公休日", band, "------------", "休み"} + bands;
-        for (int month : {TFormSchedule::StartMonth, TFormSchedule::EndMonth})
-            for (int d = 1; d <= 31; ++d) {
-                const bool isHoliday = month == TFormSchedule::StartMonth && d == 28;
-                const QString row = QStringLiteral("%1/%2").arg(month).arg(d);
-                QVERIFY2(Items(FormSchedule->Choice(month, d)) == (isHoliday ? holiday : working), qPrintable(row));
-                QCOMPARE(FormSchedule->DayText(month, d), isHoliday ? QStringLiteral("公休日") : band);
-                QCOMPARE(FormSchedule->Tick(month, d)->isChecked(), isHoliday);
-            }
+        auto verifyRows = [&] {
+            for (int month : {TFormSchedule::StartMonth, TFormSchedule::EndMonth})
+                for (int d = 1; d <= 31; ++d) {
+                    const bool isHoliday = month == TFormSchedule::StartMonth && d == 28;
+                    const QString row = QStringLiteral("%1/%2").arg(month).arg(d);
+                    QVERIFY2(Items(FormSchedule->Choice(month, d)) == (isHoliday ? holiday : working), qPrintable(row));
+                    QCOMPARE(FormSchedule->DayText(month, d), isHoliday ? QStringLiteral("公休日") : band);
+                    QCOMPARE(FormSchedule->Tick(month, d)->isChecked(), isHoliday);
+                }
+        };
+        verifyRows();
         QCOMPARE(FormSchedule->DayInPeriod(TFormSchedule::StartMonth, 28), true);
         QVERIFY(FormSchedule->DayIsCompanyHoliday(TFormSchedule::StartMonth, 28));
+
+        // Built again over a day the user ticked, the lists start from nothing.
+        ClickTick(FormSchedule->CheckBox(27));
+        FormSchedule->PrepareDayRows(bands, band);
+        verifyRows();
     }
 
     // Leaving the form: the lists, panels and pickers empty, the processed

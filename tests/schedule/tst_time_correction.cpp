@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "platform/ui/Clock.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/SelectCombo.h"
 #include "schedule/TimeCorrection.h"
@@ -131,8 +132,8 @@ private slots:
     }
 
     // The memo lists the stored days and counts; the boxes follow the
-    // configured period and the lengths of this month (April, 30 days) and
-    // the next (May, 31 days).
+    // configured period and the lengths of the stored period's months
+    // (April, 30 days, and May, 31 days).
     void showLaysOutTheForm()
     {
         Correcting c;
@@ -262,22 +263,143 @@ private slots:
         QCOMPARE(FormTimeChg->Corrected, quint8(1));
     }
 
-    // With the whole months offered, a day of this month whose number the
-    // stored period holds in the next month is no slot of it: refused, the
-    // next month's day untouched; the next month's day itself is corrected.
-    void aDayOfAnotherMonthIsNotCorrected()
+    // A ticked day is the slot of the stored period holding that day number,
+    // whatever month today is; the day boxes follow the stored period's
+    // months. Corrected to a day off, the totals lose that day's 8 hours.
+    void correctionFollowsTheStoredPeriod_data()
     {
+        QTest::addColumn<QStringList>("period");
+        QTest::addColumn<QDate>("today");  // of the correction; the schedule was made on 1 April 2024
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("hiddenStart");
+        QTest::addColumn<QString>("hiddenEnd");
+        QTest::addColumn<QStringList>("totals");  // 実労時間, 勤務日数, 公休日数, 私的休数 after it
+        const QStringList aprilMay{"2024", "4", "26", "2024", "5", "25"};
+        const QStringList mayJune{"2024", "5", "26", "2024", "6", "25"};
+        const QStringList janFeb{"2025", "1", "26", "2025", "2", "25"};
+        const QDate may3(2024, 5, 3);
+        QTest::newRow("second month of the period, start box") << aprilMay << may3 << S << 28 << 3 << "31" << ""
+                                                               << QStringList{"232.0", "29", "0", "1"};
+        QTest::newRow("second month of the period, end box") << aprilMay << may3 << E << 10 << 15 << "31" << ""
+                                                             << QStringList{"232.0", "29", "0", "1"};
+        QTest::newRow("period starting next month, start box") << mayJune << TestApp::Today() << S << 26 << 1 << ""
+                                                               << "31" << QStringList{"240.0", "30", "0", "1"};
+        QTest::newRow("period starting next month, end box") << mayJune << TestApp::Today() << E << 10 << 16 << ""
+                                                             << "31" << QStringList{"240.0", "30", "0", "1"};
+        QTest::newRow("31 January corrected in February") << janFeb << QDate(2025, 2, 3) << S << 31 << 6 << ""
+                                                          << "29,30,31" << QStringList{"240.0", "30", "0", "1"};
+    }
+
+    void correctionFollowsTheStoredPeriod()
+    {
+        QFETCH(QStringList, period);
+        QFETCH(QDate, today);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(int, slot);
+        QFETCH(QString, hiddenStart);
+        QFETCH(QString, hiddenEnd);
+        QFETCH(QStringList, totals);
+        const QStringList workPeriod{QStringLiteral("26"), QStringLiteral("25"), QStringLiteral("0")};
+        Registering r;
+        FormSetDay->TakeValues(workPeriod);
+        GoFor(0, period);
+        Finish();
+        FormTarget->TimerWorkChgTimer();
+        TRIGGER(FormTarget, "N4");
+        if (today != TestApp::Today()) {
+            // The program started again on the day of the correction.
+            r.app.Stop();
+            ui::SetNow(QDateTime(today, TestApp::Now().time()));
+            r.app.Start();
+            MainWindow()->Show();
+            r.app.Connect();
+            FormSetDay->TakeValues(workPeriod);
+        }
+        OPEN_CREATION_FORM();
+        ChooseEmployee(0);
+        ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
+        TRIGGER(FormTarget, "N10");
+        QCOMPARE(hidden(S), hiddenStart);
+        QCOMPARE(hidden(E), hiddenEnd);
+        const QString id = QStringLiteral("A000001");
+        QStringList bands = FileRow(r.app, QStringLiteral("kovsystemdb22"), id).mid(1);
+        r.app.ClearShown();
+        correct(month, day, QStringLiteral("休み"));
+        QCOMPARE(r.app.ShownTexts(), QStringList{sched::CorrectionDoneMessage(month == S, day)});
+        bands[slot - 1] = QStringLiteral("休み");
+        QCOMPARE(FileRow(r.app, QStringLiteral("kovsystemdb22"), id).mid(1), bands);
+        FormTimeChg->close();
+        FormTarget->TimerWorkChgTimer();
+        QCOMPARE(FileRow(r.app, QStringLiteral("vuvadovudor20"), id).mid(7, 4), totals);
+    }
+
+    // The correction command while a schedule is being made is refused; the
+    // schedule then stores its own period, counts and hours.
+    void correctionCommandWhileTheEntryFormIsOpen()
+    {
+        Registering r;
+        FormSetDay->TakeValues({QStringLiteral("26"), QStringLiteral("25"), QStringLiteral("オン")});
+        GoFor(0, {"2024", "4", "28", "2024", "5", "20"});
+        r.app.ClearShown();
+        TRIGGER(FormTarget, "N10");
+        QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("■ 処理中！．．．．．．．")});
+        QVERIFY(!FormTimeChg->isVisible());
+        QCOMPARE(FormTarget->WriteMode, quint8(0));
+        QVERIFY(!FormTarget->ListBox1->isEnabled() && !FormTarget->PanelA->isEnabled());
+        Finish();
+        FormTarget->TimerWorkChgTimer();
+        // 23 days of 8 hours at 1,000 an hour.
+        QCOMPARE(FileRow(r.app, QStringLiteral("vuvadovudor20"), QStringLiteral("A000001")),
+                 QStringList({"A000001", "2024", "4", "28", "2024", "5", "20", "184.0", "23", "0", "0", "9", "0", "18", "0",
+                              "184000.0"}));
+    }
+
+    // After corrections the employee stays chosen until the write-back has
+    // stored his totals: a click on another employee in that second changes
+    // nothing, and leaving the creation form writes them at once.
+    void writeBackKeepsTheCorrectedEmployee_data()
+    {
+        QTest::addColumn<bool>("leave");
+        QTest::newRow("another employee clicked") << false;
+        QTest::newRow("creation form left and another chosen") << true;
+    }
+
+    void writeBackKeepsTheCorrectedEmployee()
+    {
+        QFETCH(bool, leave);
         Correcting c;
-        FormSetDay->TakeValues({QStringLiteral("1"), QStringLiteral("31"), QStringLiteral("オン")});
         c.Open();
-        const QStringList before = c.Bands();
-        correct(S, 10, QStringLiteral("休み"));
-        QCOMPARE(c.app.ShownTexts(), QStringList{kOutside});
-        QCOMPARE(c.Bands(), before);
-        c.app.ClearShown();
+        correct(S, 30, kPattern);
         correct(E, 10, QStringLiteral("休み"));
-        QCOMPARE(c.app.ShownTexts(), QStringList{sched::CorrectionDoneMessage(false, 10)});
-        QCOMPARE(c.Bands().value(12), QStringLiteral("休み"));
+        const QStringList other = FileRow(c.app, QStringLiteral("vuvadovudor20"), QStringLiteral("A000002"));
+        FormTimeChg->close();
+        QVERIFY(FormTarget->TimerWorkChg->Enabled());
+        for (QWidget *w : QList<QWidget *>{FormTarget->ListBox1, FormTarget->ListBox2, FormTarget->SpeedButtonGo})
+            QVERIFY(!w->isEnabled());
+        c.app.ClearShown();
+        TRIGGER(FormTarget, "N10");
+        QCOMPARE(c.app.ShownTexts(), QStringList{QStringLiteral("■ 処理中！．．．．．．．")});
+        if (leave) {
+            TRIGGER(FormTarget, "N4");
+            QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+            OPEN_CREATION_FORM();
+            ChooseEmployee(1);
+        } else {
+            ClickRow(FormTarget->ListBox2, 1);
+            FormTarget->TimerWorkChgTimer();
+            QCOMPARE(FormTarget->TargetId, QStringLiteral("A000001"));
+            for (QWidget *w : QList<QWidget *>{FormTarget->ListBox1, FormTarget->ListBox2, FormTarget->SpeedButtonGo})
+                QVERIFY(w->isEnabled());
+        }
+        QCOMPARE(c.app.ShownTexts().mid(1), QStringList{});
+        // 22 days of 8 hours (the pattern also spans 9 hours) at 1,000 an hour.
+        QCOMPARE(c.Summary(), QStringList({"A000001", "2024", "4", "28", "2024", "5", "20", "176.0", "22", "0", "1", "9",
+                                           "0", "18", "0", "176000.0"}));
+        QCOMPARE(c.HistoryCount(), 2);
+        QCOMPARE(FileRow(c.app, QStringLiteral("vuvadovudor20"), QStringLiteral("A000002")), other);
     }
 
     // Two days corrected (a band, and a working day to "休み"), the form

@@ -181,38 +181,6 @@ private slots:
         QCOMPARE(s ? *s + 1 : 0, slot);
     }
 
-    // The slot of a date: the slots run through the stored start month and
-    // on into the next where their day numbers start again.
-    void slotOfADate_data()
-    {
-        QTest::addColumn<QString>("period");
-        QTest::addColumn<QDate>("storedStart");
-        QTest::addColumn<QDate>("date");
-        QTest::addColumn<int>("slot");  // 1 to 31, 0 for none
-        const QDate may26(2024, 5, 26), june10(2024, 6, 10);
-        QTest::newRow("first day") << "month end" << may26 << QDate(2024, 5, 26) << 1;
-        QTest::newRow("last day of the start month") << "month end" << may26 << QDate(2024, 5, 31) << 6;
-        QTest::newRow("first day of the end month") << "month end" << may26 << QDate(2024, 6, 1) << 7;
-        QTest::newRow("last day") << "month end" << may26 << QDate(2024, 6, 25) << 31;
-        QTest::newRow("a day number of the other month") << "month end" << may26 << QDate(2024, 6, 28) << 0;
-        QTest::newRow("a month the period does not reach") << "month end" << may26 << QDate(2024, 7, 5) << 0;
-        QTest::newRow("the month before") << "month end" << may26 << QDate(2024, 4, 30) << 0;
-        QTest::newRow("one month, inside") << "one month" << june10 << QDate(2024, 6, 15) << 15;
-        QTest::newRow("one month, the day before") << "one month" << june10 << QDate(2024, 6, 9) << 0;
-        QTest::newRow("one month, the next month's day") << "one month" << june10 << QDate(2024, 7, 15) << 0;
-        QTest::newRow("no period written back") << "month end" << QDate() << QDate(2024, 5, 26) << 0;
-    }
-
-    void slotOfADate()
-    {
-        QFETCH(QString, period);
-        QFETCH(QDate, storedStart);
-        QFETCH(QDate, date);
-        QFETCH(int, slot);
-        const std::optional<int> s = SlotOfDate(days(period), storedStart, date);
-        QCOMPARE(s ? *s + 1 : 0, slot);
-    }
-
     void countsAfterACorrection()
     {
         TSlotTexts bands;

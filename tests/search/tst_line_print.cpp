@@ -12,6 +12,7 @@
 #include "platform/report/Printer.h"
 #include "search/SearchText.h"
 #include "search/repUnitLinePrn.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace report;
@@ -44,12 +45,12 @@ private slots:
     {
         ui::Dialogs::Instance().SetTestMode(true);
         ui::Dialogs::Instance().ClearShown();
-        SetFixedNow(QDateTime(QDate(2024, 4, 1), QTime(9, 30)));
+        ui::SetNow(QDateTime(QDate(2024, 4, 1), QTime(9, 30)));
     }
     void cleanup()
     {
         SetPdfOutput(nullptr);
-        SetFixedNow(QDateTime());
+        ui::SetNow(QDateTime());
     }
 
     void sinkKeepsLinesPlainWithTheirIndents()

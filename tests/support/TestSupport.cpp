@@ -6,19 +6,20 @@
 
 #include "app/AppObjects.h"
 #include "core/BackupFiles.h"
-#include "core/Clock.h"
 #include "core/MainState.h"
 #include "core/SettingsFile.h"
+#include "core/StartRecovery.h"
 #include "core/Tables.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Form.h"
 
 TestApp::TestApp(bool createTables)
 {
     settings::SetExitHandler([](int code) { throw ProcessExit(code); });
     TAboutBox::ModalSplash = false;
-    core::SetToday(Today());
+    ui::SetNow(Now());
     if (createTables)
         CreateTables();
 }
@@ -27,7 +28,7 @@ TestApp::~TestApp()
 {
     CheckAnswers();
     Stop();
-    core::SetToday(QDate());
+    ui::SetNow(QDateTime());
 }
 
 void TestApp::CreateTables(const QStringList &except)
@@ -42,6 +43,8 @@ void TestApp::CreateTables(const QStringList &except)
 void TestApp::Start()
 {
     QDir::setCurrent(StartDir());
+    // As main() does, before any window reads the folder.
+    core::FinishInterruptedFileWork(StartDir());
     CreateApplicationObjects();
     started_ = true;
 }

@@ -4,6 +4,7 @@
 // links the whole program; the helpers it includes (TestHelpers.h, Driving.h,
 // Seed.h) need only the platform layer and serve tests without a window.
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -31,6 +32,8 @@ class TestApp : public TestFolder {
 public:
     // The day the program's clock reads during a test (a Monday), whatever the system clock says.
     static QDate Today() { return TestDay(); }
+    // The moment the clock stands at: that day, in the morning.
+    static QDateTime Now() { return QDateTime(Today(), QTime(9, 0)); }
 
     // Makes a fresh start folder; creates the table files unless told otherwise.
     explicit TestApp(bool createTables = true);

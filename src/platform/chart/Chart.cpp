@@ -38,28 +38,6 @@ const QColor kSliceColors[] = {
     QColor(0x9B, 0x59, 0xB6), QColor(0x1A, 0xBC, 0x9C), QColor(0xE6, 0x7E, 0x22), QColor(0x95, 0xA5, 0xA6),
     QColor(0xD3, 0x54, 0x93), QColor(0x2C, 0x3E, 0x50), QColor(0x8B, 0xC3, 0x4A), QColor(0x79, 0x55, 0x48)};
 
-// The part of a polyline between two x, cut where it crosses them.
-QPolygonF ClipX(const QPolygonF &line, qreal left, qreal right)
-{
-    QPolygonF out;
-    auto cut = [](QPointF a, QPointF b, qreal x) {
-        return QPointF(x, a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x()));
-    };
-    for (int i = 0; i + 1 < line.size(); ++i) {
-        QPointF a = line[i], b = line[i + 1];
-        if (b.x() < left || a.x() > right)
-            continue;
-        if (a.x() < left)
-            a = cut(a, b, left);
-        if (b.x() > right)
-            b = cut(a, b, right);
-        if (out.isEmpty() || out.last() != a)
-            out.append(a);
-        out.append(b);
-    }
-    return out;
-}
-
 QColor SliceColor(int i)
 {
     return kSliceColors[i % int(std::size(kSliceColors))];
@@ -91,6 +69,24 @@ public:
     }
     QRectF boundingRect() const override { return QRectF(QPointF(0, 0), owner_->chart()->size()); }
     void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override { owner_->PaintBackdrop(*p); }
+    void Resized() { prepareGeometryChange(); }
+
+private:
+    TChart *owner_;
+};
+
+// Paints what lies over the chart's own items: the lines and points of the
+// series (their fronts in depth) and the value marks, so that no line runs
+// over a mark and a point at the plot's edge is drawn whole.
+class TChart::TForeground : public QGraphicsItem {
+public:
+    explicit TForeground(TChart *owner) : owner_(owner)
+    {
+        setParentItem(owner->chart());
+        setZValue(1000);
+    }
+    QRectF boundingRect() const override { return QRectF(QPointF(0, 0), owner_->chart()->size()); }
+    void paint(QPainter *p, const QStyleOptionGraphicsItem *, QWidget *) override { owner_->PaintForeground(*p); }
     void Resized() { prepareGeometryChange(); }
 
 private:
@@ -169,6 +165,7 @@ TChart::TChart(QWidget *parent, const QString &name) : QChartView(parent)
     c->legend()->setAlignment(Qt::AlignTop);
     setBackgroundBrush(panel_);
     backdrop_ = new TBackdrop(this);
+    foreground_ = new TForeground(this);
 }
 
 TChart::~TChart() = default;
@@ -190,6 +187,7 @@ TChartSeries *TChart::AddSeries(Kind kind, const QString &title, const TSeriesSt
         axisY_->setTruncateLabels(false);
         axisY_->setGridLineColor(kGrid);
         axisY_->setTitleText(yTitle_);
+        axisFont_ = axisY_->labelsFont();
         c->addAxis(axisX_, Qt::AlignBottom);
         c->addAxis(axisY_, Qt::AlignLeft);
     }
@@ -212,12 +210,13 @@ TChartSeries *TChart::AddSeries(Kind kind, const QString &title, const TSeriesSt
             xy->setPen(QPen(style.color, style.width, style.pen));
         }
         xy->setName(title);
-        xy->setPointLabelsFormat(QStringLiteral("@yPoint"));
-        xy->setPointLabelsColor(Qt::black);
-        xy->setPointLabelsClipping(true);
-        xy->setPointLabelsVisible(style.marks);
         xy->attachAxis(axisX_);
         xy->attachAxis(axisY_);
+        // Drawn here over everything else, whole at the plot's edges and
+        // within the page; the series stays for the legend.
+        xy->setVisible(false);
+        for (QLegendMarker *m : c->legend()->markers(xy))
+            m->setVisible(true);
         s->xy_ = xy;
         break;
     }
@@ -227,16 +226,11 @@ TChartSeries *TChart::AddSeries(Kind kind, const QString &title, const TSeriesSt
             c->addSeries(bars_);
             bars_->attachAxis(axisX_);
             bars_->attachAxis(axisY_);
-            bars_->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-            bars_->setLabelsFormat(QStringLiteral("@value"));
         }
         auto *set = new QBarSet(title);
         bars_->append(set);
         set->setColor(FillOf(style));
         set->setBorderColor(style.color);
-        set->setLabelColor(Qt::black);
-        if (style.marks)
-            bars_->setLabelsVisible(true);
         bars_->setBarWidth(std::min(1.0, barPercent_ / 100.0 * bars_->count()));
         s->set_ = set;
         break;
@@ -299,6 +293,7 @@ void TChart::SetBarWidthPercent(int percent)
     if (bars_)
         bars_->setBarWidth(std::min(1.0, barPercent_ / 100.0 * bars_->count()));
     backdrop_->update();
+    foreground_->update();
 }
 
 void TChart::SetPanelColor(const QColor &color)
@@ -344,6 +339,7 @@ void TChart::SetPage(int page)
     page_ = p;
     UpdateAxes();
     backdrop_->update();
+    foreground_->update();
 }
 
 int TChart::FirstPosition() const
@@ -409,7 +405,12 @@ void TChart::ShowPie(QPieSeries *pie)
 
 QFont TChart::LabelFont() const
 {
-    return InPixels(axisY_ ? axisY_->labelsFont() : chart()->font());
+    return InPixels(axisY_ ? axisFont_ : chart()->font());
+}
+
+QFont TChart::MarkFont() const
+{
+    return LabelFont();
 }
 
 void TChart::DataChanged()
@@ -461,6 +462,40 @@ void TChart::UpdateAxes()
 
 void TChart::Relayout()
 {
+    LayOut();
+    // The face of the left axis's labels changes the plot's height a little
+    // (the end labels reach over its edges), so it is fitted again on the new
+    // plot until it stays.
+    for (int k = 0; k < 3 && FitAxisLabels(); ++k)
+        LayOut();
+    backdrop_->Resized();
+    backdrop_->update();
+    foreground_->Resized();
+    foreground_->update();
+}
+
+bool TChart::FitAxisLabels()
+{
+    if (!HasAxes() || !(yStep_ > 0))
+        return false;
+    const int steps = qRound((yMax_ - yMin_) / yStep_);
+    if (steps <= 0)
+        return false;
+    // The axis leaves out every label that would touch the one below it, so
+    // the face is made small enough for one label a step (the hours of a day
+    // on a low plot): every grid line keeps its label.
+    const qreal room = PlotArea().height() / steps;
+    QFont f = InPixels(axisFont_);
+    while (f.pixelSize() > 7 && QFontMetricsF(f).height() + 3 > room)
+        f.setPixelSize(f.pixelSize() - 1);
+    if (f == axisY_->labelsFont())
+        return false;
+    axisY_->setLabelsFont(f);
+    return true;
+}
+
+void TChart::LayOut()
+{
     QChart *c = chart();
     QMargins m = kMargins;
     if (HasAxes())
@@ -481,8 +516,6 @@ void TChart::Relayout()
             c->layout()->activate();
         }
     }
-    backdrop_->Resized();
-    backdrop_->update();
 }
 
 void TChart::resizeEvent(QResizeEvent *event)
@@ -507,6 +540,57 @@ QPointF TChart::Map(double x, double y) const
 qreal TChart::PositionX(int position) const
 {
     return HasAxes() ? Map(position, yMin_).x() : 0;
+}
+
+QPointF TChart::PointAt(double position, double value) const
+{
+    return HasAxes() ? Map(position, value) : QPointF();
+}
+
+QList<TChart::TMark> TChart::Marks() const
+{
+    QList<TMark> marks;
+    if (!HasAxes())
+        return marks;
+    const QFontMetricsF fm(MarkFont());
+    const int first = FirstPosition();
+    const int last = first + PositionsPerPage() - 1;
+    // A mark stands over what it marks: its box's foot a little above the
+    // point's marker or the bar's top (their tops in depth).
+    auto place = [&](int series, int i, double value, qreal x, qreal top) {
+        TMark m;
+        m.series = series;
+        m.position = i;
+        m.text = QString::number(value);
+        const qreal w = fm.horizontalAdvance(m.text) + 4;
+        const qreal h = fm.height();
+        m.box = QRectF(x - w / 2, top - 2 - h, w, h);
+        marks.append(m);
+    };
+    const int sets = bars_ ? bars_->count() : 0;
+    const qreal width = bars_ ? bars_->barWidth() : 0;
+    int bar = 0;
+    for (int k = 0; k < SeriesCount(); ++k) {
+        const TChartSeries &s = *series_[size_t(k)];
+        if (s.kind_ == Kind::Bar) {
+            if (s.style_.marks) {
+                for (int i = first; i <= std::min(last, s.Count() - 1); ++i) {
+                    const qreal left = i - width / 2 + bar * width / sets;
+                    const QPointF top = Map(left + width / sets / 2, s.values_[i]);
+                    place(k, i, s.values_[i], top.x() + offset_.x() / 2, top.y() + offset_.y());
+                }
+            }
+            ++bar;
+        } else if (s.kind_ == Kind::Points && s.style_.marks) {
+            const qreal size = s.style_.size;
+            const qreal rise = view3D_ ? size * 0.6 : 0;
+            for (int i = first; i <= std::min(last, s.Count() - 1); ++i) {
+                const QPointF c = Map(i, s.values_[i]);
+                place(k, i, s.values_[i], c.x() + rise / 2, c.y() - size / 2 - rise);
+            }
+        }
+    }
+    return marks;
 }
 
 void TChart::Render(QPainter *painter, const QRectF &rect)
@@ -601,13 +685,15 @@ void TChart::PaintDepth(QPainter &p)
     const int first = FirstPosition();
     const int last = first + PositionsPerPage() - 1;
     // Farthest first: the line bands, then the bars, then the point bodies.
+    // A line joins the points of the page shown; it does not run on toward
+    // the next page's first point.
     for (const auto &s : series_) {
         if (s->kind_ != Kind::Line || s->Count() == 0)
             continue;
         QPolygonF line;
-        for (int i = std::max(0, first - 1); i <= std::min(last + 1, s->Count() - 1); ++i)
+        for (int i = first; i <= std::min(last, s->Count() - 1); ++i)
             line.append(Map(i, s->values_[i]));
-        depth::Ribbon(p, ClipX(line, plot.left(), plot.right()), offset_ * kRibbon, s->style_.color);
+        depth::Ribbon(p, line, offset_ * kRibbon, s->style_.color);
     }
     if (bars_) {
         const int sets = bars_->count();
@@ -626,6 +712,8 @@ void TChart::PaintDepth(QPainter &p)
             }
         }
     }
+    // Point bodies are drawn whole, also at the plot's bottom edge.
+    p.restore();
     for (const auto &s : series_) {
         if (s->kind_ != Kind::Points)
             continue;
@@ -639,6 +727,51 @@ void TChart::PaintDepth(QPainter &p)
             else
                 depth::Box(p, front, off, FillOf(s->style_), s->style_.color);
         }
+    }
+}
+
+void TChart::PaintForeground(QPainter &p)
+{
+    if (!HasAxes())
+        return;
+    const int first = FirstPosition();
+    const int last = first + PositionsPerPage() - 1;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    // The lines of the page shown, then the points over them.
+    for (const auto &s : series_) {
+        if (s->kind_ != Kind::Line)
+            continue;
+        QPolygonF line;
+        for (int i = first; i <= std::min(last, s->Count() - 1); ++i)
+            line.append(Map(i, s->values_[i]));
+        p.setPen(QPen(s->style_.color, s->style_.width, s->style_.pen, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(line);
+    }
+    for (const auto &s : series_) {
+        if (s->kind_ != Kind::Points)
+            continue;
+        const qreal size = s->style_.size;
+        p.setPen(QPen(s->style_.color, 1));
+        p.setBrush(FillOf(s->style_));
+        for (int i = first; i <= std::min(last, s->Count() - 1); ++i) {
+            const QPointF c = Map(i, s->values_[i]);
+            const QRectF front(c.x() - size / 2, c.y() - size / 2, size, size);
+            if (s->style_.marker == Marker::Circle)
+                p.drawEllipse(front);
+            else
+                p.drawRect(front);
+        }
+    }
+    // The marks last, each on its own ground, so that they read over anything.
+    p.setFont(MarkFont());
+    for (const TMark &m : Marks()) {
+        p.setPen(QPen(QColor(0x80, 0x80, 0x80), 0));
+        p.setBrush(Qt::white);
+        p.drawRect(m.box);
+        p.setPen(Qt::black);
+        p.drawText(m.box, Qt::AlignCenter, m.text);
     }
     p.restore();
 }

@@ -6,7 +6,11 @@
 // per position as given, since names repeat. Bars of several series stand side
 // by side per position. A pie orders its slices by value and marks each with
 // its label and whole percentage. The depth view draws the oblique 3-D look;
-// prints are always flat.
+// prints are always flat. Lines and points are drawn here too: a line joins
+// the points of the page shown, a point on the plot's edge shows whole, and
+// the value marks (a bar of 0 has its "0") stand over everything. Every grid
+// line of the left axis keeps its label: their face is made smaller where the
+// plot is low.
 #include <QChartView>
 #include <QColor>
 #include <QList>
@@ -121,6 +125,19 @@ public:
     QRectF PlotArea() const;
     // The x of a position's centre, in the same pixels.
     qreal PositionX(int position) const;
+    // Where a value of a position stands, in the same pixels.
+    QPointF PointAt(double position, double value) const;
+
+    // A value mark as drawn: its text in a box over the point or bar it
+    // belongs to, above the lines and points of every series.
+    struct TMark {
+        int series = 0;
+        int position = 0;
+        QString text;
+        QRectF box;  // chart pixels
+    };
+    // The marks of the page shown, series by series.
+    QList<TMark> Marks() const;
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -128,6 +145,7 @@ protected:
 private:
     friend class TChartSeries;
     class TBackdrop;
+    class TForeground;
 
     void DataChanged();
     void UpdateAxes();
@@ -135,6 +153,10 @@ private:
     void PaintBackdrop(QPainter &p);
     void PaintLabelRow(QPainter &p);
     void PaintDepth(QPainter &p);
+    void PaintForeground(QPainter &p);
+    void LayOut();
+    bool FitAxisLabels();
+    QFont MarkFont() const;
     void PaintPie(QPainter &p);
     QFont LabelFont() const;
     QString LabelAt(int position) const;
@@ -148,6 +170,8 @@ private:
     QValueAxis *axisY_ = nullptr;
     QBarSeries *bars_ = nullptr;
     TBackdrop *backdrop_ = nullptr;
+    TForeground *foreground_ = nullptr;
+    QFont axisFont_;  // the left axis's labels as set up; made smaller where they would not fit
     bool fixedY_ = false;
     double yMin_ = 0, yMax_ = 1, yStep_ = 1;
     QString yTitle_;

@@ -8,6 +8,8 @@
 #include <QPicture>
 #include <QPrinter>
 
+#include "platform/report/TextMap.h"
+
 namespace report {
 
 namespace {
@@ -185,6 +187,12 @@ bool PainterCanvas::End(QString *error)
         *error = QStringLiteral("▼ 印刷データをプリンタへ送れませんでした．．．\r\n\r\nプリンタの設定と接続を確認してください．");
         return false;
     }
+    // A PDF file keeps its text for copying and searching: glyphs that its
+    // fonts share between two characters are named by the one printed here.
+    // The page itself is right either way, so a file that cannot be mended
+    // stays as it was written.
+    if (d->printer && d->printer->outputFormat() == QPrinter::PdfFormat && !d->printer->outputFileName().isEmpty())
+        MendTextMapsOfFile(d->printer->outputFileName());
     return true;
 }
 
@@ -239,6 +247,65 @@ QList<LineOp> Recording::Page::Lines() const
     for (const Op &op : ops)
         if (op.kind == Op::Line)
             out << op.line;
+    return out;
+}
+
+namespace {
+
+// Where a text's ink lies across, in mm: its box, aligned and condensed as it
+// prints, without the blanks at its ends.
+QRectF inkOf(const TextOp &op)
+{
+    const QString text = op.text;
+    qsizetype from = 0, to = text.size();
+    while (from < to && text.at(from).isSpace())
+        ++from;
+    while (to > from && text.at(to - 1).isSpace())
+        --to;
+    const double whole = TextSize(op.font, text).width() * op.condense;
+    const double lead = TextSize(op.font, text.left(from)).width() * op.condense;
+    const double ink = TextSize(op.font, text.mid(from, to - from)).width() * op.condense;
+    double left = op.box.left();
+    if (op.align == Align::Centre)
+        left = op.box.center().x() - whole / 2;
+    else if (op.align == Align::Right)
+        left = op.box.right() - whole;
+    return QRectF(left + lead, op.box.top(), ink, op.box.height());
+}
+
+}  // namespace
+
+QStringList Recording::Page::Crowded(double gap) const
+{
+    QList<const TextOp *> texts;
+    QList<QLineF> rules;
+    for (const Op &op : ops) {
+        if (op.kind == Op::Text && !op.text.text.trimmed().isEmpty() && !op.text.wrap)
+            texts << &op.text;
+        else if (op.kind == Op::Line && qFuzzyIsNull(op.line.line.dx()))
+            rules << op.line.line;
+    }
+    auto name = [](const TextOp *t) { return QStringLiteral("%1 \"%2\"").arg(t->name, t->text); };
+    QStringList out;
+    for (int i = 0; i < texts.size(); ++i) {
+        const QRectF a = inkOf(*texts[i]);
+        // The middle half of the line's height: a rule that ends just under
+        // or over the text does not meet it.
+        const double top = a.top() + a.height() / 4, bottom = a.bottom() - a.height() / 4;
+        for (const QLineF &r : rules) {
+            const double rTop = std::min(r.y1(), r.y2()), rBottom = std::max(r.y1(), r.y2());
+            if (rBottom > top && rTop < bottom && r.x1() > a.left() - gap && r.x1() < a.right() + gap)
+                out << QStringLiteral("%1 meets the rule at %2 mm").arg(name(texts[i])).arg(r.x1(), 0, 'f', 2);
+        }
+        for (int j = i + 1; j < texts.size(); ++j) {
+            const QRectF b = inkOf(*texts[j]);
+            const double shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+            if (shared < std::min(a.height(), b.height()) / 2)
+                continue;
+            if (b.left() < a.right() + gap && a.left() < b.right() + gap)
+                out << QStringLiteral("%1 meets %2").arg(name(texts[i]), name(texts[j]));
+        }
+    }
     return out;
 }
 

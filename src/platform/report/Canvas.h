@@ -97,6 +97,10 @@ public:
         const TextOp *Find(const QString &name) const;
         QList<const TextOp *> FindAll(const QString &name) const;
         QList<LineOp> Lines() const;
+        // Texts that run into a vertical rule or into another text of their
+        // line, closer than `gap` mm (blanks at a text's ends do not count);
+        // one entry per meeting, naming the controls. Wrapped texts are left out.
+        QStringList Crowded(double gap = Px(1)) const;
     };
 
     bool Begin(const Layout &layout, QString *error) override;

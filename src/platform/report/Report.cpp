@@ -1,7 +1,10 @@
 #include "platform/report/Report.h"
 
+#include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QImage>
 #include <cmath>
 #include <functional>
@@ -9,6 +12,7 @@
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/Fonts.h"
 
 namespace report {
@@ -25,11 +29,8 @@ struct OutputFailure {
     QString message;
 };
 
-QDateTime &fixedNow()
-{
-    static QDateTime now;
-    return now;
-}
+// What a text in a fixed box keeps clear of the box's edges, mm.
+constexpr double kBoxGap = Px(2);
 
 // Text is measured at the resolution of the PDF output, so that a layout
 // measured here is the layout printed.
@@ -80,6 +81,33 @@ size_t qHash(const FontLook &f, size_t seed)
 
 QString Gothic() { return QStringLiteral("ＭＳ Ｐゴシック"); }
 QString Mincho() { return QStringLiteral("ＭＳ Ｐ明朝"); }
+QString GothicFixed() { return QStringLiteral("ＭＳ ゴシック"); }
+QString MinchoFixed() { return QStringLiteral("ＭＳ 明朝"); }
+
+QStringList FamiliesOf(const QString &face)
+{
+    // Named in English: a Japanese session lists these families under their
+    // Japanese names, and the font substitutions then passed them over for
+    // faces whose PDF text loses digits after Latin letters.
+    static const QHash<QString, QStringList> candidates{
+        {Gothic(), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")}},
+        {Mincho(), {QStringLiteral("IPAPMincho"), QStringLiteral("IPAMincho")}},
+        {GothicFixed(), {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")}},
+        {MinchoFixed(), {QStringLiteral("IPAMincho"), QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans Mono CJK JP")}},
+    };
+    static QHash<QString, QStringList> installed;
+    const auto known = installed.constFind(face);
+    if (known != installed.constEnd())
+        return *known;
+    QStringList out;
+    // The font database needs a GUI application; without one the names stand.
+    const bool canQuery = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
+    for (const QString &family : candidates.value(face))
+        if (!canQuery || QFontDatabase::hasFamily(family))
+            out << family;
+    installed.insert(face, out);
+    return out;
+}
 
 QFont FontOf(const FontLook &look)
 {
@@ -87,6 +115,9 @@ QFont FontOf(const FontLook &look)
     static const bool substituted = (ui::InstallFontSubstitutions(), true);
     Q_UNUSED(substituted);
     QFont f(look.face);
+    const QStringList families = FamiliesOf(look.face);
+    if (!families.isEmpty())
+        f.setFamilies(families + QStringList{look.face});
     f.setPointSizeF(look.size);
     f.setBold(look.bold);
     f.setUnderline(look.underline);
@@ -105,10 +136,6 @@ QSizeF TextSize(const FontLook &font, const QString &text, double wrapWidth)
     }
     return {fm.horizontalAdvance(text) * toMm, fm.height() * toMm};
 }
-
-void SetFixedNow(const QDateTime &now) { fixedNow() = now; }
-
-QDateTime Now() { return fixedNow().isValid() ? fixedNow() : QDateTime::currentDateTime(); }
 
 // Items ------------------------------------------------------------------------
 
@@ -329,7 +356,7 @@ PrintResult Report::PrintTo(Canvas &canvas)
     run.contentWidth = layout_.page.Width() - layout_.page.margins.left() - layout_.page.margins.right();
     const Band *footer = BandOf(BandKind::PageFooter);
     run.footTop = Um(layout_.page.Height() - layout_.page.margins.bottom()) - (footer ? Um(footer->height) : 0);
-    run.now = Now();
+    run.now = ui::Now();
 
     // The walk over the data set does not refresh the controls bound to it
     // row by row; they are refreshed once at the end.
@@ -570,6 +597,14 @@ void Report::PrintItem(Run &run, const Item &item, double originX, double origin
             op.box = QRectF(x, y, item.width, h);
             op.wrap = item.wordWrap;
             op.clip = true;
+            // A box is a cell between rules: a text wider than it is condensed
+            // into it, clear of the rules, rather than cut or run into them.
+            if (!item.wordWrap) {
+                const double room = item.width - (item.align == Align::Centre ? 2 : 1) * kBoxGap;
+                const double w = TextSize(item.font, op.text).width();
+                if (room > 0 && w > room)
+                    op.condense = room / w;
+            }
         }
         run.canvas->Text(op);
         break;

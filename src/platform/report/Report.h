@@ -69,6 +69,14 @@ QString RunErrorText();
 
 QString Gothic();  // ＭＳ Ｐゴシック
 QString Mincho();  // ＭＳ Ｐ明朝
+// The fixed-pitch faces, where a text lines up in columns of characters: a
+// full-width character takes exactly two half-width ones.
+QString GothicFixed();  // ＭＳ ゴシック
+QString MinchoFixed();  // ＭＳ 明朝
+// The installed families a face is drawn with, best first; empty when none of
+// them is installed (the font substitutions then decide). Prints use faces
+// whose PDF text maps back to its characters, whatever the session's language.
+QStringList FamiliesOf(const QString &face);
 
 struct FontLook {
     QString face = Gothic();
@@ -122,7 +130,8 @@ struct Item {
     Item &Underline();
     Item &Colour(const QColor &c);
     Item &Ground(const QColor &c);
-    // A fixed box of the given width (and height); text aligned in it, clipped to it.
+    // A fixed box of the given width (and height); text aligned in it, clipped
+    // to it, and condensed to keep clear of its edges when it is wider.
     Item &Box(double w, Align a = Align::Left, double h = 0);
     // Auto-size anchored in a design box: Centre keeps the text centred on it.
     Item &Anchor(double w, Align a);
@@ -232,10 +241,6 @@ private:
     int page_ = 0;
     bool running_ = false;
 };
-
-// Test seam: the date and time system data print (invalid: the clock).
-void SetFixedNow(const QDateTime &now);
-QDateTime Now();
 
 // The font a label is drawn with, and the text measures the layout uses (mm), the same
 // for every back end.

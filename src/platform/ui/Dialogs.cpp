@@ -1,13 +1,18 @@
 #include "platform/ui/Dialogs.h"
 
 #include "platform/report/Printer.h"
+#include "platform/ui/Form.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPushButton>
 
@@ -36,6 +41,34 @@ QWidget *dialogParent()
             fallback = w;
     }
     return fallback;
+}
+
+// A dialog takes the keyboard while it is open; when it closes, the window
+// that had it before gets it back (the window system may leave it nowhere).
+class KeyboardBack {
+public:
+    KeyboardBack() : window_(TForm::KeyboardWindow()) {}
+    ~KeyboardBack() { TForm::ReturnKeyboardTo(window_); }
+    KeyboardBack(const KeyboardBack &) = delete;
+    KeyboardBack &operator=(const KeyboardBack &) = delete;
+
+private:
+    QPointer<QWidget> window_;
+};
+
+// A message box at least as wide as its title needs, so that a short text
+// does not make a box whose title bar cuts its own caption.
+void fitTitle(QMessageBox &box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    // Room for the window menu and the close box beside the caption.
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + 120;
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!grid)
+        return;
+    grid->addItem(new QSpacerItem(qMax(wanted, 240), 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grid->rowCount(),
+                  0, 1, grid->columnCount());
 }
 
 // A queued test answer; an unanswered dialog counts as cancelled.
@@ -124,7 +157,9 @@ void Dialogs::ShowMessage(const QString &text)
             answers_.removeFirst();
         return;
     }
+    const KeyboardBack back;
     QMessageBox box(QMessageBox::NoIcon, appTitle_, DisplayText(text), QMessageBox::Ok, dialogParent());
+    fitTitle(box);
     box.exec();
 }
 
@@ -153,6 +188,7 @@ int Dialogs::MessageDlg(const QString &text, MsgType type, int buttons)
     case MsgType::Custom:
         break;
     }
+    const KeyboardBack back;
     QMessageBox box(icon, caption, DisplayText(text), QMessageBox::NoButton, dialogParent());
     struct Map {
         int flag;
@@ -169,6 +205,7 @@ int Dialogs::MessageDlg(const QString &text, MsgType type, int buttons)
             box.addButton(m.std)->setText(QString::fromUtf8(m.label));
     if (buttons == 0)
         box.addButton(QMessageBox::Ok);
+    fitTitle(box);
     box.exec();
     const auto *clicked = box.clickedButton();
     for (const Map &m : maps)
@@ -182,8 +219,13 @@ bool Dialogs::PrinterSetup()
     Record(ShownDialog::Kind::PrinterSetup, MsgType::Custom, mbOK | mbCancel, QString(), QString());
     if (testMode_)
         return NextAnswer(mbOK | mbCancel) == mrOk;
+    const KeyboardBack back;
     QPrintDialog dialog(report::AppPrinter(), dialogParent());
     dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
+    // The dialog only chooses the printer: its confirm button prints nothing.
+    for (QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>())
+        if (QPushButton *ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
     return dialog.exec() == QDialog::Accepted;
 }
 
@@ -192,6 +234,7 @@ bool Dialogs::InputQuery(const QString &caption, const QString &prompt, QString 
     Record(ShownDialog::Kind::Input, MsgType::Custom, mbOK | mbCancel, caption, prompt);
     if (testMode_)
         return takeQueued(inputs_, value);
+    const KeyboardBack back;
     bool ok = false;
     const QString text = QInputDialog::getText(dialogParent(), caption, DisplayText(prompt),
                                                QLineEdit::Normal, value, &ok);
@@ -205,6 +248,7 @@ bool Dialogs::ChooseColor(const QColor &initial, QColor &chosen)
     Record(ShownDialog::Kind::Color, MsgType::Custom, mbOK | mbCancel, QString(), initial.name());
     if (testMode_)
         return takeQueued(colors_, chosen);
+    const KeyboardBack back;
     const QColor c = QColorDialog::getColor(initial, dialogParent());
     if (!c.isValid())
         return false;
@@ -217,6 +261,7 @@ bool Dialogs::ChooseFont(const QFont &initial, QFont &chosen)
     Record(ShownDialog::Kind::Font, MsgType::Custom, mbOK | mbCancel, QString(), initial.family());
     if (testMode_)
         return takeQueued(fonts_, chosen);
+    const KeyboardBack back;
     bool ok = false;
     const QFont f = QFontDialog::getFont(&ok, initial, dialogParent());
     if (ok)
@@ -229,6 +274,7 @@ bool Dialogs::ChooseFolder(const QString &caption, const QString &startDir, QStr
     Record(ShownDialog::Kind::Folder, MsgType::Custom, mbOK | mbCancel, caption, startDir);
     if (testMode_)
         return takeQueued(folders_, folder);
+    const KeyboardBack back;
     QFileDialog dialog(dialogParent(), caption, startDir);
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, true);

@@ -1,11 +1,14 @@
 #include "platform/ui/Form.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
 #include <QScreen>
+#include <QWindow>
 
 namespace ui {
 
@@ -31,7 +34,35 @@ QPointer<TForm> &mainForm()
     static QPointer<TForm> form;
     return form;
 }
+
+// The window last given the keyboard. A show asks the window system for it
+// and the answer comes later, so the show's request counts at once; a click
+// of the user's counts when the window system reports it.
+QPointer<QWidget> &keyboardWindow()
+{
+    static QPointer<QWidget> window;
+    return window;
+}
+
+bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
 }  // namespace
+
+QWidget *TForm::KeyboardWindow()
+{
+    QWidget *w = keyboardWindow();
+    if (w && w->isVisible())
+        return w;
+    w = QApplication::activeWindow();
+    return w && w->isVisible() ? w : nullptr;
+}
+
+void TForm::ReturnKeyboardTo(QWidget *w)
+{
+    if (!w || !w->isVisible())
+        return;
+    keyboardWindow() = w;
+    w->activateWindow();
+}
 
 void TForm::SetMainForm(TForm *main) { mainForm() = main; }
 TForm *TForm::MainForm() { return mainForm(); }
@@ -50,12 +81,17 @@ void TForm::BackToMain()
 
 void TForm::Show()
 {
+    QWidget *before = KeyboardWindow();
+    if (before && before != this)
+        returnTo_ = before;
     show();
-    // The offscreen platform used by the tests has no window stacking.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+    // The offscreen platform used by the tests has no window stacking; it
+    // gives a window the keyboard when it first shows it.
+    if (!offscreen()) {
         raise();
         activateWindow();
     }
+    keyboardWindow() = this;
 }
 
 int TForm::ShowModal()
@@ -100,6 +136,18 @@ void TForm::SetBorderless()
     setWindowFlag(Qt::FramelessWindowHint, true);
 }
 
+void TForm::SetOwner(QWidget *owner)
+{
+    if (!owner)
+        return;
+    // The window system keeps a dialog above the window it is transient
+    // for; a plain window it would let sink behind it.
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    owner->window()->winId();
+    winId();
+    windowHandle()->setTransientParent(owner->window()->windowHandle());
+}
+
 void TForm::SetDialogBorder(int w, int h)
 {
     SetClientSize(w, h);
@@ -124,6 +172,11 @@ void TForm::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (e->spontaneous())
         return;
+    // A button that shows only a picture is named by its hint, for those who
+    // hear the window rather than see it.
+    for (QAbstractButton *b : findChildren<QAbstractButton *>())
+        if (b->text().isEmpty() && b->accessibleName().isEmpty() && !b->toolTip().isEmpty())
+            b->setAccessibleName(b->toolTip());
     FormShow();
     emit shown();
 }
@@ -135,6 +188,34 @@ void TForm::hideEvent(QHideEvent *e)
         return;
     FormHide();
     emit hidden();
+}
+
+void TForm::setVisible(bool visible)
+{
+    // A window that still has the keyboard gives it back while it is still
+    // shown: once it has gone, the window system leaves the keyboard nowhere
+    // and no longer takes a request that was made before it went. The window
+    // it came from may have been hidden meanwhile, then the one before that.
+    if (!visible && isVisible() && keyboardWindow() == this) {
+        keyboardWindow() = nullptr;
+        QWidget *back = returnTo_;
+        for (int step = 0; back && !back->isVisible() && step < 8; ++step) {
+            auto *form = qobject_cast<TForm *>(back);
+            back = form ? form->returnTo_.data() : nullptr;
+        }
+        if (back && back != this)
+            ReturnKeyboardTo(back);
+    }
+    QWidget::setVisible(visible);
+}
+
+void TForm::changeEvent(QEvent *e)
+{
+    QWidget::changeEvent(e);
+    // The user gave this window the keyboard (a click), or the window system
+    // confirms a show's request.
+    if (e->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())
+        keyboardWindow() = this;
 }
 
 void TForm::closeEvent(QCloseEvent *e)

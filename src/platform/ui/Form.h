@@ -2,6 +2,7 @@
 // Base of every window of the program: the create/show/hide/close hooks the
 // windows are written against, the caption, and the frame styles they use.
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 namespace ui {
@@ -23,8 +24,13 @@ public:
     QString Caption() const { return windowTitle(); }
     void SetCaption(const QString &c) { setWindowTitle(c); }
 
+    // Shows the window in front with the keyboard. When it is hidden while
+    // it still has the keyboard, the keyboard goes back to the window that
+    // had it before (if that one is still shown), so that a progress window,
+    // a print or any window shown for a moment leaves its caller usable.
     void Show();
     void Hide() { hide(); }
+    void setVisible(bool visible) override;
 
     // The main window, set once when it is created; windows go back to it
     // through here and never include it. A window made without one (alone in
@@ -33,6 +39,11 @@ public:
     static TForm *MainForm();
     // Shows the main window; its show reconnects when a recovery cleared the connection.
     static void ShowMainForm();
+    // The window that has the keyboard, as far as the program has given it
+    // (a show) or been told (the user's click); null when none is shown.
+    static QWidget *KeyboardWindow();
+    // Gives the keyboard back to w when it is still shown (after a dialog).
+    static void ReturnKeyboardTo(QWidget *w);
     // A function window's way back: hides itself and shows the main window.
     void BackToMain();
     void Close() { close(); }
@@ -48,6 +59,10 @@ public:
     void SetStayOnTop(bool on);
     void SetToolWindow();
     void SetBorderless();
+    // The window belongs to owner: the window system keeps it above owner
+    // while both are shown (also after a click on owner), and not above the
+    // windows of other programs. Set before the window is first shown.
+    void SetOwner(QWidget *owner);
     // A dialog border: the client size fixed, a close box and no minimise or
     // maximise box.
     void SetDialogBorder(int w, int h);
@@ -67,10 +82,13 @@ protected:
     void showEvent(QShowEvent *e) override;
     void hideEvent(QHideEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void changeEvent(QEvent *e) override;
 
 private:
     int modalResult_ = 0;
     bool inClose_ = false;
+    // The window that had the keyboard when this one was shown.
+    QPointer<QWidget> returnTo_;
 };
 
 }  // namespace ui

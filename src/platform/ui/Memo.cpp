@@ -30,7 +30,10 @@ void TMemo::AppendLine(const QString &text)
     cursor.insertText(text);
     hasLines_ = true;
     adding_ = false;
-    setTextCursor(cursor);
+    // A memo filled while hidden opens on its first line (a list under its
+    // heading); one that is shown brings each new line into view.
+    if (isVisible())
+        setTextCursor(cursor);
 }
 
 void TMemo::Clear()

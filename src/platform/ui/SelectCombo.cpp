@@ -3,6 +3,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 #include "platform/ui/Combo.h"
 #include "platform/ui/DBGrid.h"
@@ -11,6 +12,24 @@
 
 namespace ui {
 
+namespace {
+
+// Keys the edit inside would take as an edit although they type no
+// character (Shift+Insert pastes, Shift+Delete cuts, some keyboards have
+// keys of their own for paste and undo).
+bool editsWithoutText(const QKeyEvent *e)
+{
+    for (QKeySequence::StandardKey k : {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Undo, QKeySequence::Redo,
+                                        QKeySequence::Delete, QKeySequence::DeleteStartOfWord,
+                                        QKeySequence::DeleteEndOfWord, QKeySequence::DeleteEndOfLine,
+                                        QKeySequence::DeleteCompleteLine})
+        if (e->matches(k))
+            return true;
+    return e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace;
+}
+
+}  // namespace
+
 QString TSelectCombo::RefusalText() { return QStringLiteral("▼ キー入力禁止！選択入力厳守！"); }
 
 TSelectCombo::TSelectCombo(QWidget *parent, const QString &name, const QStringList &items, const QString &prompt)
@@ -18,10 +37,16 @@ TSelectCombo::TSelectCombo(QWidget *parent, const QString &name, const QStringLi
 {
     setObjectName(name);
     // Editable so that it can show its prompt and a blanked text; the key
-    // guard keeps anything from being typed, pasted or dropped into it.
+    // guard keeps anything from being typed or pasted into it, and nothing
+    // can be dropped on it.
     SetUpChoice(this, items, prompt);
     lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
     lineEdit()->setAcceptDrops(false);
+    lineEdit()->installEventFilter(this);
+    // No composition starts in a list that takes no text: a key reaches the
+    // guard as the character it types.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    lineEdit()->setAttribute(Qt::WA_InputMethodEnabled, false);
     // Written by the combo only; it shows nothing of the row.
     binding_ = new TFieldBinding(this, nullptr);
     connect(this, &QComboBox::activated, this, &TSelectCombo::Pick);
@@ -63,7 +88,7 @@ void TSelectCombo::keyPressEvent(QKeyEvent *e)
 {
     const int key = e->key();
     const bool types = (!e->text().isEmpty() && key != Qt::Key_Tab && key != Qt::Key_Backtab && key != Qt::Key_Escape)
-                       || key == Qt::Key_Delete;
+                       || editsWithoutText(e);
     if (types) {
         e->accept();
         Refuse();
@@ -80,6 +105,37 @@ void TSelectCombo::inputMethodEvent(QInputMethodEvent *e)
         return;
     }
     QComboBox::inputMethodEvent(e);
+}
+
+bool TSelectCombo::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != lineEdit())
+        return QComboBox::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        // The middle button pastes the selection of the window system as it
+        // is released; its press does nothing here either.
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton)
+            return true;
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
+            Refuse();
+            return true;
+        }
+        break;
+    case QEvent::InputMethod:
+        if (!static_cast<QInputMethodEvent *>(event)->commitString().isEmpty()) {
+            event->accept();
+            Refuse();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void TSelectCombo::Pick(int index)

@@ -1,8 +1,10 @@
 #pragma once
 // A selection-only combo: its entries are picked with the mouse, the arrow
-// keys or the wheel, never typed. A key that would type refuses with
-// "▼ キー入力禁止！選択入力厳守！" and changes nothing; keys that type nothing
-// (arrows, shift, function keys) pass. The combo may show a prompt while
+// keys or the wheel, never typed. Every other way text could reach it (a key
+// that types or edits, a paste by key or by the middle mouse button, an input
+// method) is refused with "▼ キー入力禁止！選択入力厳守！" and changes nothing,
+// and nothing can be dropped on it; keys that type nothing (arrows, shift,
+// function keys) pass. The combo may show a prompt while
 // nothing is picked, blank its text when it is left, and write the picked
 // entry's value into a field of a data source.
 #include <QComboBox>
@@ -60,6 +62,8 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent *e) override;
     void inputMethodEvent(QInputMethodEvent *e) override;
+    // The edit inside: pastes by the middle mouse button, input methods.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Pick(int index);

@@ -1,0 +1,17 @@
+#include "platform/ui/Clock.h"
+
+namespace ui {
+
+namespace {
+QDateTime &fixedNow()
+{
+    static QDateTime now;
+    return now;
+}
+}  // namespace
+
+QDateTime Now() { return fixedNow().isValid() ? fixedNow() : QDateTime::currentDateTime(); }
+
+void SetNow(const QDateTime &now) { fixedNow() = now; }
+
+}  // namespace ui

@@ -1,0 +1,25 @@
+#pragma once
+// Flat buttons with a coloured caption on a coloured panel (the print
+// wizards' steps). Under the mouse and while pressed the ground changes and
+// a frame shows, never filling the button with the light face that would
+// hide a white or yellow caption; a disabled button shows neither ground nor
+// frame and a faded caption, so that it reads as out of use.
+#include <QColor>
+
+class QAbstractButton;
+
+namespace ui {
+
+struct TFlatButtonLook {
+    QColor caption;    // the caption's colour (white; yellow when chosen)
+    QColor dimmed;     // the caption's colour while disabled
+    QColor rest;       // ground at rest; invalid: the panel shows through
+    QColor restFrame;  // frame at rest; invalid: none
+    QColor hover;      // ground under the mouse
+    QColor pressed;    // ground while pressed
+    QColor frame;      // frame under the mouse and while pressed
+};
+
+void SetFlatButtonLook(QAbstractButton *button, const TFlatButtonLook &look);
+
+}  // namespace ui

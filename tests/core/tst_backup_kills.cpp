@@ -1,0 +1,437 @@
+// A restore or a backup killed before each of its file operations, and the
+// program started again on the folder: every table opens, the data files are
+// wholly the set before or wholly the set after, the dated copies are one
+// complete generation with its record, nothing of the killed run is left, and
+// a copy changed afterwards is still refused.
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QSet>
+#include <QtTest>
+
+#include <cstdio>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char **environ;
+
+#include "TestSupport.h"
+#include "core/BackupFiles.h"
+#include "core/MainState.h"
+#include "core/StartRecovery.h"
+#include "core/UnitDataModule.h"
+#include "platform/db/Table.h"
+
+namespace {
+
+const QDate kDayBefore(2026, 3, 4);  // prefix "202634"
+const QDate kDay(2026, 3, 5);        // prefix "202635"
+
+enum class Command { Restore, SameDayBackup, NewDayBackup };
+
+enum class Ending { Killed, Finished, Failed };
+
+// The children are forked by a small helper: this program started afresh
+// ("--children"), which reads "<work> <n> <folder>" lines and answers each
+// with how its child ended. Forking the test itself would leave its memory to
+// be copied page by page after every child, and starting a program per child
+// costs more than the child's work.
+const char kChildren[] = "--children";
+
+// The child's work, in the folder: "restore", "backup" (on kDay) or "start"
+// (what the program's start does first).
+bool childWork(const QByteArray &work, const QString &dir)
+{
+    if (work == "restore")
+        return backup::Restore(dir).ok();
+    if (work == "backup")
+        return backup::Backup(dir, kDay).ok();
+    return backup::FinishInterrupted(dir).ok();
+}
+
+int childrenMain(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QFile in, out;
+    if (!in.open(stdin, QIODevice::ReadOnly) || !out.open(stdout, QIODevice::WriteOnly))
+        return 1;
+    for (;;) {
+        // The folder comes last and may hold blanks.
+        QByteArray line = in.readLine();
+        if (line.endsWith('\n'))
+            line.chop(1);
+        const qsizetype first = line.indexOf(' '), second = line.indexOf(' ', first + 1);
+        if (first < 0 || second < 0)
+            return 0;
+        const QList<QByteArray> request{line.left(first), line.mid(first + 1, second - first - 1), line.mid(second + 1)};
+        const int n = request[1].toInt();
+        const pid_t child = fork();
+        if (child == 0) {
+            backup::SetOperationHook([n](int number) {
+                if (number == n)
+                    ::kill(::getpid(), SIGKILL);
+                return true;
+            });
+            _exit(childWork(request[0], QFile::decodeName(request[2])) ? 0 : 1);
+        }
+        int status = 0;
+        const char *ending = "failed";
+        if (child > 0 && waitpid(child, &status, 0) == child) {
+            if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+                ending = "killed";
+            else if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                ending = "finished";
+        }
+        out.write(QByteArray(ending) + '\n');
+        out.flush();
+    }
+}
+
+class Children {
+public:
+    Children()
+    {
+        int toChildren[2], fromChildren[2];
+        if (pipe(toChildren) != 0 || pipe(fromChildren) != 0)
+            return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChildren[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromChildren[1], 1);
+        for (int fd : {toChildren[0], toChildren[1], fromChildren[0], fromChildren[1]})
+            posix_spawn_file_actions_addclose(&actions, fd);
+        char *args[] = {const_cast<char *>("children"), const_cast<char *>(kChildren), nullptr};
+        if (posix_spawn(&pid_, "/proc/self/exe", &actions, nullptr, args, environ) != 0)
+            pid_ = 0;
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(toChildren[0]);
+        ::close(fromChildren[1]);
+        requests_ = fdopen(toChildren[1], "w");
+        answers_ = fdopen(fromChildren[0], "r");
+    }
+    ~Children()
+    {
+        if (requests_)
+            fclose(requests_);
+        if (answers_)
+            fclose(answers_);
+        if (pid_ > 0)
+            waitpid(pid_, nullptr, 0);
+    }
+
+    // Runs the work in a child process that is killed (SIGKILL) just before
+    // its n-th file operation.
+    Ending RunKilledAt(int n, const char *work, const QString &dir)
+    {
+        if (pid_ <= 0 || !requests_ || !answers_)
+            return Ending::Failed;
+        std::fprintf(requests_, "%s %d %s\n", work, n, QFile::encodeName(dir).constData());
+        std::fflush(requests_);
+        char answer[32] = {};
+        if (!std::fgets(answer, sizeof answer, answers_))
+            return Ending::Failed;
+        const QByteArray ending = QByteArray(answer).trimmed();
+        return ending == "killed" ? Ending::Killed : ending == "finished" ? Ending::Finished : Ending::Failed;
+    }
+
+private:
+    pid_t pid_ = 0;
+    FILE *requests_ = nullptr;
+    FILE *answers_ = nullptr;
+};
+
+Children &children()
+{
+    static Children c;
+    return c;
+}
+
+Ending runKilledAt(int n, const char *work, const QString &dir) { return children().RunKilledAt(n, work, dir); }
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The record as the copies in the folder are: "<sha256> <size> <name>" per copy.
+QByteArray recordOf(const QString &dir, const QString &prefix)
+{
+    QByteArray out;
+    for (const QString &name : backup::DataFileNames()) {
+        const QByteArray bytes = readAll(QDir(dir).filePath(backup::CopyName(prefix, name)));
+        out += QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex() + ' ' + QByteArray::number(bytes.size())
+               + ' ' + backup::CopyName(prefix, name).toUtf8() + '\n';
+    }
+    return out;
+}
+
+QByteArray folderDigest(const QString &dir)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    const Snapshot s = FolderSnapshot(dir);
+    for (auto it = s.cbegin(); it != s.cend(); ++it) {
+        hash.addData(it.key().toUtf8() + '\0');
+        hash.addData(QCryptographicHash::hash(it.value(), QCryptographicHash::Sha256));
+    }
+    return hash.result();
+}
+
+void putBack(const QString &dir, const Snapshot &snapshot)
+{
+    QDir folder(dir);
+    for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+        if (QFileInfo(folder.filePath(name)).isDir())
+            QDir(folder.filePath(name)).removeRecursively();
+        else
+            QVERIFY(folder.remove(name));
+    }
+    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
+        QFile f(folder.filePath(it.key()));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(it.value()), it.value().size());
+    }
+}
+
+// A folder with one backup generation and data changed since, and what its
+// data files hold at the backup and now.
+struct Scene {
+    TestApp app;
+    QMap<QString, QString> atBackup;  // the data files when the generation was made
+    QMap<QString, QString> now;       // the data files before the command
+    QString prefix;                   // the generation's
+    Snapshot folder;
+
+    QString Dir() const { return app.StartDir(); }
+
+    explicit Scene(const QDate &backupDay) : prefix(backup::DatePrefix(backupDay))
+    {
+        addEmployee(QStringLiteral("A000001"));
+        app.WriteFile(QStringLiteral("kovsystem01.kov"), "A,");
+        app.WriteFile(QStringLiteral("kovsystem02.kov"), "0,0,0,");
+        atBackup = DataFilesContent(Dir());
+        QVERIFY(backup::Backup(Dir(), backupDay).ok());
+        addEmployee(QStringLiteral("A000002"));
+        app.WriteFile(QStringLiteral("kovsystem01.kov"), "A,B,");
+        app.WriteFile(QStringLiteral("kovsystem02.kov"), "21,20,オン,");
+        now = DataFilesContent(Dir());
+        QVERIFY(now != atBackup);
+        folder = FolderSnapshot(Dir());
+    }
+
+    void addEmployee(const QString &id)
+    {
+        app.Start();
+        app.Connect();
+        RegisterEmployeeRows(DataModule1, id);
+        app.Stop();
+    }
+
+    // Starts the program on the folder as a user would: every table opens without a word.
+    void StartProgram()
+    {
+        app.ClearShown();
+        app.Start();
+        app.Connect();
+        QCOMPARE(app.ShownTexts(), QStringList());
+        QCOMPARE(MainState->DbConnected, 1);
+        for (db::TTable *t : DataModule1->OpenOrder())
+            QVERIFY2(t->Active(), qPrintable(t->TableName()));
+        app.Stop();
+    }
+
+    // The folder holds the fourteen data files, one generation of their
+    // copies with its record, and nothing else. Returns the generation's prefix.
+    QString VerifyOneGeneration()
+    {
+        const backup::Listing listing = backup::List(Dir());
+        if (listing.generations.size() != 1)
+            return QString();
+        const backup::Generation g = listing.generations.first();
+        QStringList expected = backup::DataFileNames() + g.CopyNames() << backup::RecordName(g.prefix);
+        QStringList present = QDir(Dir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        expected.sort();
+        present.sort();
+        if (present != expected || g.fileNames != backup::DataFileNames())
+            return QString();
+        if (readAll(QDir(Dir()).filePath(backup::RecordName(g.prefix))) != recordOf(Dir(), g.prefix))
+            return QString();
+        return g.prefix;
+    }
+
+    // A value changed in a stored row of a table copy (SQLite still finds the
+    // file sound) is refused, and nothing changes.
+    void VerifyChangedCopyRefused(const QString &generation)
+    {
+        const QString copy = QDir(Dir()).filePath(backup::CopyName(generation, QStringLiteral("kovsystemdb01.db")));
+        QByteArray bytes = readAll(copy);
+        const QByteArray value = QStringLiteral("値A000001").toUtf8();
+        const qsizetype at = bytes.indexOf(value);
+        QVERIFY(at >= 0);
+        bytes[at + value.size() - 1] = '7';
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+        f.close();
+        const Snapshot before = FolderSnapshot(Dir());
+        const backup::Result result = backup::Restore(Dir());
+        QCOMPARE(result.status, backup::Status::CopyDamaged);
+        QCOMPARE(result.file, QStringLiteral("kovsystemdb01.db"));
+        QCOMPARE(FolderSnapshot(Dir()), before);
+    }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Command)
+
+class TestBackupKills : public QObject {
+    Q_OBJECT
+private slots:
+    void killedBeforeEachOperation_data();
+    void killedBeforeEachOperation();
+    void startKilledWhileFinishing_data();
+    void startKilledWhileFinishing();
+};
+
+void TestBackupKills::killedBeforeEachOperation_data()
+{
+    QTest::addColumn<Command>("command");
+    QTest::newRow("restore") << Command::Restore;
+    QTest::newRow("second backup on the same day") << Command::SameDayBackup;
+    QTest::newRow("backup on a new day") << Command::NewDayBackup;
+}
+
+void TestBackupKills::killedBeforeEachOperation()
+{
+    QFETCH(Command, command);
+    Scene scene(command == Command::NewDayBackup ? kDayBefore : kDay);
+    const QString dir = scene.Dir();
+    const QString newPrefix = backup::DatePrefix(kDay);
+    const char *work = command == Command::Restore ? "restore" : "backup";
+
+    // What the kills left, as the next start finds it: before or after.
+    int before = 0, after = 0;
+    QSet<QByteArray> started;
+    for (int n = 1;; ++n) {
+        putBack(dir, scene.folder);
+        const Ending ending = runKilledAt(n, work, dir);
+        QVERIFY2(ending != Ending::Failed, qPrintable(QStringLiteral("the command failed at %1").arg(n)));
+        const QString at = QStringLiteral("killed before operation %1").arg(n);
+
+        // The start's first step finishes what the kill left; the rest of the
+        // start sees only the folder's files, so the program is started once
+        // on each different folder that step leaves.
+        core::FinishInterruptedFileWork(dir);
+        const QByteArray state = folderDigest(dir);
+        if (!started.contains(state)) {
+            scene.StartProgram();
+            started.insert(state);
+        }
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(at));
+        const QString generation = scene.VerifyOneGeneration();
+        QVERIFY2(!generation.isEmpty(), qPrintable(at));
+        const QMap<QString, QString> live = DataFilesContent(dir);
+        const QMap<QString, QString> copies = DataFilesContent(dir, generation);
+        bool done = false;
+        switch (command) {
+        case Command::Restore:
+            QVERIFY2(live == scene.now || live == scene.atBackup, qPrintable(at));
+            QVERIFY2(copies == scene.atBackup, qPrintable(at));
+            done = live == scene.atBackup;
+            break;
+        case Command::SameDayBackup:
+        case Command::NewDayBackup:
+            QVERIFY2(live == scene.now, qPrintable(at));
+            // On the same day both generations carry the day's prefix.
+            if (command == Command::SameDayBackup)
+                QVERIFY2(generation == newPrefix && (copies == scene.now || copies == scene.atBackup), qPrintable(at));
+            else
+                QVERIFY2(copies == (generation == newPrefix ? scene.now : scene.atBackup), qPrintable(at));
+            done = copies == scene.now;
+            break;
+        }
+        ++(done ? after : before);
+        scene.VerifyChangedCopyRefused(generation);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(at));
+        if (ending == Ending::Finished) {
+            QVERIFY(done);
+            break;
+        }
+    }
+    // The kills fell both before and after the point of no return.
+    QVERIFY(before > 0);
+    QVERIFY(after > 1);
+}
+
+enum class Left { HalfMoved, HalfMovedTemporaryDamaged };
+Q_DECLARE_METATYPE(Left)
+
+// The start itself killed while it finishes a killed restore, at each of its
+// operations, and started again. (That the program then opens its tables is
+// shown above; here the start's first step runs alone.)
+void TestBackupKills::startKilledWhileFinishing_data()
+{
+    QTest::addColumn<Left>("left");
+    QTest::newRow("restore half-way through its moves: completed") << Left::HalfMoved;
+    QTest::newRow("and a temporary no longer whole: undone") << Left::HalfMovedTemporaryDamaged;
+}
+
+void TestBackupKills::startKilledWhileFinishing()
+{
+    QFETCH(Left, left);
+    Scene scene(kDay);
+    const QString dir = scene.Dir();
+    // The restore killed once half of its files are set aside.
+    int n = 1;
+    for (;; ++n) {
+        putBack(dir, scene.folder);
+        QCOMPARE(runKilledAt(n, "restore", dir), Ending::Killed);
+        if (FilesIn(dir, QStringLiteral("*.old")).size() >= 7)
+            break;
+    }
+    QVERIFY(QFile::exists(QDir(dir).filePath(backup::JournalName())));
+    const QStringList waiting = FilesIn(dir, QStringLiteral("*.tmp"));
+    QVERIFY(!waiting.isEmpty());
+    if (left == Left::HalfMovedTemporaryDamaged) {
+        QFile temp(QDir(dir).filePath(waiting.first()));
+        QVERIFY(temp.open(QIODevice::Append));
+        temp.write("x");
+    }
+    const Snapshot killed = FolderSnapshot(dir);
+    const QMap<QString, QString> expected = left == Left::HalfMoved ? scene.atBackup : scene.now;
+
+    for (int m = 1;; ++m) {
+        putBack(dir, killed);
+        const Ending ending = runKilledAt(m, "start", dir);
+        QVERIFY(ending != Ending::Failed);
+        const QString at = QStringLiteral("start killed before operation %1").arg(m);
+        core::FinishInterruptedFileWork(dir);
+        QVERIFY2(scene.VerifyOneGeneration() == backup::DatePrefix(kDay), qPrintable(at));
+        QVERIFY2(DataFilesContent(dir) == expected, qPrintable(at));
+        if (ending == Ending::Finished)
+            break;
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && qstrcmp(argv[1], kChildren) == 0)
+        return childrenMain(argc, argv);
+    // A kill is what is tried here, not a power cut: the folders may live
+    // where flushing costs nothing.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
+        qputenv("TMPDIR", "/dev/shm");
+    QApplication app(argc, argv);
+    TestBackupKills test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_backup_kills.moc"

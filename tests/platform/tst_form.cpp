@@ -1,0 +1,112 @@
+// The window base: which window has the keyboard after windows are shown and
+// hidden, as a progress window, a print or a second window does it; how
+// picture buttons are named; and where a memo filled by the program opens.
+#include "platform/ui/Form.h"
+#include "platform/ui/Memo.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMap>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+class TestForm : public QObject {
+    Q_OBJECT
+private slots:
+    // Steps: "show X" (the program shows X), "hide X", "click X" (the user
+    // activates X); then the window that has the keyboard.
+    void keyboardAfterHide_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("active");
+        QTest::newRow("a window shown for a moment") << QStringList{"show Form", "show Bar", "hide Bar"} << "Form";
+        QTest::newRow("a second window and back")
+            << QStringList{"show Main", "show Form", "show Bar", "hide Bar", "hide Form"} << "Main";
+        // The bar no longer has the keyboard when it hides: the window shown
+        // after it keeps it.
+        QTest::newRow("another window shown meanwhile")
+            << QStringList{"show Main", "show Bar", "show Form", "hide Bar"} << "Form";
+        QTest::newRow("the caller hidden meanwhile")
+            << QStringList{"show Main", "show Form", "show Bar", "hide Form", "hide Bar"} << "Main";
+        // The user went back to the first window before the bar showed.
+        QTest::newRow("the window the user clicked")
+            << QStringList{"show Main", "show Form", "click Main", "show Bar", "hide Bar"} << "Main";
+    }
+    void keyboardAfterHide()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, active);
+        QMap<QString, std::shared_ptr<ui::TForm>> windows;
+        for (const QString &name : {QStringLiteral("Main"), QStringLiteral("Form"), QStringLiteral("Bar")}) {
+            auto w = std::make_shared<ui::TForm>();
+            w->setObjectName(name);
+            w->SetClientSize(200, 100);
+            windows.insert(name, w);
+        }
+        for (const QString &step : steps) {
+            const QString verb = step.section(QLatin1Char(' '), 0, 0);
+            ui::TForm *w = windows.value(step.section(QLatin1Char(' '), 1)).get();
+            if (verb == QLatin1String("show")) {
+                w->Show();
+            } else if (verb == QLatin1String("hide")) {
+                w->Hide();
+            } else {
+                w->activateWindow();
+                QTRY_COMPARE(QApplication::activeWindow(), w);
+            }
+        }
+        QTRY_COMPARE(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString(), active);
+        // Hidden windows are not left with the keyboard.
+        QVERIFY(QApplication::activeWindow()->isVisible());
+    }
+
+    // A button that shows only a picture is named by its hint; a captioned
+    // one keeps its caption as its name.
+    void pictureButtonsAreNamed()
+    {
+        ui::TForm w;
+        auto *picture = new QToolButton(&w);
+        QPixmap printer(16, 16);
+        printer.fill(Qt::darkGray);
+        picture->setIcon(QIcon(printer));
+        picture->setToolTip(QStringLiteral("印刷実行"));
+        auto *captioned = new QToolButton(&w);
+        captioned->setText(QStringLiteral("決 定"));
+        captioned->setToolTip(QStringLiteral("選択確定実行ボタン"));
+        w.Show();
+        QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name), QStringLiteral("印刷実行"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(captioned)->text(QAccessible::Name), QStringLiteral("決 定"));
+    }
+
+    // A list filled while its window is hidden (the period-mismatch list
+    // under its heading) opens on its first line; lines added while it is
+    // shown come into view as they arrive.
+    void memoOpensOnItsFirstLine()
+    {
+        ui::TForm w;
+        w.SetClientSize(184, 120);
+        auto *memo = new ui::TMemo(&w, QStringLiteral("Memo1"));
+        memo->setGeometry(0, 0, 184, 120);
+        memo->AppendLine(QStringLiteral("【１件目勤務期間基準】"));
+        for (int i = 1; i <= 40; ++i)
+            memo->AppendLine(QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0')));
+        w.Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QScrollBar *bar = memo->verticalScrollBar();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), 0);
+
+        memo->AppendLine(QStringLiteral("A000041"));
+        QTextCursor last(memo->document());
+        last.movePosition(QTextCursor::End);
+        QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(last)));
+    }
+};
+
+QTEST_MAIN(TestForm)
+#include "tst_form.moc"

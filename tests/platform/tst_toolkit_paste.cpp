@@ -1,0 +1,119 @@
+// Pastes into the selection-only combo on a display server of its own (Xvfb):
+// the middle button takes the window system's primary selection, which the
+// offscreen platform does not offer, and Shift+Insert the clipboard. Both are
+// refused as typing is, whether the combo blanks its text or keeps it.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+#include "TestSupport.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/SelectCombo.h"
+
+namespace {
+
+// Set by main when a display server could be started for the run.
+bool haveDisplay = false;
+
+const QString kPasted = QStringLiteral("25:00 - 26:00");
+
+}  // namespace
+
+class TestToolkitPaste : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        if (!haveDisplay)
+            QSKIP("no display server (Xvfb) on this machine");
+    }
+
+    void pastesAreRefused_data()
+    {
+        QTest::addColumn<bool>("middleButton");
+        QTest::addColumn<bool>("keepText");
+        QTest::newRow("middle button, text blanked") << true << false;
+        QTest::newRow("middle button, text kept") << true << true;
+        QTest::newRow("Shift+Insert, text blanked") << false << false;
+        QTest::newRow("Shift+Insert, text kept") << false << true;
+    }
+    void pastesAreRefused()
+    {
+        QFETCH(bool, middleButton);
+        QFETCH(bool, keepText);
+        TestApp app(false);
+        QWidget window;
+        window.resize(300, 100);
+        auto *combo = new ui::TSelectCombo(&window, QStringLiteral("ComboBox1"),
+                                           {QStringLiteral("休み"), QStringLiteral("9:00 - 18:00")});
+        combo->setGeometry(10, 10, 120, 24);
+        combo->SetKeepTextOnRefusal(keepText);
+        combo->setCurrentIndex(1);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        QVERIFY(clipboard->supportsSelection());
+        clipboard->setText(kPasted, QClipboard::Selection);
+        clipboard->setText(kPasted, QClipboard::Clipboard);
+        QSignalSpy picked(combo, &ui::TSelectCombo::picked);
+        if (middleButton) {
+            QLineEdit *edit = combo->lineEdit();
+            QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
+        } else {
+            combo->setFocus();
+            QTest::keyClick(combo, Qt::Key_Insert, Qt::ShiftModifier);
+        }
+        QCOMPARE(app.ShownTexts(), QStringList{ui::TSelectCombo::RefusalText()});
+        QCOMPARE(combo->currentText(), keepText ? QStringLiteral("9:00 - 18:00") : QString());
+        QCOMPARE(combo->currentIndex(), 1);
+        QCOMPARE(picked.size(), 0);
+    }
+};
+
+// The test brings its own display server, so that it runs wherever Xvfb is
+// installed; without one every test is skipped.
+int main(int argc, char *argv[])
+{
+    QProcess xvfb;
+    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (!server.isEmpty()) {
+        // The server goes with the test, also when the test dies.
+        xvfb.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        // -displayfd: the server picks a free display and prints its number.
+        xvfb.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                            QStringLiteral("tcp")});
+        QByteArray number;
+        if (xvfb.waitForStarted(5000)) {
+            while (!number.contains('\n') && xvfb.waitForReadyRead(10000))
+                number += xvfb.readAllStandardOutput();
+        }
+        number = number.trimmed();
+        if (!number.isEmpty()) {
+            qputenv("DISPLAY", ":" + number);
+            qputenv("QT_QPA_PLATFORM", "xcb");
+            haveDisplay = true;
+        }
+    }
+    int rc = 0;
+    {
+        QApplication app(argc, argv);
+        TestToolkitPaste test;
+        rc = QTest::qExec(&test, argc, argv);
+    }
+    if (xvfb.state() != QProcess::NotRunning) {
+        xvfb.terminate();
+        if (!xvfb.waitForFinished(5000))
+            xvfb.kill();
+    }
+    return rc;
+}
+
+#include "tst_toolkit_paste.moc"
