@@ -35,7 +35,7 @@ inline void AddRows()
                                      << "2024年度⇒ 12月 [勤務開始]" << "2025年度⇒ 1月 [勤務終了]" << "16-31,1-15" << true;
     QTest::newRow("31 Jan - 30 Feb ends with February") << "2024/1/31~2024/2/30" << "31" << "1-31" << "1-29" << "1-29"
                                                         << "2024年度⇒ 1月 [勤務開始]" << "2024年度⇒ 2月 [勤務終了]"
-                                                        << "31,1-29,space" << true;
+                                                        << "31,1-29,space" << false;
 }
 
 }  // namespace periodlayouts

@@ -94,6 +94,8 @@ void RegisterEmployeeRows(TDataModule1 *dm, const QString &id)
 {
     seed::Employee e;
     e.id = id;
+    // A text the backup tests find in the file and change to damage a copy.
+    e.surname = QStringLiteral("値") + id;
     e.history = {{{field::StartYear, 2026}}};
     seed::Write(seed::TablesOf(*dm), {e});
 }

@@ -62,7 +62,7 @@ private:
 ui::TForm *MainWindow();
 
 // A registered employee with his schedule rows and one history record,
-// stored through the data module's tables.
+// stored through the data module's tables; his surname is "値" and his ID.
 void RegisterEmployeeRows(TDataModule1 *dm, const QString &id);
 
 // The rows of the eleven table files (with their types) and the bytes of the
