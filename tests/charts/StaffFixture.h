@@ -1,144 +1,73 @@
 #pragma once
-// Employees with their summary and period slot rows, written through the data
-// module's tables, for the tests of the chart and statistics views.
+// The employee the chart and statistics tests start from, for the seeder.
 #include <QDate>
 #include <QString>
-#include <QStringList>
-#include <QtTest>
 
-#include "core/UnitDataModule.h"
-#include "platform/db/Table.h"
+#include "Seed.h"
+#include "core/Tables.h"
 
 namespace fixture {
 
-struct Staff {
-    QString id;
-    QString surname = QStringLiteral("山田");
-    QString given = QStringLiteral("太郎");
-    QString status = QStringLiteral("就業中");
-    QString kind = QStringLiteral("正社員");
-    QString section = QStringLiteral("営業");
-    QString sex = QStringLiteral("男♂");
-    int birthYear = 1980, birthMonth = 4, birthDay = 1;
-    bool summary = true;   // false: the summary row is removed
-    bool dayRow = true;    // false: the kovsystemdb21 row is removed
-    bool bandRow = true;   // false: the kovsystemdb22 row is removed
-    bool scheduled = true; // false: the rows as registration leaves them (0, 99, "-")
-    QDate from{2024, 4, 21}, to{2024, 5, 20};
-    int sh = 9, sm = 0, eh = 18, em = 0;
-    QString band = QStringLiteral("09:00 - 18:00");  // every day of the period
-    QList<QPair<int, QString>> slotTexts;            // (slot, text) overriding the band
-    QList<QPair<int, int>> slotDays;                 // (slot, day) overriding the period's day
-};
-
-inline const char *kWeekNames[] = {"月", "火", "水", "木", "金", "土", "日"};
-
-inline void removeRow(db::TTable *t, const QString &id)
+// His period: the slots from the first day to the last (at most 31).
+inline void SetPeriod(seed::Employee &e, const QDate &from, const QDate &to)
 {
-    t->SetFilter(QStringLiteral("管理ID"), id);
-    t->SetFiltered(true);
-    QVERIFY(t->FindFirst());
-    t->Delete();
-    t->SetFiltered(false);
+    e.schedule.from = from;
+    e.schedule.days = qMin(31, int(from.daysTo(to)) + 1);
 }
 
-inline void editRow(db::TTable *t, const QString &id, const std::function<void(db::TTable *)> &set)
+// His main hours, as the summary holds them.
+inline void SetMainHours(seed::Employee &e, int sh, int sm, int eh, int em)
 {
-    t->SetFilter(QStringLiteral("管理ID"), id);
-    t->SetFiltered(true);
-    QVERIFY(t->FindFirst());
-    t->Edit();
-    set(t);
-    t->Post();
-    t->SetFiltered(false);
+    e.summary = {{field::MainStartHour, sh}, {field::MainStartMinute, sm}, {field::MainEndHour, eh},
+                 {field::MainEndMinute, em}};
 }
 
-inline void Add(TDataModule1 &dm, const Staff &s)
+// Slots overridden: (slot, day) and (slot, band).
+inline seed::Values SlotDays(const QList<QPair<int, int>> &days)
 {
-    db::TTable *m = dm.kovsystemdb01;
-    m->Open();
-    m->Append();
-    for (int f = 0; f < m->FieldCount(); ++f)
-        if (m->Fields(f).DataType() == db::FieldType::Text)
-            m->Fields(f).SetAsString(QStringLiteral("Nothing"));
-    auto text = [m](const char *field, const QString &v) { m->FieldByName(QString::fromUtf8(field)).SetAsString(v); };
-    auto number = [m](const char *field, int v) { m->FieldByName(QString::fromUtf8(field)).SetAsInteger(v); };
-    text("管理ID", s.id);
-    text("苗字", s.surname);
-    text("名前", s.given);
-    text("就業状態", s.status);
-    text("従業員種別", s.kind);
-    text("所属部門", s.section);
-    text("性別", s.sex);
-    number("誕生日年", s.birthYear);
-    number("誕生日月", s.birthMonth);
-    number("誕生日日", s.birthDay);
-    m->Post();
-    dm.AppendScheduleRowSet(s.id);
-
-    if (s.scheduled) {
-        editRow(dm.vuvadovudor20, s.id, [&](db::TTable *t) {
-            auto set = [t](const char *field, int v) { t->FieldByName(QString::fromUtf8(field)).SetAsInteger(v); };
-            set("開始年", s.from.year());
-            set("開始月", s.from.month());
-            set("開始日", s.from.day());
-            set("終了年", s.to.year());
-            set("終了月", s.to.month());
-            set("終了日", s.to.day());
-            set("主開始時", s.sh);
-            set("主開始分", s.sm);
-            set("主終了時", s.eh);
-            set("主終了分", s.em);
-        });
-        QStringList days, texts, weeks;
-        for (QDate d = s.from; d <= s.to && days.size() < 31; d = d.addDays(1)) {
-            days << QString::number(d.day());
-            texts << s.band;
-            weeks << QString::fromUtf8(kWeekNames[d.dayOfWeek() - 1]);
-        }
-        while (days.size() < 31) {
-            days << QStringLiteral("99");
-            texts << QStringLiteral("-");
-            weeks << QStringLiteral("-");
-        }
-        for (const auto &t : s.slotTexts)
-            texts[t.first - 1] = t.second;
-        for (const auto &d : s.slotDays)
-            days[d.first - 1] = QString::number(d.second);
-        editRow(dm.kovsystemdb21, s.id, [&](db::TTable *t) {
-            for (int n = 1; n <= 31; ++n)
-                t->FieldByName(QString::number(n) + QStringLiteral("day")).SetAsInteger(days[n - 1].toInt());
-        });
-        editRow(dm.kovsystemdb22, s.id, [&](db::TTable *t) {
-            for (int n = 1; n <= 31; ++n)
-                t->FieldByName(QString::number(n) + QStringLiteral("time")).SetAsString(texts[n - 1]);
-        });
-        editRow(dm.kovsystemdb24, s.id, [&](db::TTable *t) {
-            for (int n = 1; n <= 31; ++n)
-                t->FieldByName(QString::number(n) + QStringLiteral("week")).SetAsString(weeks[n - 1]);
-        });
-    }
-    if (!s.summary)
-        removeRow(dm.vuvadovudor20, s.id);
-    if (!s.dayRow)
-        removeRow(dm.kovsystemdb21, s.id);
-    if (!s.bandRow)
-        removeRow(dm.kovsystemdb22, s.id);
+    seed::Values v;
+    for (const auto &[slot, day] : days)
+        v << qMakePair(field::Day(slot), QVariant(day));
+    return v;
+}
+inline seed::Values SlotBands(const QList<QPair<int, QString>> &bands)
+{
+    seed::Values v;
+    for (const auto &[slot, band] : bands)
+        v << qMakePair(field::Time(slot), QVariant(band));
+    return v;
 }
 
-// Employees A000001, A000002, ... with the given template.
-inline void AddMany(TDataModule1 &dm, int count, Staff s = {})
+// Never scheduled: his rows as the registration left them.
+inline void Unschedule(seed::Employee &e)
 {
-    for (int i = 1; i <= count; ++i) {
-        s.id = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
-        s.given = QStringLiteral("太郎%1").arg(i);
-        Add(dm, s);
-    }
+    e.schedule = seed::Schedule();
+    e.summary.clear();
 }
 
-inline void CommitAll(TDataModule1 &dm)
+// 山田太郎, employed, full-time (正社員) in 営業, a man born 1 April 1980; his
+// schedule runs from 21 April to 20 May 2024, every day 09:00 - 18:00, main
+// hours 9:00 to 18:00.
+inline seed::Employee Worker(const QString &id = QString())
 {
-    dm.Database1->CommitTogether(dm.OpenOrder());
+    seed::Employee e;
+    e.id = id;
+    e.With(field::Kind, QStringLiteral("正社員"))
+        .With(field::Section, QStringLiteral("営業"))
+        .With(field::Sex, QStringLiteral("男♂"))
+        .With(field::BirthYear, 1980)
+        .With(field::BirthMonth, 4)
+        .With(field::BirthDay, 1);
+    SetPeriod(e, QDate(2024, 4, 21), QDate(2024, 5, 20));
+    SetMainHours(e, 9, 0, 18, 0);
+    return e;
+}
+
+// Workers A000001 on, their given names numbered (太郎1, ...).
+inline QList<seed::Employee> Workers(int count)
+{
+    seed::Employee model = Worker();
+    return seed::Numbered(count, model);
 }
 
 }  // namespace fixture

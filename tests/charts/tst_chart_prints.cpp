@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "TestSupport.h"
+#include "TestHelpers.h"
 #include "charts/TimeBandChart.h"
 #include "charts/TimeBandRules.h"
 #include "charts/repUnitGraphG.h"

@@ -42,7 +42,6 @@
 #include "schedule/UnitTarget.h"
 #include "schedule/UnitEndList.h"
 
-using fixture::Staff;
 
 namespace {
 
@@ -76,16 +75,23 @@ class TestChartWindows : public QObject {
     std::unique_ptr<TestApp> app_;
     QTemporaryDir out_;
 
-    void add(const Staff &s) { fixture::Add(*DataModule1, s); }
+    // Employees are written together, as one commit, once the test has them all.
+    QList<seed::Employee> staff_;
+    void add(const seed::Employee &s) { staff_ << s; }
+    void seedStaff()
+    {
+        app_->Seed(staff_);
+        staff_.clear();
+    }
     // Someone who has left: the master holds a row, nobody is employed.
     void addLeaver(const QString &leaverId)
     {
-        Staff left;
+        seed::Employee left = fixture::Worker();
         left.id = leaverId;
         left.status = QStringLiteral("退社済");
         add(left);
     }
-    void addMany(int count, const Staff &s = {}) { fixture::AddMany(*DataModule1, count, s); }
+    void addMany(int count) { app_->Seed(fixture::Workers(count)); }
     void setPeriod(const QString &start, const QString &end)
     {
         FormSetDay->PanelSday->SetCaption(start);
@@ -132,23 +138,25 @@ private slots:
     void cleanup()
     {
         report::SetPdfOutput(nullptr);
+        staff_.clear();
         app_.reset();
     }
 
     void timeBandTextView()
     {
-        Staff a;
+        seed::Employee a = fixture::Worker();
         a.id = id(1);
         add(a);
-        Staff b;
+        seed::Employee b = fixture::Worker();
         b.id = id(2);
         b.surname = QStringLiteral("佐藤");
         b.given = QStringLiteral("花子");
-        b.kind = QStringLiteral("パート");
-        b.sh = 22;
-        b.eh = 6;
+        b.With(field::Kind, QStringLiteral("パート"));
+        seed::Put(b.summary, field::MainStartHour, 22);
+        seed::Put(b.summary, field::MainEndHour, 6);
         add(b);
         addLeaver(id(3));
+        seedStaff();
 
         TRIGGER(MainWindow(), "Ngraph2");
         QVERIFY(FormTerm->isVisible());
@@ -187,6 +195,7 @@ private slots:
     {
         // Nobody employed: both views open empty.
         addLeaver(id(1));
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph2");
         QCOMPARE(FormTerm->Lines(), charts::TimeBandText(charts::MainTitle(), {}));
         TRIGGER(FormTerm, "Nback");
@@ -199,12 +208,13 @@ private slots:
 
     void periodsThatDiffer()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);
         s.id = id(2);
-        s.slotDays = {{3, 1}, {30, 1}};
+        s.days = fixture::SlotDays({{3, 1}, {30, 1}});
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph2");
         QVERIFY(FormTerm->isVisible());
         QCOMPARE(app_->ShownTexts(), QStringList{kMismatch});
@@ -239,12 +249,13 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(QString, back);
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);
         s.id = id(2);
-        s.slotDays = {{3, 1}};
+        s.days = fixture::SlotDays({{3, 1}});
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph2");
         QVERIFY(FormEndList->isVisible());
         TRIGGER(FormTerm, "Nback");
@@ -295,28 +306,29 @@ private slots:
 
     void chartEntriesPagesAndPrint()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.sh = 9;
-        s.sm = 30;
-        s.eh = 17;
-        s.em = 45;
+        seed::Put(s.summary, field::MainStartHour, 9);
+        seed::Put(s.summary, field::MainStartMinute, 30);
+        seed::Put(s.summary, field::MainEndHour, 17);
+        seed::Put(s.summary, field::MainEndMinute, 45);
         add(s);
-        s = Staff();
+        s = fixture::Worker();
         s.id = id(2);
-        s.sh = 22;
-        s.eh = 6;
+        seed::Put(s.summary, field::MainStartHour, 22);
+        seed::Put(s.summary, field::MainEndHour, 6);
         add(s);
-        s = Staff();
+        s = fixture::Worker();
         s.id = id(3);
-        s.scheduled = false;
+        fixture::Unschedule(s);
         add(s);
         for (int i = 4; i <= 26; ++i) {
-            s = Staff();
+            s = fixture::Worker();
             s.id = id(i);
             s.given = QStringLiteral("社員%1号").arg(i);
             add(s);
         }
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph");
         // The unscheduled employee's period differs from the first one's.
         QCOMPARE(app_->ShownTexts(), QStringList{kMismatch});
@@ -375,9 +387,10 @@ private slots:
 
     void printsFailAndTitles()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph2");
         TRIGGER(FormTerm, "Nprint");
         QCOMPARE(app_->ShownTexts(), QStringList{kNotReady});
@@ -422,14 +435,15 @@ private slots:
 
     void textDayPicker()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.slotTexts = {{5, QStringLiteral("休み")}, {15, QStringLiteral("00:00 - 08:00")}};
+        s.bands = fixture::SlotBands({{5, QStringLiteral("休み")}, {15, QStringLiteral("00:00 - 08:00")}});
         add(s);
         s.id = id(2);
-        s.kind = QStringLiteral("パート");
-        s.slotTexts = {{5, QStringLiteral("22:00 - 06:00")}};
+        s.With(field::Kind, QStringLiteral("パート"));
+        s.bands = fixture::SlotBands({{5, QStringLiteral("22:00 - 06:00")}});
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "Ngraph2");
 
         // No work period: refused, nothing asked.
@@ -485,11 +499,11 @@ private slots:
         // A period from 21 January seen on 5 February: January's 29 to 31
         // can be picked; the titles carry the period's years.
         MainState->CCalendar1->SetDate(QDate(2025, 2, 5));
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.from = QDate(2024, 12, 21);
-        s.to = QDate(2025, 1, 20);
+        fixture::SetPeriod(s, QDate(2024, 12, 21), QDate(2025, 1, 20));
         add(s);
+        seedStaff();
         setPeriod(QStringLiteral("21"), QStringLiteral("20"));
         TRIGGER(MainWindow(), "Ngraph");
         ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
@@ -507,13 +521,14 @@ private slots:
 
     void chartDayPicker()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.slotTexts = {{5, QStringLiteral("休み")}, {6, QStringLiteral("出張")}};
+        s.bands = fixture::SlotBands({{5, QStringLiteral("休み")}, {6, QStringLiteral("出張")}});
         add(s);
         s.id = id(2);
-        s.slotTexts = {{5, QStringLiteral("22:00 - 06:00")}, {6, QStringLiteral("09:30 - 18:15")}};
+        s.bands = fixture::SlotBands({{5, QStringLiteral("22:00 - 06:00")}, {6, QStringLiteral("09:30 - 18:15")}});
         add(s);
+        seedStaff();
         setPeriod(QStringLiteral("21"), QStringLiteral("20"));
         TRIGGER(MainWindow(), "Ngraph");
         ui::Dialogs::Instance().QueueAnswer(ui::mrYes);
@@ -580,6 +595,7 @@ private slots:
         QFETCH(bool, chart);
         MainState->CCalendar1->SetDate(QDate(2026, 12, 14));
         addLeaver(id(1));
+        seedStaff();
         openPicker(chart);
         auto title = [&] { return chart ? FormGraph->PanelMsg->Caption() : FormTerm->Lines().value(1); };
         CLICK(picker(chart), "CheckBox25");
@@ -599,9 +615,10 @@ private slots:
     void leavingAViewTakesItsPicker()
     {
         QFETCH(bool, chart);
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);
+        seedStaff();
         openPicker(chart);
         TDayPickerWindow *p = picker(chart);
         QVERIFY(p->isVisible());
@@ -616,12 +633,12 @@ private slots:
 
     void workPeriodView()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.from = QDate(2024, 4, 28);
-        s.to = QDate(2024, 5, 3);
-        s.slotTexts = {{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}};
+        fixture::SetPeriod(s, QDate(2024, 4, 28), QDate(2024, 5, 3));
+        s.bands = fixture::SlotBands({{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}});
         add(s);
+        seedStaff();
         setPeriod(QStringLiteral("0"), QStringLiteral("0"));
         TRIGGER(MainWindow(), "NscheGraph");
         QCOMPARE(app_->ShownTexts(), QStringList{kPeriodNotSet});
@@ -645,8 +662,9 @@ private slots:
         // Periods that differ: the view is refused, the text view's day
         // commands are off.
         s.id = id(2);
-        s.slotDays = {{4, 9}};
+        s.days = fixture::SlotDays({{4, 9}});
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "NscheGraph");
         QVERIFY(!FormTermDay->isVisible());
         QVERIFY(MainWindow()->isVisible());
@@ -658,6 +676,7 @@ private slots:
     void workPeriodWithoutStaff()
     {
         addLeaver(id(1));
+        seedStaff();
         setPeriod(QStringLiteral("21"), QStringLiteral("20"));
         MainState->TermTextActive = 1;
         TRIGGER(MainWindow(), "NscheGraph");
@@ -672,16 +691,16 @@ private slots:
 
     void scheduleList()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
-        s.from = QDate(2025, 4, 1);
-        s.to = QDate(2025, 4, 3);
-        s.slotTexts = {{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}};
+        fixture::SetPeriod(s, QDate(2025, 4, 1), QDate(2025, 4, 3));
+        s.bands = fixture::SlotBands({{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}});
         add(s);
-        s = Staff();
+        s = fixture::Worker();
         s.id = id(2);
         s.status = QStringLiteral("退社済");
         add(s);
+        seedStaff();
         TRIGGER(MainWindow(), "NscheList");
         QVERIFY(FormScheView->isVisible());
         QVERIFY(MainState->Item(QStringLiteral("NscheList"))->isChecked());
@@ -711,27 +730,28 @@ private slots:
 
     void staffCounts()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = id(1);
         add(s);  // 正社員, male, 1980-04-01: 44 on 1 April 2024
         s.id = id(2);
-        s.sex = QStringLiteral("女♀");
-        s.kind = QStringLiteral("パート");
-        s.section = QStringLiteral("総務");
-        s.birthYear = 2015;
+        s.With(field::Sex, QStringLiteral("女♀"));
+        s.With(field::Kind, QStringLiteral("パート"));
+        s.With(field::Section, QStringLiteral("総務"));
+        s.With(field::BirthYear, 2015);
         add(s);
         s.id = id(3);
-        s.sex = QStringLiteral("×");
+        s.With(field::Sex, QStringLiteral("×"));
         add(s);
         s.id = id(4);
-        s.sex = QStringLiteral("男♂");
-        s.kind = QStringLiteral("Nothing");
-        s.birthYear = 9999;
-        s.section = QStringLiteral("廃止部");
+        s.With(field::Sex, QStringLiteral("男♂"));
+        s.With(field::Kind, QStringLiteral("Nothing"));
+        s.With(field::BirthYear, 9999);
+        s.With(field::Section, QStringLiteral("廃止部"));
         add(s);
         s.id = id(5);
         s.status = QStringLiteral("退社済");
         add(s);
+        seedStaff();
         FormSection->ListBox1->SetItems({QStringLiteral("営業"), QStringLiteral("総務"), QStringLiteral("営業")});
 
         TRIGGER(MainWindow(), "Nkind");
@@ -772,6 +792,7 @@ private slots:
     void staffCountsWithoutStaff()
     {
         addLeaver(id(1));
+        seedStaff();
         TRIGGER(MainWindow(), "Nkind");
         QCOMPARE(FormGraph2->Series1->Count(), 9);
         QCOMPARE(FormGraph2->Chart1->Series(1)->Value(8), 0.0);

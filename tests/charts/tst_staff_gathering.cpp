@@ -7,11 +7,11 @@
 
 #include "StaffFixture.h"
 #include "core/Tables.h"
+#include "core/UnitDataModule.h"
 #include "charts/StaffGathering.h"
 #include "platform/ui/StringGrid.h"
 
 using namespace charts;
-using fixture::Staff;
 using SlotDays = QList<QList<QPair<int, int>>>;  // per employee: (slot, day)
 
 class TestStaffGathering : public QObject {
@@ -22,6 +22,15 @@ class TestStaffGathering : public QObject {
     std::unique_ptr<ui::TStringGrid> graph_, day_, time_, week_;
 
     TStaffTables tables() const { return TStaffTables::Of(*dm_); }
+    // Employees are written together, as one commit, before the tables are read.
+    QList<seed::Employee> staff_;
+    void add(const seed::Employee &e) { staff_ << e; }
+    void seedStaff()
+    {
+        if (!staff_.isEmpty())
+            seed::Write(seed::TablesOf(*dm_), staff_);
+        staff_.clear();
+    }
 
     // A run as the time-band views make it: the graph row written for every
     // employed employee (g) and for every gathered one (n).
@@ -31,6 +40,7 @@ class TestStaffGathering : public QObject {
     };
     Run gather(int limit = 0, bool weeks = false)
     {
+        seedStaff();
         Run run;
         TGathering g;
         g.grids = {graph_.get(), day_.get(), time_.get()};
@@ -76,16 +86,17 @@ private slots:
         day_.reset();
         time_.reset();
         week_.reset();
+        staff_.clear();
         dm_.reset();
         tmp_.reset();
     }
 
     void noEmployedStaff()
     {
-        Staff left;
+        seed::Employee left = fixture::Worker();
         left.id = QStringLiteral("A000001");
         left.status = QStringLiteral("退社済");
-        fixture::Add(*dm_, left);
+        add(left);
         const Run run = gather(300);
         QCOMPARE(run.result.employed, 0);
         QCOMPARE(run.result.gathered, 0);
@@ -99,24 +110,23 @@ private slots:
 
     void gathersInIdOrderWithSlots()
     {
-        Staff b;
+        seed::Employee b = fixture::Worker();
         b.id = QStringLiteral("KA000001");
         b.surname = QStringLiteral("佐藤");
         b.given = QStringLiteral("花子");
-        b.kind = QStringLiteral("パート");
-        b.sh = 22;
-        b.eh = 6;
-        b.slotTexts = {{1, QStringLiteral("休み")}, {2, QStringLiteral("公休日")}};
-        fixture::Add(*dm_, b);
-        Staff a;
+        b.With(field::Kind, QStringLiteral("パート"));
+        seed::Put(b.summary, field::MainStartHour, 22);
+        seed::Put(b.summary, field::MainEndHour, 6);
+        b.bands = fixture::SlotBands({{1, QStringLiteral("休み")}, {2, QStringLiteral("公休日")}});
+        add(b);
+        seed::Employee a = fixture::Worker();
         a.id = QStringLiteral("A000001");
-        a.from = QDate(2024, 12, 21);
-        a.to = QDate(2025, 1, 20);
-        fixture::Add(*dm_, a);
-        Staff left;
+        fixture::SetPeriod(a, QDate(2024, 12, 21), QDate(2025, 1, 20));
+        add(a);
+        seed::Employee left = fixture::Worker();
         left.id = QStringLiteral("A000002");
         left.status = QStringLiteral("退社済");
-        fixture::Add(*dm_, left);
+        add(left);
 
         const Run run = gather(0, true);
         QCOMPARE(run.result.employed, 2);
@@ -155,10 +165,10 @@ private slots:
         QFETCH(SlotDays, changes);
         QFETCH(QStringList, ids);
         for (int i = 0; i < changes.size(); ++i) {
-            Staff s;
+            seed::Employee s = fixture::Worker();
             s.id = QStringLiteral("A%1").arg(i + 1, 6, 10, QLatin1Char('0'));
-            s.slotDays = changes[i];
-            fixture::Add(*dm_, s);
+            s.days = fixture::SlotDays(changes[i]);
+            add(s);
         }
         gather();
         QCOMPARE(PeriodMismatches(*day_), ids);
@@ -166,16 +176,16 @@ private slots:
 
     void employeeWithoutSummary()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = QStringLiteral("A000001");
-        fixture::Add(*dm_, s);
+        add(s);
         s.id = QStringLiteral("A000002");
-        s.summary = false;
-        fixture::Add(*dm_, s);
+        s.lost = {seed::Row::Summary};
+        add(s);
         s.id = QStringLiteral("A000003");
-        s.summary = true;
-        s.sh = 10;
-        fixture::Add(*dm_, s);
+        s.lost.clear();
+        seed::Put(s.summary, field::MainStartHour, 10);
+        add(s);
         const Run run = gather();
         // Seen as employed, but not gathered: the next one takes his row.
         QCOMPARE(run.employed.size(), 3);
@@ -189,20 +199,19 @@ private slots:
 
     void missingSlotRowsAndZeroSummary()
     {
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = QStringLiteral("A000001");
-        fixture::Add(*dm_, s);
+        add(s);
         s.id = QStringLiteral("A000002");
-        s.dayRow = false;
-        fixture::Add(*dm_, s);
+        s.lost = {seed::Row::Days};
+        add(s);
         s.id = QStringLiteral("A000003");
-        s.dayRow = true;
-        s.bandRow = false;
-        fixture::Add(*dm_, s);
+        s.lost = {seed::Row::Bands};
+        add(s);
         s.id = QStringLiteral("A000004");
-        s.bandRow = true;
-        s.scheduled = false;
-        fixture::Add(*dm_, s);
+        s.lost.clear();
+        fixture::Unschedule(s);
+        add(s);
         const Run run = gather();
         QCOMPARE(run.result.gathered, 4);
         QCOMPARE(run.gathered[3], QStringLiteral("3 A000004 山田太郎 正社員 0:0-0:0"));
@@ -231,7 +240,7 @@ private slots:
         QFETCH(int, employed);
         QFETCH(bool, over);
         QFETCH(int, gathered);
-        fixture::AddMany(*dm_, employed);
+        seed::Write(seed::TablesOf(*dm_), fixture::Workers(employed));
         const Run run = gather(300);
         QCOMPARE(run.result.overLimit, over);
         QCOMPARE(run.result.gathered, gathered);
@@ -244,38 +253,34 @@ private slots:
 
     void scheduleList()
     {
-        Staff a;
+        seed::Employee a = fixture::Worker();
         a.id = QStringLiteral("A000001");
-        a.from = QDate(2025, 4, 1);
-        a.to = QDate(2025, 4, 30);
-        a.slotTexts = {{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}};
-        fixture::Add(*dm_, a);
-        Staff left = a;
+        fixture::SetPeriod(a, QDate(2025, 4, 1), QDate(2025, 4, 30));
+        a.bands = fixture::SlotBands({{2, QStringLiteral("休み")}, {3, QStringLiteral("公休日")}});
+        add(a);
+        seed::Employee left = a;
         left.id = QStringLiteral("A000002");
         left.status = QStringLiteral("退社済");
-        fixture::Add(*dm_, left);
-        Staff never;
+        add(left);
+        seed::Employee never = fixture::Worker();
         never.id = QStringLiteral("A000003");
         never.status = QString();  // anything but 退社済 is listed
         never.surname = QStringLiteral("鈴木");
         never.given = QStringLiteral("一郎");
-        never.scheduled = false;
-        fixture::Add(*dm_, never);
-        Staff noSummary = a;
+        fixture::Unschedule(never);
+        add(never);
+        seed::Employee noSummary = a;
         noSummary.id = QStringLiteral("A000004");
-        noSummary.summary = false;
-        fixture::Add(*dm_, noSummary);
-        Staff spare;
+        noSummary.lost = {seed::Row::Summary};
+        add(noSummary);
+        seed::Employee spare = fixture::Worker();
         spare.id = QStringLiteral("A000005");
-        spare.from = QDate(2025, 4, 29);
-        spare.to = QDate(2025, 5, 1);
-        spare.slotTexts = {{1, QStringLiteral("09:00 - 18:00")}};
-        fixture::Add(*dm_, spare);
-        fixture::editRow(dm_->kovsystemdb24, spare.id, [](db::TTable *t) {
-            t->FieldByName(QStringLiteral("2week")).SetAsString(QStringLiteral("-"));
-            t->FieldByName(QStringLiteral("3week")).SetAsString(QString());
-        });
+        fixture::SetPeriod(spare, QDate(2025, 4, 29), QDate(2025, 5, 1));
+        spare.bands = fixture::SlotBands({{1, QStringLiteral("09:00 - 18:00")}});
+        spare.weeks = {{field::Week(2), QStringLiteral("-")}, {field::Week(3), QString()}};
+        add(spare);
 
+        seedStaff();
         const QStringList lines = ScheduleListLines(tables());
         QCOMPARE(lines.size(), 9);
         QCOMPARE(lines[0], QStringLiteral("A000001　【 山田 太郎 】．．．[ 勤務期間 ] 2025年4月1日 ～ 2025年4月30日"));
@@ -309,14 +314,15 @@ private slots:
         QCOMPARE(CategoryRows(staff, &TStaffRecord::kind).grid[1], QStringList({"パート", "女♀"}));
         QCOMPARE(CategoryRows(staff, &TStaffRecord::section).rows[2].category, QStringLiteral("総務"));
 
-        Staff s;
+        seed::Employee s = fixture::Worker();
         s.id = QStringLiteral("A000002");
-        s.sex = QStringLiteral("女♀");
-        s.birthYear = 1990;
-        fixture::Add(*dm_, s);
+        s.With(field::Sex, QStringLiteral("女♀"));
+        s.With(field::BirthYear, 1990);
+        add(s);
         s.id = QStringLiteral("A000001");
         s.status = QStringLiteral("退社済");
-        fixture::Add(*dm_, s);
+        add(s);
+        seedStaff();
         dm_->kovsystemdb01->SetFilter(QStringLiteral("管理ID"), QStringLiteral("A000001"));
         const QList<TStaffRecord> read = EmployedStaff(dm_->kovsystemdb01);
         QCOMPARE(read.size(), 1);

@@ -81,11 +81,10 @@ public:
     // Enough history rows that an unfinished change spills pages into the file.
     void AddHistory(int first, int count)
     {
-        ExecSqlChecked(Path(QStringLiteral("vuvadovudor20b.db")),
-                       QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-                                      "INSERT INTO vuvadovudor20b (Number, 管理ID, 開始年) SELECT i, 'A000001', 2026 FROM n")
-                           .arg(first)
-                           .arg(first + count - 1));
+        QList<QStringList> rows;
+        for (int n = first; n < first + count; ++n)
+            rows << QStringList{QString::number(n), QStringLiteral("A000001"), QStringLiteral("2026")};
+        seed::Folder(Dir()).AddRows(QStringLiteral("vuvadovudor20b"), rows);
     }
 
     void CrashHistoryCommit()

@@ -79,11 +79,12 @@ struct Program {
 
     void OpenTool()
     {
-        MainState->Item(QStringLiteral("N44"))->trigger();
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), "N44");
         QVERIFY(FormBackUp->isVisible());
         app.ClearShown();
     }
-    void Click(const char *button) { FormBackUp->findChild<QPushButton *>(QString::fromLatin1(button))->click(); }
+    void Click(const char *button) { ClickButton(FormBackUp, QString::fromLatin1(button), __FILE__, __LINE__); }
     bool Ended() const { return ended->count() == 1; }
     QList<bool> ButtonsEnabled() const
     {
@@ -325,10 +326,10 @@ void TestBackupWindow::restore()
     RegisterEmployeeRows(DataModule1, QStringLiteral("A000001"));
     const QString history = p.Path(QStringLiteral("vuvadovudor20b.db"));
     auto addHistory = [&](int first, int count) {
-        ExecSqlChecked(history, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT %1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-                                               "INSERT INTO vuvadovudor20b (Number, 管理ID, 開始年) SELECT i, 'A000001', 2026 FROM n")
-                                    .arg(first)
-                                    .arg(first + count - 1));
+        QList<QStringList> rows;
+        for (int n = first; n < first + count; ++n)
+            rows << QStringList{QString::number(n), QStringLiteral("A000001"), QStringLiteral("2026")};
+        seed::Folder(p.Dir()).AddRows(QStringLiteral("vuvadovudor20b"), rows);
     };
     if (situation == Restoring::HotJournal)
         addHistory(1000, 3000);

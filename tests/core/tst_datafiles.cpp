@@ -117,7 +117,7 @@ private slots:
 
     void newRecOnADeletedTableFileCreatesNothing()
     {
-        mt::Bench b;
+        mt::MasterProgram b;
         TFormMmasta *f = FormMmasta;
         if (!f->SpeedBtnNewRec->isEnabled())
             clickButton(f, "SpeedBtnClear");
@@ -125,7 +125,7 @@ private slots:
         clickButton(f, "BitBtnIdTail");
         mt::type(f->DBEditName1, QStringLiteral("山田"));
         mt::type(f->DBEditName2, QStringLiteral("太郎"));
-        f->DBRadioGroup1->Button(0)->click();
+        CLICK(f, f->DBRadioGroup1->Button(0)->objectName());
         // Deleted by hand while the program runs.
         const QString gone = b.file(QStringLiteral("kovsystemdb01"));
         QVERIFY(QFile::remove(gone));
@@ -152,10 +152,9 @@ private slots:
     // command left that would open a window on the closed tables.
     void failedReconnectionLeavesTheMenusOff()
     {
-        mt::Bench b;
-        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
-        FormMmasta->Hide();
-        FormMmasta->Show();
+        seed::Employee e;
+        e.id = QStringLiteral("A000001");
+        mt::MasterProgram b({e});
         const QString gone = b.file(QStringLiteral("kovsystemdb01"));
         QVERIFY(QFile::remove(gone));
         TYPE_AND_LEAVE(FormMmasta, "DBEditName1", QStringLiteral("山本"));

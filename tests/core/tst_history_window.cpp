@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "TestSupport.h"
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
 #include "core/MainState.h"
@@ -27,22 +28,19 @@ const QString kLogEntry = QStringLiteral("【履歴勤務スケジュール全�
 
 // A program on 1 April 2026 whose files hold three employees and the given
 // history: record i starts in 2024 + i % 2, month 1 + i % 6, for employee A00000(1 + i % 3).
-struct Program {
+struct HistoryProgram {
     TestApp app;
 
-    explicit Program(int historyRecords, const QString &extraSql = QString())
+    explicit HistoryProgram(int historyRecords, const QString &extraSql = QString())
     {
-        ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemdb01.db")),
-                       QStringLiteral("INSERT INTO kovsystemdb01 (管理ID, 就業状態) VALUES ('A000001', '就業中'), "
-                                      "('A000002', '就業中'), ('A000003', '退社済')"));
-        const QString history = app.FilePath(QStringLiteral("vuvadovudor20b.db"));
-        if (historyRecords > 0)
-            ExecSqlChecked(history, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                                                   "INSERT INTO vuvadovudor20b (Number, 管理ID, 開始年, 開始月) "
-                                                   "SELECT i, printf('A%06d', 1 + i % 3), 2024 + i % 2, 1 + i % 6 FROM n")
-                                        .arg(historyRecords));
+        QList<seed::Employee> staff = seed::Numbered(3);
+        staff[2].status = QStringLiteral("退社済");
+        for (int i = 1; i <= historyRecords; ++i)
+            staff[i % 3].history << seed::Values{
+                {field::HistoryNumber, i}, {field::StartYear, 2024 + i % 2}, {field::StartMonth, 1 + i % 6}};
+        app.Seed(staff);
         if (!extraSql.isEmpty())
-            ExecSqlChecked(history, extraSql);
+            ExecSqlChecked(app.FilePath(QStringLiteral("vuvadovudor20b.db")), extraSql);
         app.Start();
         MainState->CCalendar1->SetDate(QDate(2026, 4, 1));
         app.Connect();
@@ -51,7 +49,8 @@ struct Program {
 
     void Open(const char *item)
     {
-        MainState->Item(QString::fromLatin1(item))->trigger();
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), item);
         QVERIFY(FormUser->isVisible());
     }
     template <typename T>
@@ -65,7 +64,7 @@ struct Program {
     void Choose(const QString &item) { ClickRadioItem(FormUser->RadioGroup1, item); }
     void Pick(const char *combo, const QString &item) { PickItem(Child<QComboBox>(combo), item); }
     void Type(const char *edit, const QString &text) { QTest::keyClicks(Child<QLineEdit>(edit), text); }
-    void Click(const char *button) { Child<QPushButton>(button)->click(); }
+    void Click(const char *button) { ClickButton(FormUser, QString::fromLatin1(button), __FILE__, __LINE__); }
     QStringList Memo() const { return FormUser->Memo1->toPlainText().split(QLatin1Char('\n')); }
     int GridRows() const { return FormUser->DBGrid1->model()->rowCount(); }
     int FileRecords() const
@@ -142,7 +141,7 @@ void TestHistoryWindow::opening()
     QFETCH(int, records);
     QFETCH(QStringList, memo);
     QFETCH(bool, gaugeShown);
-    Program p(records);
+    HistoryProgram p(records);
     p.Open("N28");
     QCOMPARE(p.Memo(), memo);
     QCOMPARE(FormUser->CGauge1->isVisible(), gaugeShown);
@@ -189,7 +188,7 @@ void TestHistoryWindow::viewSelections()
     QFETCH(QString, line);
     QFETCH(QString, message);
     QFETCH(int, rows);
-    Program p(12);
+    HistoryProgram p(12);
     p.Open("N28");
     const QStringList memoBefore = p.Memo();
     switch (input) {
@@ -236,7 +235,7 @@ void TestHistoryWindow::viewSelections()
 
 void TestHistoryWindow::viewResetAndAll()
 {
-    Program p(12);
+    HistoryProgram p(12);
     p.Open("N28");
     p.Choose(QStringLiteral("開始年指定"));
     p.Type("EditYear", QStringLiteral("2024"));
@@ -266,7 +265,7 @@ void TestHistoryWindow::viewResetAndAll()
 
 void TestHistoryWindow::maintenanceDeletesTheWholeHistory()
 {
-    Program p(3);
+    HistoryProgram p(3);
     p.Open("N42");
     QCOMPARE(p.Memo(), (QStringList{kNotice, QStringLiteral("【全履歴データ件数】 3 件")}));
     p.Choose(QStringLiteral("開始年指定"));
@@ -303,8 +302,6 @@ void TestHistoryWindow::maintenanceDeletesTheWholeHistory()
     FormUser->Close();
 
     // The next write-back numbers its history record from the emptied table.
-    DataModule1->AppendScheduleRowSet(QStringLiteral("A000001"));
-    DataModule1->Database1->CommitTogether(DataModule1->ScheduleRowSetTables());
     sched::TWriteBackInput in;
     in.id = QStringLiteral("A000001");
     for (int day = 1; day <= 31; ++day)
@@ -319,9 +316,11 @@ void TestHistoryWindow::maintenanceDeletesTheWholeHistory()
 void TestHistoryWindow::maintenanceRefusals()
 {
     {
-        Program p(3);
+        HistoryProgram p(3);
         p.Open("N42");
-        p.Click("SpeedBtnDelete");
+        // The button shows once a group is chosen: without one, its refusal
+        // is the command's own guard, reached by pressing it from code.
+        p.Child<QPushButton>("SpeedBtnDelete")->click();
         QCOMPARE(p.app.ShownTexts(), QStringList{QStringLiteral("▼ 削除対象データ・グループを選択してください．．．")});
         p.app.ClearShown();
         p.Choose(QStringLiteral("全件指定"));
@@ -332,7 +331,7 @@ void TestHistoryWindow::maintenanceRefusals()
         QCOMPARE(p.GridRows(), 3);
     }
     {
-        Program p(0);
+        HistoryProgram p(0);
         p.Open("N42");
         p.Choose(QStringLiteral("全件指定"));
         QCOMPARE(p.Memo().mid(2), (QStringList{QStringLiteral("【全件指定】 0 件．．．履歴データ無し"),
@@ -346,7 +345,7 @@ void TestHistoryWindow::maintenanceRefusals()
 // written, and the program takes the database protection recovery.
 void TestHistoryWindow::failedDeletionDeletesNothing()
 {
-    Program p(3, QStringLiteral("CREATE TRIGGER refuse_last BEFORE DELETE ON vuvadovudor20b WHEN old.Number = 1 "
+    HistoryProgram p(3, QStringLiteral("CREATE TRIGGER refuse_last BEFORE DELETE ON vuvadovudor20b WHEN old.Number = 1 "
                                 "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     p.Open("N42");
     p.Choose(QStringLiteral("全件指定"));

@@ -190,7 +190,7 @@ void TestPasswd::registerPassword()
     openPasswd();
     typeInto(FormPasswd->MaskEditPwdSet, typed);
 
-    FormPasswd->SpedBtnPwd->click();
+    CLICK(FormPasswd, "SpedBtnPwd");
 
     QCOMPARE(FormPasswd->PnlPwdResult->Caption(), message);
     const bool done = registered.isEmpty() && passwordAfter == typed && !typed.isEmpty();
@@ -245,7 +245,7 @@ void TestPasswd::deletePassword()
     openPasswd();
     typeInto(FormPasswd->MaskEditPwdSet, typed);
 
-    FormPasswd->SpedBtnPwdDele->click();
+    CLICK(FormPasswd, "SpedBtnPwdDele");
 
     QCOMPARE(FormPasswd->PnlPwdResult->Caption(), message);
     QVERIFY(storedIs(passwordAfter));
@@ -279,7 +279,7 @@ void TestPasswd::verifyPassword()
     openPasswd();
     typeInto(FormPasswd->MaskEditPwdTry, typed);
 
-    FormPasswd->SpeedBtnTry->click();
+    CLICK(FormPasswd, "SpeedBtnTry");
 
     QCOMPARE(FormPasswd->PnlTryResult->Caption(), message);
     QCOMPARE(FormPasswd->PnlPwdResult->Caption(), QStringLiteral("パスワード設定済！"));
@@ -294,7 +294,7 @@ void TestPasswd::verifyWithoutPasswordShowsMessage()
     Running r;
     openPasswd();
     typeInto(FormPasswd->MaskEditPwdTry, QStringLiteral("abc"));
-    FormPasswd->SpeedBtnTry->click();
+    CLICK(FormPasswd, "SpeedBtnTry");
     QCOMPARE(r.app.ShownTexts(), QStringList{"パスワード未設定．．．．．"});
     QCOMPARE(ui::Dialogs::Instance().Shown().first().kind, ui::ShownDialog::Kind::Message);
     QCOMPARE(FormPasswd->PnlTryResult->Caption(), QString());
@@ -355,7 +355,7 @@ void TestPasswd::clickIntoFieldEmptiesMessages()
     Running r(QByteArrayLiteral("abc,"));
     for (QLineEdit *field : {FormPasswd->MaskEditPwdSet, FormPasswd->MaskEditPwdTry}) {
         openPasswd();
-        FormPasswd->SpeedBtnTry->click();  // empty field: a verify message
+        CLICK(FormPasswd, "SpeedBtnTry");  // empty field: a verify message
         QVERIFY(!FormPasswd->PnlPwdResult->Caption().isEmpty());
         QVERIFY(!FormPasswd->PnlTryResult->Caption().isEmpty());
         QTest::mouseClick(field, Qt::LeftButton);
@@ -371,7 +371,7 @@ void TestPasswd::clearButtonEmptiesVerifyField()
     openPasswd();
     typeInto(FormPasswd->MaskEditPwdSet, QStringLiteral("keep"));
     typeInto(FormPasswd->MaskEditPwdTry, QStringLiteral("abc"));
-    FormPasswd->SpeedBtnCls->click();
+    CLICK(FormPasswd, "SpeedBtnCls");
     QCOMPARE(FormPasswd->MaskEditPwdTry->text(), QString());
     QCOMPARE(FormPasswd->MaskEditPwdSet->text(), QStringLiteral("keep"));
     QCOMPARE(FormPasswd->focusWidget(), FormPasswd->MaskEditPwdTry);
@@ -383,7 +383,7 @@ void TestPasswd::hideClearsFieldsAndMessages()
     openPasswd();
     typeInto(FormPasswd->MaskEditPwdSet, QStringLiteral("x"));
     typeInto(FormPasswd->MaskEditPwdTry, QStringLiteral("y"));
-    FormPasswd->SpeedBtnTry->click();
+    CLICK(FormPasswd, "SpeedBtnTry");
     FormPasswd->Hide();
     QCOMPARE(FormPasswd->MaskEditPwdSet->text(), QString());
     QCOMPARE(FormPasswd->MaskEditPwdTry->text(), QString());
@@ -398,7 +398,7 @@ void TestPasswd::lockFollowsOnlyWhenWindowCloses()
     QCOMPARE(FormPwdBreak->Locked, 0);
     openPasswd();
     typeInto(FormPasswd->MaskEditPwdSet, QStringLiteral("Kaisha2026"));
-    FormPasswd->SpedBtnPwd->click();
+    CLICK(FormPasswd, "SpedBtnPwd");
     QCOMPARE(FormPwdBreak->Locked, 0);
     QVERIFY(!gateClosed());
     QVERIFY(!FormPwdBreak->Visible());
@@ -436,7 +436,7 @@ void TestPasswd::deletingUnlocksAfterClose()
     Running r(QByteArrayLiteral("pw,"));
     openPasswd();
     typeInto(FormPasswd->MaskEditPwdSet, QStringLiteral("pw"));
-    FormPasswd->SpedBtnPwdDele->click();
+    CLICK(FormPasswd, "SpedBtnPwdDele");
     QCOMPARE(FormPwdBreak->Locked, 1);
     FormPasswd->Close();
     QCOMPARE(r.app.ReadFile(kPasswordFile), QByteArray(","));
@@ -500,7 +500,7 @@ void TestPasswd::promptUnlocks()
     QVERIFY(gateClosed());
     typeInto(FormPwdBreak->MaskEditPwd, typed);
 
-    FormPwdBreak->SpedBtnBreak->click();
+    CLICK(FormPwdBreak, "SpedBtnBreak");
 
     QCOMPARE(r.app.ShownTexts(), QStringList{shown});
     const ui::ShownDialog &d = ui::Dialogs::Instance().Shown().first();
@@ -528,11 +528,11 @@ void TestPasswd::wrongThenRightUnlocks()
     Running r(QByteArrayLiteral("pw,"));
     QVERIFY(gateClosed());
     typeInto(FormPwdBreak->MaskEditPwd, QStringLiteral("PW"));
-    FormPwdBreak->SpedBtnBreak->click();
+    CLICK(FormPwdBreak, "SpedBtnBreak");
     QCOMPARE(FormPwdBreak->SpedBtnBreak->text(), QStringLiteral("Abort"));
     FormPwdBreak->MaskEditPwd->clear();
     typeInto(FormPwdBreak->MaskEditPwd, QStringLiteral("pw"));
-    FormPwdBreak->SpedBtnBreak->click();
+    CLICK(FormPwdBreak, "SpedBtnBreak");
     QCOMPARE(r.app.ShownTexts(),
              (QStringList{"▼▽▼ パスワードが違います．．．．．", "■□■ 正規利用者確認完了！．．．．．"}));
     QCOMPARE(FormPwdBreak->Locked, 0);
@@ -546,7 +546,7 @@ void TestPasswd::hidingPromptRestoresBreak()
     Running r(QByteArrayLiteral("pw,"));
     QVERIFY(gateClosed());
     typeInto(FormPwdBreak->MaskEditPwd, QStringLiteral("nope"));
-    FormPwdBreak->SpedBtnBreak->click();
+    CLICK(FormPwdBreak, "SpedBtnBreak");
     QCOMPARE(buttonColor(FormPwdBreak->SpedBtnBreak), QColor(Qt::red));
 
     FormPwdBreak->Close();
@@ -574,7 +574,7 @@ void TestPasswd::clearTextFileIsRewrittenAsHash()
     Running r(QByteArrayLiteral("oldpass,"));
     openPasswd();
     typeInto(FormPasswd->MaskEditPwdTry, QStringLiteral("oldpass"));
-    FormPasswd->SpeedBtnTry->click();
+    CLICK(FormPasswd, "SpeedBtnTry");
     QCOMPARE(FormPasswd->PnlTryResult->Caption(), QStringLiteral("設定パスワードと一致しました．．．"));
     FormPasswd->Close();
     const QByteArray stored = r.app.ReadFile(kPasswordFile);
@@ -582,7 +582,7 @@ void TestPasswd::clearTextFileIsRewrittenAsHash()
     QVERIFY(!stored.contains("oldpass"));
     FormPwdBreak->Show();
     typeInto(FormPwdBreak->MaskEditPwd, QStringLiteral("oldpass"));
-    FormPwdBreak->SpedBtnBreak->click();
+    CLICK(FormPwdBreak, "SpedBtnBreak");
     QCOMPARE(FormPwdBreak->Locked, 0);
 }
 

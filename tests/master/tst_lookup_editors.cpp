@@ -51,7 +51,7 @@ Editor openEditor(const QString &name)
 {
     Editor e = editor(name);
     MainWindow()->Show();
-    MainState->Item(QString::fromLatin1(e.openItem))->trigger();
+    TriggerAction(MainWindow(), QString::fromLatin1(e.openItem), __FILE__, __LINE__);
     QApplication::setActiveWindow(e.form);
     return e;
 }
@@ -88,13 +88,10 @@ private slots:
         // The rows only look: they share one start with two rows in each table.
         RowsShare<TestApp>([] {
             auto app = std::make_unique<TestApp>();
-            ExecSql(app->FilePath(QStringLiteral("kovsystemini1.db")),
-                    QStringLiteral("INSERT INTO kovsystemini1 VALUES ('東京都','千代田区','丸の内','100','0005'),"
-                                   "('大阪府','大阪市北区','梅田','530','0001')"));
-            ExecSql(app->FilePath(QStringLiteral("kovsystemini2.db")),
-                    QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','千代田区'),('大阪府','大阪市北区')"));
-            ExecSql(app->FilePath(QStringLiteral("kovsystemini3.db")),
-                    QStringLiteral("INSERT INTO kovsystemini3 VALUES (8,30,17,30),(20,30,2,30)"));
+            app->SeedRows(QStringLiteral("kovsystemini1"),
+                          {{"東京都", "千代田区", "丸の内", "100", "0005"}, {"大阪府", "大阪市北区", "梅田", "530", "0001"}});
+            app->SeedRows(QStringLiteral("kovsystemini2"), {{"東京都", "千代田区"}, {"大阪府", "大阪市北区"}});
+            app->SeedRows(QStringLiteral("kovsystemini3"), {{"8", "30", "17", "30"}, {"20", "30", "2", "30"}});
             app->Start();
             app->Connect();
             return app;
@@ -199,8 +196,7 @@ private slots:
     void reopeningKeepsTheCursor()
     {
         TestApp app;
-        ExecSql(app.FilePath(QStringLiteral("kovsystemini2.db")),
-                QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','港区'),('東京都','新宿区'),('東京都','中野区')"));
+        app.SeedRows(QStringLiteral("kovsystemini2"), {{"東京都", "港区"}, {"東京都", "新宿区"}, {"東京都", "中野区"}});
         app.Start();
         app.Connect();
         Editor e = openEditor(QStringLiteral("FormZip2"));
@@ -231,7 +227,7 @@ private slots:
     void patternPastMidnightIsStoredAndOfferedFromTheNextConnection()
     {
         TestApp app;
-        ExecSql(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0)"));
+        app.SeedRows(QStringLiteral("kovsystemini3"), {{"9", "0", "18", "0"}});
         app.Start();
         app.Connect();
         QCOMPARE(MainState->TimePatternCount, 1);
@@ -256,8 +252,7 @@ private slots:
     void deletingThroughTheNavigatorRemovesTheRowAtOnce()
     {
         TestApp app;
-        ExecSql(app.FilePath(QStringLiteral("kovsystemini3.db")),
-                QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0),(22,0,6,0)"));
+        app.SeedRows(QStringLiteral("kovsystemini3"), {{"9", "0", "18", "0"}, {"22", "0", "6", "0"}});
         app.Start();
         app.Connect();
         const Editor e = openEditor(QStringLiteral("FormTimeSet"));
@@ -283,7 +278,7 @@ private slots:
         QFETCH(QStringList, stored);
         QFETCH(int, messages);
         TestApp app;
-        ExecSql(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,0)"));
+        app.SeedRows(QStringLiteral("kovsystemini3"), {{"9", "0", "18", "0"}});
         app.Start();
         app.Connect();
         const Editor e = openEditor(QStringLiteral("FormTimeSet"));

@@ -8,30 +8,23 @@ using namespace mt;
 class TestMmastaAddress : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<Bench> b_;
+    std::unique_ptr<MasterProgram> b_;
 
 private slots:
     void init()
     {
-        b_ = std::make_unique<Bench>();
+        b_ = std::make_unique<MasterProgram>();
         b_->app.Stop();
-        const QString ini1 = b_->file(QStringLiteral("kovsystemini1"));
-        const QString ini2 = b_->file(QStringLiteral("kovsystemini2"));
-        for (const char *sql : {
-                 "INSERT INTO kovsystemini1 VALUES ('北海道  ','札幌市中央区','大通西','060','0042')",
-                 "INSERT INTO kovsystemini1 VALUES ('北海道  ','札幌市中央区','北一条','060','0001')",
-                 "INSERT INTO kovsystemini1 VALUES ('北海道  ','札幌市中央区','北一条','060','0099')",
-                 "INSERT INTO kovsystemini1 VALUES ('北海道','札幌市北区','北七条','001','0007')",
-                 "INSERT INTO kovsystemini1 VALUES ('和歌山県','和歌山市','一番丁','640','8156')",
-                 "INSERT INTO kovsystemini1 VALUES (' 和歌山県  ','和歌山市 ','二番丁','640','8157')",
-             })
-            QVERIFY(ExecSql(ini1, QString::fromUtf8(sql)));
-        for (const char *sql : {"INSERT INTO kovsystemini2 VALUES ('北海道  ','札幌市中央区')",
-                                "INSERT INTO kovsystemini2 VALUES ('北海道','札幌市北区')",
-                                "INSERT INTO kovsystemini2 VALUES ('和歌山県','和歌山市')"})
-            QVERIFY(ExecSql(ini2, QString::fromUtf8(sql)));
+        b_->app.SeedRows(QStringLiteral("kovsystemini1"), {{"北海道  ", "札幌市中央区", "大通西", "060", "0042"},
+                                                           {"北海道  ", "札幌市中央区", "北一条", "060", "0001"},
+                                                           {"北海道  ", "札幌市中央区", "北一条", "060", "0099"},
+                                                           {"北海道", "札幌市北区", "北七条", "001", "0007"},
+                                                           {"和歌山県", "和歌山市", "一番丁", "640", "8156"},
+                                                           {" 和歌山県  ", "和歌山市 ", "二番丁", "640", "8157"}});
+        b_->app.SeedRows(QStringLiteral("kovsystemini2"),
+                         {{"北海道  ", "札幌市中央区"}, {"北海道", "札幌市北区"}, {"和歌山県", "和歌山市"}});
+        b_->app.Seed(ThreeEmployees());
         b_->start();
-        threeEmployees(*b_);
     }
     void cleanup() { b_.reset(); }
 

@@ -17,12 +17,12 @@ const QString kNoRow = QStringLiteral("▼ 表示中のレコードがありま�
 
 void click(QToolButton *button) { QTest::mouseClick(button, Qt::LeftButton); }
 
-QList<QHash<QString, QString>> masterFile(const Bench &b)
+QList<QHash<QString, QString>> masterFile(const MasterProgram &b)
 {
-    return fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
+    return FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
 }
 
-QString fileField(const Bench &b, const QString &id, const QString &name)
+QString fileField(const MasterProgram &b, const QString &id, const QString &name)
 {
     for (const auto &row : masterFile(b))
         if (row.value(QStringLiteral("管理ID")) == id)
@@ -30,14 +30,13 @@ QString fileField(const Bench &b, const QString &id, const QString &name)
     return QStringLiteral("<no row>");
 }
 
-// Two employees, both employed, the form shown afresh.
-void twoEmployed(Bench &b)
+// Two employees, both employed, as the registration leaves them.
+QList<seed::Employee> twoEmployed()
 {
-    b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("一郎"));
-    b.registerEmployee(QStringLiteral("SA"), QStringLiteral("佐藤"), QStringLiteral("三郎"));
-    FormMmasta->Hide();
-    FormMmasta->Show();
-    b.clearShown();
+    QList<seed::Employee> staff = ThreeEmployees();
+    staff.removeAt(1);
+    staff[1].id = QStringLiteral("SA000002");
+    return staff;
 }
 
 }  // namespace
@@ -64,8 +63,7 @@ private slots:
         QFETCH(QString, year);
         QFETCH(QStringList, messages);
         QFETCH(QString, stored);
-        Bench b;
-        twoEmployed(b);
+        MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         const int logLines = FormLog->Lines().size();
@@ -83,7 +81,7 @@ private slots:
 
     void newRecClickChecksTheFocusedYear()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
@@ -115,8 +113,7 @@ private slots:
     {
         QFETCH(QString, command);
         QFETCH(bool, statusClick);
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         QAction *action = f->findChild<QAction *>(command);
@@ -124,11 +121,11 @@ private slots:
         // 全件表示 and the release switch back from a narrowed view.
         const bool fromNarrowed = command == QLatin1String("Ndefault") || command == QLatin1String("N15");
         if (fromNarrowed)
-            f->NworkOn->trigger();
+            TRIGGER(f, "NworkOn");
         const bool filtered = master()->Filtered();
         const QString id = field(QStringLiteral("管理ID"));
         if (statusClick)
-            f->DBRadioGroup1->Button(1)->click();
+            CLICK(f, f->DBRadioGroup1->Button(1)->objectName());
         else {
             f->DBEditKana->setFocus();
             f->DBEditKana->selectAll();
@@ -136,7 +133,7 @@ private slots:
         }
         b.clearShown();
 
-        action->trigger();
+        TRIGGER(f, command);
 
         QCOMPARE(b.shown(), QStringList{kEditMode});
         QCOMPARE(master()->Filtered(), filtered);
@@ -172,11 +169,10 @@ private slots:
     void emptyFilteredViewRefusesWrites()
     {
         QFETCH(QString, command);
-        Bench b;
-        twoEmployed(b);
+        MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
-        f->NworkOff->trigger();
+        TRIGGER(f, "NworkOff");
         QCOMPARE(f->StatusPanel(2), QStringLiteral("Total 0"));
         const auto before = masterFile(b);
         const int logLines = FormLog->Lines().size();
@@ -188,7 +184,7 @@ private slots:
         } else if (command == QLatin1String("EditRec")) {
             click(f->SpeedBtnEditRec);
         } else if (command == QLatin1String("clear")) {
-            f->N24->trigger();
+            TRIGGER(f, "N24");
         } else if (command == QLatin1String("phone")) {
             QTest::mouseClick(f->BitBtnSupprt, Qt::LeftButton);
             QVERIFY(FormSupport->isVisible());
@@ -200,7 +196,7 @@ private slots:
         } else if (command == QLatin1String("sex")) {
             choose(f->ComboBoxSex, QStringLiteral("男♂"));
         } else if (command == QLatin1String("status")) {
-            f->DBRadioGroup1->Button(1)->click();
+            CLICK(f, f->DBRadioGroup1->Button(1)->objectName());
             QCOMPARE(f->DBRadioGroup1->ItemIndex(), -1);
         } else if (command == QLatin1String("date")) {
             QTest::mouseClick(f->BitBtn1, Qt::LeftButton);
@@ -219,7 +215,7 @@ private slots:
 
         // The whole master comes back without a word.
         b.clearShown();
-        f->Ndefault->trigger();
+        TRIGGER(f, "Ndefault");
         QCOMPARE(b.shown(), QStringList());
         QVERIFY(!master()->Filtered());
         QVERIFY(f->Ndefault->isChecked() && !f->NworkOff->isChecked());
@@ -245,16 +241,15 @@ private slots:
         QFETCH(QString, id);
         QFETCH(QString, names);
         QFETCH(QString, status);
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         if (view == QLatin1String("employed")) {
-            f->NworkOn->trigger();
-            f->DBRadioGroup1->Button(1)->click();
+            TRIGGER(f, "NworkOn");
+            CLICK(f, f->DBRadioGroup1->Button(1)->objectName());
         } else {
             ui::Dialogs::Instance().QueueInput(QStringLiteral("佐藤"));
-            f->N2->trigger();
+            TRIGGER(f, "N2");
             QCOMPARE(field(QStringLiteral("管理ID")), id);
             f->DBEditName1->setFocus();
             f->DBEditName1->selectAll();
@@ -286,8 +281,7 @@ private slots:
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        Bench b;
-        twoEmployed(b);
+        MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         f->DBEditBase->setFocus();
@@ -329,8 +323,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, field);
-        Bench b;
-        twoEmployed(b);
+        MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         auto *e = f->findChild<ui::TDBEdit *>(edit);
@@ -359,7 +352,7 @@ private slots:
         QFETCH(QString, surname);
         QFETCH(QString, given);
         QFETCH(QString, refusal);
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
@@ -368,7 +361,7 @@ private slots:
         CommitText(f->DBEditName1, surname);
         f->DBEditName2->setFocus();
         CommitText(f->DBEditName2, given);
-        f->DBRadioGroup1->Button(0)->click();
+        CLICK(f, f->DBRadioGroup1->Button(0)->objectName());
         b.clearShown();
 
         click(f->SpeedBtnNewRec);
@@ -380,8 +373,7 @@ private slots:
 
     void editRecStoresABlankNameAsNothing()
     {
-        Bench b;
-        twoEmployed(b);
+        MasterProgram b(twoEmployed());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         f->DBEditName2->setFocus();

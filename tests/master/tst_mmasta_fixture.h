@@ -7,8 +7,6 @@
 #include <QKeyEvent>
 #include <QtTest>
 
-#include <sqlite3.h>
-
 #include "TestSupport.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
@@ -20,29 +18,6 @@
 #include "platform/ui/Dialogs.h"
 
 namespace mt {
-
-// The rows of a table file as "field=value" maps, in key order.
-inline QList<QHash<QString, QString>> fileRows(const QString &path, const QString &table)
-{
-    QList<QHash<QString, QString>> rows;
-    sqlite3 *h = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &h);
-    sqlite3_stmt *st = nullptr;
-    const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\" ORDER BY rowid").arg(table).toUtf8();
-    if (sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr) == SQLITE_OK) {
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QHash<QString, QString> row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
-                row.insert(QString::fromUtf8(sqlite3_column_name(st, c)), text ? QString::fromUtf8(text) : QString());
-            }
-            rows << row;
-        }
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(h);
-    return rows;
-}
 
 // Types text into a widget key by key, as a user does.
 inline void type(QWidget *w, const QString &text)
@@ -78,10 +53,15 @@ const QStringList kScheduleTables{QStringLiteral("vuvadovudor20"), QStringLitera
                                   QStringLiteral("kovsystemdb22"), QStringLiteral("kovsystemdb23"),
                                   QStringLiteral("kovsystemdb24"), QStringLiteral("kovsystemdb25")};
 
-struct Bench {
+struct MasterProgram {
     TestApp app;
 
-    Bench() { start(); }
+    // The staff stored before the program starts.
+    explicit MasterProgram(const QList<seed::Employee> &staff = {})
+    {
+        app.Seed(staff);
+        start();
+    }
 
     void start()
     {
@@ -127,15 +107,29 @@ struct Bench {
     QString file(const QString &table) const { return app.FilePath(table + QStringLiteral(".db")); }
 };
 
-// Three employees registered, then the form shown afresh (browse mode).
-inline void threeEmployees(Bench &b)
+// Three employees as the registration leaves them; the second has left.
+inline QList<seed::Employee> ThreeEmployees()
 {
-    b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("一郎"));
-    b.registerEmployee(QStringLiteral("KA"), QStringLiteral("加藤"), QStringLiteral("二郎"), 1);
-    b.registerEmployee(QStringLiteral("SA"), QStringLiteral("佐藤"), QStringLiteral("三郎"));
-    FormMmasta->Hide();
-    FormMmasta->Show();
-    b.clearShown();
+    QList<seed::Employee> staff;
+    for (const QStringList &e : {QStringList{"A000001", "青木", "一郎", "就業中"}, QStringList{"KA000002", "加藤", "二郎", "退社済"},
+                                 QStringList{"SA000003", "佐藤", "三郎", "就業中"}}) {
+        seed::Employee s;
+        s.id = e[0];
+        s.surname = e[1];
+        s.given = e[2];
+        s.status = e[3];
+        staff << s;
+    }
+    return staff;
+}
+
+// The program started again on its folder with the three employees stored:
+// the form shown in browse mode (a new form: pointers to the old one go).
+inline void threeEmployees(MasterProgram &b)
+{
+    b.app.Stop();
+    b.app.Seed(ThreeEmployees());
+    b.start();
 }
 
 }  // namespace mt

@@ -39,8 +39,7 @@ class TestMmastaForm : public QObject {
 private slots:
     void controlsAsDesigned()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QCOMPARE(f->size(), QSize(875, 680));
         QCOMPARE(f->InputGroups().size(), 10);
@@ -87,7 +86,7 @@ private slots:
 
     void showSwitchesCommandsByTheMaster()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // Empty master: new-record mode; the status display "Non" in black.
         QVERIFY(f->SpeedBtnNewRec->isEnabled() && f->CmbBoxIdHead->isEnabled());
@@ -100,7 +99,9 @@ private slots:
         QCOMPARE(f->PanelStatus->palette().color(QPalette::WindowText), QColor(Qt::black));
         QVERIFY(f->Timer1->Enabled());
 
+        // The next start finds three employees.
         threeEmployees(b);
+        f = FormMmasta;
         QVERIFY(!f->SpeedBtnNewRec->isEnabled() && !f->CmbBoxIdHead->isEnabled());
         QVERIFY(f->SpeedBtnClear->isEnabled() && f->SpeedBtnSmasta->isEnabled() && f->ToolBtnCleanUp->isEnabled());
         QCOMPARE(f->StatusPanel(1), QStringLiteral("No. 1"));
@@ -133,11 +134,7 @@ private slots:
         QFETCH(int, endAt);
         QFETCH(QString, message);
         // The rows only move: they share the three employees.
-        Bench &b = RowsShare<Bench>([] {
-            auto made = std::make_unique<Bench>();
-            threeEmployees(*made);
-            return made;
-        });
+        MasterProgram &b = RowsShare<MasterProgram>([] { return std::make_unique<MasterProgram>(ThreeEmployees()); });
         TFormMmasta *f = FormMmasta;
         master()->MoveTo(startAt);
         b.clearShown();
@@ -164,8 +161,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, code);
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         master()->Close();
         const QString caption = f->Caption();
@@ -179,8 +175,7 @@ private slots:
 
     void unsavedTypingRefusesToLeaveTheRecord()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         type(f->DBEditKana, QStringLiteral("アオキ"));
         QVERIFY(f->EditMode());
@@ -199,7 +194,7 @@ private slots:
         QVERIFY(!f->isVisible());
         QVERIFY(MainWindow()->isVisible());
         QCOMPARE(field(QStringLiteral("フリガナ")), QStringLiteral("Nothing"));
-        QCOMPARE(fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
+        QCOMPARE(FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
                      QStringLiteral("フリガナ")),
                  QStringLiteral("Nothing"));
         QVERIFY(master()->Active());
@@ -208,8 +203,7 @@ private slots:
 
     void backLeavesABrowsedForm()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TRIGGER(FormMmasta, "NworkOn");
         TRIGGER(FormMmasta, "N_back");
         QVERIFY(b.shown().isEmpty());
@@ -223,8 +217,7 @@ private slots:
 
     void blinkWhileEdited()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         f->Timer1Timer();
         QCOMPARE(f->EditRecColor(), QColor(Qt::blue));
@@ -246,8 +239,7 @@ private slots:
 
     void newRecordModeSurvivesHiding()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         CLICK(f, "SpeedBtnClear");
         QCOMPARE(f->Caption(), QStringLiteral("紹介者マスタ登録 ．．．⇒ 新規登録モード．．．"));
@@ -291,8 +283,7 @@ private slots:
 
     void recoveryHideLeavesTheTablesClosed()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         CLICK(f, "SpeedBtnClear");  // new-record mode with a pending row
         DatabaseProtectionRecovery(f, {master()});
@@ -314,8 +305,7 @@ private slots:
 
     void departmentChoiceStartsUnselected()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         f->Hide();
         f->ComBoxSection->clear();
@@ -329,8 +319,7 @@ private slots:
 
     void failedShowEndsInTheProtectionRecovery()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         FormMmasta->Hide();
         QVERIFY(QFile::remove(b.file(QStringLiteral("kovsystemdb01"))));
         b.clearShown();
@@ -344,8 +333,7 @@ private slots:
 
     void printHandsOver()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         TRIGGER(f, "Nprint");
         QCOMPARE(b.shown(), QStringList{QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -")});
@@ -372,7 +360,7 @@ private slots:
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
         report::SetPdfOutput(pdf.toLocal8Bit().constData());
-        emit f->SpeedBtnSmasta->clicked();
+        CLICK(f, "SpeedBtnSmasta");
         report::SetPdfOutput(nullptr);
         QVERIFY(b.shown().isEmpty());
         QVERIFY(f->ReportCreatedFlag());
@@ -381,8 +369,7 @@ private slots:
 
     void supportButtonOpensThePhoneAssist()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         CLICK(FormMmasta, "BitBtnSupprt");
         QCOMPARE(int(FormSupport->SupportMode), 3);
         QVERIFY(FormSupport->isVisible());
@@ -397,15 +384,14 @@ private slots:
         CLICK(FormSupport, "BitBtnExit");
         QVERIFY(FormMmasta->isVisible());
         CLICK(FormMmasta, "SpeedBtnEditRec");
-        QCOMPARE(fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
+        QCOMPARE(FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
                      QStringLiteral("電話番号")),
                  QStringLiteral("012-345-6789"));
     }
 
     void keyGuardRefusesTyping()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QTest::keyClick(f->ComboBoxSex, Qt::Key_A);
         QCOMPARE(b.shown(), QStringList{kGuard});
@@ -444,8 +430,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, fieldName);
         QFETCH(QString, stored);
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         FormMmasta->ComBoxSection->addItem(QStringLiteral("営業部"));
         auto *c = FormMmasta->findChild<QComboBox *>(combo);
         choose(c, item);
@@ -458,8 +443,7 @@ private slots:
 
     void choicesMoveTheFocus()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         choose(f->ComboBoxSex, QStringLiteral("男♂"));
@@ -482,7 +466,7 @@ private slots:
 
     void birthMonthAndDayNeedAYear()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
         CLICK(f, "BitBtnIdTail");
@@ -519,8 +503,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, boxAfter);
         QFETCH(QString, year);
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         TYPE_AND_LEAVE(f, "MaskEditYear", QStringLiteral("1975"));
         b.clearShown();
@@ -533,8 +516,7 @@ private slots:
 
     void enterInTheYearBoxRunsTheCheck()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         f->MaskEditYear->setFocus();
@@ -547,7 +529,7 @@ private slots:
 
     void registrationDateButton()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // On a blank new row: set at once from the clock.
         choose(f->CmbBoxIdHead, QStringLiteral("A"));
@@ -556,7 +538,13 @@ private slots:
         QVERIFY(b.shown().isEmpty());
         QCOMPARE(f->DBEditEnter->text(), QStringLiteral("2024/04/01"));
 
-        threeEmployees(b);
+        // The blank row registered, two more after it.
+        b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("一郎"));
+        b.registerEmployee(QStringLiteral("KA"), QStringLiteral("加藤"), QStringLiteral("二郎"), 1);
+        b.registerEmployee(QStringLiteral("SA"), QStringLiteral("佐藤"), QStringLiteral("三郎"));
+        FormMmasta->Hide();
+        FormMmasta->Show();
+        b.clearShown();
         CLICK(f, "SpeedBtnNext");
         // An entry date of an earlier day, stored.
         writeField(QStringLiteral("入社日"), QStringLiteral("2020-10-01"));
@@ -578,8 +566,7 @@ private slots:
 
     void keysInTheEditsResetThePlaceChoice()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         f->ComboBoxZip3->addItem(QStringLiteral("大通"));
         f->ComboBoxZip3->setCurrentIndex(0);
@@ -596,8 +583,7 @@ private slots:
 
     void gridGoesInertOnTheFirstMouseMove()
     {
-        Bench b;
-        threeEmployees(b);
+        MasterProgram b(ThreeEmployees());
         TFormMmasta *f = FormMmasta;
         QVERIFY(f->DBGrid1->isEnabled());
         QTest::mouseMove(f->DBGrid1->viewport(), QPoint(40, 30));

@@ -18,7 +18,7 @@ const QString kNotice = QStringLiteral("【注意】\r\n\r\n以後，[Edit Rec] 
 const QString kStatusInfo = QStringLiteral("□ 就業状態が未設定です．．．\r\n\r\n■ 就業状態を「就業中」に設定します．．．");
 const QString kEditMode = QStringLiteral("★ 編集モードです．編集時登録完了してください！");
 
-int fileCount(const Bench &b, const QString &table) { return fileRows(b.file(table), table).size(); }
+int fileCount(const MasterProgram &b, const QString &table) { return FileRecords(b.file(table), table).size(); }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ class TestMmastaRegister : public QObject {
 private slots:
     void firstEmployeeOnAnEmptyMaster()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // An empty master opens in new-record mode without a Clear.
         QVERIFY(f->SpeedBtnNewRec->isEnabled());
@@ -49,7 +49,7 @@ private slots:
 
     void phoneSetFirstOnAnEmptyMasterIsRegistered()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // The phone assist before anything else: it starts the new row.
         CLICK(f, "BitBtnSupprt");
@@ -63,7 +63,7 @@ private slots:
 
         const QString id = b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         QCOMPARE(id, QStringLiteral("A000001"));
-        const auto rows = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
+        const auto rows = FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows.first().value(QStringLiteral("電話番号")), QStringLiteral("011-222-3333"));
         QCOMPARE(rows.first().value(QStringLiteral("管理ID")), id);
@@ -71,7 +71,7 @@ private slots:
 
     void serialCountsEveryPrefixAndIgnoresAFilter()
     {
-        Bench b;
+        MasterProgram b;
         QCOMPARE(b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎")),
                  QStringLiteral("A000001"));
         QCOMPARE(b.registerEmployee(QStringLiteral("KA"), QStringLiteral("鈴木"), QStringLiteral("花子"), 1),
@@ -104,7 +104,7 @@ private slots:
     {
         QFETCH(int, stage);
         QFETCH(QString, message);
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         if (stage >= 1)
             choose(f->CmbBoxIdHead, QStringLiteral("TA"));
@@ -124,7 +124,7 @@ private slots:
 
     void markersFillTheEmptyFields()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // The run passes midnight after the start.
         ui::SetNow(TestApp::Now().addDays(1));
@@ -133,7 +133,7 @@ private slots:
         // The status was left unset: the information message, then the notice.
         QCOMPARE(b.shown(), (QStringList{kStatusInfo, kNotice}));
 
-        const auto rows = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
+        const auto rows = FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
         QCOMPARE(rows.size(), 1);
         const auto &r = rows.first();
         QCOMPARE(r.value(QStringLiteral("管理ID")), id);
@@ -156,24 +156,24 @@ private slots:
 
         // The six schedule rows with their initial values; no history record.
         for (const QString &t : kScheduleTables) {
-            const auto rows = fileRows(b.file(t), t);
+            const auto rows = FileRecords(b.file(t), t);
             QCOMPARE(rows.size(), 1);
             QCOMPARE(rows.first().value(QStringLiteral("管理ID")), id);
         }
-        const auto d21 = fileRows(b.file(QStringLiteral("kovsystemdb21")), QStringLiteral("kovsystemdb21")).first();
-        const auto d22 = fileRows(b.file(QStringLiteral("kovsystemdb22")), QStringLiteral("kovsystemdb22")).first();
-        const auto d23 = fileRows(b.file(QStringLiteral("kovsystemdb23")), QStringLiteral("kovsystemdb23")).first();
-        const auto d24 = fileRows(b.file(QStringLiteral("kovsystemdb24")), QStringLiteral("kovsystemdb24")).first();
+        const auto d21 = FileRecords(b.file(QStringLiteral("kovsystemdb21")), QStringLiteral("kovsystemdb21")).first();
+        const auto d22 = FileRecords(b.file(QStringLiteral("kovsystemdb22")), QStringLiteral("kovsystemdb22")).first();
+        const auto d23 = FileRecords(b.file(QStringLiteral("kovsystemdb23")), QStringLiteral("kovsystemdb23")).first();
+        const auto d24 = FileRecords(b.file(QStringLiteral("kovsystemdb24")), QStringLiteral("kovsystemdb24")).first();
         for (int n = 1; n <= 31; ++n) {
             QCOMPARE(d21.value(QString::number(n) + QStringLiteral("day")), QStringLiteral("99"));
             QCOMPARE(d22.value(QString::number(n) + QStringLiteral("time")), QStringLiteral("-"));
             QCOMPARE(d23.value(QString::number(n) + QStringLiteral("rest")), QStringLiteral("-"));
             QCOMPARE(d24.value(QString::number(n) + QStringLiteral("week")), QStringLiteral("-"));
         }
-        const auto d20 = fileRows(b.file(QStringLiteral("vuvadovudor20")), QStringLiteral("vuvadovudor20")).first();
+        const auto d20 = FileRecords(b.file(QStringLiteral("vuvadovudor20")), QStringLiteral("vuvadovudor20")).first();
         QCOMPARE(d20.value(QStringLiteral("開始年")), QStringLiteral("0"));
         QCOMPARE(d20.value(QStringLiteral("時間給計")).toDouble(), 0.0);
-        const auto d25 = fileRows(b.file(QStringLiteral("kovsystemdb25")), QStringLiteral("kovsystemdb25")).first();
+        const auto d25 = FileRecords(b.file(QStringLiteral("kovsystemdb25")), QStringLiteral("kovsystemdb25")).first();
         QCOMPARE(d25.value(QStringLiteral("休憩時間")), QStringLiteral("0"));
         QCOMPARE(fileCount(b, QStringLiteral("vuvadovudor20b")), 0);
 
@@ -196,7 +196,7 @@ private slots:
 
     void enteredFieldsAreKeptAndTheChosenStatusShown()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("HA"), QStringLiteral("高橋"), QStringLiteral("一郎"), 1, [f] {
             type(f->DBEditKana, QStringLiteral("タカハシイチロウ"));
@@ -207,7 +207,7 @@ private slots:
             TYPE_AND_LEAVE(f, "MaskEditYear", QStringLiteral("1980"));
             choose(f->ComboBoxMonth, QStringLiteral("2"));
         });
-        const auto r = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
+        const auto r = FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
         QCOMPARE(r.value(QStringLiteral("管理ID")), QStringLiteral("HA000001"));
         QCOMPARE(r.value(QStringLiteral("フリガナ")), QStringLiteral("タカハシイチロウ"));
         QCOMPARE(r.value(QStringLiteral("性別")), QStringLiteral("男♂"));
@@ -226,7 +226,7 @@ private slots:
 
     void noticeOnlyOncePerVisit()
     {
-        Bench b;
+        MasterProgram b;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("一"), QStringLiteral("花"));
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("二"), QStringLiteral("花"));
         QCOMPARE(b.shown().count(kNotice), 1);
@@ -241,7 +241,7 @@ private slots:
 
     void failedRowSetLeavesNoEmployee()
     {
-        Bench b;
+        MasterProgram b;
         b.app.Stop();
         QVERIFY(ExecSql(b.file(QStringLiteral("kovsystemdb24")),
                         QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON kovsystemdb24 BEGIN SELECT RAISE(ABORT,'x'); END;")));
@@ -268,7 +268,7 @@ private slots:
 
     void failedClearRecovers()
     {
-        Bench b;
+        MasterProgram b;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         FormMmasta->Hide();
         FormMmasta->Show();
@@ -285,7 +285,7 @@ private slots:
 
     void editRecStoresMarkersAndLogs()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"), 0,
                            [f] { type(f->DBEditStay2, QStringLiteral("ハイツ101")); });
@@ -308,7 +308,7 @@ private slots:
         b.clearShown();
         CLICK(f, "SpeedBtnEditRec");
         QVERIFY(b.shown().isEmpty());
-        const auto r = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
+        const auto r = FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
         QCOMPARE(r.value(QStringLiteral("住所2")), QStringLiteral("Nothing"));
         QCOMPARE(r.value(QStringLiteral("名前")), QStringLiteral("次郎"));
         QCOMPARE(FormLog->Lines().last(), QStringLiteral("【従業員マスタ編集登録】 A000001：山田 次郎"));
@@ -320,7 +320,7 @@ private slots:
 
     void editRecOnAnEmptiedNameStoresNothingMarker()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         f->Hide();
@@ -335,7 +335,7 @@ private slots:
 
     void clearCommandKeepsOnlyTheId()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("KA"), QStringLiteral("鈴木"), QStringLiteral("花子"), 0, [f] {
             choose(f->ComboBoxSex, QStringLiteral("女♀"));
@@ -360,7 +360,7 @@ private slots:
 
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
         TRIGGER(f, "N24");
-        const auto r = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
+        const auto r = FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
         QCOMPARE(r.value(QStringLiteral("管理ID")), QStringLiteral("KA000001"));
         for (const char *name : {"苗字", "名前", "フリガナ", "通勤手段", "住所1", "住所2", "電話番号", "FAX番号", "携帯番号",
                                  "店舗コード", "従業員コード", "所属部門", "従業員種別"})
@@ -389,7 +389,7 @@ private slots:
 
     void failedClearIsNotLogged()
     {
-        Bench b;
+        MasterProgram b;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         FormMmasta->Hide();
         FormMmasta->Show();
@@ -403,7 +403,7 @@ private slots:
         QVERIFY(FormMmasta->isVisible());
         QVERIFY(FormMmasta->SpeedBtnClear->isEnabled());
         QCOMPARE(FormMmasta->ProgressBar1->value(), 0);
-        QCOMPARE(fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
+        QCOMPARE(FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first().value(
                      QStringLiteral("苗字")),
                  QStringLiteral("山田"));
         // The failed clear is not kept for a later store: the form shows the
@@ -414,14 +414,14 @@ private slots:
         QVERIFY(!FormMmasta->StatusTouchedFlag());
         QVERIFY(ExecSql(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("DROP TRIGGER t;")));
         CLICK(FormMmasta, "SpeedBtnEditRec");
-        const auto row = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
+        const auto row = FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).first();
         QCOMPARE(row.value(QStringLiteral("苗字")), QStringLiteral("山田"));
         QCOMPARE(row.value(QStringLiteral("就業状態")), QStringLiteral("就業中"));
     }
 
     void failedEditRecRecovers()
     {
-        Bench b;
+        MasterProgram b;
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"));
         FormMmasta->Hide();
         FormMmasta->Show();
@@ -443,7 +443,7 @@ private slots:
 
     void wholeSessionSurvivesARestart()
     {
-        Bench b;
+        MasterProgram b;
         TFormMmasta *f = FormMmasta;
         b.registerEmployee(QStringLiteral("NA"), QStringLiteral("中村"), QStringLiteral("一郎"), 0);
         b.registerEmployee(QStringLiteral("A"), QStringLiteral("青木"), QStringLiteral("花子"), 1);
@@ -499,7 +499,7 @@ private slots:
 
         b.restart();
         QCOMPARE(master()->RecordCount(), 3);
-        const auto rows = fileRows(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
+        const auto rows = FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
         QHash<QString, QHash<QString, QString>> byId;
         for (const auto &r : rows)
             byId.insert(r.value(QStringLiteral("管理ID")), r);
@@ -510,7 +510,7 @@ private slots:
         QCOMPARE(byId.value(QStringLiteral("NA000001")).value(QStringLiteral("名前")), QStringLiteral("一郎"));
         for (const QString &t : kScheduleTables) {
             QStringList ids;
-            for (const auto &r : fileRows(b.file(t), t))
+            for (const auto &r : FileRecords(b.file(t), t))
                 ids << r.value(QStringLiteral("管理ID"));
             ids.sort();
             QCOMPARE(ids, (QStringList{QStringLiteral("A000002"), QStringLiteral("HA000003"), QStringLiteral("NA000001")}));

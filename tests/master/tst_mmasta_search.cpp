@@ -21,35 +21,32 @@ void queue(const QString &text) { ui::Dialogs::Instance().QueueInput(text); }
 class TestMmastaSearch : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<Bench> b_;
+    std::unique_ptr<MasterProgram> b_;
 
     // A000001 山田 太郎 (employed, phones), KA000002 山田 花子 (left),
     // SA000003 鈴木 花子 (employed), TA000004 O'Neil 健 (employed),
     // NA000005 O''Nei 健 (left).
-    void seed()
+    static QList<seed::Employee> staff()
     {
-        Bench &b = *b_;
-        TFormMmasta *f = FormMmasta;
-        b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"), 0);
-        b.registerEmployee(QStringLiteral("KA"), QStringLiteral("山田"), QStringLiteral("花子"), 1);
-        b.registerEmployee(QStringLiteral("SA"), QStringLiteral("鈴木"), QStringLiteral("花子"), 0);
-        b.registerEmployee(QStringLiteral("TA"), QStringLiteral("O'Neil"), QStringLiteral("健"), 0);
-        b.registerEmployee(QStringLiteral("NA"), QStringLiteral("O''Nei"), QStringLiteral("健"), 1);
-        f->Hide();
-        f->Show();
-        writeField(QStringLiteral("電話番号"), QStringLiteral("012-345-6789"));
-        writeField(QStringLiteral("携帯番号"), QStringLiteral("090-1234-5678"));
-        CLICK(f, "SpeedBtnEditRec");
-        f->Hide();
-        f->Show();
-        b.clearShown();
+        QList<seed::Employee> staff;
+        for (const QStringList &e : {QStringList{"A000001", "山田", "太郎", "就業中"}, QStringList{"KA000002", "山田", "花子", "退社済"},
+                                     QStringList{"SA000003", "鈴木", "花子", "就業中"}, QStringList{"TA000004", "O'Neil", "健", "就業中"},
+                                     QStringList{"NA000005", "O''Nei", "健", "退社済"}}) {
+            seed::Employee s;
+            s.id = e[0];
+            s.surname = e[1];
+            s.given = e[2];
+            s.status = e[3];
+            staff << s;
+        }
+        staff[0].With(QStringLiteral("電話番号"), QStringLiteral("012-345-6789")).With(QStringLiteral("携帯番号"), QStringLiteral("090-1234-5678"));
+        return staff;
     }
 
 private slots:
     void init()
     {
-        b_ = std::make_unique<Bench>();
-        seed();
+        b_ = std::make_unique<MasterProgram>(staff());
     }
     void cleanup() { b_.reset(); }
 
@@ -166,7 +163,7 @@ private slots:
         queue(surname);
         if (!given.isNull())
             queue(given);
-        emit f->SpeedBtnSearch->clicked();  // the same command as 姓名検索
+        CLICK(f, "SpeedBtnSearch");  // the same command as 姓名検索
         QCOMPARE(b_->shown(), messages);
         QCOMPARE(master()->Filtered(), !found.isEmpty());
         QCOMPARE(f->Caption(), found.isEmpty() ? kTitle : kActive);
@@ -258,7 +255,7 @@ private slots:
         for (const QString &id : {QStringLiteral("KA000002"), QStringLiteral("NA000005")}) {
             queue(id);
             TRIGGER(f, "ID1");
-            f->DBRadioGroup1->Button(0)->click();
+            CLICK(f, f->DBRadioGroup1->Button(0)->objectName());
             CLICK(f, "SpeedBtnEditRec");
         }
         TRIGGER(f, "Ndefault");
@@ -277,7 +274,7 @@ private slots:
     void emptyMaster()
     {
         b_.reset();
-        b_ = std::make_unique<Bench>();
+        b_ = std::make_unique<MasterProgram>();
         TRIGGER(FormMmasta, "NworkOn");
         QCOMPARE(b_->shown(), QStringList{QStringLiteral("登録データがありません．．．表示拒否")});
         QVERIFY(!master()->Filtered());
@@ -300,7 +297,7 @@ private slots:
         type(f->DBEditName2, QStringLiteral("六郎"));
         CLICK(f, "SpeedBtnNewRec");
         QCOMPARE(field(QStringLiteral("管理ID")), QStringLiteral("YA000006"));
-        QCOMPARE(fileRows(b_->file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).size(), 6);
+        QCOMPARE(FileRecords(b_->file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01")).size(), 6);
     }
 
     void searchFailureRecoversTheMasterOnly()

@@ -8,6 +8,7 @@
 #include "TestSupport.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "master/UnitMmasta.h"
 #include "master/UnitPrint.h"
@@ -25,21 +26,18 @@ const QString kNoPaper = QStringLiteral("Select print paper，Please！！\r\n\r
 const QString kAll = QStringLiteral("従業員全データ");
 
 // Employees: ID, surname, kind, department, sex, status.
-void addEmployees(const QList<QStringList> &rows)
+QList<seed::Employee> employees(const QList<QStringList> &rows)
 {
-    db::TTable *m = DataModule1->kovsystemdb01;
+    QList<seed::Employee> staff;
     for (const QStringList &r : rows) {
-        m->Append();
-        m->FieldByName(QStringLiteral("管理ID")).SetAsString(r[0]);
-        m->FieldByName(QStringLiteral("苗字")).SetAsString(r[1]);
-        m->FieldByName(QStringLiteral("名前")).SetAsString(QStringLiteral("太郎"));
-        m->FieldByName(QStringLiteral("従業員種別")).SetAsString(r[2]);
-        m->FieldByName(QStringLiteral("所属部門")).SetAsString(r[3]);
-        m->FieldByName(QStringLiteral("性別")).SetAsString(r[4]);
-        m->FieldByName(QStringLiteral("就業状態")).SetAsString(r[5]);
-        m->Post();
+        seed::Employee e;
+        e.id = r[0];
+        e.surname = r[1];
+        e.status = r[5];
+        e.With(field::Kind, r[2]).With(field::Section, r[3]).With(field::Sex, r[4]);
+        staff << e;
     }
-    m->CommitUpdates();
+    return staff;
 }
 
 const QList<QStringList> kStaff{
@@ -56,7 +54,7 @@ struct RosterWizard {
     {
         app.Start();
         app.Connect();
-        addEmployees(rows);
+        app.Seed(employees(rows));
         w = FormPrint;
     }
     ~RosterWizard() { report::SetPdfOutput(nullptr); }

@@ -65,22 +65,33 @@ QHash<QString, QString> readCase(const QString &dir)
     return out;
 }
 
-void loadEmployees(const QString &csv)
+// Stores the employees of a case folder: a header of field names, then a
+// row each that holds every field.
+void loadEmployees(TestApp &app, const QString &csv)
 {
     const QStringList lines = readLines(csv);
     QVERIFY(!lines.isEmpty());
     const QStringList fields = lines.first().split(QLatin1Char(','));
-    db::TTable *m = DataModule1->kovsystemdb01;
+    QList<seed::Employee> staff;
     for (int i = 1; i < lines.size(); ++i) {
         const QStringList values = lines[i].split(QLatin1Char(','));
         QCOMPARE(values.size(), fields.size());
-        m->Append();
-        for (int f = 0; f < fields.size(); ++f)
-            m->FieldByName(fields[f]).SetAsString(values[f]);
-        m->Post();
+        seed::Employee e;
+        for (int f = 0; f < fields.size(); ++f) {
+            if (fields[f] == field::ManageId)
+                e.id = values[f];
+            else if (fields[f] == field::Surname)
+                e.surname = values[f];
+            else if (fields[f] == field::GivenName)
+                e.given = values[f];
+            else if (fields[f] == field::Status)
+                e.status = values[f];
+            else
+                e.With(fields[f], values[f]);
+        }
+        staff << e;
     }
-    m->CommitUpdates();
-    m->First();
+    app.Seed(staff);
 }
 
 // The text read back from a PDF carries no reliable blanks: they come from
@@ -194,33 +205,30 @@ private slots:
         app.Connect();
         // The day the expected pages are dated.
         ui::SetNow(QDateTime(QDate(2026, 4, 3), QTime(10, 0)));
-        loadEmployees(QDir(dir).filePath(QStringLiteral("employees.csv")));
+        loadEmployees(app, QDir(dir).filePath(QStringLiteral("employees.csv")));
         if (QTest::currentTestFailed())
             return;
 
-        MainState->Item(QStringLiteral("NMprintCrl"))->trigger();
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), "NMprintCrl");
         TFormPrint *w = FormPrint;
         QVERIFY(w->isVisible());
         QVERIFY(!MainWindow()->isVisible());
 
         // Target, then the group's value, then its count.
         const QString target = c.value(QStringLiteral("target"));
-        const int index = w->ComboBoxTarget->findText(target);
-        QVERIFY(index >= 0);
-        w->ComboBoxTarget->setCurrentIndex(index);
-        emit w->ComboBoxTarget->activated(index);
-        QVERIFY(w->SpeedBtnDecide->isEnabled());
-        w->SpeedBtnDecide->click();
+        PICK(w, "ComboBoxTarget", target);
+        CLICK(w, "SpeedBtnDecide");
         const QString value = c.value(QStringLiteral("value"));
         if (target == QStringLiteral("性別データ")) {
-            (value == QStringLiteral("男性") ? w->SpedBtnSexMen : w->SpedBtnSexWom)->click();
-            w->SpeedBtnSex->click();
+            CLICK(w, value == QStringLiteral("男性") ? "SpedBtnSexMen" : "SpedBtnSexWom");
+            CLICK(w, "SpeedBtnSex");
         } else if (!value.isEmpty()) {
             const bool kind = target == QStringLiteral("従業員種別データ");
             QComboBox *combo = kind ? w->ComboBoxStay1 : w->ComboBoxStay2;
             QVERIFY(combo->isVisibleTo(w) && combo->isEnabled());
             CommitText(combo->lineEdit(), value);
-            (kind ? w->SpeedBtnStay1 : w->SpeedBtnStay2)->click();
+            CLICK(w, kind ? "SpeedBtnStay1" : "SpeedBtnStay2");
         }
         const int count = c.value(QStringLiteral("count")).toInt();
         QCOMPARE(w->RecordCount, count);
@@ -234,17 +242,17 @@ private slots:
         if (count > 0) {
             QVERIFY(w->PnlPrintKind->isVisibleTo(w));
             ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
-            w->SpeedBtnSimple->click();
-            w->SpeedBtnA4->click();
-            w->SpeedButton18->click();
+            CLICK(w, "SpeedBtnSimple");
+            CLICK(w, "SpeedBtnA4");
+            CLICK(w, "SpeedButton18");
             QCOMPARE(int(MainState->PrinterReady), 1);
             app.ClearShown();
             report::SetPdfOutput(a4.toLocal8Bit().constData());
-            w->SpedBtnPrintGo->click();
-            w->SpeedBtnDetail->click();
-            w->SpeedBtnB4->click();
+            CLICK(w, "SpedBtnPrintGo");
+            CLICK(w, "SpeedBtnDetail");
+            CLICK(w, "SpeedBtnB4");
             report::SetPdfOutput(b4.toLocal8Bit().constData());
-            w->SpedBtnPrintGo->click();
+            CLICK(w, "SpedBtnPrintGo");
             QCOMPARE(app.ShownTexts(), QStringList());
             QVERIFY(w->SpedBtnPrintGo->isEnabled());
         } else {
@@ -272,20 +280,21 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
-        loadEmployees(fixturePath(QStringLiteral("roster/all-12/employees.csv")));
+        loadEmployees(app, fixturePath(QStringLiteral("roster/all-12/employees.csv")));
         MainState->PrinterReady = 1;
-        MainState->Item(QStringLiteral("Nmasta1"))->trigger();
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), "Nmasta1");
         TFormMmasta *f = FormMmasta;
         QVERIFY(f->isVisible());
-        f->SpeedBtnNext->click();
-        f->SpeedBtnNext->click();
+        CLICK(f, "SpeedBtnNext");
+        CLICK(f, "SpeedBtnNext");
         QCOMPARE(DataModule1->kovsystemdb01->FieldByName(QStringLiteral("管理ID")).AsString(), QStringLiteral("HA000012"));
 
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
         app.ClearShown();
         report::SetPdfOutput(pdf.toLocal8Bit().constData());
-        f->SpeedBtnSmasta->click();
+        CLICK(f, "SpeedBtnSmasta");
         QCOMPARE(app.ShownTexts(), QStringList());
         QCOMPARE(PdfPageCount(pdf), 1);
         QCOMPARE(PdfPageSizeMm(pdf), QSize(210, 297));
@@ -300,8 +309,8 @@ private slots:
         QCOMPARE(idsIn(PdfText(pdf)), QStringList{QStringLiteral("HA000012")});
 
         TQRListFormMasta *sheet = QRListFormMasta;
-        f->SpeedBtnNext->click();
-        f->SpeedBtnSmasta->click();
+        CLICK(f, "SpeedBtnNext");
+        CLICK(f, "SpeedBtnSmasta");
         QCOMPARE(QRListFormMasta, sheet);
         QCOMPARE(idsIn(PdfText(pdf)), QStringList{QStringLiteral("KA000009")});
     }
@@ -313,7 +322,7 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
-        loadEmployees(fixturePath(QStringLiteral("roster/all-1-markers/employees.csv")));
+        loadEmployees(app, fixturePath(QStringLiteral("roster/all-1-markers/employees.csv")));
         FormPrint->ComboBoxTarget->setEditText(QStringLiteral("従業員全データ"));
         FormPrint->RecordCount = 1;
         auto *a4 = new TQRListFormmA4(FormPrint);
@@ -354,7 +363,7 @@ private slots:
         TestApp app;
         app.Start();
         app.Connect();
-        loadEmployees(fixturePath(QStringLiteral("roster/all-12/employees.csv")));
+        loadEmployees(app, fixturePath(QStringLiteral("roster/all-12/employees.csv")));
         db::TTable *m = DataModule1->kovsystemdb01;
         m->First();
         m->Edit();

@@ -34,13 +34,7 @@ QString removeLog(const QString &s, const QString &e)
 }
 
 // The user picks the item from the list, as the drop-down does it.
-void pick(QComboBox *combo, const QString &item)
-{
-    const int index = combo->findText(item);
-    QVERIFY2(index >= 0, qPrintable(item));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
+void pick(QComboBox *combo, const QString &item) { PickItem(combo, item); }
 
 QWidget *focused() { return FormSetDay->focusWidget(); }
 
@@ -262,7 +256,8 @@ void TestSetDay::registerPeriod()
         QCOMPARE(FormSetDay->ComBoxEday->currentText(), QString());
         QCOMPARE(focused(), static_cast<QWidget *>(FormSetDay->BitBtnAdd));
     }
-    FormSetDay->CheckBox1->setChecked(tick);
+    if (FormSetDay->CheckBox1->isChecked() != tick)
+        CLICK(FormSetDay, "CheckBox1");
 
     QTest::mouseClick(FormSetDay->BitBtnAdd, Qt::LeftButton);
 
@@ -468,7 +463,7 @@ void TestSetDay::unregisteredChoicesDroppedOnClose()
     FormSetDay->Show();
     ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
     pick(FormSetDay->ComBoxSday, QStringLiteral("1"));
-    FormSetDay->CheckBox1->setChecked(true);  // ticked but never registered
+    CLICK(FormSetDay, "CheckBox1");  // ticked but never registered
 
     FormSetDay->Close();
 

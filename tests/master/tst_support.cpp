@@ -34,12 +34,11 @@ struct Fixture {
         app.Start();
         app.Connect();
         if (withRow) {
-            master()->Append();
-            master()->FieldByName(QStringLiteral("管理ID")).SetAsString(QStringLiteral("A000001"));
+            seed::Employee e;
+            e.id = QStringLiteral("A000001");
             for (const QString &f : kPhoneFields)
-                master()->FieldByName(f).SetAsString(kMarker);
-            master()->Post();
-            master()->CommitUpdates();
+                e.With(f, kMarker);
+            app.Seed({e});
         }
         app.ClearShown();
     }

@@ -8,6 +8,7 @@
 
 #include "TestSupport.h"
 #include "core/SettingsFile.h"
+#include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/MainState.h"
 #include "master/UnitMmasta.h"
@@ -19,21 +20,28 @@
 namespace {
 
 // Four employees: two in 営業, two in 総務; two employed, two gone.
-struct Program {
+struct ListView {
     TestApp app;
 
-    Program()
+    ListView()
     {
-        ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemdb01.db")),
-                       QStringLiteral("INSERT INTO kovsystemdb01 (管理ID, 性別, 所属部門, 従業員種別, 就業状態) VALUES "
-                                      "('A000001', '男♂', '営業', 'パート', '就業中'), "
-                                      "('A000002', '女♀', '営業', '正社員', '退社済'), "
-                                      "('A000003', '×', '総務', 'アルバイト', '就業中'), "
-                                      "('A000004', '男♂', '総務', 'パート', '退社済')"));
+        QList<seed::Employee> staff;
+        for (const QStringList &e : {QStringList{"A000001", "男♂", "営業", "パート", "就業中"},
+                                     QStringList{"A000002", "女♀", "営業", "正社員", "退社済"},
+                                     QStringList{"A000003", "×", "総務", "アルバイト", "就業中"},
+                                     QStringList{"A000004", "男♂", "総務", "パート", "退社済"}}) {
+            seed::Employee s;
+            s.id = e[0];
+            s.status = e[4];
+            s.With(field::Sex, e[1]).With(field::Section, e[2]).With(field::Kind, e[3]);
+            staff << s;
+        }
+        app.Seed(staff);
         app.WriteFile(QStringLiteral("kovsystem01.kov"), settings::Compose({QStringLiteral("営業"), QStringLiteral("総務")}));
         app.Start();
         app.Connect();
-        MainState->Item(QStringLiteral("NmastaView"))->trigger();
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), "NmastaView");
         app.ClearShown();
     }
 
@@ -53,7 +61,7 @@ struct Program {
         edit->clear();
         CommitText(edit, text);
     }
-    void Jump(const char *item) { Child<QAction>(item)->trigger(); }
+    void Jump(const char *item) { TriggerAction(FormView01, QString::fromLatin1(item), __FILE__, __LINE__); }
     // The IDs the grid shows, in order.
     QStringList Shown() const
     {
@@ -86,7 +94,7 @@ private slots:
 
 void TestView01::oneFilterAtATime()
 {
-    Program p;
+    ListView p;
     QCOMPARE(FormView01->Caption(), QStringLiteral("従業員マスタ 一覧表示"));
     QVERIFY(!MainWindow()->isVisible());
     QCOMPARE(p.Shown(), kAll);
@@ -132,7 +140,7 @@ void TestView01::sexChoices()
     QFETCH(bool, typed);
     QFETCH(QString, text);
     QFETCH(QStringList, shown);
-    Program p;
+    ListView p;
     p.Status(QStringLiteral("退社済"));
     if (typed)
         p.Type("ComboBoxSex", text);
@@ -145,7 +153,7 @@ void TestView01::sexChoices()
 
 void TestView01::emptyViewKeepsTheSelectorsWorking()
 {
-    Program p;
+    ListView p;
     p.Pick("ComboBoxKind", QStringLiteral("派遣社員"));
     QCOMPARE(p.Shown(), QStringList());
     p.Jump("N09");
@@ -159,7 +167,7 @@ void TestView01::emptyViewKeepsTheSelectorsWorking()
 
 void TestView01::columnJumpsAndHide()
 {
-    Program p;
+    ListView p;
     // Before any jump the ten items show no mark, not even an empty box.
     for (int n = 1; n <= 10; ++n)
         QVERIFY(!FormView01->ColumnItem(n)->isCheckable());
@@ -182,7 +190,7 @@ void TestView01::columnJumpsAndHide()
     QCOMPARE(FormView01->RadioGroup1->ItemIndex(), -1);
     QCOMPARE(FormView01->ComBoxSection->count(), 0);
 
-    MainState->Item(QStringLiteral("NmastaView"))->trigger();
+    TRIGGER(MainWindow(), "NmastaView");
     QCOMPARE(p.Shown(), kAll);
     QCOMPARE(FormView01->SelectedField(), QStringLiteral("管理ID"));
     QCOMPARE(p.Text("ComboBoxSex"), QStringLiteral("性別"));
@@ -192,7 +200,7 @@ void TestView01::columnJumpsAndHide()
 // current row looks different once it is current; the cell beside it does not.
 void TestView01::jumpShowsTheColumnAsCurrent()
 {
-    Program p;
+    ListView p;
     ui::TDBGrid *grid = FormView01->DBGrid1;
     const QList<QPair<const char *, QString>> jumps{{"N04", QStringLiteral("電話番号")},
                                                     {"N07", QStringLiteral("所属部門")}};
@@ -220,19 +228,19 @@ void TestView01::jumpShowsTheColumnAsCurrent()
 
 void TestView01::departmentsFollowTheMasterForm()
 {
-    Program p;
+    ListView p;
     QCOMPARE(FormView01->ComBoxSection->count(), 2);
     QCOMPARE(p.Text("ComBoxSection"), QStringLiteral("所属部署・部門"));
     FormView01->Close();
     FormMmasta->ComBoxSection->addItem(QStringLiteral("経理"));
-    MainState->Item(QStringLiteral("NmastaView"))->trigger();
+    TRIGGER(MainWindow(), "NmastaView");
     QCOMPARE(FormView01->ComBoxSection->count(), 3);
     QCOMPARE(FormView01->ComBoxSection->itemText(2), QStringLiteral("経理"));
 }
 
 void TestView01::colours()
 {
-    Program p;
+    ListView p;
     const QColor grey(221, 221, 221);
     QCOMPARE(FormView01->DBGrid1->palette().color(QPalette::Base), grey);
     QCOMPARE(FormView01->DBGrid1->horizontalHeader()->palette().color(QPalette::ButtonText), QColor(Qt::blue));
@@ -257,7 +265,7 @@ void TestView01::colours()
 
     // Colours last until the program ends.
     FormView01->Close();
-    MainState->Item(QStringLiteral("NmastaView"))->trigger();
+    TRIGGER(MainWindow(), "NmastaView");
     QCOMPARE(FormView01->DBGrid1->palette().color(QPalette::Text), QColor(Qt::darkGreen));
 }
 

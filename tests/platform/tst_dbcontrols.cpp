@@ -20,17 +20,6 @@ using State = db::TTable::State;
 
 namespace {
 
-QString sqlValue(const QString &v, bool number)
-{
-    if (v.isNull())
-        return QStringLiteral("NULL");
-    if (number)
-        return v;
-    QString q = v;
-    q.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + q + QLatin1Char('\'');
-}
-
 QString editorText(ui::TDBGrid *grid)
 {
     auto *line = qobject_cast<QLineEdit *>(grid->InplaceEditor());
@@ -39,18 +28,12 @@ QString editorText(ui::TDBGrid *grid)
 
 // A started, connected program with one look-up table seeded, and an editable
 // grid and a navigator on its data source in a window of their own.
-struct Bench {
-    Bench(int lookup, const QList<QStringList> &seed)
+struct LookupGrid {
+    LookupGrid(int lookup, const QList<QStringList> &rows)
     {
         const QString name = QStringLiteral("kovsystemini%1").arg(lookup);
         file = app.FilePath(name + QStringLiteral(".db"));
-        for (const QStringList &row : seed) {
-            QStringList values;
-            for (const QString &v : row)
-                values << sqlValue(v, lookup == 3);
-            if (!ExecSql(file, QStringLiteral("INSERT INTO %1 VALUES (%2)").arg(name, values.join(QLatin1Char(',')))))
-                throw std::runtime_error("seed failed");
-        }
+        app.SeedRows(name, rows);
         app.Start();
         app.Connect();
         app.ClearShown();
@@ -69,7 +52,7 @@ struct Bench {
         grid->setFocus();
         table->First();
     }
-    ~Bench() { host.reset(); }
+    ~LookupGrid() { host.reset(); }
     QList<QStringList> FileRows() const { return ::FileRows(file, table->TableName()); }
     QString Cell(int row, int col) const { return grid->model()->index(row, col).data().toString(); }
 
@@ -96,7 +79,7 @@ class TestDBControls : public QObject {
 private slots:
     void gridShowsTheTableAndSharesItsCursor()
     {
-        Bench b(1, kPostal);
+        LookupGrid b(1, kPostal);
         QCOMPARE(b.grid->model()->columnCount(), 5);
         QStringList headers;
         for (int c = 0; c < 5; ++c)
@@ -131,7 +114,7 @@ private slots:
     void appendedRowIsWrittenAtOnce()
     {
         QFETCH(QString, finish);
-        Bench b(1, kPostal.mid(0, 1));
+        LookupGrid b(1, kPostal.mid(0, 1));
         b.nav->BtnClick(Nav::nbInsert);
         QCOMPARE(b.table->GetState(), State::Insert);
         QCOMPARE(b.grid->model()->rowCount(), 2);
@@ -161,7 +144,7 @@ private slots:
 
     void untouchedNewRowIsDropped()
     {
-        Bench b(2, {{"東京都", "港区"}, {"東京都", "新宿区"}});
+        LookupGrid b(2, {{"東京都", "港区"}, {"東京都", "新宿区"}});
         b.nav->BtnClick(Nav::nbInsert);
         QCOMPARE(b.grid->model()->rowCount(), 3);
         ClickGridCell(b.grid, 0);
@@ -174,7 +157,7 @@ private slots:
 
     void changedRowIsPostedWhenLeft()
     {
-        Bench b(3, kPatterns);
+        LookupGrid b(3, kPatterns);
         ClickGridCell(b.grid, 1, 3);
         TypeIntoGrid(b.grid, QStringLiteral("15"));
         QCOMPARE(b.table->GetState(), State::Edit);
@@ -196,7 +179,7 @@ private slots:
     {
         QFETCH(int, answer);
         QFETCH(QList<QStringList>, left);
-        Bench b(1, kPostal);
+        LookupGrid b(1, kPostal);
         ClickGridCell(b.grid, 1);
         ui::Dialogs::Instance().QueueAnswer(answer);
         b.nav->BtnClick(Nav::nbDelete);
@@ -220,7 +203,7 @@ private slots:
     void editThenCancelLeavesTheRow()
     {
         QFETCH(QString, how);
-        Bench b(1, kPostal);
+        LookupGrid b(1, kPostal);
         ClickGridCell(b.grid, 1, 2);
         TypeIntoGrid(b.grid, QStringLiteral("曽根崎"));
         QCOMPARE(editorText(b.grid), QStringLiteral("曽根崎"));
@@ -266,7 +249,7 @@ private slots:
         QFETCH(int, position);
         QFETCH(QString, state);
         QFETCH(QString, enabled);
-        Bench b(3, kPatterns.mid(0, rows));
+        LookupGrid b(3, kPatterns.mid(0, rows));
         if (rows > 0)
             ClickGridCell(b.grid, position);
         if (state == QLatin1String("edit"))
@@ -288,7 +271,7 @@ private slots:
 
     void navigatorMovesTheSharedCursor()
     {
-        Bench b(3, kPatterns);
+        LookupGrid b(3, kPatterns);
         b.nav->BtnClick(Nav::nbLast);
         QCOMPARE(b.table->RecNo(), 2);
         QCOMPARE(b.grid->currentIndex().row(), 2);
@@ -317,7 +300,7 @@ private slots:
     {
         QFETCH(bool, newRow);
         QFETCH(QString, finish);
-        Bench b(3, kPatterns.mid(0, 2));
+        LookupGrid b(3, kPatterns.mid(0, 2));
         const int line = newRow ? 2 : 0;
         if (newRow) {
             b.nav->BtnClick(Nav::nbInsert);
@@ -367,7 +350,7 @@ private slots:
 
     void mendedTextIsStored()
     {
-        Bench b(3, {});
+        LookupGrid b(3, {});
         b.nav->BtnClick(Nav::nbInsert);
         TypeIntoGrid(b.grid, QStringLiteral("x"));
         KeyOnGrid(b.grid, Qt::Key_Return);
@@ -384,13 +367,14 @@ private slots:
 
     void refreshRereadsTheFileAndKeepsFilterAndRow()
     {
-        Bench b(2, {{"東京都", "港区"}, {"大阪府", "堺市"}, {"東京都", "新宿区"}});
+        LookupGrid b(2, {{"東京都", "港区"}, {"大阪府", "堺市"}, {"東京都", "新宿区"}});
         b.table->SetFilter(QStringLiteral("都道府県"), QStringLiteral("東京都"));
         b.table->SetFiltered(true);
         QCOMPARE(b.grid->model()->rowCount(), 2);
         ClickGridCell(b.grid, 1);
-        QVERIFY(ExecSql(b.file, QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','八王子市'),('大阪府','豊中市');"
-                                               "UPDATE kovsystemini2 SET 市区町村='渋谷区' WHERE rowid=1")));
+        // Another writer adds two rows and changes the first.
+        seed::Folder(b.app.StartDir()).AddRows(QStringLiteral("kovsystemini2"), {{"東京都", "八王子市"}, {"大阪府", "豊中市"}});
+        QVERIFY(ExecSql(b.file, QStringLiteral("UPDATE kovsystemini2 SET 市区町村='渋谷区' WHERE rowid=1")));
         QCOMPARE(b.table->RecordCount(), 2);
         b.nav->BtnClick(Nav::nbRefresh);
         QVERIFY(b.app.ShownTexts().isEmpty());

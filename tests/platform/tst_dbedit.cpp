@@ -30,7 +30,7 @@ void typeText(QWidget *w, const QString &text)
 }
 
 // A connected program with three master rows, and controls of our own on DataSource1.
-struct Bench {
+struct BoundEdits {
     TestApp app;
     std::unique_ptr<QWidget> host;
     ui::TDBEdit *name = nullptr;
@@ -39,15 +39,17 @@ struct Bench {
     ui::TDBRadioGroup *status = nullptr;
     db::TTable *t = nullptr;
 
-    explicit Bench(bool seed = true)
+    explicit BoundEdits(bool withStaff = true)
     {
-        if (seed) {
-            const QString file = app.FilePath(QStringLiteral("kovsystemdb01.db"));
-            for (const char *row : {"('A000001','青木',1000,'就業中')", "('A000002','井上',1100,'退社済')",
-                                    "('A000003','上田',1200,'就業中')"})
-                if (!ExecSql(file, QStringLiteral("INSERT INTO kovsystemdb01 (管理ID,苗字,基本給,就業状態) VALUES ")
-                                       + QString::fromUtf8(row)))
-                    throw std::runtime_error("seed failed");
+        if (withStaff) {
+            QList<seed::Employee> staff = seed::Numbered(3);
+            const QStringList surnames{"青木", "井上", "上田"};
+            for (int i = 0; i < 3; ++i) {
+                staff[i].surname = surnames[i];
+                staff[i].With(QStringLiteral("基本給"), 1000.0 + 100 * i);
+            }
+            staff[1].status = QStringLiteral("退社済");
+            app.Seed(staff);
         }
         app.Start();
         app.Connect();
@@ -76,7 +78,7 @@ class TestDBEdit : public QObject {
 private slots:
     void followsTheTable()
     {
-        Bench b;
+        BoundEdits b;
         QCOMPARE(b.name->text(), QStringLiteral("青木"));
         QCOMPARE(b.wage->text(), QStringLiteral("1000"));
         b.t->Next();
@@ -113,7 +115,7 @@ private slots:
     void typingEditsAndCommitReachesTheField()
     {
         QFETCH(QString, commit);
-        Bench b;
+        BoundEdits b;
         b.host->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(b.host.get()));
         b.name->setFocus();
@@ -139,7 +141,7 @@ private slots:
 
     void refusedTextStaysAndStopsThePost()
     {
-        Bench b;
+        BoundEdits b;
         b.wage->selectAll();
         typeText(b.wage, QStringLiteral("abc"));
         QVERIFY(!ui::PostRecord(DataModule1->DataSource1));
@@ -158,7 +160,7 @@ private slots:
 
     void typingIntoAnEmptyTableStartsARowAndAnInsertStays()
     {
-        Bench b(false);
+        BoundEdits b(false);
         QCOMPARE(b.t->RecordCount(), 0);
         typeText(b.name, QStringLiteral("新"));
         QCOMPARE(b.t->GetState(), State::Insert);
@@ -173,7 +175,7 @@ private slots:
 
     void readOnlyAndTypingLimit()
     {
-        Bench b;
+        BoundEdits b;
         typeText(b.id, QStringLiteral("X"));
         QCOMPARE(b.id->text(), QStringLiteral("A000001"));
         QCOMPARE(b.t->GetState(), State::Browse);
@@ -189,7 +191,7 @@ private slots:
 
     void radioGroupShowsWithoutClicks()
     {
-        Bench b;
+        BoundEdits b;
         QSignalSpy clicks(b.status, &ui::TDBRadioGroup::clicked);
         QCOMPARE(b.status->ItemIndex(), 0);
         b.t->Next();
@@ -211,10 +213,10 @@ private slots:
     void radioGroupClicksWrite()
     {
         QFETCH(bool, byUser);
-        Bench b;
+        BoundEdits b;
         QSignalSpy clicks(b.status, &ui::TDBRadioGroup::clicked);
         if (byUser)
-            b.status->Button(1)->click();
+            ClickRadioItem(b.status, QStringLiteral("退社済"));
         else
             b.status->SetItemIndex(1);
         QCOMPARE(clicks.count(), 1);
@@ -224,7 +226,7 @@ private slots:
         QVERIFY(b.t->RowChanged());
         // The selected item again: no change, no click.
         if (byUser)
-            b.status->Button(1)->click();
+            ClickRadioItem(b.status, QStringLiteral("退社済"));
         else
             b.status->SetItemIndex(1);
         QCOMPARE(clicks.count(), 1);
@@ -232,7 +234,7 @@ private slots:
 
     void quietWalkShowsOnlyWhereItEnds()
     {
-        Bench b;
+        BoundEdits b;
         int repaints = 0;
         connect(b.name, &QLineEdit::textChanged, b.name, [&] { ++repaints; });
         {
@@ -258,7 +260,7 @@ private slots:
 
     void unfilteredCountAndChangedRow()
     {
-        Bench b;
+        BoundEdits b;
         b.t->SetFilter(QStringLiteral("就業状態"), QStringLiteral("退社済"));
         b.t->SetFiltered(true);
         QCOMPARE(b.t->RecordCount(), 1);

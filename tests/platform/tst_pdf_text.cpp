@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "TestSupport.h"
+#include "TestHelpers.h"
 #include "platform/report/Printer.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextMap.h"

@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "TestSupport.h"
+#include "TestHelpers.h"
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"

@@ -10,7 +10,7 @@
 #include <cmath>
 #include <limits>
 
-#include "TestSupport.h"
+#include "TestHelpers.h"
 #include "platform/db/Table.h"
 
 using db::FieldType;

@@ -12,7 +12,8 @@
 
 #include <memory>
 
-#include "TestSupport.h"
+#include "Driving.h"
+#include "TestHelpers.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/DBText.h"
@@ -42,12 +43,12 @@ db::TableDef staffDef(const QString &name = QStringLiteral("staff"))
 
 // A start folder with a small staff table behind a data source, and a window
 // of our own for the controls under test.
-struct Rig {
-    explicit Rig(const QStringList &names = {QStringLiteral("青木"), QStringLiteral("井上"), QStringLiteral("上田")})
+struct ToolkitWindow {
+    explicit ToolkitWindow(const QStringList &names = {QStringLiteral("青木"), QStringLiteral("井上"), QStringLiteral("上田")})
     {
-        database.SetDirectory(app.StartDir());
+        database.SetDirectory(folder.StartDir());
         for (const QString &t : {QStringLiteral("staff"), QStringLiteral("other")})
-            db::TDatabase::CreateTableFile(app.FilePath(t + QStringLiteral(".db")), staffDef(t));
+            db::TDatabase::CreateTableFile(folder.FilePath(t + QStringLiteral(".db")), staffDef(t));
         table = std::make_unique<db::TTable>(&database, staffDef());
         table->Open();
         for (int i = 0; i < names.size(); ++i) {
@@ -71,7 +72,7 @@ struct Rig {
     }
     QString Field(const QString &name) const { return table->FieldByName(name).AsString(); }
 
-    TestApp app{false};
+    TestFolder folder;
     db::TDatabase database;
     std::unique_ptr<db::TTable> table;
     db::TDataSource source;
@@ -98,7 +99,7 @@ private slots:
 
     void boundLabelFollowsTheTable()
     {
-        Rig rig;
+        ToolkitWindow rig;
         auto *label = new ui::TDBText(rig.window.get(), QStringLiteral("DBText1"), &rig.source, kName);
         QCOMPARE(label->text(), QStringLiteral("青木"));
         rig.table->Next();
@@ -139,7 +140,7 @@ private slots:
 
     void heldBindingShowsTheRowOnceAfterAWalk()
     {
-        Rig rig;
+        ToolkitWindow rig;
         auto *label = new ui::TDBText(rig.window.get(), QStringLiteral("DBText1"), &rig.source, kName);
         QList<unsigned> follows;
         auto *binding = new TFieldBinding(rig.window.get(), [&](unsigned c) { follows << c; });
@@ -167,7 +168,7 @@ private slots:
 
     void bindingWritesItsFieldWithoutEcho()
     {
-        Rig rig;
+        ToolkitWindow rig;
         int follows = 0;
         auto *binding = new TFieldBinding(
             rig.window.get(), [&](unsigned) { ++follows; }, kMonth);
@@ -192,7 +193,7 @@ private slots:
 
     void familyMembersAreNamedPlacedAndReachedByNumber()
     {
-        Rig rig;
+        ToolkitWindow rig;
         // The day rows' grid: ten days to a line.
         auto place = [](int n) {
             const int x = 8 + 96 * ((n - 1) % 10), y = 24 + 48 * ((n - 1) / 10);
@@ -221,7 +222,7 @@ private slots:
 
     void oneHandlerServesTheFamilyWithItsNumber()
     {
-        Rig rig;
+        ToolkitWindow rig;
         ui::TFamily<QCheckBox> month1(QStringLiteral("CheckBox"), 1, 31, 1);
         ui::TFamily<QCheckBox> month2(QStringLiteral("CkBox"), 1, 31, 2);
         ui::TFamily<ui::TSelectCombo> combos(QStringLiteral("ComboBox"), 1, 31, 1);
@@ -275,7 +276,7 @@ private slots:
         QFETCH(QString, way);
         QFETCH(int, key);
         QFETCH(QString, text);
-        Rig rig;
+        ToolkitWindow rig;
         auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBoxSex"),
                                            {QStringLiteral("男♂"), QStringLiteral("女♀")});
         combo->SetDataSource(&rig.source);
@@ -310,7 +311,7 @@ private slots:
     // A combo whose text is a value of its own (a day's band) keeps it.
     void selectComboCanKeepItsTextOnRefusal()
     {
-        Rig rig;
+        ToolkitWindow rig;
         auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBox1"),
                                            {QStringLiteral("休み"), QStringLiteral("9:00 - 18:00")});
         combo->SetKeepTextOnRefusal(true);
@@ -337,7 +338,7 @@ private slots:
     void selectComboLetsKeysThatTypeNothingPass()
     {
         QFETCH(int, key);
-        Rig rig;
+        ToolkitWindow rig;
         auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("CmbBoxIdHead"),
                                            {QStringLiteral("A"), QStringLiteral("KA")}, QStringLiteral("ID先頭"));
         new QLineEdit(rig.window.get());
@@ -353,7 +354,7 @@ private slots:
 
     void arrowKeysPickAndWrite()
     {
-        Rig rig;
+        ToolkitWindow rig;
         auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBoxMonth"),
                                            {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
         combo->SetDataSource(&rig.source);
@@ -373,7 +374,7 @@ private slots:
 
     void pickWritesTheValueThenClearsAndMovesOn()
     {
-        Rig rig;
+        ToolkitWindow rig;
         auto *combo = new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBoxDay"),
                                            {QStringLiteral("一日"), QStringLiteral("二日")});
         combo->setGeometry(10, 10, 120, 24);
@@ -417,7 +418,7 @@ private slots:
 
     void promptAndBlankOnExit()
     {
-        Rig rig;
+        ToolkitWindow rig;
         auto *blanked =
             new ui::TSelectCombo(rig.window.get(), QStringLiteral("ComboBoxZip1"),
                                  {QStringLiteral("愛知県"), QStringLiteral("青森県")}, QStringLiteral("都道府県"));
@@ -444,7 +445,7 @@ private slots:
 
     void exitCheckRunsOnLeavingAndOnDemandOnce()
     {
-        Rig rig;
+        ToolkitWindow rig;
         ui::TBuilder b(rig.window.get());
         QLineEdit *year = b.Edit(QStringLiteral("MaskEditYear"), {10, 10, 80, 24});
         QLineEdit *other = b.Edit(QStringLiteral("Edit2"), {10, 40, 80, 24});
@@ -483,7 +484,7 @@ private slots:
 
     void refusingExitCheckStaysPending()
     {
-        Rig rig;
+        ToolkitWindow rig;
         auto *year = new QLineEdit(rig.window.get());
         auto *other = new QLineEdit(rig.window.get());
         int runs = 0;
@@ -509,7 +510,7 @@ private slots:
 
     void dataAwareEditCommitsOnDemand()
     {
-        Rig rig;
+        ToolkitWindow rig;
         auto *edit =
             ui::TBuilder(rig.window.get()).DBEdit(QStringLiteral("DBEditName1"), kName, {10, 10, 100, 24}, false);
         edit->SetDataSource(&rig.source);
@@ -530,7 +531,7 @@ private slots:
     // ends elsewhere nor another button.
     void panelClicks()
     {
-        Rig rig;
+        ToolkitWindow rig;
         auto *panel = new ui::TPanel(rig.window.get(), QStringLiteral("Pnl8"), QStringLiteral("8"));
         panel->setGeometry(10, 10, 49, 17);
         rig.Show();
@@ -545,7 +546,7 @@ private slots:
 
     void builderPlacesNamedControlsInTheSharedStyle()
     {
-        Rig rig;
+        ToolkitWindow rig;
         ui::TBuilder b(rig.window.get());
         ui::TPanel *panel =
             b.Panel(QStringLiteral("PanelSday"), QStringLiteral("0"), {154, 80, 60, 26},

@@ -12,15 +12,16 @@
 #include <functional>
 #include <memory>
 
-#include "TestSupport.h"
+#include "Driving.h"
+#include "TestHelpers.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
 
 // A window with a menu bar (a heading, a sub-heading and their items), a
 // pop-up menu, buttons, a combo and edits.
-struct Window {
-    Window()
+struct ClickWindow {
+    ClickWindow()
     {
         w = std::make_unique<QWidget>();
         w->setObjectName(QStringLiteral("FormTest"));
@@ -100,8 +101,8 @@ class TestToolkitClicks : public QObject {
 private slots:
     void menuItemsAreReachedThroughTheirMenus()
     {
-        TestApp app(false);
-        Window win;
+        TestFolder folder;
+        ClickWindow win;
         TRIGGER(win.w.get(), QStringLiteral("N2"));
         TRIGGER(win.w.get(), QStringLiteral("N7"));
         QCOMPARE(win.subOpened, 1);
@@ -112,8 +113,8 @@ private slots:
 
     void buttonsEditsAndCombosAreUsedAsAUserDoes()
     {
-        TestApp app(false);
-        Window win;
+        TestFolder folder;
+        ClickWindow win;
         auto *edit1 = win.w->findChild<QLineEdit *>(QStringLiteral("Edit1"));
         TYPE_AND_LEAVE(win.w.get(), QStringLiteral("Edit1"), QStringLiteral("ab山田"));
         QCOMPARE(edit1->text(), QStringLiteral("ab山田"));
@@ -164,8 +165,8 @@ private slots:
     void helpersFailWhenTheUserCouldNot()
     {
         QFETCH(std::function<bool(QWidget *)>, use);
-        TestApp app(false);
-        Window win;
+        TestFolder folder;
+        ClickWindow win;
         QEXPECT_FAIL("", "the user cannot do this: the helper fails the test", Continue);
         const bool done = use(win.w.get());
         QVERIFY(!done);
@@ -178,7 +179,7 @@ private slots:
     {
         QEXPECT_FAIL("", "an answer was queued for a dialog that never came", Continue);
         {
-            TestApp app(false);
+            TestFolder folder;
             ui::Dialogs::Instance().QueueAnswer(ui::mrYes);
         }
         // The next test starts with an empty queue.

@@ -13,7 +13,7 @@
 #include <csignal>
 #include <sys/prctl.h>
 
-#include "TestSupport.h"
+#include "TestHelpers.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SelectCombo.h"
 
@@ -48,7 +48,7 @@ private slots:
     {
         QFETCH(bool, middleButton);
         QFETCH(bool, keepText);
-        TestApp app(false);
+        TestFolder app;
         QWidget window;
         window.resize(300, 100);
         auto *combo = new ui::TSelectCombo(&window, QStringLiteral("ComboBox1"),

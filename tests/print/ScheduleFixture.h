@@ -1,7 +1,6 @@
 #pragma once
-// Employees with their schedule rows, stored through the data module's
-// tables, a stand-in for the printing wizard, and the lists printed for it,
-// for the schedule list tests.
+// Employees with built schedules for the seeder, a stand-in for the printing
+// wizard, and the lists printed for it, for the schedule list tests.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -14,27 +13,16 @@
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
+#include "platform/ui/Clock.h"
 #include "print/ScheduleList.h"
 #include "print/ScheduleListEngine.h"
+#include "print/repUnitScheA4.h"
+#include "print/repUnitScheA42.h"
+#include "print/repUnitScheB4.h"
+#include "print/repUnitScheB42.h"
+#include "print/repUnitScheB43.h"
 
 namespace fixture {
-
-struct Employee {
-    QString id;
-    QString surname = QStringLiteral("山田");
-    QString name = QStringLiteral("花子");
-    QString status = QStringLiteral("就業中");
-    QString kind = QStringLiteral("正社員");
-    QString section = QStringLiteral("営業部");
-    QString store = QStringLiteral("S01");
-    QString code = QStringLiteral("E01");
-    // The schedule: its first day and its length (0: never built, the rows
-    // as the registration made them).
-    QDate start = QDate(2026, 4, 21);
-    int days = 30;
-};
-
-inline QString weekdayName(const QDate &d) { return QString(QStringLiteral("日月火水木金土")[d.dayOfWeek() % 7]); }
 
 // What slot i of a built schedule holds: Sundays are company holidays,
 // Wednesdays days off, Saturdays a band past midnight, other days 09:00 - 17:00.
@@ -52,111 +40,38 @@ inline QString bandOf(const QDate &d)
     }
 }
 
-inline void setInt(db::TTable *t, const QString &name, int v) { t->FieldByName(name).SetAsInteger(v); }
-
-// The master rows and the six schedule rows of each employee, in one commit.
-inline void add(const QList<Employee> &staff)
+// An employee of the list tests: a schedule built over the days from the
+// first day in the bands above, with a break of 60 minutes a day; 0 days:
+// never built, his rows as the registration left them.
+inline seed::Employee Scheduled(const QString &id, const QDate &from = QDate(2026, 4, 21), int days = 30)
 {
-    TDataModule1 *dm = DataModule1;
-    db::TTable *m = dm->kovsystemdb01;
-    for (const Employee &e : staff) {
-        m->Append();
-        m->FieldByName(field::ManageId).SetAsString(e.id);
-        m->FieldByName(field::Surname).SetAsString(e.surname);
-        m->FieldByName(field::GivenName).SetAsString(e.name);
-        m->FieldByName(field::Status).SetAsString(e.status);
-        m->FieldByName(field::Kind).SetAsString(e.kind);
-        m->FieldByName(field::Section).SetAsString(e.section);
-        m->FieldByName(field::StoreCode).SetAsString(e.store);
-        m->FieldByName(field::EmployeeCode).SetAsString(e.code);
-        m->Post();
-        dm->AppendScheduleRowSet(e.id);
-        if (e.days == 0)
-            continue;
-        QList<db::TTable *> rows{dm->vuvadovudor20, dm->kovsystemdb21, dm->kovsystemdb22, dm->kovsystemdb24,
-                                 dm->kovsystemdb25};
-        for (db::TTable *t : rows) {
-            QVERIFY(schedlist::LookUp(t, e.id));
-            t->Edit();
-        }
-        int work = 0, holidays = 0, off = 0;
-        for (int i = 0; i < 31; ++i) {
-            if (i >= e.days)
-                continue;
-            const QDate d = e.start.addDays(i);
-            const QString band = bandOf(d);
-            dm->kovsystemdb21->FieldByName(field::Day(i + 1)).SetAsInteger(d.day());
-            dm->kovsystemdb22->FieldByName(field::Time(i + 1)).SetAsString(band);
-            dm->kovsystemdb24->FieldByName(field::Week(i + 1)).SetAsString(weekdayName(d));
-            if (band == QStringLiteral("公休日"))
-                ++holidays;
-            else if (band == QStringLiteral("休み"))
-                ++off;
-            else
-                ++work;
-        }
-        const QDate end = e.start.addDays(e.days - 1);
-        db::TTable *s = dm->vuvadovudor20;
-        setInt(s, field::StartYear, e.start.year());
-        setInt(s, field::StartMonth, e.start.month());
-        setInt(s, field::StartDay, e.start.day());
-        setInt(s, field::EndYear, end.year());
-        setInt(s, field::EndMonth, end.month());
-        setInt(s, field::EndDay, end.day());
-        setInt(s, field::WorkDays, work);
-        setInt(s, field::Holidays, holidays);
-        setInt(s, field::DaysOff, off);
-        setInt(dm->kovsystemdb25, field::BreakMinutes, 60);
-        for (db::TTable *t : rows) {
-            t->Post();
-            t->SetFiltered(false);
-        }
+    seed::Employee e;
+    e.id = id;
+    e.given = QStringLiteral("花子");
+    e.master = {{field::Kind, QStringLiteral("正社員")},
+                {field::Section, QStringLiteral("営業部")},
+                {field::StoreCode, QStringLiteral("S01")},
+                {field::EmployeeCode, QStringLiteral("E01")}};
+    if (days > 0) {
+        e.schedule.from = from;
+        e.schedule.days = days;
+        e.schedule.bandOf = bandOf;
+        e.hours = {{field::BreakMinutes, 60}};
     }
-    QList<db::TTable *> all{m};
-    all << dm->ScheduleRowSetTables();
-    dm->Database1->CommitTogether(all);
-    for (db::TTable *t : all)
-        t->First();
+    return e;
 }
 
-inline QList<Employee> numbered(int count, int from = 1)
+// Employees A000001 on ("社員" and their number as name), scheduled.
+inline QList<seed::Employee> numbered(int count, int from = 1)
 {
-    QList<Employee> staff;
-    for (int i = from; i < from + count; ++i) {
-        Employee e;
-        e.id = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
-        e.surname = QStringLiteral("社員");
-        e.name = QString::number(i);
-        staff << e;
-    }
-    return staff;
-}
-
-// Changes fields of the employee's row of one table and stores it.
-template <typename Set>
-inline void editRow(db::TTable *t, const QString &id, Set set)
-{
-    QVERIFY(schedlist::LookUp(t, id));
-    t->Edit();
-    set(t);
-    t->Post();
-    t->SetFiltered(false);
-    t->CommitUpdates();
-    t->First();
-}
-
-// Removes the employee's row from one schedule table, as damage would.
-inline void dropRow(db::TTable *t, const QString &id)
-{
-    QVERIFY(schedlist::LookUp(t, id));
-    t->Delete();
-    t->SetFiltered(false);
-    t->CommitUpdates();
-    t->First();
+    seed::Employee model = Scheduled(QString());
+    model.surname = QStringLiteral("社員");
+    model.given.clear();
+    return seed::Numbered(count, model, from);
 }
 
 // The printing wizard as the lists see it.
-class Wizard : public TScheduleListChoice {
+class ListChoice : public TScheduleListChoice {
 public:
     QString item = QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷");
     QString values[6];
@@ -185,18 +100,19 @@ public:
 };
 
 // The staff counted as all employed staff and a list form printed for them,
-// to a PDF file or recorded.
+// to a PDF file or recorded, on the day the page texts are checked against.
 struct ListPrint {
     TestApp app;
-    Wizard wizard;
+    ListChoice wizard;
     QTemporaryDir dir;
     QString pdf;
 
-    explicit ListPrint(const QList<Employee> &staff)
+    explicit ListPrint(const QList<seed::Employee> &staff)
     {
         app.Start();
         app.Connect();
-        add(staff);
+        app.Seed(staff);
+        ui::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
         wizard.count(1);
         pdf = dir.filePath(QStringLiteral("list.pdf"));
     }
@@ -215,6 +131,29 @@ struct ListPrint {
         List list(nullptr, wizard);
         report::Recording rec;
         list.QuickRepSche.PrintTo(rec);
+        return rec;
+    }
+    // The list of the form named ("B4", "A4", "B42", "A42", "B43"), recorded
+    // and printed to the PDF file.
+    report::Recording printForm(const QString &form)
+    {
+        if (form == QLatin1String("B4"))
+            return both<TQRListFormScheB4>();
+        if (form == QLatin1String("A4"))
+            return both<TQRListFormScheA4>();
+        if (form == QLatin1String("B42"))
+            return both<TQRListFormScheB42>();
+        if (form == QLatin1String("A42"))
+            return both<TQRListFormScheA42>();
+        return both<TQRListFormScheB43>();
+    }
+
+private:
+    template <typename List>
+    report::Recording both()
+    {
+        report::Recording rec = record<List>();
+        [&] { QVERIFY(print<List>()); }();
         return rec;
     }
 };

@@ -1,47 +1,20 @@
 // The B4, A4 and B4 simple attendance-mark lists printed through the schedule
-// list engine: employees a page, the summary's place, the legend and page
-// texts on every page, the texts and marks of a band, and crowded cells kept
-// apart.
+// list engine: the texts and marks of a band, the period in its cell, and
+// crowded cells kept apart (their pages are counted with the time-band
+// lists').
 #include <QtTest>
 
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
-#include "platform/ui/Clock.h"
 #include "print/repUnitScheA42.h"
 #include "print/repUnitScheB42.h"
 #include "print/repUnitScheB43.h"
 
-using fixture::Employee;
-
 namespace {
-
-const QString kLegend = QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公休日]， [× 休み]");
 
 using fixture::squeeze;
 
-// The list of the form named, recorded and printed to PDF, on the day the
-// page texts are checked against.
-struct Printed : fixture::ListPrint {
-    explicit Printed(const QList<Employee> &staff) : ListPrint(staff)
-    {
-        ui::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
-    }
-    template <typename List>
-    report::Recording both()
-    {
-        report::Recording rec = record<List>();
-        [&] { QVERIFY(print<List>()); }();
-        return rec;
-    }
-    report::Recording printForm(const QString &form)
-    {
-        if (form == QLatin1String("B42"))
-            return both<TQRListFormScheB42>();
-        if (form == QLatin1String("A42"))
-            return both<TQRListFormScheA42>();
-        return both<TQRListFormScheB43>();
-    }
-};
+using Printed = fixture::ListPrint;
 
 QString markOf(const QString &band)
 {
@@ -58,63 +31,6 @@ class TestMarkListPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    void pages_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<int>("employees");
-        QTest::addColumn<QList<int>>("bandsPerPage");
-        QTest::newRow("B4, nobody") << "B42" << 0 << QList<int>{0};
-        QTest::newRow("B4, a full page") << "B42" << 10 << QList<int>{10};
-        QTest::newRow("B4, one more") << "B42" << 11 << QList<int>{10, 1};
-        QTest::newRow("B4, 300") << "B42" << 300 << QList<int>(30, 10);
-        QTest::newRow("A4, a full page") << "A42" << 11 << QList<int>{11};
-        QTest::newRow("A4, one more") << "A42" << 12 << QList<int>{11, 1};
-        QTest::newRow("A4, 300") << "A42" << 300 << (QList<int>(27, 11) << 3);
-        QTest::newRow("B4 simple, nobody") << "B43" << 0 << QList<int>{0};
-        // Fourteen fill the page; the summary misses its room by 0.03 mm and
-        // goes alone to page 2, under the page header.
-        QTest::newRow("B4 simple, fourteen") << "B43" << 14 << QList<int>{14, 0};
-        QTest::newRow("B4 simple, one more") << "B43" << 15 << QList<int>{14, 1};
-        QTest::newRow("B4 simple, 300") << "B43" << 300 << (QList<int>(21, 14) << 6);
-    }
-    void pages()
-    {
-        QFETCH(QString, form);
-        QFETCH(int, employees);
-        QFETCH(QList<int>, bandsPerPage);
-        Printed p(fixture::numbered(employees));
-        const report::Recording rec = p.printForm(form);
-        const int pages = bandsPerPage.size();
-        QCOMPARE(PdfPageCount(p.pdf), pages);
-        QCOMPARE(PdfPageSizeMm(p.pdf), form == QLatin1String("A42") ? QSize(297, 210) : QSize(354, 250));
-        QCOMPARE(rec.pages.size(), pages);
-        int first = 1;
-        for (int page = 1; page <= pages; ++page) {
-            const report::Recording::Page &r = rec.pages[page - 1];
-            QCOMPARE(r.FindAll(QStringLiteral("day1")).size(), bandsPerPage[page - 1]);
-            QCOMPARE(r.FindAll(QStringLiteral("QRLblRecordCnt")).size(), page == pages ? 1 : 0);
-            QVERIFY(r.Texts().contains(kLegend));
-            if (page > 2 && page < pages) {
-                first += bandsPerPage[page - 1];
-                continue;
-            }
-            // On paper: the header, the page texts and the page's employees.
-            const QString text = squeeze(PdfText(p.pdf, page));
-            QVERIFY(text.contains(squeeze(kLegend)));
-            QVERIFY(text.contains(squeeze(QStringLiteral("Print Target ⇒ ｽｹｼﾞｭｰﾙ全件印刷：就業中全件"))));
-            QVERIFY(text.contains(QStringLiteral("【勤務スケジュール一覧リスト】")));
-            QVERIFY(text.contains(QStringLiteral("print_2026/05/07")));
-            QVERIFY(text.contains(QStringLiteral("KOVPrintSystem")));
-            QVERIFY2(text.contains(QStringLiteral("P-%1").arg(page)), qPrintable(text.right(200)));
-            const int bands = bandsPerPage[page - 1];
-            for (int i : {first, first + bands - 1})
-                if (bands > 0)
-                    QVERIFY(text.contains(QStringLiteral("社員%1").arg(i)));
-            QVERIFY(!text.contains(QStringLiteral("社員%1").arg(first + bands) + QStringLiteral("2026")));
-            QCOMPARE(text.contains(squeeze(QStringLiteral("□ Total Data Count ⇒ %1").arg(employees))), page == pages);
-            first += bands;
-        }
-    }
 
     // Every text of a band: a February of 28 days leaves slots 29 to 31 spare.
     void bandTexts_data()
@@ -137,18 +53,9 @@ private slots:
     {
         QFETCH(QString, form);
         QFETCH(QStringList, labels);
-        Employee e;
-        e.id = QStringLiteral("KA000001");
-        e.surname = QStringLiteral("山田");
-        e.name = QStringLiteral("花子");
-        e.start = QDate(2026, 2, 1);
-        e.days = 28;
+        seed::Employee e = fixture::Scheduled(QStringLiteral("KA000001"), QDate(2026, 2, 1), 28);
+        e.summary = {{field::MainStartHour, 9}, {field::MainEndHour, 18}, {field::MainEndMinute, 30}};
         Printed p({e});
-        fixture::editRow(DataModule1->vuvadovudor20, e.id, [](db::TTable *t) {
-            t->FieldByName(QStringLiteral("主開始時")).SetAsInteger(9);
-            t->FieldByName(QStringLiteral("主終了時")).SetAsInteger(18);
-            t->FieldByName(QStringLiteral("主終了分")).SetAsInteger(30);
-        });
         p.wizard.item = QStringLiteral("店舗コード指定");
         p.wizard.count(4, QStringLiteral("S01"));
         const report::Recording rec = p.printForm(form);
@@ -167,9 +74,9 @@ private slots:
         for (int n = 1; n <= 31; ++n) {
             const QString slot = QString::number(n);
             if (n <= 28) {
-                const QDate d = e.start.addDays(n - 1);
+                const QDate d = e.schedule.from.addDays(n - 1);
                 QCOMPARE(text(QStringLiteral("day") + slot), QString::number(d.day()));
-                QCOMPARE(text(QStringLiteral("week") + slot), fixture::weekdayName(d));
+                QCOMPARE(text(QStringLiteral("week") + slot), seed::WeekName(d));
                 QCOMPARE(text(QStringLiteral("time") + slot), markOf(fixture::bandOf(d)));
             } else {
                 for (const char *cell : {"day", "week", "time"})
@@ -190,9 +97,7 @@ private slots:
     // A schedule never built prints its zeros and "-" in all 93 cells.
     void neverBuilt()
     {
-        Employee e = fixture::numbered(1).first();
-        e.days = 0;
-        Printed p({e});
+        Printed p({fixture::Scheduled(QStringLiteral("A000001"), QDate(), 0)});
         const report::Recording rec = p.printForm(QStringLiteral("B42"));
         const report::Recording::Page &page = rec.pages[0];
         QCOMPARE(page.Find(QStringLiteral("QRLabel87"))->text, QStringLiteral("0/0/0 ～ 0/0/0"));
@@ -222,10 +127,7 @@ private slots:
         QFETCH(QString, label);
         QFETCH(double, left);
         QFETCH(double, line);
-        Employee e = fixture::numbered(1).first();
-        e.start = QDate(2026, 11, 21);
-        e.days = 30;
-        Printed p({e});
+        Printed p({fixture::Scheduled(QStringLiteral("A000001"), QDate(2026, 11, 21), 30)});
         const report::Recording rec = p.printForm(form);
         const report::TextOp *op = rec.pages[0].Find(label);
         QVERIFY(op);
@@ -248,25 +150,14 @@ private slots:
     void crowdedCells()
     {
         QFETCH(QString, form);
-        Employee e;
-        e.id = QStringLiteral("KA000012");
+        seed::Employee e = fixture::Scheduled(QStringLiteral("KA000012"), QDate(2026, 11, 21), 30);
         e.surname = QStringLiteral("長谷川");
-        e.name = QStringLiteral("美代子");
-        e.start = QDate(2026, 11, 21);
-        e.days = 30;
+        e.given = QStringLiteral("美代子");
+        const seed::Values band{{field::MainStartHour, 22}, {field::MainStartMinute, 45},
+                                {field::MainEndHour, 16}, {field::MainEndMinute, 30}};
+        e.summary = band + seed::Values{{field::WorkDays, 22}, {field::Holidays, 10}, {field::DaysOff, 12}};
+        e.hours = band + seed::Values{{field::BreakMinutes, 120}};
         Printed p({e});
-        for (db::TTable *t : {DataModule1->vuvadovudor20, DataModule1->kovsystemdb25})
-            fixture::editRow(t, e.id, [t](db::TTable *) {
-                for (const auto &[name, value] : {std::pair{field::MainStartHour, 22}, {field::MainStartMinute, 45},
-                                                  {field::MainEndHour, 16}, {field::MainEndMinute, 30}})
-                    fixture::setInt(t, name, value);
-            });
-        fixture::editRow(DataModule1->vuvadovudor20, e.id, [](db::TTable *t) {
-            fixture::setInt(t, field::WorkDays, 22);
-            fixture::setInt(t, field::Holidays, 10);
-            fixture::setInt(t, field::DaysOff, 12);
-        });
-        fixture::editRow(DataModule1->kovsystemdb25, e.id, [](db::TTable *t) { fixture::setInt(t, field::BreakMinutes, 120); });
         p.wizard.count(1);
         const report::Recording rec = form == QLatin1String("B42")   ? p.record<TQRListFormScheB42>()
                                       : form == QLatin1String("A42") ? p.record<TQRListFormScheA42>()

@@ -26,7 +26,7 @@
 #include "print/repUnitScheA0.h"
 #include "schedule/UnitEndList.h"
 
-using fixture::Employee;
+using seed::Employee;
 
 namespace {
 
@@ -40,7 +40,7 @@ Employee person(int n, const QString &surname, const QString &name, const QStrin
 {
     Employee e = fixture::numbered(1, n).first();
     e.surname = surname;
-    e.name = name;
+    e.given = name;
     e.status = status;
     return e;
 }
@@ -66,23 +66,23 @@ QStringList items(const ui::TListBox *list) { return list->Items(); }
 
 QStringList endListLines() { return FormEndList->Memo1->Lines(); }
 
-struct Window {
+struct PrintTargetWindow {
     TestApp app;
     QTemporaryDir dir;
     TFormPrintTarget *w = nullptr;
     int prints = 0;
 
-    explicit Window(const QList<Employee> &staff)
+    explicit PrintTargetWindow(const QList<Employee> &staff)
     {
         app.Start();
         app.Connect();
         // The day the sheets are printed on.
         ui::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
-        fixture::add(staff);
+        app.Seed(staff);
         MainWindow()->Show();
         w = FormPrintTarget;
     }
-    ~Window() { report::SetPdfOutput(nullptr); }
+    ~PrintTargetWindow() { report::SetPdfOutput(nullptr); }
     QStringList shown() const { return app.ShownTexts(); }
     // The next sheet goes to a file of its own.
     QString nextPdf()
@@ -111,10 +111,10 @@ private slots:
     void openAndChoose()
     {
         Employee noSummary = person(3, QStringLiteral("佐藤"), QStringLiteral("一郎"));
-        Window t({person(1, QStringLiteral("山田"), QStringLiteral("花子")),
+        noSummary.lost = {seed::Row::Summary};
+        PrintTargetWindow t({person(1, QStringLiteral("山田"), QStringLiteral("花子")),
                   person(2, QStringLiteral("鈴木"), QStringLiteral("次郎"), QStringLiteral("退社済")), noSummary,
                   person(4, QStringLiteral("高橋"), QStringLiteral("三郎"))});
-        fixture::dropRow(DataModule1->vuvadovudor20, noSummary.id);
         TRIGGER(MainWindow(), "N27");
         TFormPrintTarget *w = t.w;
         QVERIFY(w->isVisible());
@@ -165,7 +165,7 @@ private slots:
     // The print button's refusals, in their order.
     void refusals()
     {
-        Window t({person(1, QStringLiteral("山田"), QStringLiteral("花子"))});
+        PrintTargetWindow t({person(1, QStringLiteral("山田"), QStringLiteral("花子"))});
         TRIGGER(MainWindow(), "N27");
         CLICK(t.w, "SpeedButtonGo");
         QCOMPARE(t.shown(), QStringList{kNoPrinter});
@@ -183,7 +183,7 @@ private slots:
 
     void nobodyEmployed()
     {
-        Window t({person(1, QStringLiteral("山田"), QStringLiteral("花子"), QStringLiteral("退社済"))});
+        PrintTargetWindow t({person(1, QStringLiteral("山田"), QStringLiteral("花子"), QStringLiteral("退社済"))});
         TRIGGER(MainWindow(), "N27");
         QCOMPARE(t.w->ListBox1->Count(), 0);
         QCOMPARE(t.w->PnlCnt->Caption(), QStringLiteral("0"));
@@ -196,7 +196,7 @@ private slots:
     // processed list, the blink, and the answer once nobody is left.
     void printAll()
     {
-        Window t(threeStaff());
+        PrintTargetWindow t(threeStaff());
         TRIGGER(MainWindow(), "N27");
         TFormPrintTarget *w = t.w;
         t.printerReady();
@@ -262,7 +262,7 @@ private slots:
     // processed list are emptied; coming back lists everyone again.
     void leaveLogsThePrinted()
     {
-        Window t(threeStaff());
+        PrintTargetWindow t(threeStaff());
         TRIGGER(MainWindow(), "N27");
         TFormPrintTarget *w = t.w;
         t.printerReady();
@@ -313,7 +313,7 @@ private slots:
     void failedPrint()
     {
         QFETCH(bool, tableFails);
-        Window t({person(1, QStringLiteral("山田"), QStringLiteral("花子")),
+        PrintTargetWindow t({person(1, QStringLiteral("山田"), QStringLiteral("花子")),
                   person(2, QStringLiteral("佐藤"), QStringLiteral("一郎"))});
         TRIGGER(MainWindow(), "N27");
         TFormPrintTarget *w = t.w;
@@ -349,7 +349,7 @@ private slots:
     // The window cannot be filled: the database protection recovery.
     void showFailureRecovers()
     {
-        Window t({person(1, QStringLiteral("山田"), QStringLiteral("花子"))});
+        PrintTargetWindow t({person(1, QStringLiteral("山田"), QStringLiteral("花子"))});
         // The menu heading's own check would open the master again; the
         // window is shown as the menu item shows it.
         MainWindow()->Hide();

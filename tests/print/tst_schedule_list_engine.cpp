@@ -9,7 +9,7 @@
 #include "platform/report/Canvas.h"
 #include "print/repUnitScheB4.h"
 
-using fixture::Employee;
+using seed::Employee;
 
 namespace {
 
@@ -23,14 +23,14 @@ struct Run {
 
 struct Lists {
     TestApp app;
-    fixture::Wizard wizard;
+    fixture::ListChoice wizard;
     std::unique_ptr<TQRListFormScheB4> list;
 
     explicit Lists(const QList<Employee> &staff)
     {
         app.Start();
         app.Connect();
-        fixture::add(staff);
+        app.Seed(staff);
         list = std::make_unique<TQRListFormScheB4>(nullptr, wizard);
         app.ClearShown();
     }
@@ -53,11 +53,8 @@ struct Lists {
 QList<Employee> staffOf(const QStringList &ids)
 {
     QList<Employee> staff;
-    for (const QString &id : ids) {
-        Employee e;
-        e.id = id;
-        staff << e;
-    }
+    for (const QString &id : ids)
+        staff << fixture::Scheduled(id);
     return staff;
 }
 
@@ -98,17 +95,14 @@ private slots:
         QFETCH(QString, value);
         QFETCH(QStringList, printed);
         QList<Employee> staff = staffOf({"A000001", "A000002", "A000003", "KA000004", "HA000005"});
-        staff[0].section = QStringLiteral("営業");
+        staff[0].With(field::Section, QStringLiteral("営業"));
         staff[1].status = QStringLiteral("退社済");  // left: never printed, whatever his fields
-        staff[1].kind = QStringLiteral("パート");
-        staff[1].store = QStringLiteral("S02");
-        staff[2].kind = QStringLiteral("パート");
-        staff[2].store = QStringLiteral("S02");
-        staff[3].section = QStringLiteral("営業 ");
-        staff[3].store = QStringLiteral("S02");
-        staff[4].kind = QStringLiteral("パート");
-        staff[4].section = QStringLiteral("営業部");
-        staff[4].code = QStringLiteral("S02");
+        staff[1].With(field::Kind, QStringLiteral("パート")).With(field::StoreCode, QStringLiteral("S02"));
+        staff[2].With(field::Kind, QStringLiteral("パート")).With(field::StoreCode, QStringLiteral("S02"));
+        staff[3].With(field::Section, QStringLiteral("営業 ")).With(field::StoreCode, QStringLiteral("S02"));
+        staff[4].With(field::Kind, QStringLiteral("パート"))
+            .With(field::Section, QStringLiteral("営業部"))
+            .With(field::EmployeeCode, QStringLiteral("S02"));
         Lists t(staff);
         t.wizard.count(type, value);
         QCOMPARE(t.wizard.TargetCount, quint32(schedlist::ValidTarget(type) ? printed.size() : 0));
@@ -124,7 +118,7 @@ private slots:
     {
         QList<Employee> staff = staffOf({"A000001", "A000002"});
         staff[1].surname = QStringLiteral("山田");
-        staff[1].name = QStringLiteral("花子");
+        staff[1].given = QStringLiteral("花子");
         Lists t(staff);
         t.wizard.count(1);
         report::Recording rec;
@@ -140,8 +134,9 @@ private slots:
     // passed over, the count drops to 4, and a second print does the same.
     void incompleteEmployeeIsPassedOver()
     {
-        Lists t(staffOf({"A000001", "A000002", "A000003", "A000004", "A000005"}));
-        fixture::dropRow(DataModule1->kovsystemdb25, QStringLiteral("A000003"));
+        QList<Employee> staff = staffOf({"A000001", "A000002", "A000003", "A000004", "A000005"});
+        staff[2].lost = {seed::Row::Hours};
+        Lists t(staff);
         t.wizard.count(1);
         QCOMPARE(t.wizard.TargetCount, 5u);
         for (int print = 1; print <= 2; ++print) {
@@ -160,8 +155,9 @@ private slots:
     // every counted employee prints and the count stays.
     void uncountedEmployeeDoesNotLowerTheCount()
     {
-        Lists t(staffOf({"A000001", "A000002", "A000003"}));
-        fixture::dropRow(DataModule1->kovsystemdb21, QStringLiteral("A000002"));
+        QList<Employee> staff = staffOf({"A000001", "A000002", "A000003"});
+        staff[1].lost = {seed::Row::Days};
+        Lists t(staff);
         t.wizard.count(1);
         QCOMPARE(t.wizard.TargetCount, 2u);
         const Run run = t.print();
@@ -187,8 +183,9 @@ private slots:
     // and each print starts from the count.
     void countNeverDropsBelowZero()
     {
-        Lists t(staffOf({"A000001"}));
-        fixture::dropRow(DataModule1->kovsystemdb25, QStringLiteral("A000001"));
+        QList<Employee> staff = staffOf({"A000001"});
+        staff[0].lost = {seed::Row::Hours};
+        Lists t(staff);
         t.wizard.count(1);
         QCOMPARE(t.wizard.TargetCount, 1u);
         for (int print = 1; print <= 3; ++print) {
@@ -205,9 +202,7 @@ private slots:
     // The captions mirror the rows; a slot without a day reads 99 there.
     void needDataWritesTheCaptions()
     {
-        QList<Employee> staff = staffOf({"A000001"});
-        staff[0].start = QDate(2026, 2, 1);
-        staff[0].days = 28;
+        QList<Employee> staff{fixture::Scheduled(QStringLiteral("A000001"), QDate(2026, 2, 1), 28)};
         Lists t(staff);
         t.wizard.count(1);
         report::Recording rec;
@@ -246,7 +241,7 @@ private slots:
     {
         Lists t(staffOf({"A000001", "A000002", "A000003"}));
         t.wizard.count(1);
-        struct Breaking : fixture::Wizard {
+        struct Breaking : fixture::ListChoice {
             bool armed = true;
             QString TargetValue(qint8 type) const override
             {
@@ -256,7 +251,7 @@ private slots:
                     m->Edit();
                     m->FieldByName(field::ManageId).SetAsString(QStringLiteral("A000002"));
                 }
-                return fixture::Wizard::TargetValue(type);
+                return fixture::ListChoice::TargetValue(type);
             }
         } breaking;
         breaking.TargetType = 1;

@@ -1,5 +1,7 @@
-// The B4 and A4 time-band lists printed to PDF: pages, page items, the texts
-// of a band and where the slots stand, and crowded cells kept apart.
+// The schedule lists printed to PDF: the pages of all five list forms (the
+// B4 and A4 time-band lists, the B4, A4 and B4 simple attendance-mark
+// lists), and of the time-band lists the page items, the texts of a band,
+// where the slots stand, and crowded cells kept apart.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -7,48 +9,28 @@
 #include "TestSupport.h"
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
-#include "platform/ui/Clock.h"
 #include "print/repUnitScheA4.h"
 #include "print/repUnitScheB4.h"
 
-using fixture::Employee;
-
 namespace {
 
-// Printed on the day the page texts are checked against.
-struct Printed : fixture::ListPrint {
-    explicit Printed(const QList<Employee> &staff) : ListPrint(staff)
-    {
-        ui::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
-    }
-};
+using Printed = fixture::ListPrint;
 using fixture::squeeze;
+
+const QString kLegend = QStringLiteral("＜記号＞  [〇 出勤]， [☆ 公休日]， [× 休み]");
 
 // An employee whose texts run as wide as they come: two-digit months and
 // days, two-digit counts, bands with four-digit times in every slot, a long name.
-Employee crowded()
+seed::Employee crowded()
 {
-    Employee e;
-    e.id = QStringLiteral("KA000012");
+    seed::Employee e = fixture::Scheduled(QStringLiteral("KA000012"), QDate(2026, 11, 21), 30);
     e.surname = QStringLiteral("長谷川");
-    e.name = QStringLiteral("美代子");
-    e.start = QDate(2026, 11, 21);
-    e.days = 30;
+    e.given = QStringLiteral("美代子");
+    for (int n = 1; n <= 30; ++n)
+        e.bands << qMakePair(field::Time(n), QVariant(n % 2 ? QStringLiteral("22:00 - 06:00") : QStringLiteral("10:00 - 19:00")));
+    e.summary = {{field::WorkDays, 22}, {field::Holidays, 10}, {field::DaysOff, 12}};
+    e.hours = {{field::BreakMinutes, 120}};
     return e;
-}
-
-void crowdRows(const QString &id)
-{
-    fixture::editRow(DataModule1->kovsystemdb22, id, [](db::TTable *t) {
-        for (int n = 1; n <= 30; ++n)
-            t->FieldByName(field::Time(n)).SetAsString(n % 2 ? QStringLiteral("22:00 - 06:00") : QStringLiteral("10:00 - 19:00"));
-    });
-    fixture::editRow(DataModule1->vuvadovudor20, id, [](db::TTable *t) {
-        fixture::setInt(t, field::WorkDays, 22);
-        fixture::setInt(t, field::Holidays, 10);
-        fixture::setInt(t, field::DaysOff, 12);
-    });
-    fixture::editRow(DataModule1->kovsystemdb25, id, [](db::TTable *t) { fixture::setInt(t, field::BreakMinutes, 120); });
 }
 
 }  // namespace
@@ -57,47 +39,86 @@ class TestScheduleListPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    // Pages by page count and by what each page shows.
+    // Pages of every list form by page count and by what each page shows:
+    // its employees, the page texts, the legend of the mark lists, and the
+    // summary on the last page alone.
     void pages_data()
     {
-        QTest::addColumn<bool>("b4");
+        QTest::addColumn<QString>("form");
         QTest::addColumn<int>("employees");
-        QTest::addColumn<int>("pages");
-        QTest::newRow("B4, nobody") << true << 0 << 1;
-        QTest::newRow("B4, a full page") << true << 8 << 1;
-        QTest::newRow("B4, one more") << true << 9 << 2;
-        QTest::newRow("B4, 300") << true << 300 << 38;
-        QTest::newRow("A4, a full page") << false << 5 << 1;
-        QTest::newRow("A4, one more") << false << 6 << 2;
-        QTest::newRow("A4, 300") << false << 300 << 60;
+        QTest::addColumn<QList<int>>("bandsPerPage");
+        QTest::newRow("B4, nobody") << "B4" << 0 << QList<int>{0};
+        QTest::newRow("B4, a full page") << "B4" << 8 << QList<int>{8};
+        QTest::newRow("B4, one more") << "B4" << 9 << QList<int>{8, 1};
+        QTest::newRow("B4, 300") << "B4" << 300 << (QList<int>(37, 8) << 4);
+        QTest::newRow("A4, a full page") << "A4" << 5 << QList<int>{5};
+        QTest::newRow("A4, one more") << "A4" << 6 << QList<int>{5, 1};
+        QTest::newRow("A4, 300") << "A4" << 300 << QList<int>(60, 5);
+        QTest::newRow("B4 marks, nobody") << "B42" << 0 << QList<int>{0};
+        QTest::newRow("B4 marks, a full page") << "B42" << 10 << QList<int>{10};
+        QTest::newRow("B4 marks, one more") << "B42" << 11 << QList<int>{10, 1};
+        QTest::newRow("B4 marks, 300") << "B42" << 300 << QList<int>(30, 10);
+        QTest::newRow("A4 marks, a full page") << "A42" << 11 << QList<int>{11};
+        QTest::newRow("A4 marks, one more") << "A42" << 12 << QList<int>{11, 1};
+        QTest::newRow("A4 marks, 300") << "A42" << 300 << (QList<int>(27, 11) << 3);
+        QTest::newRow("B4 simple, nobody") << "B43" << 0 << QList<int>{0};
+        // Fourteen fill the page; the summary misses its room by 0.03 mm and
+        // goes alone to page 2, under the page header.
+        QTest::newRow("B4 simple, fourteen") << "B43" << 14 << QList<int>{14, 0};
+        QTest::newRow("B4 simple, one more") << "B43" << 15 << QList<int>{14, 1};
+        QTest::newRow("B4 simple, 300") << "B43" << 300 << (QList<int>(21, 14) << 6);
     }
     void pages()
     {
-        QFETCH(bool, b4);
+        QFETCH(QString, form);
         QFETCH(int, employees);
-        QFETCH(int, pages);
+        QFETCH(QList<int>, bandsPerPage);
         Printed p(fixture::numbered(employees));
-        QVERIFY(b4 ? p.print<TQRListFormScheB4>() : p.print<TQRListFormScheA4>());
+        const report::Recording rec = p.printForm(form);
+        const bool marks = form.size() == 3;
+        const bool ids = form != QLatin1String("A42");  // that layout has no ID label
+        const int pages = bandsPerPage.size();
         QCOMPARE(PdfPageCount(p.pdf), pages);
-        QCOMPARE(PdfPageSizeMm(p.pdf), b4 ? QSize(354, 250) : QSize(297, 210));
-        const int perPage = b4 ? 8 : 5;
-        // The first, the second and the last page are enough to see the rule.
-        for (int page : {1, 2, pages}) {
-            if (page > pages)
+        QCOMPARE(PdfPageSizeMm(p.pdf), form.startsWith(QLatin1Char('A')) ? QSize(297, 210) : QSize(354, 250));
+        QCOMPARE(rec.pages.size(), pages);
+        int first = 1;
+        for (int page = 1; page <= pages; ++page) {
+            const report::Recording::Page &r = rec.pages[page - 1];
+            const int bands = bandsPerPage[page - 1];
+            QStringList names;
+            for (const report::TextOp *t : r.FindAll(QStringLiteral("QRLabel70")))
+                names << t->text;
+            QStringList want;
+            for (int i = first; i < first + bands; ++i)
+                want << QStringLiteral("社員%1").arg(i);
+            QCOMPARE(names, want);
+            QCOMPARE(r.FindAll(QStringLiteral("day1")).size(), bands);
+            QCOMPARE(r.FindAll(QStringLiteral("QRLblRecordCnt")).size(), page == pages ? 1 : 0);
+            QCOMPARE(r.Texts().contains(kLegend), marks);
+            // On paper, the first, the second and the last page are enough
+            // to see the rule: the page texts and the page's employees.
+            if (page > 2 && page < pages) {
+                first += bands;
                 continue;
+            }
             const QString text = squeeze(PdfText(p.pdf, page));
+            QCOMPARE(text.contains(squeeze(kLegend)), marks);
             QVERIFY(text.contains(squeeze(QStringLiteral("Print Target ⇒ ｽｹｼﾞｭｰﾙ全件印刷：就業中全件"))));
             QVERIFY(text.contains(QStringLiteral("【勤務スケジュール一覧リスト】")));
             QVERIFY(text.contains(QStringLiteral("print_2026/05/07")));
             QVERIFY(text.contains(QStringLiteral("KOVPrintSystem")));
             QVERIFY2(text.contains(QStringLiteral("P-%1").arg(page)), qPrintable(text.right(200)));
-            const int first = (page - 1) * perPage + 1;
-            const int bands = qMin(perPage, employees - first + 1);
-            for (int i = 0; i < bands; ++i)
-                QVERIFY(text.contains(QStringLiteral("A%1").arg(first + i, 6, 10, QLatin1Char('0'))));
-            QVERIFY(!text.contains(QStringLiteral("A%1").arg(first + bands, 6, 10, QLatin1Char('0'))));
+            for (int i : {first, first + bands - 1})
+                if (bands > 0)
+                    QVERIFY(text.contains(QStringLiteral("社員%1").arg(i)));
+            if (ids) {
+                for (int i = first; i < first + bands; ++i)
+                    QVERIFY(text.contains(seed::NumberedId(i)));
+                QVERIFY(!text.contains(seed::NumberedId(first + bands)));
+            }
             const QString summary = squeeze(QStringLiteral("□ Total Data Count ⇒ %1").arg(employees));
             QCOMPARE(text.contains(summary), page == pages);
+            first += bands;
         }
     }
 
@@ -112,12 +133,7 @@ private slots:
     void bandTexts()
     {
         QFETCH(bool, b4);
-        Employee e;
-        e.id = QStringLiteral("KA000001");
-        e.surname = QStringLiteral("山田");
-        e.name = QStringLiteral("花子");
-        e.start = QDate(2026, 2, 1);
-        e.days = 28;
+        const seed::Employee e = fixture::Scheduled(QStringLiteral("KA000001"), QDate(2026, 2, 1), 28);
         Printed p({e});
         p.wizard.item = QStringLiteral("店舗コード指定");
         p.wizard.count(4, QStringLiteral("S01"));
@@ -146,9 +162,9 @@ private slots:
         for (int n = 1; n <= 31; ++n) {
             const QString slot = QString::number(n);
             if (n <= 28) {
-                const QDate d = e.start.addDays(n - 1);
+                const QDate d = e.schedule.from.addDays(n - 1);
                 QCOMPARE(text(QStringLiteral("day") + slot), QString::number(d.day()));
-                QCOMPARE(text(QStringLiteral("week") + slot), fixture::weekdayName(d));
+                QCOMPARE(text(QStringLiteral("week") + slot), seed::WeekName(d));
                 QCOMPARE(text(QStringLiteral("time") + slot), fixture::bandOf(d));
             } else {
                 for (const char *cell : {"day", "week", "time"})
@@ -190,7 +206,6 @@ private slots:
     {
         QFETCH(bool, b4);
         Printed p({crowded()});
-        crowdRows(QStringLiteral("KA000012"));
         p.wizard.count(1);
         const report::Recording rec = b4 ? p.record<TQRListFormScheB4>() : p.record<TQRListFormScheA4>();
         const report::Recording::Page &page = rec.pages[0];

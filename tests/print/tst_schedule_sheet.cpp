@@ -68,14 +68,9 @@ private slots:
 void TestScheduleSheet::neverBuiltSchedule()
 {
     Sheet s;
-    fixture::Employee e = fixture::numbered(1).first();
-    e.surname = QStringLiteral("山田"), e.name = QStringLiteral("花子");
-    e.days = 0;
-    fixture::add({e});
-    fixture::editRow(DataModule1->kovsystemdb01, e.id, [](db::TTable *t) {
-        t->FieldByName(QStringLiteral("フリガナ")).SetAsString(QStringLiteral("ヤマダハナコ"));
-        t->FieldByName(QStringLiteral("通勤手段")).SetAsString(QStringLiteral("Nothing"));
-    });
+    seed::Employee e = fixture::Scheduled(QStringLiteral("A000001"), QDate(), 0);
+    e.With(field::Furigana, QStringLiteral("ヤマダハナコ"));
+    s.app.Seed({e});
     const report::Recording rec = s.print(QStringLiteral("A000001"));
     QCOMPARE(rec.pages.size(), 1);
     QCOMPARE(textOf(rec, "LTitle"), QStringLiteral("【個別勤務スケジュール】"));
@@ -107,13 +102,11 @@ void TestScheduleSheet::neverBuiltSchedule()
 void TestScheduleSheet::builtSchedule()
 {
     Sheet s;
-    fixture::add(fixture::numbered(3));
-    fixture::editRow(DataModule1->vuvadovudor20, QStringLiteral("A000002"), [](db::TTable *t) {
-        for (const auto &[field, value] : {std::pair{"主開始時", 9}, {"主開始分", 0}, {"主終了時", 18}, {"主終了分", 30}})
-            t->FieldByName(QString::fromUtf8(field)).SetAsInteger(value);
-        t->FieldByName(QStringLiteral("実労時間")).SetAsFloat(8.5);
-        t->FieldByName(QStringLiteral("時間給計")).SetAsCurrency(212500);
-    });
+    QList<seed::Employee> staff = fixture::numbered(3);
+    staff[1].With(field::Furigana, QString());
+    staff[1].summary = {{field::MainStartHour, 9},    {field::MainStartMinute, 0}, {field::MainEndHour, 18},
+                        {field::MainEndMinute, 30},   {field::WorkingHours, 8.5},  {field::WageTotal, 212500.0}};
+    s.app.Seed(staff);
     const report::Recording rec = s.print(QStringLiteral("A000002"));
     QCOMPARE(rec.pages.size(), 1);
     QCOMPARE(textOf(rec, "LManageID"), QStringLiteral("A000002"));
@@ -153,9 +146,12 @@ void TestScheduleSheet::money()
     QFETCH(QString, label);
     QFETCH(QString, text);
     Sheet s;
-    fixture::add(fixture::numbered(1));
-    db::TTable *t = field == QStringLiteral("基本給") ? DataModule1->kovsystemdb01 : DataModule1->vuvadovudor20;
-    fixture::editRow(t, QStringLiteral("A000001"), [&](db::TTable *row) { row->FieldByName(field).SetAsCurrency(amount); });
+    QList<seed::Employee> staff = fixture::numbered(1);
+    if (field == QStringLiteral("基本給"))
+        staff[0].With(field, amount);
+    else
+        staff[0].summary = {{field, amount}};
+    s.app.Seed(staff);
     QCOMPARE(textOf(s.print(QStringLiteral("A000001")), label), text);
 }
 
@@ -174,12 +170,13 @@ void TestScheduleSheet::missingRow()
     QFETCH(QString, table);
     QFETCH(QString, blank);
     Sheet s;
-    fixture::add(fixture::numbered(2));
-    db::TTable *t = nullptr;
-    for (db::TTable *candidate : DataModule1->OpenOrder())
-        if (candidate->TableName() == table)
-            t = candidate;
-    fixture::dropRow(t, QStringLiteral("A000002"));
+    QList<seed::Employee> staff = fixture::numbered(2);
+    const QMap<QString, seed::Row> rows{{QStringLiteral("kovsystemdb25"), seed::Row::Hours},
+                                        {QStringLiteral("kovsystemdb21"), seed::Row::Days},
+                                        {QStringLiteral("kovsystemdb24"), seed::Row::Weeks},
+                                        {QStringLiteral("kovsystemdb22"), seed::Row::Bands}};
+    staff[1].lost = {rows.value(table)};
+    s.app.Seed(staff);
 
     // Missing on the first sheet of the run and after a full sheet alike.
     for (const QString &before : {QString(), QStringLiteral("A000001")}) {
@@ -208,7 +205,7 @@ void TestScheduleSheet::missingRow()
 void TestScheduleSheet::valueLabelsReset()
 {
     Sheet s;
-    fixture::add(fixture::numbered(1));
+    s.app.Seed(fixture::numbered(1));
     s.form->FillSheet(QStringLiteral("A000001"));
     s.form->ResetValueLabels();
     for (const QString &name : TQRListFormScheA0::ValueLabels())
@@ -221,13 +218,11 @@ void TestScheduleSheet::valueLabelsReset()
 void TestScheduleSheet::crowdedCells()
 {
     Sheet s;
-    fixture::Employee e = fixture::numbered(1).first();
-    e.start = QDate(2026, 11, 21);
-    fixture::add({e});
-    fixture::editRow(DataModule1->kovsystemdb22, e.id, [](db::TTable *t) {
-        for (int n = 1; n <= 30; ++n)
-            t->FieldByName(field::Time(n)).SetAsString(n % 2 ? QStringLiteral("22:00 - 06:00") : QStringLiteral("10:00 - 19:00"));
-    });
+    seed::Employee e = fixture::numbered(1).first();
+    e.schedule.from = QDate(2026, 11, 21);
+    for (int n = 1; n <= 30; ++n)
+        e.bands << qMakePair(field::Time(n), QVariant(n % 2 ? QStringLiteral("22:00 - 06:00") : QStringLiteral("10:00 - 19:00")));
+    s.app.Seed({e});
     const report::Recording rec = s.print(e.id);
     QCOMPARE(rec.pages.size(), 1);
     for (int n = 1; n <= 30; ++n) {

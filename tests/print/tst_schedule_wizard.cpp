@@ -25,7 +25,7 @@
 #include "print/repUnitScheB42.h"
 #include "print/repUnitScheB43.h"
 
-using fixture::Employee;
+using seed::Employee;
 
 namespace {
 
@@ -40,11 +40,11 @@ const QString kAll = QStringLiteral("ｽｹｼﾞｭｰﾙ全件印刷");
 QList<Employee> staff()
 {
     QList<Employee> s = fixture::numbered(7);
-    s[1].kind = QStringLiteral("パート");
-    s[2].section = QStringLiteral("総務部");
+    s[1].With(field::Kind, QStringLiteral("パート"));
+    s[2].With(field::Section, QStringLiteral("総務部"));
     s[3].status = QStringLiteral("退社済");
-    s[4].store = QStringLiteral("S02");
-    s[5].code = QStringLiteral("E77");
+    s[4].With(field::StoreCode, QStringLiteral("S02"));
+    s[5].With(field::EmployeeCode, QStringLiteral("E77"));
     return s;
 }
 
@@ -59,7 +59,7 @@ struct ScheduleWizard {
         app.WriteFile(QStringLiteral("kovsystem01.kov"), ui::ToCp932(QStringLiteral("営業部,総務部,")));
         app.Start();
         app.Connect();
-        fixture::add(employees);
+        app.Seed(employees);
         pdf = dir.filePath(QStringLiteral("list.pdf"));
         w = FormPrint2;
     }
@@ -464,8 +464,8 @@ private slots:
     void printedList()
     {
         QList<Employee> s = fixture::numbered(5);
+        s[2].lost = {seed::Row::Hours};
         ScheduleWizard t(s);
-        fixture::dropRow(DataModule1->kovsystemdb25, QStringLiteral("A000003"));
         t.readyToPrint("SpeedBtnDetail", "SpeedBtnB4");
         QCOMPARE(t.lines().value(3), QStringLiteral("■ Total Data Count ⇒ 5 名"));
         for (int print = 1; print <= 2; ++print) {

@@ -82,7 +82,8 @@ private slots:
     {
         TestApp app;
         app.Start();
-        FormSchedule->N_OffClick();
+        FormSchedule->Show();
+        TRIGGER(FormSchedule, "N_Off");
         QVERIFY(!FormSchedule->N_On->isChecked());
         FormEndList->Show();
         QVERIFY(FormSchedule->N_On->isChecked());
@@ -103,14 +104,15 @@ private slots:
     {
         TestApp app;
         app.Start();
-        FormSchedule->N_Off->trigger();
+        FormSchedule->Show();
+        TRIGGER(FormSchedule, "N_Off");
         QVERIFY(FormSchedule->N_Off->isChecked());
-        FormSchedule->N_On->trigger();
+        TRIGGER(FormSchedule, "N_On");
         QVERIFY(FormSchedule->N_On->isChecked());
         QVERIFY(!FormSchedule->N_Off->isChecked());
         QVERIFY(!FormEndList->isVisible());
         FormEndList->Show();
-        FormSchedule->N_Off->trigger();
+        TRIGGER(FormSchedule, "N_Off");
         QVERIFY(!FormEndList->isVisible());
         QVERIFY(!FormSchedule->N_On->isChecked());
         QVERIFY(FormSchedule->N_Off->isChecked());

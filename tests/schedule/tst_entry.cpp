@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 
 #include "core/UnitDataModule.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Memo.h"
 #include "schedule/UnitEndList.h"
 #include "day_ranges.h"
+#include "period_layouts.h"
 #include "tst_schedule_fixture.h"
 
 using namespace fixture;
@@ -61,46 +63,24 @@ QList<quint32> allColours()
 class TestEntry : public QObject {
     Q_OBJECT
 private slots:
-    void layoutOfPeriods_data()
-    {
-        QTest::addColumn<QStringList>("period");
-        QTest::addColumn<QString>("startRows");
-        QTest::addColumn<QString>("startPanels");
-        QTest::addColumn<QString>("endRows");
-        QTest::addColumn<QString>("endPanels");
-        QTest::addColumn<QString>("caption1");
-        QTest::addColumn<QString>("caption2");
-        QTest::addColumn<QString>("mt");  // StringGridMT column 0
-        QTest::newRow("1 - 31 May") << QStringList{"2024", "5", "1", "2024", "5", "31"} << "1-31" << "1-31" << ""
-                                    << "1-31" << "2024年度⇒ 5月 [勤務開始～終了]" << "" << "1-31";
-        QTest::newRow("10 - 20 June") << QStringList{"2024", "6", "10", "2024", "6", "20"} << "10-20" << "1-30" << ""
-                                      << "1-30" << "2024年度⇒ 6月 [勤務開始～終了]" << "" << "space*9,10-20,space*11";
-        QTest::newRow("26 May - 25 June") << QStringList{"2024", "5", "26", "2024", "6", "25"} << "26-31" << "1-31"
-                                          << "1-25" << "1-30" << "2024年度⇒ 5月 [勤務開始]" << "2024年度⇒ 6月 [勤務終了]"
-                                          << "26-31,1-25";
-        QTest::newRow("28 Feb - 27 Mar, common year") << QStringList{"2025", "2", "28", "2025", "3", "27"} << "28"
-                                                      << "1-28" << "1-27" << "1-31" << "2025年度⇒ 2月 [勤務開始]"
-                                                      << "2025年度⇒ 3月 [勤務終了]" << "28,1-27,space*3";
-        QTest::newRow("28 Feb - 27 Mar, leap year") << QStringList{"2024", "2", "28", "2024", "3", "27"} << "28-29"
-                                                    << "1-29" << "1-27" << "1-31" << "2024年度⇒ 2月 [勤務開始]"
-                                                    << "2024年度⇒ 3月 [勤務終了]" << "28-29,1-27,space*2";
-        QTest::newRow("16 Dec - 15 Jan") << QStringList{"2024", "12", "16", "2025", "1", "15"} << "16-31" << "1-31"
-                                         << "1-15" << "1-31" << "2024年度⇒ 12月 [勤務開始]" << "2025年度⇒ 1月 [勤務終了]"
-                                         << "16-31,1-15";
-    }
+    void layoutOfPeriods_data() { periodlayouts::AddRows(); }
     void layoutOfPeriods()
     {
-        QFETCH(QStringList, period);
+        QFETCH(QString, p);
         QFETCH(QString, startRows);
         QFETCH(QString, startPanels);
         QFETCH(QString, endRows);
         QFETCH(QString, endPanels);
         QFETCH(QString, caption1);
         QFETCH(QString, caption2);
-        QFETCH(QString, mt);
+        QFETCH(QString, periodSlots);
+        QFETCH(bool, goOpens);
+        if (!goOpens)
+            QSKIP("the period checks refuse it at Go: its layout is the rule's alone");
+        const QStringList period = p.split(QRegularExpression(QStringLiteral("[/~]")));
         // Today lies in the start month, so the weekends are marked automatically.
         const QDate first(period[0].toInt(), period[1].toInt(), 1);
-        Rig rig(first.addDays(9));
+        ScheduleProgram rig(first.addDays(9));
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(period);
         QCOMPARE(rig.app.ShownTexts(), QStringList());
@@ -126,7 +106,7 @@ private slots:
         }
         QCOMPARE(column0(FormData->StringGridMf), mf);
         QCOMPARE(column0(FormData->StringGridMe), me);
-        QCOMPARE(column0(FormData->StringGridMT), dayranges::Expand(mt));
+        QCOMPARE(column0(FormData->StringGridMT), dayranges::Expand(periodSlots));
         for (int c = 1; c < 4; ++c)
             QCOMPARE(FormData->StringGridMT->Cells(c, 0), QString());
         QCOMPARE(FormData->StringGridTime->RowCount(), 1);
@@ -143,7 +123,7 @@ private slots:
     // plain panels and asks for the weekends by hand.
     void otherMonthsAreMarkedByHand()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "5", "26", "2024", "6", "25"});
         QCOMPARE(rig.app.ShownTexts(), QStringList{kAskByHand});
@@ -154,7 +134,7 @@ private slots:
     // The rules of a day row as the user meets them.
     void dayRowRules()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "1", "2024", "4", "30"});
         rig.app.ClearShown();
@@ -196,7 +176,7 @@ private slots:
     // keys pick.
     void keyGuard()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "1", "2024", "4", "30"});
         rig.app.ClearShown();
@@ -227,7 +207,7 @@ private slots:
     // write-back without a registration.
     void backResetsTheRows()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "21", "2024", "5", "20"});
         FormSchedule->CkBox(4)->setEnabled(false);  // locked by the company holiday form
@@ -267,7 +247,7 @@ private slots:
     // the preference off the processed list stays away.
     void closeBoxAfterARegistration()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "21", "2024", "5", "20"});
         TRIGGER(FormSchedule, "N_Off");
@@ -287,7 +267,7 @@ private slots:
 
     void weekendCommands()
     {
-        Rig rig(QDate(2024, 5, 10));
+        ScheduleProgram rig(QDate(2024, 5, 10));
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "5", "26", "2024", "6", "25"});
         FormSchedule->TimerEndWeekTimer();
@@ -315,7 +295,7 @@ private slots:
     // Auto marking of a period in another month keeps the marks it has.
     void autoMarkingKeepsMarksItCannotRedo()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "5", "26", "2024", "6", "25"});
         TRIGGER(FormSchedule, "N10");
@@ -347,7 +327,7 @@ private slots:
         QFETCH(QStringList, period);
         QFETCH(QList<int>, picks);
         QFETCH(int, sameAs);
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(period);
         TRIGGER(FormSchedule, "N10");
@@ -372,7 +352,7 @@ private slots:
     // keeps the marks, a period in another month forgets them.
     void pickedSundayAndLaterPeriods()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "5", "26", "2024", "6", "25"});
         TRIGGER(FormSchedule, "N10");
@@ -395,7 +375,7 @@ private slots:
 
     void checkCalendar()
     {
-        Rig rig(QDate(2024, 12, 10));
+        ScheduleProgram rig(QDate(2024, 12, 10));
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "12", "16", "2025", "1", "15"});
         TRIGGER(FormSchedule, "N10");
@@ -420,7 +400,7 @@ private slots:
     // the finish step answers busy until the form is left.
     void periodThatCannotBeLaidOut()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "21", "2024", "5", "20"});
         TRIGGER(FormSchedule, "N4");
@@ -444,7 +424,7 @@ private slots:
     // protection recovery to the main window.
     void tableFailureOnTheWayBack()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "21", "2024", "5", "20"});
         QVERIFY(QFile::remove(rig.app.FilePath(QStringLiteral("kovsystemdb22.db"))));
@@ -460,7 +440,7 @@ private slots:
 
     void windowAsDesigned()
     {
-        Rig rig;
+        ScheduleProgram rig;
         QCOMPARE(FormSchedule->Caption(), QStringLiteral("勤務スケジュール作成"));
         QCOMPARE(FormSchedule->PanelEscape->size(), QSize(986, 581));
         QCOMPARE(FormSchedule->GroupBoxMonth1->geometry(), QRect(8, 8, 969, 217));

@@ -98,7 +98,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(bool, patterns);
         QFETCH(QStringList, marked);
-        Rig rig(TestApp::Today(), Staff(), patterns ? TwoPatterns() : QStringList{});
+        ScheduleProgram rig(TestApp::Today(), Staff(), patterns ? TwoPatterns() : QStringList{});
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(kPeriod);
         const QStringList standard = QStringList{kRest, kBand, kSeparator} + (patterns ? kPatterns : QStringList{});
@@ -141,7 +141,7 @@ private slots:
     // fills any company holiday day, or any plain day.
     void emptyRows()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(kPeriod);
         TRIGGER(FormSchedule, "NsetRest");
@@ -179,7 +179,7 @@ private slots:
     // mark and keeps its tick; unticking it asks nothing and changes nothing.
     void dayOutsideThePeriod()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "1", "2024", "4", "30"});
         TRIGGER(FormSchedule, "NsetRest");
@@ -208,7 +208,7 @@ private slots:
     // leaves them; reopening keeps the marks.
     void flagAndClosing()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(kPeriod);
         TRIGGER(FormSchedule, "NsetRest");
@@ -237,7 +237,7 @@ private slots:
     // the holiday form; the next schedule starts without company holidays.
     void creationFormHideReleasesBothMonths()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(kPeriod);
         TRIGGER(FormSchedule, "NsetRest");
@@ -267,7 +267,7 @@ private slots:
     // Changing the period asks first; Cancel keeps the marks, OK releases them.
     void periodChangeReleasesTheMarks()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(kPeriod);
         TRIGGER(FormSchedule, "NsetRest");
@@ -323,7 +323,7 @@ private slots:
         QFETCH(QString, startShown);
         QFETCH(QString, endEnabled);
         QFETCH(QString, endShown);
-        Rig rig(QDate(period[0].toInt(), period[1].toInt(), 1).addDays(9));
+        ScheduleProgram rig(QDate(period[0].toInt(), period[1].toInt(), 1).addDays(9));
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(period);
         TRIGGER(FormSchedule, "NsetRest");
@@ -363,7 +363,7 @@ private slots:
     {
         QFETCH(QString, menu);
         QFETCH(QString, window);
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM(kPeriod);
         TRIGGER(FormSchedule, menu);
@@ -381,7 +381,7 @@ private slots:
 
     void windowAsDesigned()
     {
-        Rig rig;
+        ScheduleProgram rig;
         const auto s = FormSchedule2;
         QCOMPARE(s->Caption(), QStringLiteral("会社 【公休日・定休日】 設定"));
         QCOMPARE(s->size(), QSize(639, 367));

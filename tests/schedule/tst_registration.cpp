@@ -366,7 +366,7 @@ private slots:
         QTest::addColumn<QString>("table");
         QTest::addColumn<QString>("hours");  // 実労時間 of the summary afterwards
         QTest::addColumn<int>("history");
-        QTest::newRow("summary") << "vuvadovudor20" << "" << 0;
+        QTest::newRow("summary") << "vuvadovudor20" << "0.0" << 0;  // as the registration left it
         QTest::newRow("history") << "vuvadovudor20b" << "232.0" << 0;
     }
 

@@ -67,9 +67,9 @@ inline QStringList FileRow(const TestApp &app, const QString &table, const QStri
 }
 
 // The program started with the staff, the creation form opened.
-class Registering : public Rig {
+class Registering : public ScheduleProgram {
 public:
-    explicit Registering(const QList<Employee> &staff = Staff()) : Rig(TestApp::Today(), staff) { OPEN_CREATION_FORM(); }
+    explicit Registering(const QList<seed::Employee> &staff = Staff()) : ScheduleProgram(TestApp::Today(), staff) { OPEN_CREATION_FORM(); }
     QMap<QString, QString> Files() const { return DataFilesContent(app.StartDir()); }
     // A real SQLite failure of the table's writes.
     void Refuse(const QString &table, const char *when)

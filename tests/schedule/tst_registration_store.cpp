@@ -54,17 +54,15 @@ public:
     {
         dm = std::make_unique<TDataModule1>();
         dm->OpenNewFolder(tmp_.path());
-        for (const QString &id : kEmployees)
-            dm->AppendScheduleRowSet(id);
-        dm->Database1->CommitTogether(dm->ScheduleRowSetTables());
-        // Two history records of earlier runs.
-        for (int n = 1; n <= 2; ++n) {
-            dm->vuvadovudor20b->Append();
-            dm->vuvadovudor20b->FieldByName(field::HistoryNumber).SetAsInteger(n);
-            dm->vuvadovudor20b->FieldByName(field::ManageId).SetAsString(kEmployees[0]);
-            dm->vuvadovudor20b->Post();
+        QList<seed::Employee> staff;
+        for (const QString &id : kEmployees) {
+            seed::Employee e;
+            e.id = id;
+            staff << e;
         }
-        dm->vuvadovudor20b->CommitUpdates();
+        // Two history records of earlier runs.
+        staff[0].history = {{}, {}};
+        seed::Write(seed::TablesOf(*dm), staff);
     }
 
     QString file(const QString &table) const { return tmp_.filePath(table + QStringLiteral(".db")); }

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "TestSupport.h"
+#include "core/Tables.h"
 #include "platform/ui/Clock.h"
 #include "core/UnitData.h"
 #include "master/UnitSetDay.h"
@@ -21,22 +22,37 @@
 
 namespace fixture {
 
-struct Employee {
-    QString id;
-    QString surname;
-    QString given;
-    QString status = QStringLiteral("就業中");
-    // Default work hours: start hour, start minute, end hour, end minute,
-    // break; an empty list writes no default row, a value below 0 an empty field.
-    QList<int> hours{9, 0, 18, 0, 60};
-};
-
-inline QList<Employee> Staff()
+// A member of the staff as the schedule tests read him: his master row and
+// his default hours (start hour, start minute, end hour, end minute, break;
+// a value below 0 leaves its field empty; none: his default hours row is lost).
+inline seed::Employee Member(const QString &id, const QString &surname, const QString &given,
+                             const QString &status = QStringLiteral("就業中"), const QList<int> &hours = {9, 0, 18, 0, 60})
 {
-    return {{QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎")},
-            {QStringLiteral("A000002"), QStringLiteral("佐藤"), QStringLiteral("花子"), QStringLiteral("就業中"), {22, 0, 6, 0, 45}},
-            {QStringLiteral("KA000003"), QStringLiteral("鈴木"), QStringLiteral("一郎"), QStringLiteral("退社済")},
-            {QStringLiteral("SA000004"), QStringLiteral("田中"), QStringLiteral("美咲"), QStringLiteral("就業中"), {}}};
+    seed::Employee e;
+    e.id = id;
+    e.surname = surname;
+    e.given = given;
+    e.status = status;
+    e.master = {{field::Furigana, QStringLiteral("フリ") + given}, {field::StoreCode, QStringLiteral("S1")},
+                {field::EmployeeCode, QStringLiteral("E") + id},   {field::Section, QStringLiteral("営業")},
+                {field::Kind, QStringLiteral("パート")},             {field::Wage, 1000.0}};
+    if (hours.isEmpty())
+        e.lost = {seed::Row::Hours};
+    else
+        for (int i = 0; i < 5; ++i)
+            e.hours << qMakePair(QStringList{field::MainStartHour, field::MainStartMinute, field::MainEndHour,
+                                             field::MainEndMinute, field::BreakMinutes}[i],
+                                 hours[i] < 0 ? QVariant() : QVariant(hours[i]));
+    return e;
+}
+
+inline QList<seed::Employee> Staff()
+{
+    return {Member(QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎")),
+            Member(QStringLiteral("A000002"), QStringLiteral("佐藤"), QStringLiteral("花子"), QStringLiteral("就業中"),
+                   {22, 0, 6, 0, 45}),
+            Member(QStringLiteral("KA000003"), QStringLiteral("鈴木"), QStringLiteral("一郎"), QStringLiteral("退社済")),
+            Member(QStringLiteral("SA000004"), QStringLiteral("田中"), QStringLiteral("美咲"), QStringLiteral("就業中"), {})};
 }
 
 // The entry form's month rows, the first employee's band as Go writes it
@@ -49,39 +65,17 @@ const QString kSeparator = QStringLiteral("------------");
 // Patterns as "hh:mm-hh:mm".
 inline QStringList TwoPatterns() { return {QStringLiteral("08:00-17:00"), QStringLiteral("09:00-18:00")}; }
 
-class Rig {
+class ScheduleProgram {
 public:
-    explicit Rig(const QDate &today = TestApp::Today(), const QList<Employee> &staff = Staff(),
+    explicit ScheduleProgram(const QDate &today = TestApp::Today(), const QList<seed::Employee> &staff = Staff(),
                  const QStringList &patterns = TwoPatterns())
     {
         ui::SetNow(QDateTime(today, TestApp::Now().time()));
-        for (const Employee &e : staff) {
-            ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemdb01.db")),
-                           QStringLiteral("INSERT INTO kovsystemdb01 (管理ID, 苗字, 名前, フリガナ, 店舗コード, 従業員コード, "
-                                          "所属部門, 従業員種別, 基本給, 就業状態) VALUES ('%1', '%2', '%3', 'フリ%3', 'S1', "
-                                          "'E%1', '営業', 'パート', 1000, '%4')")
-                               .arg(e.id, e.surname, e.given, e.status));
-            // The rest of the row set a registration makes.
-            for (const QString &t : {QStringLiteral("vuvadovudor20"), QStringLiteral("kovsystemdb21"),
-                                     QStringLiteral("kovsystemdb22"), QStringLiteral("kovsystemdb23"),
-                                     QStringLiteral("kovsystemdb24")})
-                ExecSqlChecked(app.FilePath(t + QStringLiteral(".db")),
-                               QStringLiteral("INSERT INTO %1 (管理ID) VALUES ('%2')").arg(t, e.id));
-            if (e.hours.size() == 5) {
-                QStringList values{QLatin1Char('\'') + e.id + QLatin1Char('\'')};
-                for (int v : e.hours)
-                    values << (v < 0 ? QStringLiteral("NULL") : QString::number(v));
-                ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemdb25.db")),
-                               QStringLiteral("INSERT INTO kovsystemdb25 VALUES (%1)").arg(values.join(QLatin1Char(','))));
-            }
-        }
+        app.Seed(staff);
+        QList<QStringList> rows;
         for (const QString &p : patterns)
-            ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemini3.db")),
-                           QStringLiteral("INSERT INTO kovsystemini3 VALUES (%1, %2, %3, %4)")
-                               .arg(p.mid(0, 2).toInt())
-                               .arg(p.mid(3, 2).toInt())
-                               .arg(p.mid(6, 2).toInt())
-                               .arg(p.mid(9, 2).toInt()));
+            rows << QStringList{p.mid(0, 2), p.mid(3, 2), p.mid(6, 2), p.mid(9, 2)};
+        app.SeedRows(QStringLiteral("kovsystemini3"), rows);
         app.Start();
         MainWindow()->Show();
         app.Connect();

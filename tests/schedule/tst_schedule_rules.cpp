@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "day_ranges.h"
+#include "period_layouts.h"
 #include "schedule/PeriodLayout.h"
 #include "schedule/WorkPeriod.h"
 #include "schedule/WorkSpan.h"
@@ -357,33 +358,7 @@ private slots:
         QVERIFY(!MissingPeriodPanel(period("2024/6/21~2024/7/20")));
     }
 
-    void layout_data()
-    {
-        QTest::addColumn<QString>("p");
-        QTest::addColumn<QString>("startRows");
-        QTest::addColumn<QString>("startPanels");
-        QTest::addColumn<QString>("endRows");
-        QTest::addColumn<QString>("endPanels");
-        QTest::addColumn<QString>("caption1");
-        QTest::addColumn<QString>("caption2");
-        QTest::addColumn<QString>("periodSlots");
-        QTest::newRow("1 - 31 May") << "2024/5/1~2024/5/31" << "1-31" << "1-31" << "1-31" << "1-31"
-                                    << "2024年度⇒ 5月 [勤務開始～終了]" << "" << "1-31";
-        QTest::newRow("10 - 20 June") << "2024/6/10~2024/6/20" << "10-20" << "1-30" << "1-30" << "1-30"
-                                      << "2024年度⇒ 6月 [勤務開始～終了]" << "" << "space*9,10-20,space*11";
-        QTest::newRow("1 - 31 April stops at the 30th") << "2024/4/1~2024/4/31" << "1-30" << "1-30" << "1-30" << "1-30"
-                                                       << "2024年度⇒ 4月 [勤務開始～終了]" << "" << "1-30,space";
-        QTest::newRow("26 May - 25 June") << "2024/5/26~2024/6/25" << "26-31" << "1-31" << "1-25" << "1-30"
-                                          << "2024年度⇒ 5月 [勤務開始]" << "2024年度⇒ 6月 [勤務終了]" << "26-31,1-25";
-        QTest::newRow("28 Feb - 27 Mar common year") << "2023/2/28~2023/3/27" << "28" << "1-28" << "1-27" << "1-31"
-                                                     << "2023年度⇒ 2月 [勤務開始]" << "2023年度⇒ 3月 [勤務終了]" << "28,1-27,space*3";
-        QTest::newRow("28 Feb - 27 Mar leap year") << "2024/2/28~2024/3/27" << "28-29" << "1-29" << "1-27" << "1-31"
-                                                   << "2024年度⇒ 2月 [勤務開始]" << "2024年度⇒ 3月 [勤務終了]" << "28-29,1-27,space*2";
-        QTest::newRow("16 Dec - 15 Jan") << "2024/12/16~2025/1/15" << "16-31" << "1-31" << "1-15" << "1-31"
-                                         << "2024年度⇒ 12月 [勤務開始]" << "2025年度⇒ 1月 [勤務終了]" << "16-31,1-15";
-        QTest::newRow("31 Jan - 30 Feb ends with February") << "2024/1/31~2024/2/30" << "31" << "1-31" << "1-29" << "1-29"
-                                                            << "2024年度⇒ 1月 [勤務開始]" << "2024年度⇒ 2月 [勤務終了]" << "31,1-29,space";
-    }
+    void layout_data() { periodlayouts::AddRows(); }
     void layout()
     {
         QFETCH(QString, p);

@@ -40,7 +40,7 @@ class TestTarget : public QObject {
 private slots:
     void showListsTheEmployedStaff()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         QVERIFY(FormTarget->isVisible());
         QVERIFY(!MainWindow()->isVisible());
@@ -65,7 +65,7 @@ private slots:
     // A registered work period fills the panels and hides the pickers.
     void presetFromTheWorkPeriodSetting()
     {
-        Rig rig;
+        ScheduleProgram rig;
         rig.SetWorkPeriod(QStringLiteral("21"), QStringLiteral("20"), QStringLiteral("オン"));
         OPEN_CREATION_FORM();
         QCOMPARE(PeriodPanels(), (QStringList{"2024", "5", "21", "2024", "6", "20"}));
@@ -84,7 +84,7 @@ private slots:
     {
         QFETCH(bool, fromNames);
         QFETCH(QString, idLine);
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         ClickRow(fromNames ? FormTarget->ListBox2 : FormTarget->ListBox1, 0);
         QCOMPARE(FormTarget->ListBox1->ItemIndex(), 0);
@@ -123,8 +123,8 @@ private slots:
     {
         QFETCH(QList<int>, defaults);
         QFETCH(QStringList, shown);
-        Rig rig(TestApp::Today(), {{QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
-                                    QStringLiteral("就業中"), defaults}});
+        ScheduleProgram rig(TestApp::Today(), {Member(QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
+                                          QStringLiteral("就業中"), defaults)});
         OPEN_CREATION_FORM();
         ChooseEmployee(0);
         QCOMPARE(results(), shown);
@@ -135,8 +135,8 @@ private slots:
     // reports the hours instead of counting them as 0.
     void damagedDefaultHours()
     {
-        Rig rig(TestApp::Today(), {{QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
-                                    QStringLiteral("就業中"), {9, 0, 18, -1, 60}}});
+        ScheduleProgram rig(TestApp::Today(), {Member(QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
+                                          QStringLiteral("就業中"), {9, 0, 18, -1, 60})});
         OPEN_CREATION_FORM();
         ChooseEmployee(0);
         QCOMPARE(hours(), (QStringList{"9", "0", "18", "", "60"}));
@@ -149,7 +149,7 @@ private slots:
     // leaves the form neither busy nor with a moving bar.
     void tableFailureDuringASelection()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         DataModule1->kovsystemdb25->Close();
         QVERIFY(QFile::remove(rig.app.FilePath(QStringLiteral("kovsystemdb25.db"))));
@@ -167,7 +167,7 @@ private slots:
     // wants the hours and the break.
     void employeeWithoutDefaultHours()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         ChooseEmployee(2);
         QCOMPARE(FormTarget->TargetId, QStringLiteral("SA000004"));
@@ -186,7 +186,7 @@ private slots:
     // the break wants the break again before Go goes on.
     void hoursAndBreak()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         ChooseEmployee(2);
         PICK(FormTarget, "ComboBoxRest", "60");
@@ -225,7 +225,7 @@ private slots:
 
     void pickersRefuseTyping()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         FormTarget->ComboBoxMonth->setFocus();
         QTest::keyClicks(FormTarget->ComboBoxMonth, QStringLiteral("5"));
@@ -235,7 +235,7 @@ private slots:
 
     void patternPicker()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         ChooseEmployee(0);
         CLICK(FormTarget, "SpeedButton2");
@@ -254,7 +254,7 @@ private slots:
     // company holidays marked every pick asks first.
     void periodPickers()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         PICK(FormTarget, "ComboBoxDay", "21");
         QCOMPARE(PeriodPanels(), (QStringList{"2024", "4", "21", "2024", "5", "20"}));
@@ -308,7 +308,7 @@ private slots:
         QFETCH(QString, state);
         QFETCH(QString, message);
         QFETCH(QString, focus);
-        Rig rig(TestApp::Today(), state == "none left" ? QList<Employee>{} : Staff());
+        ScheduleProgram rig(TestApp::Today(), state == "none left" ? QList<seed::Employee>{} : Staff());
         OPEN_CREATION_FORM();
         if (state != "none left" && state != "nobody")
             ChooseEmployee(0);
@@ -359,7 +359,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, picker);
         QFETCH(QString, picked);
-        Rig rig(today);
+        ScheduleProgram rig(today);
         rig.SetWorkPeriod(QStringLiteral("31"), QStringLiteral("30"), f);
         OPEN_CREATION_FORM();
         QCOMPARE(PeriodPanels(), preset);
@@ -399,7 +399,7 @@ private slots:
         QFETCH(QStringList, patterns);
         QFETCH(bool, picked);
         QFETCH(QString, band);
-        Rig rig(TestApp::Today(), Staff(), patterns);
+        ScheduleProgram rig(TestApp::Today(), Staff(), patterns);
         OPEN_CREATION_FORM();
         ChooseEmployee(0);
         if (picked) {
@@ -450,7 +450,7 @@ private slots:
     // list handed to the log, the main window back.
     void leavingTheForm()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         ChooseEmployee(1);
         FormEndList->Memo1->AppendLine(QStringLiteral("A000009：木村 一"));
@@ -476,7 +476,7 @@ private slots:
 
     void menuCommands()
     {
-        Rig rig;
+        ScheduleProgram rig;
         OPEN_CREATION_FORM();
         FormSchedule->SetEndListPreference(false);
         TRIGGER(FormTarget, "N2");

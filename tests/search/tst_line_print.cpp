@@ -7,7 +7,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
-#include "TestSupport.h"
+#include "TestHelpers.h"
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
 #include "search/SearchText.h"

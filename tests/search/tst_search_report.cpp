@@ -5,11 +5,11 @@
 #include <QtTest>
 #include <memory>
 
+#include "Seed.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "search/SearchReport.h"
-#include "SearchFixture.h"
 
 Q_DECLARE_METATYPE(TSearchRequest)
 
@@ -113,11 +113,6 @@ class TestSearchReport : public QObject {
 
     TSearchTables tables() const { return TSearchTables::Of(*dm_); }
 
-    void addEmployee(const QString &id, const QString &surname, const QString &given, const Values &fields = {})
-    {
-        appendMasterRow(dm_->kovsystemdb01, id, surname, given, fields);
-    }
-
     // Runs one search; every filter must be off afterwards, and no table left
     // filtered may hide rows.
     TSearchLineList run(const TSearchRequest &request, TSearchOutcome expected, Progress *progress = nullptr)
@@ -151,84 +146,56 @@ private slots:
         dm_ = std::make_unique<TDataModule1>();
         dm_->OpenNewFolder(tmp_->path());
 
-        addEmployee(QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
-                    {{QStringLiteral("フリガナ"), QStringLiteral("ヤマダタロウ")},
-                     {QStringLiteral("性別"), QStringLiteral("男")},
-                     {QStringLiteral("誕生日年"), 1980},
-                     {QStringLiteral("誕生日月"), 4},
-                     {QStringLiteral("誕生日日"), 1},
-                     {QStringLiteral("郵便1"), QStringLiteral("100")},
-                     {QStringLiteral("郵便2"), QStringLiteral("0001")},
-                     {QStringLiteral("住所1"), QStringLiteral("東京都千代田区")},
-                     {QStringLiteral("住所2"), QStringLiteral("千代田1-1")},
-                     {QStringLiteral("電話番号"), QStringLiteral("03-123-4567")},
-                     {QStringLiteral("携帯番号"), QStringLiteral("090-1234-5678")},
-                     {QStringLiteral("入社日"), QDate(2020, 4, 1)},
-                     {QStringLiteral("店舗コード"), QStringLiteral("S01")},
-                     {QStringLiteral("従業員コード"), QStringLiteral("E01")},
-                     {QStringLiteral("所属部門"), QStringLiteral("営業")},
-                     {QStringLiteral("従業員種別"), QStringLiteral("正社員")},
-                     {QStringLiteral("基本給"), 250000.0},
-                     {QStringLiteral("通勤手段"), QStringLiteral("電車")}});
-        dm_->AppendScheduleRowSet(QStringLiteral("A000001"));
-        editRow(dm_->vuvadovudor20, QStringLiteral("A000001"),
-                {{QStringLiteral("開始年"), 2026}, {QStringLiteral("開始月"), 4}, {QStringLiteral("開始日"), 25},
-                 {QStringLiteral("終了年"), 2026}, {QStringLiteral("終了月"), 5}, {QStringLiteral("終了日"), 4},
-                 {QStringLiteral("実労時間"), 37.5}, {QStringLiteral("勤務日数"), 6}, {QStringLiteral("公休日数"), 2},
-                 {QStringLiteral("私的休数"), 2}, {QStringLiteral("主開始時"), 9}, {QStringLiteral("主開始分"), 0},
-                 {QStringLiteral("主終了時"), 18}, {QStringLiteral("主終了分"), 0},
-                 {QStringLiteral("時間給計"), 1234567.6}});
-        const int days[] = {25, 26, 27, 28, 29, 30, 1, 2, 3, 4};
-        const char *bands[] = {"公休日", "公休日", "09:00 - 18:00", "09:00 - 18:00", "休み",
-                               "09:00 - 18:00", "22:00 - 06:00", "休み", "09:00 - 18:00", "09:00 - 18:00"};
-        const char *weeks[] = {"土", "日", "月", "火", "水", "木", "金", "土", "日", "月"};
-        Values d, b, r, w;
-        for (int i = 0; i < 10; ++i) {
-            const QString n = QString::number(i + 1);
-            d << qMakePair(n + QStringLiteral("day"), QVariant(days[i]));
-            b << qMakePair(n + QStringLiteral("time"), QVariant(QString::fromUtf8(bands[i])));
-            r << qMakePair(n + QStringLiteral("rest"), QVariant(QStringLiteral("60")));
-            w << qMakePair(n + QStringLiteral("week"), QVariant(QString::fromUtf8(weeks[i])));
-        }
-        editRow(dm_->kovsystemdb21, QStringLiteral("A000001"), d);
-        editRow(dm_->kovsystemdb22, QStringLiteral("A000001"), b);
-        editRow(dm_->kovsystemdb23, QStringLiteral("A000001"), r);
-        editRow(dm_->kovsystemdb24, QStringLiteral("A000001"), w);
-
-        // Registered, never scheduled.
-        addEmployee(QStringLiteral("A000002"), QStringLiteral("佐藤"), QStringLiteral("花子"));
-        dm_->AppendScheduleRowSet(QStringLiteral("A000002"));
-        // No birth date, postal code or sex: the markers.
-        addEmployee(QStringLiteral("A000003"), QStringLiteral("鈴木"), QStringLiteral("一郎"),
-                    {{QStringLiteral("誕生日年"), 9999}, {QStringLiteral("誕生日月"), 99},
-                     {QStringLiteral("誕生日日"), 99}, {QStringLiteral("郵便1"), QStringLiteral("Non")},
-                     {QStringLiteral("郵便2"), QStringLiteral("Non")}, {QStringLiteral("性別"), QStringLiteral("×")},
-                     {QStringLiteral("電話番号"), QStringLiteral("06-555-0000")}});
-        dm_->AppendScheduleRowSet(QStringLiteral("A000003"));
-        // The same name twice: registered in the other order than the keys.
-        addEmployee(QStringLiteral("KA000001"), QStringLiteral("田中"), QStringLiteral("実"),
-                    {{QStringLiteral("電話番号"), QStringLiteral("011-222-3333")}});
-        dm_->AppendScheduleRowSet(QStringLiteral("KA000001"));
-        addEmployee(QStringLiteral("A000004"), QStringLiteral("田中"), QStringLiteral("実"),
-                    {{QStringLiteral("電話番号"), QStringLiteral("011-222-3333")}});
-        dm_->AppendScheduleRowSet(QStringLiteral("A000004"));
-        addEmployee(QStringLiteral("A000005"), QStringLiteral("O'Neil"), QStringLiteral("Pat"));
-        dm_->AppendScheduleRowSet(QStringLiteral("A000005"));
+        auto employee = [](const char *id, const char *surname, const char *given, const seed::Values &master = {}) {
+            seed::Employee e;
+            e.id = QString::fromUtf8(id);
+            e.surname = QString::fromUtf8(surname);
+            e.given = QString::fromUtf8(given);
+            e.master = master;
+            return e;
+        };
+        // Scheduled over ten days from Saturday 25 April 2026.
+        seed::Employee yamada = employee("A000001", "山田", "太郎",
+                                         {{field::Furigana, QStringLiteral("ヤマダタロウ")},
+                                          {field::Sex, QStringLiteral("男")},
+                                          {field::BirthYear, 1980},
+                                          {field::BirthMonth, 4},
+                                          {field::BirthDay, 1},
+                                          {field::Zip1, QStringLiteral("100")},
+                                          {field::Zip2, QStringLiteral("0001")},
+                                          {field::Address1, QStringLiteral("東京都千代田区")},
+                                          {field::Address2, QStringLiteral("千代田1-1")},
+                                          {field::Phone, QStringLiteral("03-123-4567")},
+                                          {field::Mobile, QStringLiteral("090-1234-5678")},
+                                          {field::EntryDate, QDate(2020, 4, 1)},
+                                          {field::StoreCode, QStringLiteral("S01")},
+                                          {field::EmployeeCode, QStringLiteral("E01")},
+                                          {field::Section, QStringLiteral("営業")},
+                                          {field::Kind, QStringLiteral("正社員")},
+                                          {field::Wage, 250000.0},
+                                          {field::Commute, QStringLiteral("電車")}});
+        const QStringList bands{"公休日", "公休日", "09:00 - 18:00", "09:00 - 18:00", "休み",
+                                "09:00 - 18:00", "22:00 - 06:00", "休み", "09:00 - 18:00", "09:00 - 18:00"};
+        yamada.schedule.from = QDate(2026, 4, 25);
+        yamada.schedule.days = 10;
+        yamada.schedule.bandOf = [bands](const QDate &d) { return bands[QDate(2026, 4, 25).daysTo(d)]; };
+        yamada.schedule.rest = QStringLiteral("60");
+        yamada.summary = {{field::WorkingHours, 37.5}, {field::MainStartHour, 9}, {field::MainStartMinute, 0},
+                          {field::MainEndHour, 18},    {field::MainEndMinute, 0},  {field::WageTotal, 1234567.6}};
+        // No birth date, postal code or sex (the markers), no entry date.
+        seed::Employee suzuki = employee("A000003", "鈴木", "一郎",
+                                         {{field::Phone, QStringLiteral("06-555-0000")}, {field::EntryDate, QVariant()}});
         // A master row whose schedule rows are lost (only the default hours remain).
-        addEmployee(QStringLiteral("A000006"), QStringLiteral("高橋"), QStringLiteral("健"));
-        dm_->AppendScheduleRowSet(QStringLiteral("A000006"));
-        for (db::TTable *t : {dm_->vuvadovudor20, dm_->kovsystemdb21, dm_->kovsystemdb22, dm_->kovsystemdb23,
-                              dm_->kovsystemdb24}) {
-            t->SetFilter(QStringLiteral("管理ID"), QStringLiteral("A000006"));
-            t->SetFiltered(true);
-            QVERIFY(t->FindFirst());
-            t->Delete();
-            t->SetFiltered(false);
-        }
-
-        QList<db::TTable *> all{dm_->kovsystemdb01};
-        all << dm_->ScheduleRowSetTables();
-        dm_->Database1->CommitTogether(all);
+        seed::Employee takahashi = employee("A000006", "高橋", "健");
+        takahashi.lost = {seed::Row::Summary, seed::Row::Days, seed::Row::Bands, seed::Row::Rests, seed::Row::Weeks};
+        const seed::Values tanakaPhone{{field::Phone, QStringLiteral("011-222-3333")}};
+        seed::Write(seed::TablesOf(*dm_),
+                    {yamada,
+                     employee("A000002", "佐藤", "花子"),  // registered, never scheduled
+                     suzuki,
+                     // The same name twice: registered in the other order than the keys.
+                     employee("KA000001", "田中", "実", tanakaPhone), employee("A000004", "田中", "実", tanakaPhone),
+                     employee("A000005", "O'Neil", "Pat"), takahashi});
     }
 
     void cleanup()

@@ -17,7 +17,6 @@
 #include <functional>
 #include <memory>
 
-#include "SearchFixture.h"
 #include "TestSupport.h"
 #include "app/UnitMain.h"
 #include "core/Tables.h"
@@ -49,53 +48,41 @@ const QString kConnectOut =
     QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:PPMU-MID");
 const QString kPrinterNotReady = QStringLiteral("プリンタを有効 （動作可能状態） にしてください．．．\r\n\r\n- Marlune -");
 
-void addEmployee(const QString &id, const QString &surname, const QString &given, const Values &fields = {})
+// An employee registered on 1 April 2020.
+seed::Employee employee(const QString &id, const QString &surname, const QString &given, const seed::Values &fields = {})
 {
-    Values all{{field::EntryDate, QDate(2020, 4, 1)}};
-    appendMasterRow(DataModule1->kovsystemdb01, id, surname, given, all + fields);
-    DataModule1->AppendScheduleRowSet(id);
-}
-
-void commitAll()
-{
-    QList<db::TTable *> all{DataModule1->kovsystemdb01};
-    all << DataModule1->ScheduleRowSetTables();
-    DataModule1->Database1->CommitTogether(all);
+    seed::Employee e;
+    e.id = id;
+    e.surname = surname;
+    e.given = given;
+    e.master = seed::Values{{field::EntryDate, QDate(2020, 4, 1)}} + fields;
+    return e;
 }
 
 // A few employees: one scheduled over three days, one never scheduled, one
 // without birth date, postal code or sex, two of the same name (the later key
 // registered first), one named with a quote.
-void addFixture()
+void addFixture(TestApp &app)
 {
-    addEmployee(QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
-                {{field::Phone, QStringLiteral("03-123-4567")}, {field::Mobile, QStringLiteral("090-1234-5678")},
-                 {field::Sex, QStringLiteral("男")}, {field::BirthYear, 1980}, {field::BirthMonth, 4},
-                 {field::BirthDay, 1}, {field::Wage, 250000.0}});
-    editRow(DataModule1->vuvadovudor20, QStringLiteral("A000001"),
-            {{QStringLiteral("開始年"), 2026}, {QStringLiteral("開始月"), 4}, {QStringLiteral("開始日"), 25},
-             {QStringLiteral("終了年"), 2026}, {QStringLiteral("終了月"), 4}, {QStringLiteral("終了日"), 27},
-             {QStringLiteral("実労時間"), 8.0}, {QStringLiteral("勤務日数"), 1}, {QStringLiteral("公休日数"), 1},
-             {QStringLiteral("私的休数"), 1}, {QStringLiteral("主開始時"), 9}, {QStringLiteral("主開始分"), 0},
-             {QStringLiteral("主終了時"), 18}, {QStringLiteral("主終了分"), 0}, {QStringLiteral("時間給計"), 8000.0}});
-    editRow(DataModule1->kovsystemdb21, QStringLiteral("A000001"),
-            {{QStringLiteral("1day"), 25}, {QStringLiteral("2day"), 26}, {QStringLiteral("3day"), 27}});
-    editRow(DataModule1->kovsystemdb22, QStringLiteral("A000001"),
-            {{QStringLiteral("1time"), QStringLiteral("公休日")},
-             {QStringLiteral("2time"), QStringLiteral("09:00 - 18:00")},
-             {QStringLiteral("3time"), QStringLiteral("休み")}});
-    editRow(DataModule1->kovsystemdb24, QStringLiteral("A000001"),
-            {{QStringLiteral("1week"), QStringLiteral("土")}, {QStringLiteral("2week"), QStringLiteral("日")},
-             {QStringLiteral("3week"), QStringLiteral("月")}});
-    addEmployee(QStringLiteral("A000002"), QStringLiteral("佐藤"), QStringLiteral("花子"));
-    addEmployee(QStringLiteral("A000003"), QStringLiteral("鈴木"), QStringLiteral("一郎"),
-                {{field::BirthYear, 9999}, {field::BirthMonth, 99}, {field::BirthDay, 99},
-                 {field::Zip1, QStringLiteral("Non")}, {field::Zip2, QStringLiteral("Non")},
-                 {field::Sex, QStringLiteral("×")}});
-    addEmployee(QStringLiteral("KA000001"), QStringLiteral("田中"), QStringLiteral("実"));
-    addEmployee(QStringLiteral("A000004"), QStringLiteral("田中"), QStringLiteral("実"));
-    addEmployee(QStringLiteral("A000005"), QStringLiteral("O'Neil"), QStringLiteral("Pat"));
-    commitAll();
+    seed::Employee yamada = employee(QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎"),
+                                     {{field::Phone, QStringLiteral("03-123-4567")},
+                                      {field::Mobile, QStringLiteral("090-1234-5678")},
+                                      {field::Sex, QStringLiteral("男")},
+                                      {field::BirthYear, 1980},
+                                      {field::BirthMonth, 4},
+                                      {field::BirthDay, 1},
+                                      {field::Wage, 250000.0}});
+    const QStringList bands{"公休日", "09:00 - 18:00", "休み"};
+    yamada.schedule.from = QDate(2026, 4, 25);
+    yamada.schedule.days = 3;
+    yamada.schedule.bandOf = [bands](const QDate &d) { return bands[QDate(2026, 4, 25).daysTo(d)]; };
+    yamada.summary = {{field::WorkingHours, 8.0}, {field::MainStartHour, 9}, {field::MainStartMinute, 0},
+                      {field::MainEndHour, 18},   {field::MainEndMinute, 0}, {field::WageTotal, 8000.0}};
+    app.Seed({yamada, employee(QStringLiteral("A000002"), QStringLiteral("佐藤"), QStringLiteral("花子")),
+              employee(QStringLiteral("A000003"), QStringLiteral("鈴木"), QStringLiteral("一郎")),
+              employee(QStringLiteral("KA000001"), QStringLiteral("田中"), QStringLiteral("実")),
+              employee(QStringLiteral("A000004"), QStringLiteral("田中"), QStringLiteral("実")),
+              employee(QStringLiteral("A000005"), QStringLiteral("O'Neil"), QStringLiteral("Pat"))});
 }
 
 QStringList searchLines()
@@ -163,7 +150,7 @@ private slots:
         app_->Start();
         FormMain->Show();
         app_->Connect();
-        addFixture();
+        addFixture(*app_);
         app_->ClearShown();
     }
     void cleanup()
@@ -509,9 +496,10 @@ private slots:
         TRIGGER(FormMain, "N55");
         QVERIFY(!FormMain->CGaugeC->isVisible());
 
+        QList<seed::Employee> more;
         for (int i = 0; i < 144; ++i)
-            addEmployee(QStringLiteral("SA%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("姓"), QStringLiteral("名"));
-        commitAll();
+            more << employee(QStringLiteral("SA%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("姓"), QStringLiteral("名"));
+        app_->Seed(more);
         TRIGGER(FormMain, "NDBStatus");
         QCOMPARE(app_->ShownTexts(), QStringList{GaugeStepMessage(1)});
         QCOMPARE(FormMain->PnlA2->Caption(), QStringLiteral("150"));

@@ -137,8 +137,7 @@ private slots:
     void timePatternsAreTwoDigit()
     {
         TestApp app;
-        ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemini3.db")),
-                QStringLiteral("INSERT INTO kovsystemini3 VALUES (9,0,18,30),(22,5,6,0),(10,45,19,15)"));
+        app.SeedRows(QStringLiteral("kovsystemini3"), {{"9", "0", "18", "30"}, {"22", "5", "6", "0"}, {"10", "45", "19", "15"}});
         app.Start();
         FormData->StringGrid1->SetCell(3, 50, QStringLiteral("leftover"));
         app.Connect();
@@ -152,12 +151,11 @@ private slots:
     void lookupChoicesFollowTableOrder()
     {
         TestApp app;
-        ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemini1.db")),
-                QStringLiteral("INSERT INTO kovsystemini1 VALUES ('東京都','中央区','銀座','104','0061'),"
-                               "('東京都','中央区','',NULL,NULL),('大阪府','北区','梅田','530','0001'),"
-                               "('東京都','中央区','銀座','104','0061')"));
-        ExecSqlChecked(app.FilePath(QStringLiteral("kovsystemini2.db")),
-                QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都','中央区'),('東京都','港区')"));
+        app.SeedRows(QStringLiteral("kovsystemini1"), {{"東京都", "中央区", "銀座", "104", "0061"},
+                                                       {"東京都", "中央区", "", QString(), QString()},
+                                                       {"大阪府", "北区", "梅田", "530", "0001"},
+                                                       {"東京都", "中央区", "銀座", "104", "0061"}});
+        app.SeedRows(QStringLiteral("kovsystemini2"), {{"東京都", "中央区"}, {"東京都", "港区"}});
         app.Start();
         FormMmasta->ComboBoxZip3->addItem(QStringLiteral("stale"));
         app.Connect();
@@ -266,13 +264,14 @@ private slots:
         FormLog->AddLine(QStringLiteral("【所属部門（部署）削除】 総務"));
         QCOMPARE(FormLog->Lines(), (QStringList{"【所属部門（部署）登録】 総務", "【所属部門（部署）削除】 総務"}));
 
+        FormLog->Show();
         QTextCursor cursor = FormLog->RichEdit1->textCursor();
         cursor.setPosition(0);
         cursor.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 12);
         FormLog->RichEdit1->setTextCursor(cursor);
-        FormLog->Ncopy->trigger();
+        TRIGGER(FormLog, "Ncopy");
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("【所属部門（部署）登録】"));
-        FormLog->Ncut->trigger();  // read-only: nothing is removed
+        TRIGGER(FormLog, "Ncut");  // read-only: nothing is removed
         QCOMPARE(FormLog->Lines().size(), 2);
     }
 

@@ -73,15 +73,6 @@ QWidget *applicationWindow(const QString &name)
     return nullptr;
 }
 
-void addEmployee(const QString &id)
-{
-    db::TTable *m = DataModule1->kovsystemdb01;
-    m->Append();
-    m->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
-    m->FieldByName(QStringLiteral("就業状態")).SetAsString(QStringLiteral("就業中"));
-    m->Post();
-    m->CommitUpdates();
-}
 
 // Answers the real message boxes as a user presses OK, noting each title bar,
 // and confirms the printer set-up, noting the caption of its confirm button.
@@ -340,8 +331,11 @@ private slots:
         QFETCH(bool, employee);
         QFETCH(QString, refusal);
         QFETCH(bool, prompt);
-        if (employee)
-            addEmployee(QStringLiteral("A000001"));
+        if (employee) {
+            seed::Employee e;
+            e.id = QStringLiteral("A000001");
+            app_->Seed({e});
+        }
         if (locked) {
             FormPasswd->SavePassword->SetCaption(QStringLiteral("stored"));
             FormPwdBreak->Locked = 1;
@@ -419,7 +413,7 @@ private slots:
         QFETCH(bool, setUpFirst);
         QFETCH(bool, ready);
         Answerer &answerer = *answerer_;
-        addEmployee(QStringLiteral("A000001"));
+        app_->Seed(seed::Numbered(1));
         MainState->PrinterReady = ready ? 1 : 0;
         FormMain->Hide();
         FormMmasta->Show();
@@ -462,7 +456,7 @@ private slots:
         QFETCH(QString, launcher);
         QFETCH(QString, panel);
         ui::TForm *popUp = SearchWindowOf(*LauncherOf(launcher));
-        addEmployee(QStringLiteral("A000001"));
+        app_->Seed(seed::Numbered(1));
         TRIGGER(FormMain, panel);
         CLICK(FormMain, launcher);
         QVERIFY(QTest::qWaitForWindowExposed(popUp));
@@ -486,7 +480,7 @@ private slots:
         WindowManager wm;
         QVERIFY(wm.Start());
         auto *popUp = static_cast<TSearchWindow *>(SearchWindowOf(*LauncherOf(launcher)));
-        addEmployee(QStringLiteral("A000001"));
+        app_->Seed(seed::Numbered(1));
         TRIGGER(FormMain, panel);
         CLICK(FormMain, launcher);
         QVERIFY(QTest::qWaitForWindowExposed(popUp));

@@ -44,23 +44,13 @@ namespace {
 const QString kEmptyMaster = QStringLiteral("■ 従業員マスタ登録が１件もされてません．．．当該機能実行拒否！");
 const QString kEmptySchedule = QStringLiteral("■ スケジュール作成登録が１件もされてません．．．当該機能実行拒否！");
 
-void addEmployee(const QString &id, const QString &status = QStringLiteral("就業中"))
+// A registered employee; his summary row lost when asked.
+seed::Employee employee(const QString &id, const QString &status = QStringLiteral("就業中"))
 {
-    db::TTable *m = DataModule1->kovsystemdb01;
-    m->Append();
-    m->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
-    m->FieldByName(QStringLiteral("就業状態")).SetAsString(status);
-    m->Post();
-    m->CommitUpdates();
-}
-
-void addSummary(const QString &id)
-{
-    db::TTable *t = DataModule1->vuvadovudor20;
-    t->Append();
-    t->FieldByName(QStringLiteral("管理ID")).SetAsString(id);
-    t->Post();
-    t->CommitUpdates();
+    seed::Employee e;
+    e.id = id;
+    e.status = status;
+    return e;
 }
 
 }  // namespace
@@ -160,11 +150,13 @@ private slots:
 
     void scheduleHeadingNeedsASummaryRow()
     {
-        addEmployee(QStringLiteral("A000001"));
+        seed::Employee e = employee(QStringLiteral("A000001"));
+        e.lost = {seed::Row::Summary};
+        app_->Seed({e});
         OPEN_MENU(FormMain, "Nschedu");
         QCOMPARE(app_->ShownTexts(), QStringList{kEmptySchedule});
         app_->ClearShown();
-        addSummary(QStringLiteral("A000001"));
+        app_->SeedRows(QStringLiteral("vuvadovudor20"), {{QStringLiteral("A000001")}});
         TRIGGER(FormMain, "NIDSearch");
         OPEN_MENU(FormMain, "Nschedu");  // passes: the quick view is reset
         QVERIFY(app_->ShownTexts().isEmpty());
@@ -193,7 +185,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QString, window);
         QFETCH(QString, gate);
-        addEmployee(QStringLiteral("A000001"));
+        app_->Seed({employee(QStringLiteral("A000001"))});
         FormPasswd->SavePassword->SetCaption(QStringLiteral("stored"));
         FormPwdBreak->Locked = 1;
         QWidget *target = findWindow(window);
@@ -218,7 +210,7 @@ private slots:
 
     void gatedSubHeadingsOnlyShowThePrompt()
     {
-        addEmployee(QStringLiteral("A000001"));
+        app_->Seed({employee(QStringLiteral("A000001"))});
         FormPasswd->SavePassword->SetCaption(QStringLiteral("stored"));
         FormPwdBreak->Locked = 1;
         OPEN_MENU(FormMain, "N30");
@@ -235,7 +227,7 @@ private slots:
 
     void backupNoticeOnlyWithPassword()
     {
-        addEmployee(QStringLiteral("A000001"));
+        app_->Seed({employee(QStringLiteral("A000001"))});
         TRIGGER(FormMain, "N44");
         QVERIFY(app_->ShownTexts().isEmpty());
         QVERIFY(FormBackUp->isVisible());
@@ -280,7 +272,7 @@ private slots:
 
     void maintenanceAndViewModesOfTheHistoryWindow()
     {
-        addEmployee(QStringLiteral("A000001"));
+        app_->Seed({employee(QStringLiteral("A000001"))});
         TRIGGER(FormMain, "N42");
         QCOMPARE(int(FormUser->Maintenance), 1);
         QCOMPARE(FormUser->RadioGroup1->ItemIndex(), -1);
@@ -330,8 +322,7 @@ private slots:
 
     void quickPanelsAndTheirReset()
     {
-        addEmployee(QStringLiteral("A000001"));
-        addEmployee(QStringLiteral("A000002"), QStringLiteral("退社済"));
+        app_->Seed({employee(QStringLiteral("A000001")), employee(QStringLiteral("A000002"), QStringLiteral("退社済"))});
         TRIGGER(FormMain, "NSchedule");
         QVERIFY(FormMain->PnlSchedule->isVisible());
         QCOMPARE(FormMain->PnlSchedule->pos(), QPoint(505, 79));
@@ -373,7 +364,8 @@ private slots:
         app_->Start();
         for (QAction *a : FormMain->SearchPopupItems())
             QVERIFY(!a->isEnabled());
-        FormMain->Item(QStringLiteral("NReset"))->trigger();
+        FormMain->Show();
+        TRIGGER(FormMain, "NReset");
         for (QAction *a : FormMain->SearchPopupItems())
             QVERIFY(a->isEnabled());
         for (QAction *h : FormMain->Headings())
@@ -426,7 +418,7 @@ private slots:
         QFETCH(QString, item);
         QFETCH(int, type);
         QFETCH(bool, ticks);
-        FormMain->Item(item)->trigger();
+        TRIGGER(FormMain, item);
         QCOMPARE(app_->ShownTexts(), QStringList{TFormMain::InformationText(item)});
         QCOMPARE(int(ui::Dialogs::Instance().Shown().first().type), type);
         QCOMPARE(FormMain->Item(item)->isChecked(), ticks);
