@@ -29,6 +29,7 @@
 #include "BenchPrintTarget.h"
 #include "BenchSchedule.h"
 #include "BenchSchedulePrint.h"
+#include "BenchStart.h"
 #include "BenchEntry.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
@@ -765,7 +766,8 @@ int main(int argc, char *argv[])
     ui::Dialogs::Instance().SetTestMode(true);
 
     // dienvo-bench --folder DIR [N]: only fills DIR with N employees (3,000
-    // unless given), to try the program on a large office.
+    // unless given) with full schedules and ten history records each, to try
+    // the program on a large office.
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 3 && args.at(1) == QLatin1String("--folder")) {
         const QString target = QDir(args.at(2)).absolutePath();
@@ -774,16 +776,18 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "usage: dienvo-bench --folder DIR [employees]\n");
             return 2;
         }
-        QDir::setCurrent(target);
-        TAboutBox::ModalSplash = false;
-        CreateApplicationObjects();
-        buildFolder(target, count);
-        for (db::TTable *t : DataModule1->OpenOrder())
-            t->Close();
-        DataModule1->Database1->Close();
-        DestroyApplicationObjects();
+        try {
+            BuildFullFolder(target, count, 10);
+        } catch (const db::EDatabaseError &e) {
+            std::fprintf(stderr, "dienvo-bench: %s\n", qPrintable(e.message()));
+            return 1;
+        }
         return 0;
     }
+    // The start lines run the program in processes of their own.
+    const int child = RunBenchChild(args);
+    if (child >= 0)
+        return child;
 
     QTemporaryDir tmp;
     const QString dir = QDir(tmp.path()).filePath(QStringLiteral("data"));
@@ -886,5 +890,7 @@ int main(int argc, char *argv[])
     const double fullFile = startUpMs(QDir(tmp.path()).filePath(QStringLiteral("departments-full")), fullDepartmentFile());
     const double emptyFile = startUpMs(QDir(tmp.path()).filePath(QStringLiteral("departments-empty")), QByteArray());
     report("departments", fullFile, emptyFile, "empty department file");
+
+    BenchStart(tmp.path());
     return 0;
 }
