@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -758,8 +759,23 @@ void benchStatus(const QString &dir)
 
 }  // namespace
 
+constexpr const char *kUsage =
+    "usage: dienvo-bench              times the program's table work (the lines of make bench)\n"
+    "       dienvo-bench --folder DIR [employees]\n"
+    "                                 only fills DIR with that many employees (3000 unless given),\n"
+    "                                 with full schedules and ten history records each\n"
+    "       dienvo-bench --help       shows this and runs nothing\n";
+
 int main(int argc, char *argv[])
 {
+    // Asked for help, the tool says how to call it and runs nothing.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -773,7 +789,7 @@ int main(int argc, char *argv[])
         const QString target = QDir(args.at(2)).absolutePath();
         const int count = args.size() > 3 ? args.at(3).toInt() : 3000;
         if (count < 1 || !QDir().mkpath(target)) {
-            std::fprintf(stderr, "usage: dienvo-bench --folder DIR [employees]\n");
+            std::fputs(kUsage, stderr);
             return 2;
         }
         try {
@@ -788,6 +804,10 @@ int main(int argc, char *argv[])
     const int child = RunBenchChild(args);
     if (child >= 0)
         return child;
+    if (args.size() > 1) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
 
     QTemporaryDir tmp;
     const QString dir = QDir(tmp.path()).filePath(QStringLiteral("data"));

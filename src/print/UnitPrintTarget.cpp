@@ -236,11 +236,17 @@ void TFormPrintTarget::FillWindow()
     QStringList ids, names;
     {
         const db::TQuietWalk quiet({master});
+        // The fields are named once; each reads the current row.
+        const db::TField status = master->FieldByName(field::Status);
+        const db::TField id = master->FieldByName(field::ManageId);
+        const db::TField surname = master->FieldByName(field::Surname);
+        const db::TField givenName = master->FieldByName(field::GivenName);
+        const QString employed = QStringLiteral("就業中");
         for (master->First(); !master->Eof(); master->Next()) {
-            if (master->FieldByName(field::Status).AsString() != QStringLiteral("就業中"))
+            if (status.AsString() != employed)
                 continue;
-            ids << master->FieldByName(field::ManageId).AsString();
-            names << master->FieldByName(field::Surname).AsString() + master->FieldByName(field::GivenName).AsString();
+            ids << id.AsString();
+            names << surname.AsString() + givenName.AsString();
         }
     }
     {

@@ -598,6 +598,30 @@ private slots:
         QVERIFY(db::TDatabase::TableFileProblem(path(QStringLiteral("junk.db")), def).contains(QStringLiteral("not a database")));
     }
 
+    // What a check learnt of a file serves only that definition and only
+    // while the file is as it was: another definition under the same name,
+    // a row written since and a column added since are all seen.
+    void checkedFileIsSeenAsItIsNow()
+    {
+        const QString file = path(QStringLiteral("t1.db"));
+        const TableDef def = keyedDef(QStringLiteral("t1"));
+        QCOMPARE(db::TDatabase::TableFileProblem(file, def), QString());
+        TableDef other = def;
+        other.fields[2].type = FieldType::Text;
+        QCOMPARE(db::TDatabase::TableFileProblem(file, other), QStringLiteral("column 開始年 is INTEGER, not TEXT"));
+
+        ExecSqlChecked(file, QStringLiteral("INSERT INTO t1 (管理ID) VALUES ('A000001');"));
+        TTable t(db_.get(), def);
+        t.Open();
+        QCOMPARE(t.RecordCount(), 1);  // counted before the rows are read
+        t.Close();
+
+        ExecSqlChecked(file, QStringLiteral("ALTER TABLE t1 ADD COLUMN 備考 TEXT;"));
+        QCOMPARE(db::TDatabase::TableFileProblem(file, def), QStringLiteral("unknown column 備考"));
+        TTable again(db_.get(), def);
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, again.Open());
+    }
+
     void commitToAFileThatHasGoneCreatesNothing_data()
     {
         QTest::addColumn<QString>("gone");

@@ -231,6 +231,97 @@ QString FieldTypeSql(FieldType t)
     return QStringLiteral("TEXT");
 }
 
+namespace {
+
+// A table file as it stands: identity, size, time and header (which holds the
+// counter every commit raises and the schema's cookie). False when the file
+// is missing or a journal beside it may still undo pages of it.
+struct FileState {
+    quint64 inode = 0, size = 0;
+    qint64 mtimeNs = 0;
+    QByteArray header;
+    bool operator==(const FileState &) const = default;
+};
+
+bool readFileState(const QString &path, FileState *state)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0 || QFileInfo::exists(path + QStringLiteral("-journal")))
+        return false;
+    state->inode = quint64(st.st_ino);
+    state->size = quint64(st.st_size);
+    state->mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    state->header.resize(100);
+    const ssize_t n = ::read(fd, state->header.data(), size_t(state->header.size()));
+    ::close(fd);
+    return n == state->header.size();
+}
+
+// What was learnt of a table file, for as long as it stays as it was: that
+// its columns are those of a table, and how many rows it holds. The
+// connection step checks every file and then opens its table; the second
+// look at an unchanged file needs no second reading.
+struct FileFacts {
+    FileState state;
+    QString table;  // the definition its columns were checked against (see shapeOf); empty when not checked
+    int rows = -1;  // -1 when not counted
+};
+
+// A table definition as the column check sees it: its name and every
+// column's name and type. Another definition under the same name is checked anew.
+QString shapeOf(const TableDef &def)
+{
+    QString s = def.name;
+    for (const FieldDef &f : def.fields)
+        s += QLatin1Char('\n') + f.name + QLatin1Char(' ') + QString::number(int(f.type));
+    return s;
+}
+
+QHash<QString, FileFacts> &knownFiles()
+{
+    static QHash<QString, FileFacts> files;
+    return files;
+}
+
+// The facts known of the file as it stands now; null when none.
+const FileFacts *knownFacts(const QString &path, FileState *now)
+{
+    if (!readFileState(path, now))
+        return nullptr;
+    const auto it = knownFiles().constFind(path);
+    return it != knownFiles().constEnd() && it->state == *now ? &*it : nullptr;
+}
+
+// Adds to the facts of the file when it is still as it was before they were learnt.
+void learn(const QString &path, const FileState &before, const QString &table, int rows)
+{
+    FileState after;
+    if (!readFileState(path, &after) || !(after == before)) {
+        knownFiles().remove(path);
+        return;
+    }
+    FileFacts &f = knownFiles()[path];
+    if (!(f.state == before))
+        f = FileFacts{before, QString(), -1};
+    if (!table.isEmpty())
+        f.table = table;
+    if (rows >= 0)
+        f.rows = rows;
+}
+
+int countRows(const sqlite::File &file, const TableDef &def)
+{
+    sqlite::Statement st(file, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(def.name)),
+                         QStringLiteral("Cannot read %1").arg(def.name));
+    return st.Step() ? sqlite3_column_int(st.Handle(), 0) : 0;
+}
+
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // TDatabase
 
@@ -284,11 +375,20 @@ QString TDatabase::TableFileProblem(const QString &path, const TableDef &def)
 {
     if (!QFileInfo(path).isFile())
         return QStringLiteral("no file %1").arg(path);
+    FileState now;
+    const FileFacts *known = knownFacts(path, &now);
+    if (known && known->table == shapeOf(def))
+        return QString();
     try {
         sqlite::File file(path);
         if (!file.IsOpen())
             return QStringLiteral("cannot open %1: %2").arg(path, file.Error());
-        return sqlite::ColumnProblem(file, def);
+        const QString problem = sqlite::ColumnProblem(file, def);
+        // Counted while the file is open: a table whose rows are not read
+        // yet answers a count from this.
+        if (problem.isEmpty() && !now.header.isEmpty())
+            learn(path, now, shapeOf(def), countRows(file, def));
+        return problem;
     } catch (const EDatabaseError &e) {
         return e.message();
     }
@@ -667,21 +767,14 @@ TTable::FileStamp TTable::CurrentStamp() const
     FileStamp s;
     s.path = database_->FilePath(def_.fileName);
     s.generation = database_->generation_;
-    const QByteArray native = QFile::encodeName(s.path);
-    struct stat st {};
-    // A journal beside the file may still undo pages of it.
-    if (::stat(native.constData(), &st) != 0 || QFileInfo::exists(s.path + QStringLiteral("-journal")))
+    FileState state;
+    if (!readFileState(s.path, &state))
         return s;
-    s.inode = quint64(st.st_ino);
-    s.size = quint64(st.st_size);
-    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return s;
-    s.header.resize(100);
-    const ssize_t n = ::read(fd, s.header.data(), size_t(s.header.size()));
-    ::close(fd);
-    s.valid = n == s.header.size();
+    s.inode = state.inode;
+    s.size = state.size;
+    s.mtimeNs = state.mtimeNs;
+    s.header = state.header;
+    s.valid = true;
     return s;
 }
 
@@ -785,7 +878,17 @@ quint64 textPrefix(QByteArrayView b)
 
 }  // namespace
 
-void TTable::CheckFile() const { openTableFile(database_->FilePath(def_.fileName), def_, true); }
+void TTable::CheckFile() const
+{
+    const QString path = database_->FilePath(def_.fileName);
+    FileState now;
+    const FileFacts *known = knownFacts(path, &now);
+    if (known && known->table == shapeOf(def_))
+        return;
+    auto file = openTableFile(path, def_, true);
+    if (!now.header.isEmpty())
+        learn(path, now, shapeOf(def_), countRows(*file, def_));
+}
 
 void TTable::EnsureLoaded() const
 {
@@ -800,16 +903,15 @@ void TTable::EnsureLoaded() const
 
 int TTable::FileRowCount() const
 {
-    const FileStamp now = CurrentStamp();
-    if (now.valid && now == countStamp_)
-        return fileCount_;
     const QString path = database_->FilePath(def_.fileName);
+    FileState now;
+    const FileFacts *known = knownFacts(path, &now);
+    if (known && known->rows >= 0)
+        return known->rows;
     auto file = openTableFile(path, def_, false);
-    sqlite::Statement st(*file, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(def_.name)),
-                         QStringLiteral("Cannot read %1").arg(def_.name));
-    const int count = st.Step() ? sqlite3_column_int(st.Handle(), 0) : 0;
-    fileCount_ = count;
-    countStamp_ = now.valid && CurrentStamp() == now ? now : FileStamp();
+    const int count = countRows(*file, def_);
+    if (!now.header.isEmpty())
+        learn(path, now, QString(), count);
     return count;
 }
 
@@ -817,7 +919,11 @@ void TTable::LoadFromFile()
 {
     const QString path = database_->FilePath(def_.fileName);
     const FileStamp before = CurrentStamp();
-    auto file = openTableFile(path, def_, true);
+    FileState now;
+    const FileFacts *known = knownFacts(path, &now);
+    const bool checked = known && known->table == shapeOf(def_);
+    const int knownRows = known ? known->rows : -1;
+    auto file = openTableFile(path, def_, !checked);
     QStringList cols;
     for (const FieldDef &f : def_.fields)
         cols << quoteIdent(f.name);
@@ -830,17 +936,11 @@ void TTable::LoadFromFile()
     Rows rows = NoRows();
     TRowStore &store = rows.store;
     TTextPool &texts = store.Texts();
-    {
-        // Room for every row at once: the count walks the smallest of the
-        // file's trees, far less than reading the rows.
-        sqlite::Statement count(*file, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(def_.name)),
-                                QStringLiteral("Cannot read %1").arg(def_.name));
-        if (count.Step()) {
-            const int n = sqlite3_column_int(count.Handle(), 0);
-            store.Reserve(n);
-            rows.order.reserve(size_t(n));
-        }
-    }
+    // Room for every row at once: the count walks the smallest of the
+    // file's trees, far less than reading the rows.
+    const int expected = knownRows >= 0 ? knownRows : countRows(*file, def_);
+    store.Reserve(expected);
+    rows.order.reserve(size_t(expected));
     std::vector<CellKind> kinds = kindsOf(def_);
     // The text of the previous row in each column: the markers and slot
     // values that repeat down a column are matched without a look-up.
@@ -881,10 +981,13 @@ void TTable::LoadFromFile()
         SortByKey(rows);
     store.Shrink();
     rows.order.shrink_to_fit();
+    const int read = int(rows.order.size());
     rows_ = std::move(rows);
     deletedRowids_.clear();
     const FileStamp after = CurrentStamp();
     stamp_ = before.valid && after == before ? after : FileStamp();
+    if (!now.header.isEmpty())
+        learn(path, now, shapeOf(def_), read);
 }
 
 void TTable::SortByKey(Rows &rows) const

@@ -346,8 +346,6 @@ private:
     FileStamp stamp_;         // the file as rows_ last mirrored it; invalid when unknown
     Rows closedRows_;  // the rows kept over a close, for the file as closedStamp_ says
     FileStamp closedStamp_;
-    mutable FileStamp countStamp_;  // the file as fileCount_ counted it
-    mutable int fileCount_ = 0;
     mutable int cursor_ = -1;
     mutable bool eof_ = true;
     mutable bool bof_ = true;
