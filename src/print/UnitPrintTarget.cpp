@@ -297,6 +297,8 @@ void TFormPrintTarget::ListClick()
     const bool ok = core::RunTableWork(
         [&] {
             const QList<db::TTable *> tables = schedlist::ListTables();
+            // The controls of other windows on these tables follow once, when the choice is made.
+            const db::TQuietWalk quiet(tables);
             schedlist::Rewind(tables);
             memoCleared = true;
             QListWidgetItem *chosen = ListBox1->currentItem();
