@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -29,6 +30,7 @@
 #include "BenchPrintTarget.h"
 #include "BenchSchedule.h"
 #include "BenchSchedulePrint.h"
+#include "BenchStart.h"
 #include "BenchEntry.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
@@ -757,32 +759,54 @@ void benchStatus(const QString &dir)
 
 }  // namespace
 
+constexpr const char *kUsage =
+    "usage: dienvo-bench              times the program's table work (the lines of make bench)\n"
+    "       dienvo-bench --folder DIR [employees]\n"
+    "                                 only fills DIR with that many employees (3000 unless given),\n"
+    "                                 with full schedules and ten history records each\n"
+    "       dienvo-bench --help       shows this and runs nothing\n";
+
 int main(int argc, char *argv[])
 {
+    // Asked for help, the tool says how to call it and runs nothing.
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg(argv[i]);
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+    }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     ui::Dialogs::Instance().SetTestMode(true);
 
     // dienvo-bench --folder DIR [N]: only fills DIR with N employees (3,000
-    // unless given), to try the program on a large office.
+    // unless given) with full schedules and ten history records each, to try
+    // the program on a large office.
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 3 && args.at(1) == QLatin1String("--folder")) {
         const QString target = QDir(args.at(2)).absolutePath();
         const int count = args.size() > 3 ? args.at(3).toInt() : 3000;
         if (count < 1 || !QDir().mkpath(target)) {
-            std::fprintf(stderr, "usage: dienvo-bench --folder DIR [employees]\n");
+            std::fputs(kUsage, stderr);
             return 2;
         }
-        QDir::setCurrent(target);
-        TAboutBox::ModalSplash = false;
-        CreateApplicationObjects();
-        buildFolder(target, count);
-        for (db::TTable *t : DataModule1->OpenOrder())
-            t->Close();
-        DataModule1->Database1->Close();
-        DestroyApplicationObjects();
+        try {
+            BuildFullFolder(target, count, 10);
+        } catch (const db::EDatabaseError &e) {
+            std::fprintf(stderr, "dienvo-bench: %s\n", qPrintable(e.message()));
+            return 1;
+        }
         return 0;
+    }
+    // The start lines run the program in processes of their own.
+    const int child = RunBenchChild(args);
+    if (child >= 0)
+        return child;
+    if (args.size() > 1) {
+        std::fputs(kUsage, stderr);
+        return 2;
     }
 
     QTemporaryDir tmp;
@@ -886,5 +910,7 @@ int main(int argc, char *argv[])
     const double fullFile = startUpMs(QDir(tmp.path()).filePath(QStringLiteral("departments-full")), fullDepartmentFile());
     const double emptyFile = startUpMs(QDir(tmp.path()).filePath(QStringLiteral("departments-empty")), QByteArray());
     report("departments", fullFile, emptyFile, "empty department file");
+
+    BenchStart(tmp.path());
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QToolButton>
@@ -99,6 +100,7 @@ TFormPrintTarget::TFormPrintTarget()
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setGeometry(264, 0, 625, 297);
     Memo1->setReadOnly(true);
+    Memo1->setUndoRedoEnabled(false);
     Memo1->setFrameShape(QFrame::Box);
     Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     ui::style::Apply(Memo1, ui::TLook().Back(kMemoBack).Color(Qt::blue).Pixels(13));
@@ -171,7 +173,12 @@ QStringList TFormPrintTarget::MemoLines() const { return memoLines_; }
 void TFormPrintTarget::SetMemoLines(const QStringList &lines)
 {
     memoLines_ = lines;
-    Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+    // The text is replaced in place: emptied first, the memo would drop its
+    // scroll bar and take it back, laying itself out anew each time.
+    QTextCursor all(Memo1->document());
+    all.select(QTextCursor::Document);
+    all.insertText(lines.join(QLatin1Char('\n')));
+    Memo1->moveCursor(QTextCursor::Start);
 }
 
 void TFormPrintTarget::AddMemoLines(const QStringList &lines) { SetMemoLines(memoLines_ + lines); }
@@ -229,11 +236,16 @@ void TFormPrintTarget::FillWindow()
     QStringList ids, names;
     {
         const db::TQuietWalk quiet({master});
+        // The fields are named once; each reads the current row.
+        const db::TField status = master->FieldByName(field::Status);
+        const db::TField id = master->FieldByName(field::ManageId);
+        const db::TField surname = master->FieldByName(field::Surname);
+        const db::TField givenName = master->FieldByName(field::GivenName);
         for (master->First(); !master->Eof(); master->Next()) {
-            if (master->FieldByName(field::Status).AsString() != status::Employed)
+            if (status.AsString() != status::Employed)
                 continue;
-            ids << master->FieldByName(field::ManageId).AsString();
-            names << master->FieldByName(field::Surname).AsString() + master->FieldByName(field::GivenName).AsString();
+            ids << id.AsString();
+            names << surname.AsString() + givenName.AsString();
         }
     }
     {
@@ -269,34 +281,31 @@ void TFormPrintTarget::ListBox2Click()
 
 void TFormPrintTarget::ListClick()
 {
-    ProgressBar1->setValue(0);
-    SpeedButtonGo->setEnabled(false);
     TargetId.clear();
     TargetName.clear();
-    ProgressBar1->setValue(10);
 
-    // A failure leaves the print button off until a later choice succeeds.
+    // The memo's text is built here and shown once, also when the work
+    // fails part way.
+    QStringList memo;
+    bool memoCleared = false;
+    auto showMemo = [&] {
+        if (memoCleared)
+            SetMemoLines(memo);
+    };
+    const core::FailurePath failed = core::ShowTableError();
     const bool ok = core::RunTableWork(
-        [this] {
+        [&] {
             const QList<db::TTable *> tables = schedlist::ListTables();
+            // The controls of other windows on these tables follow once, when the choice is made.
+            const db::TQuietWalk quiet(tables);
             schedlist::Rewind(tables);
-            SetMemoLines({});
+            memoCleared = true;
             QListWidgetItem *chosen = ListBox1->currentItem();
             if (!chosen)
                 return;
             const QString id = chosen->text();
             db::TTable *master = DataModule1->kovsystemdb01;
-            bool found = false;
-            {
-                const db::TQuietWalk quiet({master});
-                for (master->First(); !master->Eof() && !found; ) {
-                    if (master->FieldByName(field::ManageId).AsString() == id)
-                        found = true;
-                    else
-                        master->Next();
-                }
-            }
-            if (!found)
+            if (!master->LocateKey(id))
                 return;
             auto text = [master](const QString &name) { return master->FieldByName(name).AsString(); };
             sheettext::Profile p{id,
@@ -308,18 +317,28 @@ void TFormPrintTarget::ListClick()
                                  text(field::Section),
                                  text(field::Kind),
                                  master->FieldByName(field::Wage).AsCurrency()};
-            AddMemoLines(sheettext::ProfileLines(p));
+            memo << sheettext::ProfileLines(p);
             TargetId = id;
             TargetName = p.surname + QStringLiteral(" ") + p.givenName;
             db::TTable *summary = DataModule1->vuvadovudor20;
             if (schedlist::LookUp(summary, id))
-                AddMemoLines(sheettext::SummaryLines(sheettext::ReadSummary(summary)));
+                memo << sheettext::SummaryLines(sheettext::ReadSummary(summary));
             SetCaption(TargetId + QStringLiteral("：") + TargetName);
             GroupBoxTarget->setTitle(QStringLiteral("実行ターゲット⇒ ") + TargetName);
         },
-        core::ShowTableError());
+        [&](const db::EDatabaseError &e) {
+            // The print button is off and the bar at 10 while a choice runs.
+            // A choice takes less than a frame, so only a failure, which
+            // leaves them so until a later choice succeeds, ever shows them:
+            // they are set here, each once.
+            SpeedButtonGo->setEnabled(false);
+            ProgressBar1->setValue(10);
+            showMemo();
+            failed(e);
+        });
     if (!ok)
         return;
+    showMemo();
     SpeedButtonGo->setEnabled(true);
     ProgressBar1->setValue(0);
 }

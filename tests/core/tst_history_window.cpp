@@ -88,6 +88,7 @@ private slots:
     void maintenanceDeletesTheWholeHistory();
     void maintenanceRefusals();
     void failedDeletionDeletesNothing();
+    void historyGoneAfterTheConnection();
 };
 
 void TestHistoryWindow::gaugeTiers_data()
@@ -359,6 +360,30 @@ void TestHistoryWindow::failedDeletionDeletesNothing()
     QVERIFY(!FormUser->isVisible());
     QVERIFY(MainWindow()->isVisible());
     QCOMPARE(MainState->DbConnected, 0);
+}
+
+// The history is read when the history window opens. Its file gone by then,
+// the window takes its failure path, and the next connection step stops with
+// the file's own message.
+void TestHistoryWindow::historyGoneAfterTheConnection()
+{
+    HistoryProgram p(1);
+    MainWindow()->Show();
+    QCOMPARE(int(MainState->DbConnected), 1);
+    QVERIFY(QFile::remove(p.app.FilePath(QStringLiteral("vuvadovudor20b.db"))));
+
+    TRIGGER(MainWindow(), "N42");
+    QCOMPARE(p.app.ShownTexts(), QStringList{QStringLiteral(
+                                     "データベース保護のため，一旦当該ソフトウェアを終了することを推奨します．．．\r\n\r\nメインフォームに戻ります．")});
+    QVERIFY(!FormUser->isVisible());
+    QVERIFY(MainWindow()->isVisible());
+    QCOMPARE(int(MainState->DbConnected), 0);
+    QVERIFY(!DataModule1->vuvadovudor20b->Active());
+    p.app.ClearShown();
+    p.app.Connect();
+    QCOMPARE(p.app.ShownTexts(), QStringList{QStringLiteral(
+                                     "【E-KOF20bDB】\r\n\r\nアプリケーション実行時エラー，開発元にご連絡ください．．．")});
+    QCOMPARE(int(MainState->DbConnected), 0);
 }
 
 QTEST_MAIN(TestHistoryWindow)

@@ -1,5 +1,6 @@
 // The table layer: filters, walk order, counts, cached changes, the commit
-// of several tables in one transaction, number fields, quiet walks, and table
+// of several tables in one transaction, every field type as the packed rows
+// hold it, rows read when first needed, number fields, quiet walks, and table
 // files that are damaged, gone or left behind by a crash.
 #include <QDir>
 #include <QRandomGenerator>
@@ -8,6 +9,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "TestHelpers.h"
@@ -26,6 +28,16 @@ TableDef keyedDef(const QString &name)
             {{QStringLiteral("管理ID"), FieldType::Text}, {QStringLiteral("苗字"), FieldType::Text},
              {QStringLiteral("開始年"), FieldType::Integer}, {QStringLiteral("時間給計"), FieldType::Money},
              {QStringLiteral("入社日"), FieldType::Date}},
+            QStringLiteral("管理ID"), true};
+}
+
+// One field of every type.
+TableDef typedDef(const QString &name)
+{
+    return {name, name + QStringLiteral(".db"),
+            {{QStringLiteral("管理ID"), FieldType::Text}, {QStringLiteral("苗字"), FieldType::Text},
+             {QStringLiteral("開始年"), FieldType::Integer}, {QStringLiteral("実労時間"), FieldType::Float},
+             {QStringLiteral("時間給計"), FieldType::Money}, {QStringLiteral("入社日"), FieldType::Date}},
             QStringLiteral("管理ID"), true};
 }
 
@@ -583,6 +595,30 @@ private slots:
         QVERIFY(db::TDatabase::TableFileProblem(path(QStringLiteral("junk.db")), def).contains(QStringLiteral("not a database")));
     }
 
+    // What a check learnt of a file serves only that definition and only
+    // while the file is as it was: another definition under the same name,
+    // a row written since and a column added since are all seen.
+    void checkedFileIsSeenAsItIsNow()
+    {
+        const QString file = path(QStringLiteral("t1.db"));
+        const TableDef def = keyedDef(QStringLiteral("t1"));
+        QCOMPARE(db::TDatabase::TableFileProblem(file, def), QString());
+        TableDef other = def;
+        other.fields[2].type = FieldType::Text;
+        QCOMPARE(db::TDatabase::TableFileProblem(file, other), QStringLiteral("column 開始年 is INTEGER, not TEXT"));
+
+        ExecSqlChecked(file, QStringLiteral("INSERT INTO t1 (管理ID) VALUES ('A000001');"));
+        TTable t(db_.get(), def);
+        t.Open();
+        QCOMPARE(t.RecordCount(), 1);  // counted before the rows are read
+        t.Close();
+
+        ExecSqlChecked(file, QStringLiteral("ALTER TABLE t1 ADD COLUMN 備考 TEXT;"));
+        QCOMPARE(db::TDatabase::TableFileProblem(file, def), QStringLiteral("unknown column 備考"));
+        TTable again(db_.get(), def);
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, again.Open());
+    }
+
     void commitToAFileThatHasGoneCreatesNothing_data()
     {
         QTest::addColumn<QString>("gone");
@@ -657,11 +693,330 @@ private slots:
         QCOMPARE(FileRowCount(path(QStringLiteral("t2.db")), QStringLiteral("t2")), 1);
     }
 
+    // Every field type, and NULL in each, as the table holds it after a post,
+    // as the file stores it after the commit, and as a later opening reads it.
+    void everyFieldTypeKeepsItsValue_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");   // set with the setter of its type; invalid: cleared
+        QTest::addColumn<QString>("text");     // AsString
+        QTest::addColumn<QString>("stored");   // the file's value with its type
+        const QString name = QStringLiteral("苗字"), year = QStringLiteral("開始年"), hours = QStringLiteral("実労時間"),
+                      wage = QStringLiteral("時間給計"), day = QStringLiteral("入社日");
+        QTest::newRow("text") << name << QVariant(QStringLiteral("山田")) << QStringLiteral("山田") << QStringLiteral("text:山田");
+        QTest::newRow("text beyond U+FFFF") << name << QVariant(QStringLiteral("𠮷野")) << QStringLiteral("𠮷野")
+                                            << QStringLiteral("text:𠮷野");
+        QTest::newRow("empty text is not NULL") << name << QVariant(QStringLiteral("")) << QString() << QStringLiteral("text:");
+        QTest::newRow("text NULL") << name << QVariant() << QString() << QStringLiteral("null:");
+        QTest::newRow("integer") << year << QVariant(2026) << QStringLiteral("2026") << QStringLiteral("int:2026");
+        QTest::newRow("integer lowest") << year << QVariant(std::numeric_limits<int>::min()) << QStringLiteral("-2147483648")
+                                        << QStringLiteral("int:-2147483648");
+        QTest::newRow("integer highest") << year << QVariant(std::numeric_limits<int>::max()) << QStringLiteral("2147483647")
+                                         << QStringLiteral("int:2147483647");
+        QTest::newRow("integer zero") << year << QVariant(0) << QStringLiteral("0") << QStringLiteral("int:0");
+        QTest::newRow("integer NULL") << year << QVariant() << QString() << QStringLiteral("null:");
+        QTest::newRow("float") << hours << QVariant(152.5) << QStringLiteral("152.5") << QStringLiteral("text:152.5");
+        QTest::newRow("float negative") << hours << QVariant(-0.25) << QStringLiteral("-0.25") << QStringLiteral("text:-0.25");
+        QTest::newRow("float NULL") << hours << QVariant() << QString() << QStringLiteral("null:");
+        QTest::newRow("money") << wage << QVariant(1234.5) << QStringLiteral("1234.5") << QStringLiteral("text:1234.5");
+        QTest::newRow("money NULL") << wage << QVariant() << QString() << QStringLiteral("null:");
+        QTest::newRow("date") << day << QVariant(QDate(2026, 12, 14)) << QStringLiteral("2026/12/14")
+                              << QStringLiteral("text:2026-12-14");
+        QTest::newRow("date of year 1") << day << QVariant(QDate(1, 1, 1)) << QStringLiteral("0001/01/01")
+                                        << QStringLiteral("text:0001-01-01");
+        QTest::newRow("date NULL") << day << QVariant() << QString() << QStringLiteral("null:");
+    }
+    void everyFieldTypeKeepsItsValue()
+    {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QFETCH(QString, stored);
+        const TableDef typed = typedDef(QStringLiteral("typed"));
+        db::TDatabase::CreateTableFile(path(typed.fileName), typed);
+        TTable t(db_.get(), typed);
+        t.Open();
+        // Neighbours on both sides whose fields are all set: a value written
+        // into the wrong place shows in them.
+        auto fillRow = [&t](const QString &id) {
+            t.Append();
+            t.FieldByName(QStringLiteral("管理ID")).SetAsString(id);
+            t.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("隣"));
+            t.FieldByName(QStringLiteral("開始年")).SetAsInteger(-7);
+            t.FieldByName(QStringLiteral("実労時間")).SetAsFloat(8.75);
+            t.FieldByName(QStringLiteral("時間給計")).SetAsCurrency(999.5);
+            t.FieldByName(QStringLiteral("入社日")).SetAsDate(QDate(2000, 2, 29));
+            t.Post();
+        };
+        fillRow(QStringLiteral("A000001"));
+        fillRow(QStringLiteral("A000002"));
+        fillRow(QStringLiteral("A000003"));
+        t.CommitUpdates();
+        QVERIFY(t.LocateKey(QStringLiteral("A000002")));
+        t.Edit();
+        db::TField f = t.FieldByName(field);
+        if (!value.isValid())
+            f.Clear();
+        else if (value.typeId() == QMetaType::QString)
+            f.SetAsString(value.toString());
+        else if (value.typeId() == QMetaType::Int)
+            f.SetAsInteger(value.toInt());
+        else if (value.typeId() == QMetaType::Double)
+            f.SetAsFloat(value.toDouble());
+        else
+            f.SetAsDate(value.toDate());
+        t.Post();
+
+        const auto check = [&](TTable &table, const char *when) {
+            QVERIFY2(table.LocateKey(QStringLiteral("A000002")), when);
+            const db::TField g = table.FieldByName(field);
+            QVERIFY2(g.IsNull() == !value.isValid(), when);
+            QVERIFY2(g.AsString() == text, qPrintable(QString::fromLatin1(when) + QStringLiteral(": ") + g.AsString()));
+            if (value.isValid())
+                QVERIFY2(g.Value() == value, when);
+            for (const char *id : {"A000001", "A000003"}) {
+                QVERIFY(table.LocateKey(QString::fromLatin1(id)));
+                QCOMPARE(table.FieldByName(QStringLiteral("苗字")).AsString(), QStringLiteral("隣"));
+                QCOMPARE(table.FieldByName(QStringLiteral("開始年")).AsInteger(), -7);
+                QCOMPARE(table.FieldByName(QStringLiteral("実労時間")).AsFloat(), 8.75);
+                QCOMPARE(table.FieldByName(QStringLiteral("時間給計")).AsCurrency(), 999.5);
+                QCOMPARE(table.FieldByName(QStringLiteral("入社日")).AsDate(), QDate(2000, 2, 29));
+            }
+        };
+        check(t, "posted");
+        if (QTest::currentTestFailed())
+            return;
+        t.CommitUpdates();
+        const QList<QStringList> rows = FileRows(path(QStringLiteral("typed.db")), QStringLiteral("typed"), true);
+        QCOMPARE(rows.size(), 3);
+        QCOMPARE(rows[1].value(t.FieldIndex(field)), stored);
+        QCOMPARE(rows[0], (QStringList{QStringLiteral("text:A000001"), QStringLiteral("text:隣"), QStringLiteral("int:-7"),
+                                       QStringLiteral("text:8.75"), QStringLiteral("text:999.5"), QStringLiteral("text:2000-02-29")}));
+        TTable back(db_.get(), typed);
+        back.Open();
+        check(back, "read back");
+    }
+
+    // Rows share a text where it repeats; changing it in one row changes
+    // no other, and filters find each value, also one that no row held when
+    // the filter was set.
+    void sharedTextsStayApart()
+    {
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        for (int i = 1; i <= 6; ++i)
+            appendRow(t, QStringLiteral("A00000%1").arg(i), QStringLiteral("Nothing"));
+        t.CommitUpdates();
+        t.Close();
+        t.Open();  // the shared texts as a reading makes them
+        t.SetFilter(QStringLiteral("苗字"), QStringLiteral("新しい名"));
+        t.SetFiltered(true);
+        QCOMPARE(t.RecordCount(), 0);
+        t.SetFiltered(false);
+        QVERIFY(t.LocateKey(QStringLiteral("A000002")));
+        t.Edit();
+        t.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("新しい名"));
+        t.Post();
+        QVERIFY(t.LocateKey(QStringLiteral("A000003")));
+        t.Edit();
+        t.FieldByName(QStringLiteral("苗字")).Clear();
+        t.Post();
+        const QStringList expected{QStringLiteral("Nothing"), QStringLiteral("新しい名"), QString(), QStringLiteral("Nothing"),
+                                   QStringLiteral("Nothing"), QStringLiteral("Nothing")};
+        QCOMPARE(walk(t, QStringLiteral("苗字")), expected);
+        t.SetFiltered(true);
+        t.SetFilter(QStringLiteral("苗字"), QStringLiteral("Nothing"));
+        QCOMPARE(t.RecordCount(), 4);
+        // Empty text matches the NULL row; the row keeps matching once it
+        // holds empty text, which no row held when the filter was set.
+        t.SetFilter(QStringLiteral("苗字"), QString());
+        QCOMPARE(walk(t, QStringLiteral("管理ID")), QStringList{QStringLiteral("A000003")});
+        t.First();
+        t.Edit();
+        t.FieldByName(QStringLiteral("苗字")).SetAsString(QString());
+        t.Post();
+        QVERIFY(!t.FieldByName(QStringLiteral("苗字")).IsNull());
+        QCOMPARE(walk(t, QStringLiteral("管理ID")), QStringList{QStringLiteral("A000003")});
+        t.SetFiltered(false);
+        t.CommitUpdates();
+        TTable back(db_.get(), keyedDef(QStringLiteral("t1")));
+        back.Open();
+        QCOMPARE(walk(back, QStringLiteral("苗字")), expected);
+        back.Close();
+        // Many texts: each one found by its own filter.
+        for (int i = 0; i < 700; ++i)
+            appendRow(t, QStringLiteral("B%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("名%1").arg(i));
+        t.SetFiltered(true);
+        for (int i = 0; i < 700; i += 99) {
+            t.SetFilter(QStringLiteral("苗字"), QStringLiteral("名%1").arg(i));
+            QCOMPARE(walk(t, QStringLiteral("管理ID")), QStringList{QStringLiteral("B%1").arg(i, 6, 10, QLatin1Char('0'))});
+        }
+    }
+
+    // A walk that edits every row it visits: each row once, whether the
+    // edit keeps the row in the filter, takes it out, or no filter is on.
+    void editingWalkVisitsEachRowOnce_data()
+    {
+        QTest::addColumn<QString>("filter");  // 苗字 = filter, empty: none
+        QTest::addColumn<bool>("leaves");     // the edit takes the row out of the filter
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<int>>("years");
+        QTest::newRow("no filter") << QString() << false
+                                   << QStringList{"odd", "even", "odd", "even", "odd"} << QList<int>{2027, 2027, 2027, 2027, 2027};
+        QTest::newRow("the row stays in the filter") << QStringLiteral("odd") << false
+                                                     << QStringList{"odd", "even", "odd", "even", "odd"}
+                                                     << QList<int>{2027, 2026, 2027, 2026, 2027};
+        QTest::newRow("the row leaves the filter") << QStringLiteral("odd") << true
+                                                   << QStringList{"done", "even", "done", "even", "done"}
+                                                   << QList<int>{2027, 2026, 2027, 2026, 2027};
+    }
+    void editingWalkVisitsEachRowOnce()
+    {
+        QFETCH(QString, filter);
+        QFETCH(bool, leaves);
+        QFETCH(QStringList, names);
+        QFETCH(QList<int>, years);
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        for (int i = 1; i <= 5; ++i)
+            appendRow(t, QStringLiteral("A00000%1").arg(i), i % 2 ? QStringLiteral("odd") : QStringLiteral("even"));
+        t.CommitUpdates();
+        if (!filter.isEmpty()) {
+            t.SetFilter(QStringLiteral("苗字"), filter);
+            t.SetFiltered(true);
+        }
+        int edits = 0;
+        for (t.First(); !t.Eof() && edits < 10; ++edits) {
+            t.Edit();
+            t.FieldByName(QStringLiteral("開始年")).SetAsInteger(t.FieldByName(QStringLiteral("開始年")).AsInteger() + 1);
+            if (leaves)
+                t.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("done"));
+            t.Post();
+            if (!leaves)
+                t.Next();  // a row that left the view takes the next one to the cursor
+        }
+        QCOMPARE(edits, filter.isEmpty() ? 5 : 3);
+        QCOMPARE(t.RecordCount(), leaves ? 0 : edits);
+        t.SetFiltered(false);
+        t.CommitUpdates();
+        TTable back(db_.get(), keyedDef(QStringLiteral("t1")));
+        back.Open();
+        QCOMPARE(walk(back, QStringLiteral("苗字")), names);
+        QList<int> stored;
+        for (back.First(); !back.Eof(); back.Next())
+            stored << back.FieldByName(QStringLiteral("開始年")).AsInteger();
+        QCOMPARE(stored, years);
+    }
+
+    // Posted rows count as pending until they are committed or gone again;
+    // dropping the changes shows the file's rows.
+    void pendingFollowsPostsAndDeletes()
+    {
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        appendRow(t, QStringLiteral("A000001"), QStringLiteral("山田"));
+        t.CommitUpdates();
+        QVERIFY(!t.UpdatesPending());
+        appendRow(t, QStringLiteral("A000003"), QStringLiteral("新"));
+        appendRow(t, QStringLiteral("A000002"), QStringLiteral("新"));
+        QVERIFY(t.UpdatesPending());
+        for (const char *id : {"A000002", "A000003"}) {
+            QVERIFY(t.LocateKey(QString::fromLatin1(id)));
+            t.Delete();
+        }
+        QVERIFY(!t.UpdatesPending());  // rows only ever in memory leave nothing to write
+        t.First();
+        t.Edit();
+        t.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("田中"));
+        t.Post();
+        QVERIFY(t.UpdatesPending());
+        t.CancelUpdates();
+        QVERIFY(!t.UpdatesPending());
+        QCOMPARE(walk(t, QStringLiteral("苗字")), QStringList{QStringLiteral("山田")});
+        t.First();
+        t.Delete();
+        QVERIFY(t.UpdatesPending());
+        QCOMPARE(t.RecordCount(), 0);
+        t.CommitUpdates();
+        QCOMPARE(FileRowCount(path(QStringLiteral("t1.db")), QStringLiteral("t1")), 0);
+    }
+
+    // A unit of writes that fails puts every table back as its file holds it:
+    // the edit undone, the appended row gone, nothing pending, nothing stored.
+    void failedUnitOfWritesPutsTheTablesBack()
+    {
+        ExecSqlChecked(path(QStringLiteral("t3.db")),
+                       QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON t3 BEGIN SELECT RAISE(ABORT, 'refused'); END;"));
+        TTable t1(db_.get(), keyedDef(QStringLiteral("t1")));
+        TTable t3(db_.get(), keyedDef(QStringLiteral("t3")));
+        t1.Open();
+        t3.Open();
+        appendRow(t1, QStringLiteral("A000001"), QStringLiteral("山田"), 2026);
+        t1.CommitUpdates();
+        const QList<QStringList> before = FileRows(path(QStringLiteral("t1.db")), QStringLiteral("t1"));
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, db_->WriteTogether({&t1, &t3}, [&] {
+            t1.First();
+            t1.Edit();
+            t1.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("田中"));
+            t1.Post();
+            appendRow(t1, QStringLiteral("A000002"), QStringLiteral("佐藤"));
+            appendRow(t3, QStringLiteral("A000002"), QStringLiteral("佐藤"));
+        }));
+        QVERIFY(!t1.UpdatesPending() && !t3.UpdatesPending());
+        QCOMPARE(walk(t1, QStringLiteral("苗字")), QStringList{QStringLiteral("山田")});
+        QCOMPARE(t3.RecordCount(), 0);
+        QCOMPARE(FileRows(path(QStringLiteral("t1.db")), QStringLiteral("t1")), before);
+        // The table works on: the next unit is stored.
+        ExecSqlChecked(path(QStringLiteral("t3.db")), QStringLiteral("DROP TRIGGER refuse;"));
+        db_->WriteTogether({&t1, &t3}, [&] {
+            appendRow(t1, QStringLiteral("A000002"), QStringLiteral("佐藤"));
+            appendRow(t3, QStringLiteral("A000002"), QStringLiteral("佐藤"));
+        });
+        QCOMPARE(FileRowCount(path(QStringLiteral("t1.db")), QStringLiteral("t1")), 2);
+        QCOMPARE(FileRowCount(path(QStringLiteral("t3.db")), QStringLiteral("t3")), 1);
+    }
+
+    // Opening checks the file; its rows are read when first needed. A file
+    // that has gone by then fails that operation, and the table stays open
+    // for the failure path to close it.
+    void rowsAreReadWhenFirstNeeded()
+    {
+        const QString file = path(QStringLiteral("t1.db"));
+        ExecSqlChecked(file, QStringLiteral("INSERT INTO t1 (管理ID, 苗字) VALUES ('A000001', '山田'), ('A000002', '佐藤');"));
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        QCOMPARE(t.RecordCount(), 2);  // counted, not read
+        ExecSqlChecked(file, QStringLiteral("UPDATE t1 SET 苗字 = '田中' WHERE 管理ID = 'A000001';"));
+        QCOMPARE(t.RecordCount(), 2);
+        QCOMPARE(walk(t, QStringLiteral("苗字")), (QStringList{QStringLiteral("田中"), QStringLiteral("佐藤")}));
+        t.Close();
+
+        TTable late(db_.get(), keyedDef(QStringLiteral("t1")));
+        late.Open();
+        QVERIFY(QFile::remove(file));
+        for (const auto &operation : std::initializer_list<std::function<void()>>{
+                 [&] { late.First(); }, [&] { late.RecordCount(); }, [&] { late.FieldByName(QStringLiteral("苗字")).AsString(); },
+                 [&] { late.LocateKey(QStringLiteral("A000001")); }, [&] { appendRow(late, QStringLiteral("A000003")); }}) {
+            try {
+                operation();
+                QFAIL("read a file that has gone");
+            } catch (const db::EDatabaseError &e) {
+                QVERIFY2(e.message().contains(QStringLiteral("t1.db")), qPrintable(e.message()));
+            }
+            late.Cancel();
+        }
+        QVERIFY(late.Active());
+        QCOMPARE(late.CellValue(0, 1), QVariant());  // a grid painting it shows nothing
+        QVERIFY(!QFile::exists(file));  // nothing made the file anew
+        late.Close();
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, late.Open());
+    }
+
 private:
     QString path(const QString &file) const { return QDir(tmp_->path()).filePath(file); }
     std::unique_ptr<QTemporaryDir> tmp_;
     std::unique_ptr<db::TDatabase> db_;
 };
 
-QTEST_GUILESS_MAIN(TestTable)
+QTEST_MAIN(TestTable)
 #include "tst_table.moc"

@@ -162,6 +162,46 @@ private slots:
         QVERIFY(t.shown().isEmpty());
     }
 
+    // The memo shows exactly the chosen employee's lines, a shorter text
+    // after a longer one too. A choice whose table work fails shows the table
+    // layer's message and leaves the print button off and the bar at 10 until
+    // a choice works again.
+    void choiceMemoAndFailure()
+    {
+        Employee noSummary = person(2, QStringLiteral("佐藤"), QStringLiteral("一郎"));
+        Window t({person(1, QStringLiteral("山田"), QStringLiteral("花子")), noSummary,
+                  person(3, QStringLiteral("高橋"), QStringLiteral("三郎"))});
+        fixture::dropRow(DataModule1->vuvadovudor20, noSummary.id);
+        TRIGGER(MainWindow(), "N27");
+        TFormPrintTarget *w = t.w;
+        const auto shownText = [w] { return w->Memo1->toPlainText(); };
+        QCOMPARE(shownText(), sheettext::WelcomeLines().join(QLatin1Char('\n')));
+        for (int row : {0, 1, 2}) {
+            QVERIFY(clickRow(w->ListBox1, row));
+            QCOMPARE(w->MemoLines().size(), row == 1 ? 10 : 21);
+            QCOMPARE(shownText(), w->MemoLines().join(QLatin1Char('\n')));
+        }
+        const QStringList chosen = w->MemoLines();
+
+        DataModule1->vuvadovudor20->Close();
+        QVERIFY(clickRow(w->ListBox1, 0));
+        QCOMPARE(t.shown().size(), 1);
+        QVERIFY2(t.shown().first().contains(QStringLiteral("vuvadovudor20")), qPrintable(t.shown().first()));
+        QVERIFY(!w->SpeedButtonGo->isEnabled());
+        QCOMPARE(w->ProgressBar1->value(), 10);
+        QVERIFY(w->TargetId.isEmpty() && w->TargetName.isEmpty());
+        QCOMPARE(shownText(), chosen.join(QLatin1Char('\n')));  // it failed before the memo was cleared
+
+        t.app.ClearShown();
+        DataModule1->vuvadovudor20->Open();
+        QVERIFY(clickRow(w->ListBox1, 1));
+        QVERIFY(w->SpeedButtonGo->isEnabled());
+        QCOMPARE(w->ProgressBar1->value(), 0);
+        QCOMPARE(w->TargetId, QStringLiteral("A000002"));
+        QCOMPARE(shownText(), w->MemoLines().join(QLatin1Char('\n')));
+        QVERIFY(t.shown().isEmpty());
+    }
+
     // The print button's refusals, in their order.
     void refusals()
     {

@@ -113,6 +113,24 @@ void Statement::Bind(int index, const QVariant &value)
         throw EDatabaseError(what_ + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_)));
 }
 
+void Statement::BindNull(int index) { Check(sqlite3_bind_null(stmt_, index)); }
+
+void Statement::BindInt64(int index, qint64 value) { Check(sqlite3_bind_int64(stmt_, index, value)); }
+
+void Statement::BindDouble(int index, double value) { Check(sqlite3_bind_double(stmt_, index, value)); }
+
+void Statement::BindText(int index, const char *utf8, qsizetype size)
+{
+    // SQLite takes a null pointer for NULL: empty text is bound as empty text.
+    Check(sqlite3_bind_text(stmt_, index, size ? utf8 : "", int(size), SQLITE_TRANSIENT));
+}
+
+void Statement::Check(int rc)
+{
+    if (rc != SQLITE_OK)
+        throw EDatabaseError(what_ + QStringLiteral(": ") + QString::fromUtf8(sqlite3_errmsg(db_)));
+}
+
 bool Statement::Step()
 {
     const int rc = sqlite3_step(stmt_);

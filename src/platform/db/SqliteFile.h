@@ -55,12 +55,19 @@ public:
 
     // Binds a value (1-based): null, integer, floating point or text.
     void Bind(int index, const QVariant &value);
+    void BindNull(int index);
+    void BindInt64(int index, qint64 value);
+    void BindDouble(int index, double value);
+    // Binds a copy of the text.
+    void BindText(int index, const char *utf8, qsizetype size);
     // True while a row is ready; false when done; throws on an error.
     bool Step();
     void Reset();
     sqlite3_stmt *Handle() const { return stmt_; }
 
 private:
+    void Check(int rc);
+
     sqlite3 *db_;
     sqlite3_stmt *stmt_ = nullptr;
     QString what_;

@@ -116,16 +116,6 @@ QString toText(FieldType type, const QVariant &v)
     return QString();
 }
 
-// Value as stored in the file.
-QVariant toStorage(FieldType type, const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return QVariant();
-    if (type == FieldType::Date)
-        return v.toDate().toString(Qt::ISODate);
-    return v;
-}
-
 // Code point order, which is the order of the UTF-8 bytes that SQLite sorts
 // the file by: UTF-16 units agree with it except that surrogates (characters
 // beyond U+FFFF) come after every other unit.
@@ -173,11 +163,55 @@ int compareValues(FieldType type, const QVariant &a, const QVariant &b)
     return 0;
 }
 
-bool textEquals(const QVariant &v, const QString &text)
+CellKind kindsOf(FieldType t)
 {
-    if (const QString *s = textIn(v))
-        return *s == text;
-    return v.toString() == text;
+    switch (t) {
+    case FieldType::Text:
+        return CellKind::Text;
+    case FieldType::Integer:
+        return CellKind::Integer;
+    case FieldType::Float:
+    case FieldType::Money:
+        return CellKind::Real;
+    case FieldType::Date:
+        return CellKind::Day;
+    }
+    return CellKind::Text;
+}
+
+std::vector<CellKind> kindsOf(const TableDef &def)
+{
+    std::vector<CellKind> kinds;
+    for (const FieldDef &f : def.fields)
+        kinds.push_back(kindsOf(f.type));
+    return kinds;
+}
+
+// Binds a stored field as the file keeps it (dates as ISO text).
+void bindCell(sqlite::Statement &st, int index, const TRowStore &store, int slot, int f)
+{
+    if (store.IsNull(slot, f)) {
+        st.BindNull(index);
+        return;
+    }
+    switch (store.Kind(f)) {
+    case CellKind::Text: {
+        const QByteArrayView b = store.Texts().Bytes(store.TextId(slot, f));
+        st.BindText(index, b.data(), b.size());
+        break;
+    }
+    case CellKind::Integer:
+        st.BindInt64(index, store.Int(slot, f));
+        break;
+    case CellKind::Real:
+        st.BindDouble(index, store.Real(slot, f));
+        break;
+    case CellKind::Day: {
+        const QByteArray iso = QDate::fromJulianDay(store.Day(slot, f)).toString(Qt::ISODate).toUtf8();
+        st.BindText(index, iso.constData(), iso.size());
+        break;
+    }
+    }
 }
 
 }  // namespace
@@ -196,6 +230,97 @@ QString FieldTypeSql(FieldType t)
     }
     return QStringLiteral("TEXT");
 }
+
+namespace {
+
+// A table file as it stands: identity, size, time and header (which holds the
+// counter every commit raises and the schema's cookie). False when the file
+// is missing or a journal beside it may still undo pages of it.
+struct FileState {
+    quint64 inode = 0, size = 0;
+    qint64 mtimeNs = 0;
+    QByteArray header;
+    bool operator==(const FileState &) const = default;
+};
+
+bool readFileState(const QString &path, FileState *state)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0 || QFileInfo::exists(path + QStringLiteral("-journal")))
+        return false;
+    state->inode = quint64(st.st_ino);
+    state->size = quint64(st.st_size);
+    state->mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    state->header.resize(100);
+    const ssize_t n = ::read(fd, state->header.data(), size_t(state->header.size()));
+    ::close(fd);
+    return n == state->header.size();
+}
+
+// What was learnt of a table file, for as long as it stays as it was: that
+// its columns are those of a table, and how many rows it holds. The
+// connection step checks every file and then opens its table; the second
+// look at an unchanged file needs no second reading.
+struct FileFacts {
+    FileState state;
+    QString table;  // the definition its columns were checked against (see shapeOf); empty when not checked
+    int rows = -1;  // -1 when not counted
+};
+
+// A table definition as the column check sees it: its name and every
+// column's name and type. Another definition under the same name is checked anew.
+QString shapeOf(const TableDef &def)
+{
+    QString s = def.name;
+    for (const FieldDef &f : def.fields)
+        s += QLatin1Char('\n') + f.name + QLatin1Char(' ') + QString::number(int(f.type));
+    return s;
+}
+
+QHash<QString, FileFacts> &knownFiles()
+{
+    static QHash<QString, FileFacts> files;
+    return files;
+}
+
+// The facts known of the file as it stands now; null when none.
+const FileFacts *knownFacts(const QString &path, FileState *now)
+{
+    if (!readFileState(path, now))
+        return nullptr;
+    const auto it = knownFiles().constFind(path);
+    return it != knownFiles().constEnd() && it->state == *now ? &*it : nullptr;
+}
+
+// Adds to the facts of the file when it is still as it was before they were learnt.
+void learn(const QString &path, const FileState &before, const QString &table, int rows)
+{
+    FileState after;
+    if (!readFileState(path, &after) || !(after == before)) {
+        knownFiles().remove(path);
+        return;
+    }
+    FileFacts &f = knownFiles()[path];
+    if (!(f.state == before))
+        f = FileFacts{before, QString(), -1};
+    if (!table.isEmpty())
+        f.table = table;
+    if (rows >= 0)
+        f.rows = rows;
+}
+
+int countRows(const sqlite::File &file, const TableDef &def)
+{
+    sqlite::Statement st(file, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(def.name)),
+                         QStringLiteral("Cannot read %1").arg(def.name));
+    return st.Step() ? sqlite3_column_int(st.Handle(), 0) : 0;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // TDatabase
@@ -250,11 +375,20 @@ QString TDatabase::TableFileProblem(const QString &path, const TableDef &def)
 {
     if (!QFileInfo(path).isFile())
         return QStringLiteral("no file %1").arg(path);
+    FileState now;
+    const FileFacts *known = knownFacts(path, &now);
+    if (known && known->table == shapeOf(def))
+        return QString();
     try {
         sqlite::File file(path);
         if (!file.IsOpen())
             return QStringLiteral("cannot open %1: %2").arg(path, file.Error());
-        return sqlite::ColumnProblem(file, def);
+        const QString problem = sqlite::ColumnProblem(file, def);
+        // Counted while the file is open: a table whose rows are not read
+        // yet answers a count from this.
+        if (problem.isEmpty() && !now.header.isEmpty())
+            learn(path, now, shapeOf(def), countRows(file, def));
+        return problem;
     } catch (const EDatabaseError &e) {
         return e.message();
     }
@@ -288,7 +422,7 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
     for (TTable *t : tables)
         mirrored << (t->stamp_.valid && t->CurrentStamp() == t->stamp_);
 
-    QHash<TTable *, QHash<qint64, qint64>> newRowids;
+    QHash<TTable *, QHash<int, qint64>> newRowids;
     {
         // The first file is opened and the others attached without creating
         // any of them: a table file that has gone makes the commit fail.
@@ -326,26 +460,28 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
                     sets << quoteIdent(t->def_.fields[f].name) + QStringLiteral(" = ?%1").arg(f + 1);
                 }
                 const int n = int(t->def_.fields.size());
+                const TRowStore &store = t->rows_.store;
                 std::unique_ptr<sqlite::Statement> insert, update;
-                for (const TTable::Row &row : t->rows_) {
-                    if (!row.dirty)
+                for (int slot : t->rows_.order) {
+                    if (!store.Dirty(slot))
                         continue;
-                    std::unique_ptr<sqlite::Statement> &st = row.rowid == 0 ? insert : update;
+                    const qint64 rowid = store.Rowid(slot);
+                    std::unique_ptr<sqlite::Statement> &st = rowid == 0 ? insert : update;
                     if (!st) {
-                        const QString sql = row.rowid == 0
+                        const QString sql = rowid == 0
                             ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                                   .arg(target, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
                             : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3").arg(target, sets.join(QLatin1Char(','))).arg(n + 1);
                         st = std::make_unique<sqlite::Statement>(file, sql, QStringLiteral("Write failed in %1").arg(t->def_.name));
                     }
                     for (int f = 0; f < n; ++f)
-                        st->Bind(f + 1, toStorage(t->def_.fields[f].type, row.values[f]));
-                    if (row.rowid != 0)
-                        st->Bind(n + 1, row.rowid);
+                        bindCell(*st, f + 1, store, slot, f);
+                    if (rowid != 0)
+                        st->BindInt64(n + 1, rowid);
                     st->Step();
                     st->Reset();
-                    if (row.rowid == 0)
-                        newRowids[t].insert(row.uid, sqlite3_last_insert_rowid(file.Handle()));
+                    if (rowid == 0)
+                        newRowids[t].insert(slot, sqlite3_last_insert_rowid(file.Handle()));
                 }
             }
             file.Exec(QStringLiteral("COMMIT"), QStringLiteral("Commit failed"));
@@ -504,6 +640,8 @@ TTable::TTable(TDatabase *database, const TableDef &def, QObject *parent)
     for (int i = 0; i < def_.fields.size(); ++i)
         fieldIndex_.insert(def_.fields[i].name, i);
     keyIndex_ = def_.keyField.isEmpty() ? -1 : fieldIndex_.value(def_.keyField, -1);
+    rows_ = NoRows();
+    closedRows_ = NoRows();
 }
 
 int TTable::FieldIndex(const QString &name) const { return fieldIndex_.value(name, -1); }
@@ -629,22 +767,22 @@ TTable::FileStamp TTable::CurrentStamp() const
     FileStamp s;
     s.path = database_->FilePath(def_.fileName);
     s.generation = database_->generation_;
-    const QByteArray native = QFile::encodeName(s.path);
-    struct stat st {};
-    // A journal beside the file may still undo pages of it.
-    if (::stat(native.constData(), &st) != 0 || QFileInfo::exists(s.path + QStringLiteral("-journal")))
+    FileState state;
+    if (!readFileState(s.path, &state))
         return s;
-    s.inode = quint64(st.st_ino);
-    s.size = quint64(st.st_size);
-    s.mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return s;
-    s.header.resize(100);
-    const ssize_t n = ::read(fd, s.header.data(), size_t(s.header.size()));
-    ::close(fd);
-    s.valid = n == s.header.size();
+    s.inode = state.inode;
+    s.size = state.size;
+    s.mtimeNs = state.mtimeNs;
+    s.header = state.header;
+    s.valid = true;
     return s;
+}
+
+TTable::Rows TTable::NoRows() const
+{
+    Rows r;
+    r.store.Define(kindsOf(def_));
+    return r;
 }
 
 void TTable::Open()
@@ -658,98 +796,232 @@ void TTable::Open()
     if (closedStamp_.valid && CurrentStamp() == closedStamp_) {
         rows_ = std::move(closedRows_);
         stamp_ = closedStamp_;
+        loaded_ = true;
     } else {
-        LoadFromFile();
+        CheckFile();
+        rows_ = NoRows();
+        stamp_ = FileStamp();
+        loaded_ = false;
     }
-    closedRows_.clear();
+    closedRows_ = NoRows();
     closedStamp_ = FileStamp();
     state_ = State::Browse;
     deletedRowids_.clear();
-    RebuildView(0);
-    First();
+    view_.clear();
+    viewAll_ = true;
+    if (loaded_) {
+        RebuildView(-1);
+        First();
+    } else {
+        // The first reading puts the cursor on the first row.
+        MarkViewStale();
+        cursor_ = -1;
+        eof_ = bof_ = true;
+        NotifyScrolled();
+    }
     NotifyActive();
     NotifyData();
+}
+
+namespace {
+
+// The table file opened for reading, or EDatabaseError: gone, not a
+// database, or holding other columns than the table's (read by name, such a
+// file would give wrong values and refuse every write).
+std::unique_ptr<sqlite::File> openTableFile(const QString &path, const TableDef &def, bool checkColumns)
+{
+    if (!QFileInfo::exists(path))
+        throw EDatabaseError(QStringLiteral("Table does not exist. File: %1").arg(path));
+    auto file = std::make_unique<sqlite::File>(path);
+    if (!file->IsOpen())
+        throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(path, file->Error()));
+    if (checkColumns) {
+        const QString problem = sqlite::ColumnProblem(*file, def);
+        if (!problem.isEmpty())
+            throw EDatabaseError(QStringLiteral("%1: the file's columns do not match the table (%2)").arg(path, problem));
+    }
+    return file;
+}
+
+// "yyyy-MM-dd" as the layer writes dates, read without building a QString;
+// other text goes through QDate's own reading.
+qint64 dayFromIso(const char *s, int n)
+{
+    const auto digits = [s](int from, int count) {
+        int v = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (s[i] < '0' || s[i] > '9')
+                return -1;
+            v = v * 10 + (s[i] - '0');
+        }
+        return v;
+    };
+    if (n == 10 && s[4] == '-' && s[7] == '-') {
+        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+        if (y >= 0 && m >= 0 && d >= 0) {
+            const QDate date(y, m, d);
+            if (date.isValid())
+                return date.toJulianDay();
+        }
+    }
+    return QDate::fromString(QString::fromUtf8(s, n), Qt::ISODate).toJulianDay();
+}
+
+// The first eight bytes of a text, as a number that orders as the bytes do.
+quint64 textPrefix(QByteArrayView b)
+{
+    quint64 p = 0;
+    for (qsizetype i = 0; i < 8; ++i)
+        p = (p << 8) | (i < b.size() ? static_cast<unsigned char>(b[i]) : 0u);
+    return p;
+}
+
+}  // namespace
+
+void TTable::CheckFile() const
+{
+    const QString path = database_->FilePath(def_.fileName);
+    FileState now;
+    const FileFacts *known = knownFacts(path, &now);
+    if (known && known->table == shapeOf(def_))
+        return;
+    auto file = openTableFile(path, def_, true);
+    if (!now.header.isEmpty())
+        learn(path, now, shapeOf(def_), countRows(*file, def_));
+}
+
+void TTable::EnsureLoaded() const
+{
+    if (loaded_ || state_ == State::Inactive)
+        return;
+    auto *self = const_cast<TTable *>(this);
+    self->LoadFromFile();
+    self->loaded_ = true;
+    // As opening would have left it: the cursor on the first visible row.
+    viewStale_ = true;
+}
+
+int TTable::FileRowCount() const
+{
+    const QString path = database_->FilePath(def_.fileName);
+    FileState now;
+    const FileFacts *known = knownFacts(path, &now);
+    if (known && known->rows >= 0)
+        return known->rows;
+    auto file = openTableFile(path, def_, false);
+    const int count = countRows(*file, def_);
+    if (!now.header.isEmpty())
+        learn(path, now, QString(), count);
+    return count;
 }
 
 void TTable::LoadFromFile()
 {
     const QString path = database_->FilePath(def_.fileName);
-    if (!QFileInfo::exists(path))
-        throw EDatabaseError(QStringLiteral("Table does not exist. File: %1").arg(path));
     const FileStamp before = CurrentStamp();
-    sqlite::File file(path);
-    if (!file.IsOpen())
-        throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(path, file.Error()));
-    // Columns are read by name: a file with other columns would give wrong
-    // values and refuse every write.
-    const QString problem = sqlite::ColumnProblem(file, def_);
-    if (!problem.isEmpty())
-        throw EDatabaseError(QStringLiteral("%1: the file's columns do not match the table (%2)").arg(path, problem));
+    FileState now;
+    const FileFacts *known = knownFacts(path, &now);
+    const bool checked = known && known->table == shapeOf(def_);
+    const int knownRows = known ? known->rows : -1;
+    auto file = openTableFile(path, def_, !checked);
     QStringList cols;
     for (const FieldDef &f : def_.fields)
         cols << quoteIdent(f.name);
-    QString sql = QStringLiteral("SELECT rowid, %1 FROM %2").arg(cols.join(QLatin1Char(',')), quoteIdent(def_.name));
-    if (keyIndex_ >= 0) {
-        sql += QStringLiteral(" ORDER BY %1%2, rowid")
-                   .arg(quoteIdent(def_.keyField),
-                        def_.fields[keyIndex_].type == FieldType::Text ? QStringLiteral(" COLLATE BINARY") : QString());
-    } else {
-        sql += QStringLiteral(" ORDER BY rowid");
-    }
-    sqlite::Statement st(file, sql, QStringLiteral("Cannot read %1").arg(def_.name));
+    // In the file's own order, which is the cheapest to read; the key order
+    // is made in memory below.
+    sqlite::Statement st(*file, QStringLiteral("SELECT rowid, %1 FROM %2").arg(cols.join(QLatin1Char(',')), quoteIdent(def_.name)),
+                         QStringLiteral("Cannot read %1").arg(def_.name));
     sqlite3_stmt *stmt = st.Handle();
     const int n = def_.fields.size();
-    // Equal text in a column on consecutive rows (the markers, the slot
-    // defaults) shares the previous row's string instead of a copy per row.
-    std::vector<std::string> lastText(static_cast<size_t>(n));
-    std::vector<char> hasLastText(static_cast<size_t>(n), 0);
-    QVector<Row> rows;
+    Rows rows = NoRows();
+    TRowStore &store = rows.store;
+    TTextPool &texts = store.Texts();
+    // Room for every row at once: the count walks the smallest of the
+    // file's trees, far less than reading the rows.
+    const int expected = knownRows >= 0 ? knownRows : countRows(*file, def_);
+    store.Reserve(expected);
+    rows.order.reserve(size_t(expected));
+    std::vector<CellKind> kinds = kindsOf(def_);
+    // The text of the previous row in each column: the markers and slot
+    // values that repeat down a column are matched without a look-up.
+    std::vector<quint32> last(size_t(n), TTextPool::kAbsent);
     while (st.Step()) {
-        Row r;
-        r.uid = nextUid_++;
-        r.rowid = sqlite3_column_int64(stmt, 0);
-        r.values.reserve(n);
+        const int slot = store.Add();
+        store.SetRowid(slot, sqlite3_column_int64(stmt, 0));
         for (int i = 0; i < n; ++i) {
             const int col = i + 1;
-            const bool isText = def_.fields[i].type == FieldType::Text;
-            if (sqlite3_column_type(stmt, col) == SQLITE_NULL) {
-                r.values.emplaceBack();
-                hasLastText[size_t(i)] = 0;
-                continue;
-            }
-            switch (def_.fields[i].type) {
-            case FieldType::Integer:
-                r.values.emplaceBack(sqlite3_column_int(stmt, col));
+            if (sqlite3_column_type(stmt, col) == SQLITE_NULL)
+                continue;  // a new slot is all NULL
+            switch (kinds[size_t(i)]) {
+            case CellKind::Integer:
+                store.SetInt(slot, i, sqlite3_column_int(stmt, col));
                 break;
-            case FieldType::Float:
-            case FieldType::Money:
-                r.values.emplaceBack(sqlite3_column_double(stmt, col));
+            case CellKind::Real:
+                store.SetReal(slot, i, sqlite3_column_double(stmt, col));
                 break;
-            case FieldType::Text: {
+            case CellKind::Text: {
                 const char *txt = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-                const size_t len = size_t(sqlite3_column_bytes(stmt, col));
-                std::string &last = lastText[size_t(i)];
-                if (hasLastText[size_t(i)] && last.size() == len && std::memcmp(last.data(), txt, len) == 0) {
-                    r.values.push_back(rows.back().values[i]);
-                } else {
-                    last.assign(txt, len);
-                    r.values.emplaceBack(QString::fromUtf8(txt, qsizetype(len)));
-                }
+                const int len = sqlite3_column_bytes(stmt, col);
+                quint32 id = last[size_t(i)];
+                if (id == TTextPool::kAbsent || texts.Bytes(id) != QByteArrayView(txt, len))
+                    id = last[size_t(i)] = texts.Intern(txt, len);
+                store.SetTextId(slot, i, id);
                 break;
             }
-            case FieldType::Date: {
+            case CellKind::Day: {
                 const char *txt = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-                r.values.emplaceBack(QDate::fromString(QString::fromUtf8(txt, sqlite3_column_bytes(stmt, col)), Qt::ISODate));
+                store.SetDay(slot, i, dayFromIso(txt, sqlite3_column_bytes(stmt, col)));
                 break;
             }
             }
-            hasLastText[size_t(i)] = isText;
         }
-        rows.push_back(std::move(r));
+        rows.order.push_back(slot);
     }
+    if (keyIndex_ >= 0)
+        SortByKey(rows);
+    store.Shrink();
+    rows.order.shrink_to_fit();
+    const int read = int(rows.order.size());
     rows_ = std::move(rows);
+    deletedRowids_.clear();
     const FileStamp after = CurrentStamp();
     stamp_ = before.valid && after == before ? after : FileStamp();
+    if (!now.header.isEmpty())
+        learn(path, now, shapeOf(def_), read);
+}
+
+void TTable::SortByKey(Rows &rows) const
+{
+    // Key order, rows of an equal key in file order (their slots are in file order).
+    const TRowStore &store = rows.store;
+    const int k = keyIndex_;
+    auto less = [&](int a, int b) {
+        const int c = store.Compare(a, b, k);
+        return c != 0 ? c < 0 : a < b;
+    };
+    std::vector<int> &order = rows.order;
+    if (std::is_sorted(order.begin(), order.end(), less))
+        return;
+    if (store.Kind(k) != CellKind::Text) {
+        std::sort(order.begin(), order.end(), less);
+        return;
+    }
+    // Text keys: most are told apart by their first eight bytes.
+    struct Item {
+        quint64 prefix;
+        int slot;
+    };
+    std::vector<Item> items;
+    items.reserve(order.size());
+    for (int s : order)
+        items.push_back({store.IsNull(s, k) ? 0 : textPrefix(store.Texts().Bytes(store.TextId(s, k))), s});
+    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
+        if (a.prefix != b.prefix)
+            return a.prefix < b.prefix;
+        return less(a.slot, b.slot);
+    });
+    for (size_t i = 0; i < items.size(); ++i)
+        order[i] = items[i].slot;
 }
 
 void TTable::Close()
@@ -759,21 +1031,22 @@ void TTable::Close()
     // Closing drops any change not yet committed. Rows that mirror the file
     // are kept for the next opening, which takes them while the file is as
     // it was.
-    if (stamp_.valid && !UpdatesPending()) {
+    if (loaded_ && stamp_.valid && !UpdatesPending()) {
         closedRows_ = std::move(rows_);
         closedStamp_ = stamp_;
     } else {
-        closedRows_.clear();
+        closedRows_ = NoRows();
         closedStamp_ = FileStamp();
     }
-    rows_.clear();
+    rows_ = NoRows();
+    loaded_ = false;
     stamp_ = FileStamp();
     view_.clear();
     viewAll_ = true;
     viewStale_ = false;
     deletedRowids_.clear();
     buffer_.clear();
-    editUid_ = 0;
+    editSlot_ = -1;
     modified_ = false;
     cursor_ = -1;
     eof_ = bof_ = true;
@@ -792,13 +1065,55 @@ void TTable::SetActive(bool on)
 
 // ---- key order and the visible rows
 
-int TTable::KeyLowerBound(const QVariant &key) const
+TTable::Probe TTable::MakeProbe(int field, const QVariant &v) const
 {
-    const FieldType type = def_.fields[keyIndex_].type;
-    int lo = 0, hi = rows_.size();
+    Probe p;
+    if (!v.isValid() || v.isNull())
+        return p;
+    p.null = false;
+    switch (kindsOf(def_.fields[field].type)) {
+    case CellKind::Text:
+        p.text = v.toString().toUtf8();
+        break;
+    case CellKind::Integer:
+        p.i = v.toInt();
+        break;
+    case CellKind::Real:
+        p.r = v.toDouble();
+        break;
+    case CellKind::Day:
+        p.day = v.toDate().toJulianDay();
+        break;
+    }
+    return p;
+}
+
+int TTable::CompareCell(int slot, int field, const Probe &p) const
+{
+    const TRowStore &store = rows_.store;
+    const bool sn = store.IsNull(slot, field);
+    if (sn || p.null)
+        return sn == p.null ? 0 : (sn ? -1 : 1);
+    switch (store.Kind(field)) {
+    case CellKind::Text:
+        return store.Texts().Compare(store.TextId(slot, field), QByteArrayView(p.text));
+    case CellKind::Integer:
+        return store.Int(slot, field) < p.i ? -1 : (p.i < store.Int(slot, field) ? 1 : 0);
+    case CellKind::Real:
+        return store.Real(slot, field) < p.r ? -1 : (p.r < store.Real(slot, field) ? 1 : 0);
+    case CellKind::Day:
+        return store.Day(slot, field) < p.day ? -1 : (p.day < store.Day(slot, field) ? 1 : 0);
+    }
+    return 0;
+}
+
+int TTable::KeyLowerBound(const Probe &key) const
+{
+    const auto &order = rows_.order;
+    int lo = 0, hi = int(order.size());
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (compareValues(type, rows_[mid].values[keyIndex_], key) < 0)
+        if (CompareCell(order[size_t(mid)], keyIndex_, key) < 0)
             lo = mid + 1;
         else
             hi = mid;
@@ -806,33 +1121,63 @@ int TTable::KeyLowerBound(const QVariant &key) const
     return lo;
 }
 
-int TTable::SortedPosition(const QVector<QVariant> &values) const
+int TTable::SortedPosition(const Probe &key) const
 {
+    const auto &order = rows_.order;
     if (keyIndex_ < 0)
-        return rows_.size();
+        return int(order.size());
     // After the rows of an equal key, as the file's order (key, then rowid) has it.
-    const FieldType type = def_.fields[keyIndex_].type;
-    int lo = 0, hi = rows_.size();
+    int lo = 0, hi = int(order.size());
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        if (compareValues(type, values[keyIndex_], rows_[mid].values[keyIndex_]) < 0)
-            hi = mid;
-        else
+        if (CompareCell(order[size_t(mid)], keyIndex_, key) <= 0)
             lo = mid + 1;
+        else
+            hi = mid;
     }
     return lo;
 }
 
-bool TTable::Matches(const Row &row) const
+int TTable::PositionOfSlot(int slot) const
 {
+    const auto &order = rows_.order;
+    if (slot < 0 || slot >= rows_.store.Slots())
+        return -1;
+    if (keyIndex_ < 0) {
+        // Rows without a key are walked in slot order.
+        const auto it = std::lower_bound(order.begin(), order.end(), slot);
+        return it != order.end() && *it == slot ? int(it - order.begin()) : -1;
+    }
+    const TRowStore &store = rows_.store;
+    int lo = 0, hi = int(order.size());
+    while (lo < hi) {
+        const int mid = (lo + hi) / 2;
+        if (store.Compare(order[size_t(mid)], slot, keyIndex_) < 0)
+            lo = mid + 1;
+        else
+            hi = mid;
+    }
+    for (int i = lo; i < int(order.size()) && store.Compare(order[size_t(i)], slot, keyIndex_) == 0; ++i)
+        if (order[size_t(i)] == slot)
+            return i;
+    return -1;
+}
+
+bool TTable::Matches(int slot) const
+{
+    const TRowStore &store = rows_.store;
     for (const Condition &c : conditions_) {
         if (c.impossible)
             return false;
-        const FieldType type = def_.fields[c.field].type;
-        if (type == FieldType::Text) {
-            if (!textEquals(row.values[c.field], c.text))
+        if (store.Kind(c.field) == CellKind::Text) {
+            // A NULL text reads as empty text.
+            if (store.IsNull(slot, c.field)) {
+                if (!c.text.isEmpty())
+                    return false;
+            } else if (store.TextId(slot, c.field) != c.textId) {
                 return false;
-        } else if (compareValues(type, row.values[c.field], c.value) != 0) {
+            }
+        } else if (CompareCell(slot, c.field, c.probe) != 0) {
             return false;
         }
     }
@@ -849,27 +1194,39 @@ void TTable::BuildView() const
     for (const Condition &c : conditions_)
         if (c.impossible)
             return;
-    // A condition on the key: its rows sit together in the key-ordered rows.
+    ResolveConditionTexts();
+    const auto &order = rows_.order;
+    // A condition on the key: its rows sit together in the key order.
     for (const Condition &c : conditions_) {
-        if (c.field != keyIndex_ || !c.value.isValid() || (textIn(c.value) && textIn(c.value)->isEmpty()))
+        if (c.field != keyIndex_ || c.probe.null || (rows_.store.Kind(c.field) == CellKind::Text && c.text.isEmpty()))
             continue;
-        const FieldType type = def_.fields[keyIndex_].type;
-        for (int i = KeyLowerBound(c.value); i < rows_.size(); ++i) {
-            if (compareValues(type, rows_[i].values[keyIndex_], c.value) != 0)
+        for (int i = KeyLowerBound(c.probe); i < int(order.size()); ++i) {
+            if (CompareCell(order[size_t(i)], keyIndex_, c.probe) != 0)
                 break;
-            if (Matches(rows_[i]))
+            if (Matches(order[size_t(i)]))
                 view_.push_back(i);
         }
         return;
     }
-    view_.reserve(rows_.size());
-    for (int i = 0; i < rows_.size(); ++i)
-        if (Matches(rows_[i]))
+    view_.reserve(int(order.size()));
+    for (int i = 0; i < int(order.size()); ++i)
+        if (Matches(order[size_t(i)]))
             view_.push_back(i);
+}
+
+void TTable::ResolveConditionTexts() const
+{
+    // Texts are compared by their numbers among the table's texts, which
+    // grow with its edits: a value no row held when the filter was set may
+    // be held now.
+    for (const Condition &c : conditions_)
+        if (!c.impossible && rows_.store.Kind(c.field) == CellKind::Text)
+            c.textId = rows_.store.Texts().Find(c.probe.text.constData(), c.probe.text.size());
 }
 
 void TTable::SyncView() const
 {
+    EnsureLoaded();
     if (!viewStale_)
         return;
     BuildView();
@@ -878,31 +1235,22 @@ void TTable::SyncView() const
     eof_ = ViewSize() == 0;
 }
 
-int TTable::RowIndexOfUid(qint64 uid, int hint) const
-{
-    if (hint >= 0 && hint < rows_.size() && rows_[hint].uid == uid)
-        return hint;
-    for (int i = 0; i < rows_.size(); ++i)
-        if (rows_[i].uid == uid)
-            return i;
-    return -1;
-}
-
-void TTable::RebuildView(qint64 keepUid)
+void TTable::RebuildView(int keepSlot)
 {
     SyncView();  // the cursor as a pending filter change leaves it
     BuildView();
-    if (keepUid == 0)
+    if (keepSlot < 0)
         return;
     int keep = -1;
-    if (viewAll_) {
-        keep = RowIndexOfUid(keepUid, -1);
-    } else {
-        for (int p = 0; p < view_.size(); ++p)
-            if (rows_[view_[p]].uid == keepUid) {
-                keep = p;
-                break;
-            }
+    const int pos = PositionOfSlot(keepSlot);
+    if (pos >= 0) {
+        if (viewAll_) {
+            keep = pos;
+        } else {
+            const auto it = std::lower_bound(view_.cbegin(), view_.cend(), pos);
+            if (it != view_.cend() && *it == pos)
+                keep = int(it - view_.cbegin());
+        }
     }
     if (keep >= 0)
         cursor_ = keep;
@@ -910,6 +1258,39 @@ void TTable::RebuildView(qint64 keepUid)
         cursor_ = -1;
     else
         cursor_ = std::clamp(cursor_, 0, ViewSize() - 1);
+    eof_ = bof_ = ViewSize() == 0;
+}
+
+void TTable::PlaceAfterPost(int slot, int pos, bool moved)
+{
+    // As RebuildView(slot) would place it, without scanning the rows where
+    // the view can follow the change by itself.
+    if (viewStale_ || (!viewAll_ && moved)) {
+        RebuildView(slot);
+        return;
+    }
+    if (viewAll_) {
+        cursor_ = pos;
+    } else {
+        // The row stayed at its position; only its matching may have changed.
+        ResolveConditionTexts();
+        const auto it = std::lower_bound(view_.begin(), view_.end(), pos);
+        const int at = int(it - view_.begin());
+        const bool shown = it != view_.end() && *it == pos;
+        const bool matches = Matches(slot);
+        if (shown && matches) {
+            cursor_ = at;
+        } else {
+            if (shown)
+                view_.remove(at);
+            else if (matches)
+                view_.insert(at, pos);
+            if (matches)
+                cursor_ = at;
+            else
+                cursor_ = ViewSize() == 0 ? -1 : std::clamp(cursor_, 0, ViewSize() - 1);
+        }
+    }
     eof_ = bof_ = ViewSize() == 0;
 }
 
@@ -929,7 +1310,14 @@ bool TTable::Bof() const
 
 int TTable::RecNo() const
 {
-    SyncView();
+    // Grids ask as they are shown and painted, outside any handler's trap:
+    // rows that cannot be read show no current row, and the next table
+    // operation of a handler reports the failure.
+    try {
+        SyncView();
+    } catch (const EDatabaseError &) {
+        return -1;
+    }
     return cursor_;
 }
 
@@ -1008,6 +1396,10 @@ void TTable::MoveTo(int recNo)
 int TTable::RecordCount() const
 {
     RequireActive("RecordCount");
+    // A count of every row does not need the rows: a grid that only shows
+    // how many there are leaves them unread.
+    if (!loaded_ && !filtered_)
+        return FileRowCount();
     SyncView();
     return ViewSize();
 }
@@ -1015,7 +1407,9 @@ int TTable::RecordCount() const
 int TTable::UnfilteredRecordCount() const
 {
     RequireActive("RecordCount");
-    return rows_.size();
+    if (!loaded_)
+        return FileRowCount();
+    return int(rows_.order.size());
 }
 
 bool TTable::RowChanged() const
@@ -1025,11 +1419,10 @@ bool TTable::RowChanged() const
         return Modified();
     if (state_ != State::Edit)
         return false;
-    const int idx = RowIndexOfUid(editUid_, -1);
-    if (idx < 0)
+    if (PositionOfSlot(editSlot_) < 0)
         return true;
     for (int i = 0; i < buffer_.size(); ++i)
-        if (compareValues(def_.fields[i].type, buffer_[i], rows_[idx].values[i]) != 0)
+        if (compareValues(def_.fields[i].type, buffer_[i], rows_.store.Value(editSlot_, i)) != 0)
             return true;
     return false;
 }
@@ -1050,6 +1443,7 @@ void TTable::SetFilter(const QList<QPair<QString, QString>> &conditions)
         cond.text = c.second;
         try {
             cond.value = fromText(def_.fields[cond.field].type, c.second, c.first);
+            cond.probe = MakeProbe(cond.field, cond.value);
         } catch (const EDatabaseError &) {
             cond.impossible = true;
         }
@@ -1097,19 +1491,27 @@ bool TTable::LocateKey(const QString &value)
     } catch (const EDatabaseError &) {
         return false;
     }
-    const FieldType type = def_.fields[keyIndex_].type;
-    auto matches = [&](const Row &row) {
-        return type == FieldType::Text ? textEquals(row.values[keyIndex_], c.text)
-                                       : compareValues(type, row.values[keyIndex_], c.value) == 0;
+    c.probe = MakeProbe(keyIndex_, c.value);
+    const bool text = rows_.store.Kind(keyIndex_) == CellKind::Text;
+    if (text)
+        c.textId = rows_.store.Texts().Find(c.probe.text.constData(), c.probe.text.size());
+    const TRowStore &store = rows_.store;
+    auto matches = [&](int slot) {
+        if (!text)
+            return CompareCell(slot, keyIndex_, c.probe) == 0;
+        if (store.IsNull(slot, keyIndex_))
+            return c.text.isEmpty();
+        return store.TextId(slot, keyIndex_) == c.textId;
     };
+    const auto &order = rows_.order;
     int found = -1;
-    if (viewAll_ && !(textIn(c.value) && textIn(c.value)->isEmpty())) {
-        const int i = KeyLowerBound(c.value);
-        if (i < rows_.size() && matches(rows_[i]))
+    if (viewAll_ && !(text && c.text.isEmpty())) {
+        const int i = KeyLowerBound(c.probe);
+        if (i < int(order.size()) && matches(order[size_t(i)]))
             found = i;
     } else {
         for (int p = 0; p < ViewSize(); ++p)
-            if (matches(rows_[ViewRow(p)])) {
+            if (matches(order[size_t(ViewRow(p))])) {
                 found = p;
                 break;
             }
@@ -1131,23 +1533,21 @@ bool TTable::FindFirst()
 
 // ---- fields
 
-const QVector<QVariant> *TTable::CurrentValues() const
+int TTable::CurrentSlot() const
 {
-    if (state_ == State::Edit || state_ == State::Insert)
-        return &buffer_;
     SyncView();
     if (cursor_ < 0 || cursor_ >= ViewSize())
-        return nullptr;
-    return &rows_[ViewRow(cursor_)].values;
+        return -1;
+    return rows_.order[size_t(ViewRow(cursor_))];
 }
 
 QVariant TTable::GetValue(int index) const
 {
     RequireActive("GetField");
-    const QVector<QVariant> *vals = CurrentValues();
-    if (!vals)
-        return QVariant();
-    return (*vals)[index];
+    if (state_ == State::Edit || state_ == State::Insert)
+        return buffer_[index];
+    const int slot = CurrentSlot();
+    return slot < 0 ? QVariant() : rows_.store.Value(slot, index);
 }
 
 void TTable::SetValue(int index, const QVariant &v)
@@ -1173,12 +1573,18 @@ QVariant TTable::CellValue(int recNo, int fieldIndex) const
 {
     if (!Active() || fieldIndex < 0 || fieldIndex >= def_.fields.size())
         return QVariant();
-    SyncView();
+    try {
+        SyncView();
+    } catch (const EDatabaseError &) {
+        // A grid painting rows that can no longer be read shows none; the
+        // next table operation of a handler reports the failure.
+        return QVariant();
+    }
     if (recNo < 0 || recNo >= ViewSize())
         return QVariant();
     if ((state_ == State::Edit) && recNo == cursor_)
         return buffer_[fieldIndex];
-    return rows_[ViewRow(recNo)].values[fieldIndex];
+    return rows_.store.Value(rows_.order[size_t(ViewRow(recNo))], fieldIndex);
 }
 
 QString TTable::CellText(int recNo, int fieldIndex) const
@@ -1198,9 +1604,11 @@ void TTable::Edit()
     SyncView();
     if (cursor_ < 0 || cursor_ >= ViewSize())
         throw EDatabaseError(QStringLiteral("%1: Cannot edit: no current record").arg(def_.name));
-    const Row &r = rows_[ViewRow(cursor_)];
-    buffer_ = r.values;
-    editUid_ = r.uid;
+    const int slot = rows_.order[size_t(ViewRow(cursor_))];
+    buffer_.resize(def_.fields.size());
+    for (int f = 0; f < def_.fields.size(); ++f)
+        buffer_[f] = rows_.store.Value(slot, f);
+    editSlot_ = slot;
     modified_ = false;
     state_ = State::Edit;
     NotifyState();
@@ -1212,13 +1620,13 @@ void TTable::Append()
     if (state_ != State::Browse)
         Post();
     buffer_ = QVector<QVariant>(def_.fields.size());
-    editUid_ = 0;
+    editSlot_ = -1;
     modified_ = false;
     state_ = State::Insert;
     NotifyState();
 }
 
-void TTable::CheckKey(const QVector<QVariant> &values, qint64 exceptUid) const
+void TTable::CheckKey(const QVector<QVariant> &values, int exceptSlot) const
 {
     if (keyIndex_ < 0)
         return;
@@ -1227,9 +1635,22 @@ void TTable::CheckKey(const QVector<QVariant> &values, qint64 exceptUid) const
     if (!key.isValid() || key.isNull() || (type == FieldType::Text && key.toString().isEmpty()))
         throw EDatabaseError(QStringLiteral("%1: Field '%2' must have a value").arg(def_.name, def_.keyField));
     // Rows are kept in key order: only the neighbours of the key's place can be equal.
-    for (int i = KeyLowerBound(key); i < rows_.size() && compareValues(type, rows_[i].values[keyIndex_], key) == 0; ++i)
-        if (rows_[i].uid != exceptUid)
+    const Probe p = MakeProbe(keyIndex_, key);
+    const auto &order = rows_.order;
+    for (int i = KeyLowerBound(p); i < int(order.size()) && CompareCell(order[size_t(i)], keyIndex_, p) == 0; ++i)
+        if (order[size_t(i)] != exceptSlot)
             throw EDatabaseError(QStringLiteral("%1: Key violation (%2 = %3)").arg(def_.name, def_.keyField, toText(type, key)));
+}
+
+void TTable::StoreBuffer(int slot)
+{
+    TRowStore &store = rows_.store;
+    for (int f = 0; f < def_.fields.size(); ++f)
+        store.SetValue(slot, f, buffer_[f]);
+    if (!store.Dirty(slot)) {
+        store.SetDirty(slot, true);
+        ++rows_.pending;
+    }
 }
 
 void TTable::Post()
@@ -1237,33 +1658,40 @@ void TTable::Post()
     RequireActive("Post");
     if (state_ == State::Browse)
         return;
-    qint64 uid = 0;
+    EnsureLoaded();  // an insert into rows not read yet
+    auto &order = rows_.order;
+    int slot = -1;
+    int pos = -1;
+    bool moved = true;
     if (state_ == State::Insert) {
-        CheckKey(buffer_, 0);
-        Row r;
-        r.uid = uid = nextUid_++;
-        r.dirty = true;
-        r.values = buffer_;
-        rows_.insert(SortedPosition(r.values), std::move(r));
+        CheckKey(buffer_, -1);
+        slot = rows_.store.Add();
+        StoreBuffer(slot);
+        pos = keyIndex_ < 0 ? int(order.size()) : SortedPosition(MakeProbe(keyIndex_, buffer_[keyIndex_]));
+        order.insert(order.begin() + pos, slot);
     } else {
         SyncView();
-        const int hint = cursor_ >= 0 && cursor_ < ViewSize() ? ViewRow(cursor_) : -1;
-        const int idx = RowIndexOfUid(editUid_, hint);
-        if (idx < 0)
+        slot = editSlot_;
+        pos = PositionOfSlot(slot);
+        if (pos < 0)
             throw EDatabaseError(QStringLiteral("%1: Record was deleted").arg(def_.name));
-        CheckKey(buffer_, editUid_);
-        Row r = rows_[idx];
-        r.values = buffer_;
-        r.dirty = true;
-        uid = r.uid;
-        rows_.remove(idx);
-        rows_.insert(SortedPosition(r.values), std::move(r));
+        CheckKey(buffer_, slot);
+        // The row is rewritten in its slot; it moves in the walk order only
+        // when its key changed.
+        moved = keyIndex_ >= 0
+                && compareValues(def_.fields[keyIndex_].type, buffer_[keyIndex_], rows_.store.Value(slot, keyIndex_)) != 0;
+        StoreBuffer(slot);
+        if (moved) {
+            order.erase(order.begin() + pos);
+            pos = SortedPosition(MakeProbe(keyIndex_, buffer_[keyIndex_]));
+            order.insert(order.begin() + pos, slot);
+        }
     }
     buffer_.clear();
-    editUid_ = 0;
+    editSlot_ = -1;
     modified_ = false;
     state_ = State::Browse;
-    RebuildView(uid);
+    PlaceAfterPost(slot, pos, moved);
     NotifyState();
     NotifyData();
     if (!def_.cachedUpdates)
@@ -1275,7 +1703,7 @@ void TTable::Cancel()
     if (state_ != State::Edit && state_ != State::Insert)
         return;
     buffer_.clear();
-    editUid_ = 0;
+    editSlot_ = -1;
     modified_ = false;
     state_ = State::Browse;
     NotifyState();
@@ -1294,10 +1722,16 @@ void TTable::Delete()
     SyncView();
     if (cursor_ < 0 || cursor_ >= ViewSize())
         throw EDatabaseError(QStringLiteral("%1: Cannot delete: no current record").arg(def_.name));
-    const int idx = ViewRow(cursor_);
-    if (rows_[idx].rowid != 0)
-        deletedRowids_.push_back(rows_[idx].rowid);
-    rows_.remove(idx);
+    const int pos = ViewRow(cursor_);
+    TRowStore &store = rows_.store;
+    const int slot = rows_.order[size_t(pos)];
+    if (store.Rowid(slot) != 0)
+        deletedRowids_.push_back(store.Rowid(slot));
+    if (store.Dirty(slot)) {
+        store.SetDirty(slot, false);
+        --rows_.pending;
+    }
+    rows_.order.erase(rows_.order.begin() + pos);
     // The view holds row positions in ascending order: only the entries after
     // the deleted one move, so emptying a table from its end stays linear.
     const int keep = cursor_;
@@ -1326,14 +1760,21 @@ void TTable::Refresh()
         Post();
     if (UpdatesPending())
         throw EDatabaseError(QStringLiteral("%1: Cannot refresh: cached changes are pending").arg(def_.name));
+    if (!loaded_) {
+        // Nothing read yet: the next reading reads the file as it is then.
+        NotifyData();
+        NotifyScrolled();
+        return;
+    }
     SyncView();
-    const qint64 keepRowid = (cursor_ >= 0 && cursor_ < ViewSize()) ? rows_[ViewRow(cursor_)].rowid : 0;
+    const int current = CurrentSlot();
+    const qint64 keepRowid = current >= 0 ? rows_.store.Rowid(current) : 0;
     const int keepPos = cursor_;
     LoadFromFile();  // a failed read leaves the rows as they were
-    RebuildView(0);
+    RebuildView(-1);
     cursor_ = -1;
     for (int i = 0; i < ViewSize(); ++i)
-        if (keepRowid != 0 && rows_[ViewRow(i)].rowid == keepRowid) {
+        if (keepRowid != 0 && rows_.store.Rowid(rows_.order[size_t(ViewRow(i))]) == keepRowid) {
             cursor_ = i;
             break;
         }
@@ -1344,26 +1785,24 @@ void TTable::Refresh()
     NotifyScrolled();
 }
 
-bool TTable::UpdatesPending() const
-{
-    if (!deletedRowids_.isEmpty())
-        return true;
-    for (const Row &r : rows_)
-        if (r.dirty)
-            return true;
-    return false;
-}
+bool TTable::UpdatesPending() const { return !deletedRowids_.isEmpty() || rows_.pending > 0; }
 
 void TTable::CancelUpdates()
 {
     RequireActive("CancelUpdates");
     buffer_.clear();
-    editUid_ = 0;
+    editSlot_ = -1;
     state_ = State::Browse;
-    LoadFromFile();
-    deletedRowids_.clear();
-    RebuildView(0);
-    First();
+    if (loaded_) {
+        LoadFromFile();
+        RebuildView(-1);
+        First();
+    } else {
+        // Nothing was read, so nothing changed: the rows are read when needed.
+        deletedRowids_.clear();
+        MarkViewStale();
+        NotifyScrolled();
+    }
     NotifyState();
     NotifyData();
 }
@@ -1388,17 +1827,19 @@ void TTable::WriteNow()
     }
 }
 
-void TTable::AcceptCommitted(const QHash<qint64, qint64> &newRowids, bool mirrored)
+void TTable::AcceptCommitted(const QHash<int, qint64> &newRowids, bool mirrored)
 {
     // The rows mirror the file after the commit only when they did before it.
     stamp_ = mirrored ? CurrentStamp() : FileStamp();
-    for (Row &r : rows_) {
-        if (!r.dirty)
+    TRowStore &store = rows_.store;
+    for (int slot : rows_.order) {
+        if (!store.Dirty(slot))
             continue;
-        if (r.rowid == 0)
-            r.rowid = newRowids.value(r.uid);
-        r.dirty = false;
+        if (store.Rowid(slot) == 0)
+            store.SetRowid(slot, newRowids.value(slot));
+        store.SetDirty(slot, false);
     }
+    rows_.pending = 0;
     deletedRowids_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The table layer: one SQLite file per table, read into memory on open, with the
-// navigation, filter, edit and cached-update operations the forms use.
+// The table layer: one SQLite file per table, read into memory when its rows
+// are first needed, with the navigation, filter, edit and cached-update
+// operations the forms use.
 //
 // Posted changes of a table with cached updates stay in memory (and are visible
 // to the table's own walks, counts and filters) until they are committed; only a
@@ -25,6 +26,9 @@
 #include <QVector>
 #include <functional>
 #include <stdexcept>
+#include <vector>
+
+#include "platform/db/RowStore.h"
 
 namespace db {
 
@@ -140,7 +144,10 @@ public:
     int FieldCount() const { return def_.fields.size(); }
     int FieldIndex(const QString &name) const;  // -1 when unknown
 
-    // Open reads the file; opening an open table changes nothing.
+    // Open checks the file (it must be there and hold the table's columns);
+    // the rows are read when something first needs them, and a file that
+    // cannot be read then throws EDatabaseError from that operation. Opening
+    // an open table changes nothing.
     void Open();
     void Close();
     bool Active() const { return state_ != State::Inactive; }
@@ -154,7 +161,9 @@ public:
     void Last();
     bool Eof() const;
     bool Bof() const;
-    int RecNo() const;  // 0-based position in the visible rows, -1 when none
+    // 0-based position in the visible rows, -1 when none (also when the rows
+    // cannot be read: grids ask while they paint).
+    int RecNo() const;
     void MoveTo(int recNo);
     int RecordCount() const;
     // Rows of the table whatever the filter (posted rows included, the row
@@ -224,11 +233,21 @@ private:
     friend class TField;
     friend class TDatabase;
 
-    struct Row {
-        qint64 uid = 0;    // identity inside this table object
-        qint64 rowid = 0;  // row id in the file, 0 while only in memory
-        bool dirty = false;
-        QVector<QVariant> values;
+    // The rows: packed in their slots, walked in the order of `order` (key
+    // order for a keyed table, file order for the others).
+    struct Rows {
+        TRowStore store;
+        std::vector<int> order;  // slots in walk order
+        int pending = 0;         // rows changed since the file was read or written
+    };
+
+    // A value as the rows hold it: text as UTF-8, numbers and dates as numbers.
+    struct Probe {
+        bool null = true;
+        QByteArray text;
+        qint32 i = 0;
+        double r = 0;
+        qint64 day = 0;
     };
 
     // One filter condition with its value converted once.
@@ -236,18 +255,25 @@ private:
         int field = -1;
         QString text;   // the value as given
         QVariant value;  // the value as the field's type
+        Probe probe;     // the value as the rows hold it
         bool impossible = false;  // the value cannot be of the field's type: no row matches
+        // The number of the text among the table's texts, taken when the view
+        // is built (the texts grow with the table's edits).
+        mutable quint32 textId = TTextPool::kAbsent;
     };
 
     void RequireActive(const char *op) const;
     void RequireBrowse(const char *op) const;
     int FieldIndexOrThrow(const QString &name) const;
-    const QVector<QVariant> *CurrentValues() const;
+    // The slot of the current row, -1 when there is none (or the row is in
+    // the edit buffer).
+    int CurrentSlot() const;
     QVariant GetValue(int index) const;
     void SetValue(int index, const QVariant &v);
-    bool Matches(const Row &row) const;
+    bool Matches(int slot) const;
+    void ResolveConditionTexts() const;
     // The visible rows: every row while unfiltered, else the matching ones.
-    int ViewSize() const { return viewAll_ ? int(rows_.size()) : int(view_.size()); }
+    int ViewSize() const { return viewAll_ ? int(rows_.order.size()) : int(view_.size()); }
     int ViewRow(int pos) const { return viewAll_ ? pos : view_[pos]; }
     void BuildView() const;
     // A changed filter is applied when the rows are next read, with the cursor
@@ -255,12 +281,28 @@ private:
     // never scans the rows.
     void MarkViewStale() { viewStale_ = true; }
     void SyncView() const;
-    void RebuildView(qint64 keepUid);
-    int RowIndexOfUid(qint64 uid, int hint) const;
-    int SortedPosition(const QVector<QVariant> &values) const;
-    int KeyLowerBound(const QVariant &key) const;
+    void RebuildView(int keepSlot);
+    // The cursor after a post: on the row in its slot, wherever it went.
+    void PlaceAfterPost(int slot, int pos, bool moved);
+    int PositionOfSlot(int slot) const;
+    Probe MakeProbe(int field, const QVariant &v) const;
+    // A field of the row in the slot against a value: NULL first, text in
+    // code point order.
+    int CompareCell(int slot, int field, const Probe &p) const;
+    int SortedPosition(const Probe &key) const;
+    int KeyLowerBound(const Probe &key) const;
+    void StoreBuffer(int slot);
+    // Rows are read when something first needs them: Open only checks the
+    // file. EnsureLoaded reads them then (and throws EDatabaseError when the
+    // file cannot be read any more).
+    void EnsureLoaded() const;
+    void CheckFile() const;
     void LoadFromFile();
-    void CheckKey(const QVector<QVariant> &values, qint64 exceptUid) const;
+    void SortByKey(Rows &rows) const;
+    Rows NoRows() const;
+    // How many rows the file holds, for a count asked before the rows are read.
+    int FileRowCount() const;
+    void CheckKey(const QVector<QVariant> &values, int exceptSlot) const;
     void WriteNow();  // for tables without cached updates
 
     // Signals go through these, so that DisableControls can hold them back.
@@ -272,7 +314,7 @@ private:
 
     // Called by TDatabase::CommitTogether once the transaction is stored;
     // mirrored tells whether the rows mirrored the file before it.
-    void AcceptCommitted(const QHash<qint64, qint64> &newRowids, bool mirrored);
+    void AcceptCommitted(const QHash<int, qint64> &newRowids, bool mirrored);
 
     // The state of a table file: where it is (within which connection), its
     // identity, size and time, and its header (which holds the counter of changes every commit
@@ -295,15 +337,15 @@ private:
     QHash<QString, int> fieldIndex_;
     int keyIndex_ = -1;
     State state_ = State::Inactive;
-    QVector<Row> rows_;  // in key order for a keyed table
-    mutable QVector<int> view_;  // indexes into rows_ visible under the filter
+    Rows rows_;
+    bool loaded_ = false;  // rows_ holds the file's rows (and the changes since)
+    mutable QVector<int> view_;  // positions in rows_.order visible under the filter
     mutable bool viewAll_ = true;
     mutable bool viewStale_ = false;
     QList<qint64> deletedRowids_;
     FileStamp stamp_;         // the file as rows_ last mirrored it; invalid when unknown
-    QVector<Row> closedRows_;  // the rows kept over a close, for the file as closedStamp_ says
+    Rows closedRows_;  // the rows kept over a close, for the file as closedStamp_ says
     FileStamp closedStamp_;
-    qint64 nextUid_ = 1;
     mutable int cursor_ = -1;
     mutable bool eof_ = true;
     mutable bool bof_ = true;
@@ -311,7 +353,7 @@ private:
     QList<Condition> conditions_;
     bool filtered_ = false;
     QVector<QVariant> buffer_;  // edit/insert buffer
-    qint64 editUid_ = 0;        // row being edited
+    int editSlot_ = -1;         // row being edited
     bool modified_ = false;
     int disabled_ = 0;
     enum Held { HeldActive = 1, HeldState = 2, HeldData = 4 };
