@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "TestSupport.h"
+#include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
@@ -76,7 +77,7 @@ inline void add(const QList<Employee> &staff)
         QList<db::TTable *> rows{dm->vuvadovudor20, dm->kovsystemdb21, dm->kovsystemdb22, dm->kovsystemdb24,
                                  dm->kovsystemdb25};
         for (db::TTable *t : rows) {
-            QVERIFY(schedlist::LookUp(t, e.id));
+            QVERIFY(core::LocateEmployee(t, e.id));
             t->Edit();
         }
         int work = 0, holidays = 0, off = 0;
@@ -136,7 +137,7 @@ inline QList<Employee> numbered(int count, int from = 1)
 template <typename Set>
 inline void editRow(db::TTable *t, const QString &id, Set set)
 {
-    QVERIFY(schedlist::LookUp(t, id));
+    QVERIFY(core::LocateEmployee(t, id));
     t->Edit();
     set(t);
     t->Post();
@@ -148,7 +149,7 @@ inline void editRow(db::TTable *t, const QString &id, Set set)
 // Removes the employee's row from one schedule table, as damage would.
 inline void dropRow(db::TTable *t, const QString &id)
 {
-    QVERIFY(schedlist::LookUp(t, id));
+    QVERIFY(core::LocateEmployee(t, id));
     t->Delete();
     t->SetFiltered(false);
     t->CommitUpdates();
