@@ -1,4 +1,5 @@
 #include "BenchSchedulePrint.h"
+#include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "PlainPaint.h"
 
@@ -43,7 +44,7 @@ void prepare()
     const QDate start(2026, 4, 21);
     for (const QString &id : employed) {
         for (db::TTable *t : rows) {
-            schedlist::LookUp(t, id);
+            core::LocateEmployee(t, id);
             t->Edit();
         }
         for (int n = 1; n <= 31; ++n) {
@@ -62,7 +63,7 @@ void prepare()
         for (db::TTable *t : rows)
             t->Post();
     }
-    schedlist::Rewind(schedlist::ListTables());
+    core::Rewind(schedlist::ListTables());
 }
 
 // The count in plain SQLite: the employed employees with a row in each of the

@@ -380,7 +380,7 @@ void benchSearch()
 
     const int target = kEmployees - 1;
     const TSearchRequest request = ScheduleSearchByName(surname(target), givenName(target));
-    const TSearchTables tables = TSearchTables::Of(dm);
+    const core::TEmployeeTables tables = core::TEmployeeTables::Of(dm);
     int lineCount = 0;
     const double ours = medianMs([&] {
         TSearchLineList out;

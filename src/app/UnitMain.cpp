@@ -1191,7 +1191,7 @@ void TFormMain::SpedBtnStartClick()
         // The connection is marked lost before the message already; hiding and
         // showing the main window starts the connection step again.
         DbConnected = 0;
-        DatabaseProtectionRecovery(this, TSearchTables::Of(*DataModule1).CloseOrder(), SearchConnectOutMessage());
+        DatabaseProtectionRecovery(this, core::TEmployeeTables::Current().WithoutHours(), SearchConnectOutMessage());
     });
 }
 

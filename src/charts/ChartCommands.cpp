@@ -78,7 +78,7 @@ void TKeptPeriod::Keep(const TGatherResult &result)
 TGatheredRun GatherForView(QWidget *view, TGathering steps, const std::function<void()> &prepare,
                            const std::function<void(const TGatherResult &)> &closing)
 {
-    const TStaffTables tables = TStaffTables::Of(*DataModule1);
+    const core::TEmployeeTables tables = core::TEmployeeTables::Current();
     ui::TForm::MainForm()->Hide();
     FormBar->Show();
     steps.days = FormData->StringGridDay;
@@ -96,7 +96,7 @@ TGatheredRun GatherForView(QWidget *view, TGathering steps, const std::function<
             if (!run.result.overLimit)
                 run.mismatches = PeriodMismatches(*steps.days);
         },
-        core::ProtectionRecovery(view, tables.TimeBandTables()));
+        core::ProtectionRecovery(view, TimeBandTables(tables)));
     return run;
 }
 

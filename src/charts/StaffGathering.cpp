@@ -31,12 +31,6 @@ QVector<int> slotFields(db::TTable *t, QString (*slotField)(int))
     return f;
 }
 
-// Positions the (unfiltered) table on the employee's row; false when he has none.
-bool findEmployee(db::TTable *t, const QString &id)
-{
-    return t->LocateKey(id);
-}
-
 // The day numbers as text, made once: a walk over thousands of rows shares them.
 QString dayText(int day)
 {
@@ -70,50 +64,30 @@ int number(db::TTable *t, const QString &field)
     return t->FieldByName(field).AsInteger();
 }
 
-}  // namespace
-
-TStaffTables TStaffTables::Of(const TDataModule1 &dm)
-{
-    return {dm.kovsystemdb01, dm.vuvadovudor20, dm.kovsystemdb21, dm.kovsystemdb22, dm.kovsystemdb24};
-}
-
-QList<db::TTable *> TStaffTables::TimeBandTables() const
-{
-    return {master, summary, days, bands};
-}
-
-QList<db::TTable *> TStaffTables::PeriodTables() const
-{
-    return {master, summary, days, bands, weeks};
-}
-
-void TStaffTables::OpenUnfiltered(const QList<db::TTable *> &tables)
+void openUnfiltered(const QList<db::TTable *> &tables)
 {
     for (db::TTable *t : tables) {
         t->Open();
         t->SetActive(true);
     }
-    for (db::TTable *t : tables)
-        t->SetFiltered(false);
+    core::SwitchFiltersOff(tables);
 }
 
-void TStaffTables::SwitchFiltersOff(const QList<db::TTable *> &tables) noexcept
+}  // namespace
+
+QList<db::TTable *> TimeBandTables(const core::TEmployeeTables &t) { return {t.master, t.summary, t.days, t.bands}; }
+
+QList<db::TTable *> PeriodTables(const core::TEmployeeTables &t)
 {
-    for (db::TTable *t : tables) {
-        try {
-            if (t && t->Active())
-                t->SetFiltered(false);
-        } catch (...) {
-        }
-    }
+    return {t.master, t.summary, t.days, t.bands, t.weeks};
 }
 
-TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
+TGatherResult GatherStaff(const core::TEmployeeTables &tables, const TGathering &steps)
 {
-    QList<db::TTable *> used = tables.TimeBandTables();
+    QList<db::TTable *> used = TimeBandTables(tables);
     if (steps.weeks)
         used << tables.weeks;
-    TStaffTables::OpenUnfiltered(used);
+    openUnfiltered(used);
     db::TQuietWalk quiet(used);
 
     db::TTable *m = tables.master;
@@ -152,7 +126,7 @@ TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
         e.kind = m->Fields(fKind).AsString();
         if (steps.employed)
             steps.employed(e.id, e.name);
-        if (!findEmployee(s, e.id))
+        if (!core::LocateEmployee(s, e.id))
             continue;
         const int row = result.gathered;
         if (row == 0)
@@ -165,11 +139,11 @@ TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
         if (steps.gathered)
             steps.gathered(row, e);
 
-        if (findEmployee(tables.days, e.id))
+        if (core::LocateEmployee(tables.days, e.id))
             steps.days->SetRow(row, slotRow(tables.days, dayFields, e.id, true));
-        if (findEmployee(tables.bands, e.id))
+        if (core::LocateEmployee(tables.bands, e.id))
             steps.bands->SetRow(row, slotRow(tables.bands, bandFields, e.id, false));
-        if (steps.weeks && findEmployee(tables.weeks, e.id))
+        if (steps.weeks && core::LocateEmployee(tables.weeks, e.id))
             steps.weeks->SetRow(row, slotRow(tables.weeks, weekFields, e.id, false));
 
         ++result.gathered;
@@ -178,7 +152,7 @@ TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps)
             break;
         }
     }
-    TStaffTables::SwitchFiltersOff(used);
+    core::SwitchFiltersOffQuietly(used);
     return result;
 }
 
@@ -197,10 +171,10 @@ QStringList PeriodMismatches(const ui::TStringGrid &days)
     return ids;
 }
 
-QStringList ScheduleListLines(const TStaffTables &tables)
+QStringList ScheduleListLines(const core::TEmployeeTables &tables)
 {
-    const QList<db::TTable *> used = tables.PeriodTables();
-    TStaffTables::OpenUnfiltered(used);
+    const QList<db::TTable *> used = PeriodTables(tables);
+    openUnfiltered(used);
     db::TQuietWalk quiet(used);
     const QVector<int> dayFields = slotFields(tables.days, field::Day);
     const QVector<int> bandFields = slotFields(tables.bands, field::Time);
@@ -223,7 +197,7 @@ QStringList ScheduleListLines(const TStaffTables &tables)
         if (m->Fields(fStatus).AsString() == status::Left)
             continue;
         const QString id = m->Fields(fId).AsString();
-        if (!findEmployee(s, id))
+        if (!core::LocateEmployee(s, id))
             continue;
         QString header = id;
         header += QStringLiteral("　【 ");
@@ -237,9 +211,9 @@ QStringList ScheduleListLines(const TStaffTables &tables)
             header += QString::number(s->Fields(periodFields[i]).AsInteger());
             header += i % 3 == 0 ? year : i % 3 == 1 ? month : day;
         }
-        const bool hasDays = findEmployee(tables.days, id);
-        const bool hasBands = findEmployee(tables.bands, id);
-        const bool hasWeeks = findEmployee(tables.weeks, id);
+        const bool hasDays = core::LocateEmployee(tables.days, id);
+        const bool hasBands = core::LocateEmployee(tables.bands, id);
+        const bool hasWeeks = core::LocateEmployee(tables.weeks, id);
         QString dayLine = QStringLiteral("　");
         dayLine.reserve(kSlots * 24);
         for (int n = 0; hasDays && n < kSlots; ++n) {
@@ -263,7 +237,7 @@ QStringList ScheduleListLines(const TStaffTables &tables)
         }
         lines << header << dayLine << QString();
     }
-    TStaffTables::SwitchFiltersOff(used);
+    core::SwitchFiltersOffQuietly(used);
     return lines;
 }
 
@@ -272,7 +246,7 @@ QList<TStaffRecord> EmployedStaff(db::TTable *master)
     master->Open();
     master->SetActive(true);
     db::TQuietWalk quiet({master});
-    master->SetFiltered(false);
+    core::SwitchFiltersOff({master});
     master->SetFilter(field::Status, status::Employed);
     master->SetFiltered(true);
     QList<TStaffRecord> staff;
@@ -283,7 +257,7 @@ QList<TStaffRecord> EmployedStaff(db::TTable *master)
                               number(master, field::BirthYear),
                               number(master, field::BirthMonth),
                               number(master, field::BirthDay)};
-    master->SetFiltered(false);
+    core::SwitchFiltersOff({master});
     master->First();
     return staff;
 }

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "charts/StaffCounts.h"
+#include "core/EmployeeTables.h"
 
 namespace db {
 class TTable;
@@ -21,27 +22,13 @@ class TTable;
 namespace ui {
 class TStringGrid;
 }
-class TDataModule1;
 
 namespace charts {
 
-struct TStaffTables {
-    db::TTable *master = nullptr;   // kovsystemdb01
-    db::TTable *summary = nullptr;  // vuvadovudor20
-    db::TTable *days = nullptr;     // kovsystemdb21
-    db::TTable *bands = nullptr;    // kovsystemdb22
-    db::TTable *weeks = nullptr;    // kovsystemdb24
-
-    static TStaffTables Of(const TDataModule1 &dm);
-    // The tables of the time-band views, in the order they are opened.
-    QList<db::TTable *> TimeBandTables() const;
-    // The tables of the work-period view and of the schedule list.
-    QList<db::TTable *> PeriodTables() const;
-    // Opens and activates the tables, then switches their filters off.
-    static void OpenUnfiltered(const QList<db::TTable *> &tables);
-    // Never throws, so that a recovery may run it on tables in any state.
-    static void SwitchFiltersOff(const QList<db::TTable *> &tables) noexcept;
-};
+// The tables of the time-band views, in the order they are opened.
+QList<db::TTable *> TimeBandTables(const core::TEmployeeTables &tables);
+// The tables of the work-period view and of the schedule list.
+QList<db::TTable *> PeriodTables(const core::TEmployeeTables &tables);
 
 // A gathered employee as the views' own steps receive him.
 struct TStaffMember {
@@ -80,7 +67,7 @@ struct TGatherResult {
 // grids: row r of the slot grids holds the r-th gathered employee's ID and
 // slots, or stays empty when his slot row is missing. An employee without a
 // summary row is not gathered.
-TGatherResult GatherStaff(const TStaffTables &tables, const TGathering &steps);
+TGatherResult GatherStaff(const core::TEmployeeTables &tables, const TGathering &steps);
 
 // The period-mismatch check: for each slot column in which some row's day
 // differs from row 0's, the ID of the first such row (empty rows take part).
@@ -88,7 +75,7 @@ QStringList PeriodMismatches(const ui::TStringGrid &days);
 
 // The schedule list of everyone who has not left: a header line, a day line
 // and an empty line each. An employee without a summary row is left out.
-QStringList ScheduleListLines(const TStaffTables &tables);
+QStringList ScheduleListLines(const core::TEmployeeTables &tables);
 
 // One employed employee as the counts read him.
 struct TStaffRecord {

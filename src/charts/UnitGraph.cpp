@@ -10,6 +10,7 @@
 #include "charts/UnitTTSet2.h"
 #include "charts/ViewPasses.h"
 #include "charts/repUnitGraphG.h"
+#include "core/EmployeeTables.h"
 #include "core/MainState.h"
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
@@ -184,7 +185,7 @@ void TFormGraph::SetDepth(bool on)
 
 void TFormGraph::FormHide()
 {
-    charts::TStaffTables::SwitchFiltersOff({DataModule1->kovsystemdb01, DataModule1->vuvadovudor20});
+    core::SwitchFiltersOffQuietly({DataModule1->kovsystemdb01, DataModule1->vuvadovudor20});
     charts::ClearTimeBands(*Chart1);
     if (QRListFormGraphG)
         charts::ClearTimeBands(*QRListFormGraphG->QRChart1);

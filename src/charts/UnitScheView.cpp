@@ -71,7 +71,7 @@ TFormScheView::TFormScheView()
 
 void TFormScheView::ListAndShow()
 {
-    const charts::TStaffTables tables = charts::TStaffTables::Of(*DataModule1);
+    const core::TEmployeeTables tables = core::TEmployeeTables::Current();
     QStringList lines;
     bool refused = false;
     bool started = false;
@@ -95,7 +95,7 @@ void TFormScheView::ListAndShow()
             lines = charts::ScheduleListLines(tables);
             FormData->StringGridMT->ClearCells();
         },
-        core::ProtectionRecovery(this, tables.PeriodTables()));
+        core::ProtectionRecovery(this, charts::PeriodTables(tables)));
     if (!listed || refused || !started)
         return;
     FormBar->Hide();

@@ -8,6 +8,7 @@
 #include "charts/UnitTTSet.h"
 #include "charts/ViewPasses.h"
 #include "charts/repUnitGraphT.h"
+#include "core/EmployeeTables.h"
 #include "core/MainState.h"
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
@@ -82,7 +83,7 @@ void TFormTerm::GatherAndShow()
 
 void TFormTerm::FormHide()
 {
-    charts::TStaffTables::SwitchFiltersOff(charts::TStaffTables::Of(*DataModule1).TimeBandTables());
+    core::SwitchFiltersOffQuietly(charts::TimeBandTables(core::TEmployeeTables::Current()));
     ClearLines();
     NuserUse->setEnabled(true);
     MenuItemGraph->setEnabled(true);

@@ -99,13 +99,4 @@ QList<TableDef> Definitions()
     return defs;
 }
 
-bool LocateEmployee(db::TTable *table, const QString &id)
-{
-    table->SetFiltered(false);
-    table->First();
-    table->SetFilter(field::ManageId, id);
-    table->SetFiltered(true);
-    return table->FindFirst();
-}
-
 }  // namespace tables

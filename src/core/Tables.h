@@ -14,11 +14,6 @@ namespace tables {
 // kovsystemdb23, vuvadovudor20b, kovsystemdb24, kovsystemdb25.
 QList<db::TableDef> Definitions();
 
-// Positions a table keyed by 管理ID on the employee's row: filtering switched
-// off, then the filter 管理ID = id switched on. False when the employee has no
-// row there. The filter stays on; the caller switches it off.
-bool LocateEmployee(db::TTable *table, const QString &id);
-
 }  // namespace tables
 
 // Field names, to be used wherever code names a field. Each value is the

@@ -164,42 +164,21 @@ bool IsTarget(db::TTable *master, qint8 type, const QString &value)
     return field.isEmpty() || master->FieldByName(field).AsString() == value;
 }
 
-bool LookUp(db::TTable *table, const QString &id)
-{
-    table->SetFiltered(false);
-    table->First();
-    table->SetFiltered(true);
-    table->SetFilter(kId, id);
-    return table->FindFirst();
-}
-
 QList<db::TTable *> CountedTables()
 {
-    return {DataModule1->kovsystemdb21, DataModule1->kovsystemdb24, DataModule1->kovsystemdb22,
-            DataModule1->vuvadovudor20};
+    const core::TEmployeeTables t = core::TEmployeeTables::Current();
+    return {t.days, t.weeks, t.bands, t.summary};
 }
 
-QList<db::TTable *> ListTables()
-{
-    return {DataModule1->kovsystemdb01, DataModule1->vuvadovudor20, DataModule1->kovsystemdb21,
-            DataModule1->kovsystemdb22, DataModule1->kovsystemdb24, DataModule1->kovsystemdb25};
-}
-
-void Rewind(const QList<db::TTable *> &tables)
-{
-    for (db::TTable *t : tables)
-        t->SetFiltered(false);
-    for (db::TTable *t : tables)
-        t->First();
-}
+QList<db::TTable *> ListTables() { return core::TEmployeeTables::Current().WithoutRests(); }
 
 quint32 CountTargets(qint8 type, const QString &value)
 {
-    db::TTable *master = DataModule1->kovsystemdb01;
+    const core::TEmployeeTables t = core::TEmployeeTables::Current();
+    db::TTable *master = t.master;
     const QList<db::TTable *> counted = CountedTables();
     // The master first, then the summary and the three slot tables.
-    const QList<db::TTable *> five{master, DataModule1->vuvadovudor20, DataModule1->kovsystemdb21,
-                                   DataModule1->kovsystemdb22, DataModule1->kovsystemdb24};
+    const QList<db::TTable *> five{master, t.summary, t.days, t.bands, t.weeks};
     for (db::TTable *t : five)
         t->Open();
     db::TQuietWalk quiet(five);
@@ -210,12 +189,12 @@ quint32 CountTargets(qint8 type, const QString &value)
             continue;
         const QString id = master->FieldByName(kId).AsString();
         int hits = 0;
-        for (db::TTable *t : counted)
-            hits += LookUp(t, id) ? 1 : 0;
+        for (db::TTable *table : counted)
+            hits += core::LocateEmployee(table, id) ? 1 : 0;
         if (hits == counted.size())
             ++n;
     }
-    Rewind(five);
+    core::Rewind(five);
     return n;
 }
 

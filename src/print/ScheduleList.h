@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "core/EmployeeTables.h"
+
 namespace db {
 class TTable;
 }
@@ -79,16 +81,16 @@ QString Bracketed(const QString &caption, int n, const QString &close = QStringL
 // Whether the master's current row belongs to the group: employed, and the
 // group's field equal to the value, exactly.
 bool IsTarget(db::TTable *master, qint8 type, const QString &value);
-// Puts the table on the employee's row, filtered on his 管理ID; false when
-// he has none (the table then stays filtered and empty).
-bool LookUp(db::TTable *table, const QString &id);
 // The four tables the count finds an employee's rows in, in look-up order.
 QList<db::TTable *> CountedTables();
 // The six tables a list walks: the master, then the summary and the slot
-// tables and the default hours, in the order their filters are switched.
+// tables and the default hours, in the order their filters are switched
+// (the data module's core::TEmployeeTables::WithoutRests()).
 QList<db::TTable *> ListTables();
-// Switches the tables' filters off, then puts each on its first row.
-void Rewind(const QList<db::TTable *> &tables);
+// The employee's row and the rewind of the list's tables, by their names in
+// the printing windows: core::LocateEmployee and core::Rewind.
+inline bool LookUp(db::TTable *table, const QString &id) { return core::LocateEmployee(table, id); }
+inline void Rewind(const QList<db::TTable *> &tables) { core::Rewind(tables); }
 // Counts the employed employees of the group who have their rows in the four
 // counted tables. Opens the tables it needs; leaves them unfiltered on their
 // first rows.

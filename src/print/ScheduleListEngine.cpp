@@ -1,4 +1,6 @@
 #include "print/ScheduleListEngine.h"
+#include "core/EmployeeTables.h"
+#include "core/Recovery.h"
 #include "core/Tables.h"
 
 #include "core/UnitDataModule.h"
@@ -7,7 +9,6 @@
 #include "print/ScheduleList.h"
 
 namespace {
-
 
 // The tables a candidate is looked up in, in this order; the first four are
 // the ones the count finds an employee's rows in.
@@ -62,36 +63,30 @@ void TScheduleListEngine::Failed()
     wizard_.BringToFront();
 }
 
-void TScheduleListEngine::Unfilter(const QList<db::TTable *> &tables)
-{
-    for (db::TTable *t : tables)
-        t->SetFiltered(false);
-}
-
 void TScheduleListEngine::QuickRepScheBeforePrint(bool &)
 {
     stopped_ = false;
-    try {
-        // The run walks six tables; their bound controls stay still until it ends.
-        quiet_.reset();
-        quiet_.emplace(schedlist::ListTables());
-        Tag = 0;
-        // Every print starts from the count: a second print of the same list
-        // prints the same bands.
-        if (wizard_.TargetCount != wizard_.CountedTargets) {
-            wizard_.TargetCount = wizard_.CountedTargets;
-            wizard_.ReplaceCountLine(schedlist::CountLine(wizard_.TargetCount));
-        }
-        schedlist::Rewind(schedlist::ListTables());
-    } catch (const db::EDatabaseError &) {
-        Failed();
-    }
+    core::RunTableWork(
+        [this] {
+            // The run walks six tables; their bound controls stay still until it ends.
+            quiet_.reset();
+            quiet_.emplace(schedlist::ListTables());
+            Tag = 0;
+            // Every print starts from the count: a second print of the same list
+            // prints the same bands.
+            if (wizard_.TargetCount != wizard_.CountedTargets) {
+                wizard_.TargetCount = wizard_.CountedTargets;
+                wizard_.ReplaceCountLine(schedlist::CountLine(wizard_.TargetCount));
+            }
+            core::Rewind(schedlist::ListTables());
+        },
+        [this](const db::EDatabaseError &) { Failed(); });
 }
 
 bool TScheduleListEngine::TakeCandidate(bool &countedRows)
 {
     db::TTable *master = DataModule1->kovsystemdb01;
-    Unfilter(scheduleTables());
+    core::SwitchFiltersOff(scheduleTables());
     CurrentId = master->FieldByName(field::ManageId).AsString();
     CurrentName = master->FieldByName(field::Surname).AsString() +
                   master->FieldByName(field::GivenName).AsString();
@@ -99,7 +94,7 @@ bool TScheduleListEngine::TakeCandidate(bool &countedRows)
     int found = 0;
     countedRows = true;
     for (int i = 0; i < tables.size(); ++i) {
-        if (schedlist::LookUp(tables[i], CurrentId)) {
+        if (core::LocateEmployee(tables[i], CurrentId)) {
             WriteCaptions(i);
             ++found;
         } else if (i < 4) {
@@ -139,7 +134,7 @@ void TScheduleListEngine::EndCheck(bool &moreData)
     // More accepted than counted: the one just accepted gets no band.
     if (quint64(Tag) < quint64(wizard_.TargetCount) + 1)
         return;
-    Unfilter(schedlist::ListTables());
+    core::SwitchFiltersOff(schedlist::ListTables());
     moreData = false;
 }
 
@@ -148,49 +143,48 @@ void TScheduleListEngine::QuickRepScheNeedData(bool &moreData)
     moreData = false;
     if (stopped_)
         return;
-    try {
-        const qint8 type = wizard_.TargetType;
-        if (schedlist::ValidTarget(type)) {
-            db::TTable *master = DataModule1->kovsystemdb01;
-            const QString value = wizard_.TargetValue(type);
-            while (!master->Eof()) {
-                if (!schedlist::IsTarget(master, type, value)) {
+    core::RunTableWork(
+        [&] {
+            const qint8 type = wizard_.TargetType;
+            if (schedlist::ValidTarget(type)) {
+                db::TTable *master = DataModule1->kovsystemdb01;
+                const QString value = wizard_.TargetValue(type);
+                while (!master->Eof()) {
+                    if (!schedlist::IsTarget(master, type, value)) {
+                        master->Next();
+                        continue;
+                    }
+                    bool countedRows = false;
+                    if (TakeCandidate(countedRows)) {
+                        moreData = true;
+                        ++Tag;
+                        master->Next();
+                        break;
+                    }
+                    // He lacks a row: passed over, and the list goes on. The count
+                    // counted him only when the four rows it looks for are there.
+                    if (countedRows && wizard_.TargetCount > 0) {
+                        --wizard_.TargetCount;
+                        wizard_.ReplaceCountLine(schedlist::CorrectionLine(wizard_.TargetCount));
+                    }
                     master->Next();
-                    continue;
+                    if (quint64(Tag) >= quint64(wizard_.TargetCount) + 1)
+                        break;
                 }
-                bool countedRows = false;
-                if (TakeCandidate(countedRows)) {
-                    moreData = true;
-                    ++Tag;
-                    master->Next();
-                    break;
-                }
-                // He lacks a row: passed over, and the list goes on. The count
-                // counted him only when the four rows it looks for are there.
-                if (countedRows && wizard_.TargetCount > 0) {
-                    --wizard_.TargetCount;
-                    wizard_.ReplaceCountLine(schedlist::CorrectionLine(wizard_.TargetCount));
-                }
-                master->Next();
-                if (quint64(Tag) >= quint64(wizard_.TargetCount) + 1)
-                    break;
             }
-        }
-        EndCheck(moreData);
-    } catch (const db::EDatabaseError &) {
-        // A band already accepted still prints; the next call ends the list.
-        stopped_ = true;
-        Failed();
-    }
+            EndCheck(moreData);
+        },
+        [this](const db::EDatabaseError &) {
+            // A band already accepted still prints; the next call ends the list.
+            stopped_ = true;
+            Failed();
+        });
 }
 
 void TScheduleListEngine::QuickRepScheAfterPrint()
 {
-    try {
-        schedlist::Rewind(schedlist::ListTables());
-    } catch (const db::EDatabaseError &) {
-        Failed();
-    }
+    core::RunTableWork([] { core::Rewind(schedlist::ListTables()); },
+                       [this](const db::EDatabaseError &) { Failed(); });
     quiet_.reset();
 }
 

@@ -88,7 +88,6 @@ private:
     // his rows are there (the tables then stand on them).
     bool TakeCandidate(bool &countedRows);
     void WriteCaptions(int table);
-    void Unfilter(const QList<db::TTable *> &tables);
     void EndCheck(bool &moreData);
     void Failed();
 

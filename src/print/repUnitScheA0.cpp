@@ -1,8 +1,10 @@
 #include "print/repUnitScheA0.h"
 
+#include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "core/PrintRun.h"
 #include "core/PrintTexts.h"
+#include "core/Recovery.h"
 #include "core/UnitDataModule.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
@@ -188,8 +190,8 @@ bool TQRListFormScheA0::FillSheet(const QString &id)
     // the sheet printed before.
     db::TTable *master = dm->kovsystemdb01;
     db::TTable *summary = dm->vuvadovudor20;
-    const bool inMaster = schedlist::LookUp(master, id);
-    const bool inSummary = schedlist::LookUp(summary, id);
+    const bool inMaster = core::LocateEmployee(master, id);
+    const bool inSummary = core::LocateEmployee(summary, id);
 
     auto text = [](db::TTable *t, const QString &name) { return t->FieldByName(name).AsString(); };
     if (inMaster) {
@@ -225,19 +227,19 @@ bool TQRListFormScheA0::FillSheet(const QString &id)
     }
 
     int hits = 0;
-    if (schedlist::LookUp(dm->kovsystemdb25, id)) {
+    if (core::LocateEmployee(dm->kovsystemdb25, id)) {
         ++hits;
         r.SetCaption(QStringLiteral("LDayRest"), QString::number(schedlist::BreakMinutes()) + QStringLiteral(" 分"));
     } else {
         r.SetCaption(QStringLiteral("LDayRest"), kMissing);
     }
-    daysFound_ = schedlist::LookUp(dm->kovsystemdb21, id);
+    daysFound_ = core::LocateEmployee(dm->kovsystemdb21, id);
     if (daysFound_)
         ++hits;
-    const bool weeksFound = schedlist::LookUp(dm->kovsystemdb24, id);
+    const bool weeksFound = core::LocateEmployee(dm->kovsystemdb24, id);
     if (weeksFound)
         ++hits;
-    const bool timesFound = schedlist::LookUp(dm->kovsystemdb22, id);
+    const bool timesFound = core::LocateEmployee(dm->kovsystemdb22, id);
     if (timesFound)
         ++hits;
     for (int n = 1; n <= 31; ++n) {
@@ -289,11 +291,8 @@ void TQRListFormScheA0::Failed()
 
 void TQRListFormScheA0::QuickRepA4BeforePrint(bool &)
 {
-    try {
-        schedlist::Rewind(schedlist::ListTables());
-    } catch (const db::EDatabaseError &) {
-        Failed();
-    }
+    core::RunTableWork([] { core::Rewind(schedlist::ListTables()); },
+                       [this](const db::EDatabaseError &) { Failed(); });
 }
 
 void TQRListFormScheA0::QuickRepA4NeedData(bool &)
@@ -303,21 +302,17 @@ void TQRListFormScheA0::QuickRepA4NeedData(bool &)
         Failed();
         return;
     }
-    try {
-        FillSheet(chosen->text());
-    } catch (const db::EDatabaseError &) {
-        Failed();
-    }
+    core::RunTableWork([&] { FillSheet(chosen->text()); }, [this](const db::EDatabaseError &) { Failed(); });
 }
 
 void TQRListFormScheA0::QuickRepA4AfterPrint()
 {
-    try {
-        ResetValueLabels();
-        schedlist::Rewind(schedlist::ListTables());
-    } catch (const db::EDatabaseError &) {
-        Failed();
-    }
+    core::RunTableWork(
+        [this] {
+            ResetValueLabels();
+            core::Rewind(schedlist::ListTables());
+        },
+        [this](const db::EDatabaseError &) { Failed(); });
 }
 
 void TQRListFormScheA0::UpdatePrintingForm()

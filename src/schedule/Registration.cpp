@@ -1,5 +1,6 @@
 #include "schedule/Registration.h"
 
+#include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
@@ -189,23 +190,15 @@ QStringList SummaryRowA(const TPeriodTexts &period, const TSlotCounts &counts, c
             hours.em};
 }
 
-void LocateEmployeeRow(db::TTable *table, const QString &id)
-{
-    table->Open();
-    if (!tables::LocateEmployee(table, id))
-        throw db::EDatabaseError(QStringLiteral("%1: 管理ID「%2」の行がありません").arg(table->TableName(), id));
-}
-
 void WriteSlotRecord(TDataModule1 *dm, const QString &id, const TSlotRecord &record)
 {
-    const QList<db::TTable *> slotTables{dm->kovsystemdb21, dm->kovsystemdb22, dm->kovsystemdb23, dm->kovsystemdb24,
-                                         dm->kovsystemdb25};
+    const QList<db::TTable *> slotTables = core::TEmployeeTables::Of(*dm).SlotTables();
     db::TQuietWalk quiet(slotTables);
     db::TFiltersOff filtersOff(slotTables);
     // Every row is found before a field is set: a row that is missing refuses
     // the registration whole instead of editing whatever row is current.
     for (db::TTable *t : slotTables)
-        LocateEmployeeRow(t, id);
+        core::LocateEmployeeRow(t, id);
     dm->Database1->WriteTogether(slotTables, [&] {
         db::TTable *days = dm->kovsystemdb21, *times = dm->kovsystemdb22, *rests = dm->kovsystemdb23,
                    *weeks = dm->kovsystemdb24, *hours = dm->kovsystemdb25;

@@ -89,11 +89,6 @@ QStringList TimeRow(const QString &id, const TSlotRecord &record);
 // work time, as the panels hold them.
 QStringList SummaryRowA(const TPeriodTexts &period, const TSlotCounts &counts, const THourTexts &hours);
 
-// Opens the table and positions it on the employee's row under a filter on
-// 管理ID; a table without the row throws db::EDatabaseError, so that a
-// missing row is refused and never stands in for another.
-void LocateEmployeeRow(db::TTable *table, const QString &id);
-
 // Writes the employee's rows of kovsystemdb21 to kovsystemdb25 as one unit:
 // all five are stored or none is. A table without the employee's row refuses
 // the whole write before anything is changed. Throws db::EDatabaseError.

@@ -1,5 +1,6 @@
 #include "schedule/TimeCorrection.h"
 
+#include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
@@ -144,7 +145,7 @@ void WriteBands(TDataModule1 *dm, const QString &id, const TSlotTexts &bands)
     db::TTable *t = dm->kovsystemdb22;
     db::TQuietWalk quiet({t});
     db::TFiltersOff filterOff({t});
-    LocateEmployeeRow(t, id);
+    core::LocateEmployeeRow(t, id);
     dm->Database1->WriteTogether({t}, [&] {
         t->Edit();
         for (int n = 1; n <= 31; ++n)

@@ -11,6 +11,7 @@
 #include <QTextOption>
 #include <QToolButton>
 
+#include "core/EmployeeTables.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
 #include "core/Tables.h"
@@ -498,23 +499,16 @@ void TFormTarget::SelectEmployee(int index, bool fromNameList)
     const QString id = ListBox1->ItemText(index);
 
     TDataModule1 *dm = DataModule1;
-    const QList<db::TTable *> tables{dm->kovsystemdb01, dm->vuvadovudor20, dm->kovsystemdb21,
-                                     dm->kovsystemdb22, dm->kovsystemdb24, dm->kovsystemdb25};
+    const QList<db::TTable *> tables = core::TEmployeeTables::Of(*dm).WithoutRests();
     bool found = false;
     const bool read = core::RunTableWork(
         [&] {
             // Look-ups by code: the controls bound to these tables stay still.
             const db::TQuietWalk quiet(tables);
-            for (db::TTable *t : tables) {
-                t->SetFiltered(false);
-                t->First();
-            }
+            core::Rewind(tables);
             db::TTable *master = dm->kovsystemdb01;
-            master->SetFilter(field::ManageId, id);
-            master->SetFiltered(true);
-            found = master->RecordCount() > 0;
+            found = core::LocateEmployee(master, id);
             if (found) {
-                master->First();
                 auto text = [master](const QString &name) { return master->FieldByName(name).AsString(); };
                 Memo1->AppendLine(QString());
                 Memo1->AppendLine((fromNameList ? QStringLiteral("-ID- 【") : QStringLiteral("-ID-【")) + id +
@@ -535,18 +529,12 @@ void TFormTarget::SelectEmployee(int index, bool fromNameList)
                 if (fromNameList)
                     ProgressBar1->setValue(20);
             }
-            master->SetFiltered(false);
             if (!found)
                 return;
 
             db::TTable *hours = dm->kovsystemdb25;
             hours->Open();
-            hours->SetFiltered(false);
-            hours->First();
-            hours->SetFilter(field::ManageId, id);
-            hours->SetFiltered(true);
-            if (hours->RecordCount() > 0) {
-                hours->First();
+            if (core::LocateEmployee(hours, id)) {
                 // A field left empty stays empty on its panel: the preview then
                 // reports the damaged hours instead of taking them as 0.
                 auto caption = [hours](const QString &name) {
@@ -562,7 +550,6 @@ void TFormTarget::SelectEmployee(int index, bool fromNameList)
                 TimerWork->SetEnabled(true);
                 ProgressBar1->setValue(100);
             }
-            hours->SetFiltered(false);
         },
         [this, tables](const db::EDatabaseError &e) {
             // The selection ends here: nothing waits for a preview.

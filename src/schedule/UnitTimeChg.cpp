@@ -8,6 +8,7 @@
 
 #include "core/MainState.h"
 #include "core/Recovery.h"
+#include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
@@ -216,7 +217,7 @@ bool TFormTimeChg::LoadStoredSchedule()
                 db::TQuietWalk quiet({summary});
                 db::TFiltersOff filterOff({summary});
                 summary->Open();
-                if (tables::LocateEmployee(summary, id))
+                if (core::LocateEmployee(summary, id))
                     storedStart_ = QDate(summary->FieldByName(field::StartYear).AsInteger(),
                                          summary->FieldByName(field::StartMonth).AsInteger(), 1);
             }
@@ -226,7 +227,7 @@ bool TFormTimeChg::LoadStoredSchedule()
                 db::TQuietWalk quiet({table});
                 db::TFiltersOff filterOff({table});
                 table->Open();
-                if (!tables::LocateEmployee(table, id))
+                if (!core::LocateEmployee(table, id))
                     continue;
                 grid->SetCell(0, 0, id);
                 for (int n = 1; n <= 31; ++n)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
@@ -41,7 +42,7 @@ double registeredBreak(db::TTable *hours, const QString &id)
 {
     db::TQuietWalk quiet({hours});
     db::TFiltersOff filterOff({hours});
-    LocateEmployeeRow(hours, id);
+    core::LocateEmployeeRow(hours, id);
     return hours->FieldByName(field::BreakMinutes).AsInteger();
 }
 
@@ -141,7 +142,7 @@ TWriteBackResult RunWriteBack(TDataModule1 *dm, const TWriteBackInput &in)
     {
         db::TQuietWalk quiet({summary});
         db::TFiltersOff filterOff({summary});
-        LocateEmployeeRow(summary, in.id);
+        core::LocateEmployeeRow(summary, in.id);
         if (in.writeMode == 1) {
             takeStoredPeriod(summary, s);
             result.rowB = RowB(s);

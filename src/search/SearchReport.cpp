@@ -4,7 +4,6 @@
 
 #include "core/PrintTexts.h"
 #include "core/Tables.h"
-#include "core/UnitDataModule.h"
 #include "core/Recovery.h"
 #include "platform/db/Table.h"
 
@@ -43,7 +42,7 @@ QString Period(db::TTable *summary)
 
 class TRun {
 public:
-    TRun(const TSearchTables &tables, const TSearchRequest &request, TSearchLineSink &sink, TSearchProgress *progress)
+    TRun(const core::TEmployeeTables &tables, const TSearchRequest &request, TSearchLineSink &sink, TSearchProgress *progress)
         : t_(tables), r_(request), sink_(sink), progress_(progress)
     {
     }
@@ -67,7 +66,7 @@ private:
     void MasterBlock();
     void ScheduleBlock(const QString &id, const QString &surname, const QString &givenName);
 
-    const TSearchTables &t_;
+    const core::TEmployeeTables &t_;
     const TSearchRequest &r_;
     TSearchLineSink &sink_;
     TSearchProgress *progress_;
@@ -81,7 +80,7 @@ TSearchOutcome TRun::Go()
         progress_->Started();
     db::TTable *master = t_.master;
     master->Open();
-    master->SetFiltered(false);
+    core::SwitchFiltersOff({master});
     master->First();
 
     if (r_.noEntryCheck && r_.keyText.isEmpty()) {
@@ -99,7 +98,7 @@ TSearchOutcome TRun::Go()
         if (!master->FindFirst()) {
             Clear();
             NotFoundBlock(r_.lookup[step].conditionLine);
-            master->SetFiltered(false);
+            core::SwitchFiltersOff({master});
             return TSearchOutcome::NotFound;
         }
     }
@@ -115,7 +114,7 @@ TSearchOutcome TRun::Go()
     const QString id = Text(master, field::ManageId);
     const QString surname = r_.names ? r_.names->first : Text(master, field::Surname);
     const QString givenName = r_.names ? r_.names->second : Text(master, field::GivenName);
-    master->SetFiltered(false);
+    core::SwitchFiltersOff({master});
     Clear();
 
     bool scheduled = !id.isEmpty();
@@ -196,7 +195,7 @@ void TRun::ScheduleBlock(const QString &id, const QString &surname, const QStrin
     QString period;
     bool periodHeld = false;
     db::TTable *s = t_.summary;
-    if (tables::LocateEmployee(s, id)) {
+    if (core::LocateEmployee(s, id)) {
         Line();
         Line(kResultLine);
         Line(kWideRule);
@@ -227,14 +226,11 @@ void TRun::ScheduleBlock(const QString &id, const QString &surname, const QStrin
         {{t_.days, field::Day}, {t_.bands, field::Time}, {t_.rests, field::Rest}, {t_.weeks, field::Week}}};
     for (int col = 0; col < 4; ++col) {
         db::TTable *t = sources[col].first;
-        if (!tables::LocateEmployee(t, id))
+        if (!core::LocateEmployee(t, id))
             continue;
         for (int n = 1; n <= 31; ++n)
             grid[n - 1][col] = Text(t, sources[col].second(n));
     }
-    for (db::TTable *t : {t_.summary, t_.days, t_.bands, t_.rests, t_.weeks})
-        t->SetFiltered(false);
-
     if (extras)
         Line();
     Line(kListRule);
@@ -353,29 +349,7 @@ QString SearchConnectOutMessage()
     return QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n開発者に連絡！\r\n\r\nError-Code:PPMU-MID");
 }
 
-TSearchTables TSearchTables::Of(const TDataModule1 &dm)
-{
-    return {dm.kovsystemdb01, dm.vuvadovudor20, dm.kovsystemdb21, dm.kovsystemdb22,
-            dm.kovsystemdb23, dm.kovsystemdb24, dm.kovsystemdb25};
-}
-
-QList<db::TTable *> TSearchTables::CloseOrder() const { return {master, summary, days, bands, rests, weeks}; }
-
-void TSearchTables::SwitchFiltersOff() const noexcept
-{
-    for (db::TTable *t : CloseOrder()) {
-        if (!t)
-            continue;
-        try {
-            t->SetFiltered(false);
-        } catch (const db::EDatabaseError &) {
-            // The flag is off before the table re-reads its rows; a table that
-            // cannot re-read is closed by the recovery anyway.
-        }
-    }
-}
-
-TSearchOutcome WriteSearchReport(const TSearchTables &tables, const TSearchRequest &request, TSearchLineSink &sink,
+TSearchOutcome WriteSearchReport(const core::TEmployeeTables &tables, const TSearchRequest &request, TSearchLineSink &sink,
                                  TSearchProgress *progress)
 {
     try {
@@ -385,7 +359,7 @@ TSearchOutcome WriteSearchReport(const TSearchTables &tables, const TSearchReque
             progress->Cleared();
         // The tables are closed next; switched off now, none comes back
         // filtered on this employee when they are opened again.
-        tables.SwitchFiltersOff();
+        core::SwitchFiltersOffQuietly(tables.WithoutHours());
         throw;
     }
 }

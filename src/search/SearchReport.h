@@ -13,10 +13,11 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/EmployeeTables.h"
+
 namespace db {
 class TTable;
 }
-class TDataModule1;
 
 // Receives the report, one paragraph per line, with the first-line indent (in
 // points) that is in force when the line is written.
@@ -81,25 +82,6 @@ TSearchRequest ScheduleSearchByName(const QString &surname, const QString &given
 TSearchRequest DirectIdSearch(const QString &id);
 TSearchRequest ScheduleSearchById(const QString &id);
 
-// The tables a search reads.
-struct TSearchTables {
-    db::TTable *master = nullptr;   // kovsystemdb01
-    db::TTable *summary = nullptr;  // vuvadovudor20
-    db::TTable *days = nullptr;     // kovsystemdb21
-    db::TTable *bands = nullptr;    // kovsystemdb22
-    db::TTable *rests = nullptr;    // kovsystemdb23
-    db::TTable *weeks = nullptr;    // kovsystemdb24
-    db::TTable *hours = nullptr;    // kovsystemdb25, only its record count
-
-    static TSearchTables Of(const TDataModule1 &dm);
-    // The six tables a failed search closes, in the order it closes them
-    // (kovsystemdb25 stays open).
-    QList<db::TTable *> CloseOrder() const;
-    // Switches filtering off on those six; never throws, so a recovery can
-    // run it on tables in any state.
-    void SwitchFiltersOff() const noexcept;
-};
-
 enum class TSearchOutcome {
     NoEntry,   // the key was empty: the no-entry block
     NotFound,  // a look-up step found nothing: the not-found block
@@ -111,11 +93,12 @@ enum class TSearchOutcome {
 //
 // A failure of the table layer (a table that cannot be opened or searched, a
 // missing field, a value that cannot be read) ends the run: the progress is
-// cleared, filtering is switched off on the six tables of CloseOrder(), and the
+// cleared, filtering is switched off on tables.WithoutHours() (the six tables
+// a failed search closes, in that order; kovsystemdb25 stays open), and the
 // db::EDatabaseError is thrown on to the caller, whose recovery closes those
 // tables, shows request.failureMessage and reconnects. Lines written before the
 // failure stay in the sink.
-TSearchOutcome WriteSearchReport(const TSearchTables &tables, const TSearchRequest &request,
+TSearchOutcome WriteSearchReport(const core::TEmployeeTables &tables, const TSearchRequest &request,
                                  TSearchLineSink &sink, TSearchProgress *progress = nullptr);
 
 // The direct ID search's failure message (the others show the database

@@ -3,7 +3,6 @@
 #include <QTextEdit>
 
 #include "core/MainState.h"
-#include "core/UnitDataModule.h"
 #include "search/SearchText.h"
 
 std::optional<TSearchOutcome> RunSearch(const TSearchRequest &request, TSearchProgress &progress,
@@ -15,7 +14,7 @@ std::optional<TSearchOutcome> RunSearch(const TSearchRequest &request, TSearchPr
         [&] {
             // The sink goes (and the text is laid out) before any message of the failure path.
             TSearchTextSink sink(text->document());
-            outcome = WriteSearchReport(TSearchTables::Of(*DataModule1), request, sink, &progress);
+            outcome = WriteSearchReport(core::TEmployeeTables::Current(), request, sink, &progress);
         },
         [&](const db::EDatabaseError &e) {
             text->moveCursor(QTextCursor::End);

@@ -9,7 +9,6 @@
 #include <QToolButton>
 
 #include "core/MainState.h"
-#include "core/UnitDataModule.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ResizeKit.h"
@@ -142,7 +141,7 @@ void TSearchWindow::SearchClick()
 // searches find their tables open again.
 void TSearchWindow::Recover()
 {
-    DatabaseProtectionRecovery(this, TSearchTables::Of(*DataModule1).CloseOrder());
+    DatabaseProtectionRecovery(this, core::TEmployeeTables::Current().WithoutHours());
     MainState->StartConnectionStep();
 }
 

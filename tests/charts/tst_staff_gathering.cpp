@@ -21,7 +21,7 @@ class TestStaffGathering : public QObject {
     std::unique_ptr<TDataModule1> dm_;
     std::unique_ptr<ui::TStringGrid> graph_, day_, time_, week_;
 
-    TStaffTables tables() const { return TStaffTables::Of(*dm_); }
+    core::TEmployeeTables tables() const { return core::TEmployeeTables::Of(*dm_); }
     // Employees are written together, as one commit, before the tables are read.
     QList<seed::Employee> staff_;
     void add(const seed::Employee &e) { staff_ << e; }
@@ -61,7 +61,7 @@ class TestStaffGathering : public QObject {
                                 .arg(m.endMinute);
         };
         run.result = GatherStaff(tables(), g);
-        for (db::TTable *t : tables().PeriodTables())
+        for (db::TTable *t : PeriodTables(tables()))
             [&] { QVERIFY2(!t->Filtered(), qPrintable(t->TableName())); }();
         return run;
     }
@@ -293,8 +293,46 @@ private slots:
         QCOMPARE(lines[6].left(8), QStringLiteral("A000005　"));
         // Spare slots leave no trace; a weekday "-" shows, an empty one not.
         QCOMPARE(lines[7], QStringLiteral("　■29 [火] ＜09:00 - 18:00＞　■30 [-] ＜09:00 - 18:00＞　■1＜09:00 - 18:00＞　"));
-        for (db::TTable *t : tables().PeriodTables())
+        for (db::TTable *t : PeriodTables(tables()))
             QVERIFY(!t->Filtered());
+    }
+
+    // An edit left open on a slot table (filtered on the employee, as an
+    // interrupted handler leaves it) is dropped when the run switches the
+    // filters off: the run reads the stored row and nothing of the edit is
+    // stored.
+    void openEditIsDroppedNotStored_data()
+    {
+        QTest::addColumn<bool>("list");
+        QTest::newRow("gathering") << false;
+        QTest::newRow("schedule list") << true;
+    }
+    void openEditIsDroppedNotStored()
+    {
+        QFETCH(bool, list);
+        Staff a;
+        a.id = QStringLiteral("A000001");
+        fixture::Add(*dm_, a);
+        fixture::CommitAll(*dm_);
+        db::TTable *bands = dm_->kovsystemdb22;
+        bands->SetFilter(QStringLiteral("管理ID"), a.id);
+        bands->SetFiltered(true);
+        QVERIFY(bands->FindFirst());
+        bands->Edit();
+        bands->FieldByName(QStringLiteral("1time")).SetAsString(QStringLiteral("10:00 - 11:00"));
+
+        if (list) {
+            const QStringList lines = ScheduleListLines(tables());
+            QVERIFY2(lines.value(1).contains(QStringLiteral("＜09:00 - 18:00＞")), qPrintable(lines.value(1)));
+            QVERIFY(!lines.value(1).contains(QStringLiteral("10:00 - 11:00")));
+        } else {
+            gather();
+            QCOMPARE(time_->Cells(1, 0), QStringLiteral("09:00 - 18:00"));
+        }
+        QCOMPARE(bands->GetState(), db::TTable::State::Browse);
+        QVERIFY(!bands->UpdatesPending());
+        QVERIFY(bands->LocateKey(a.id));
+        QCOMPARE(bands->FieldByName(QStringLiteral("1time")).AsString(), QStringLiteral("09:00 - 18:00"));
     }
 
     void countRows()

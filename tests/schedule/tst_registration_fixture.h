@@ -10,6 +10,7 @@
 #include "core/MainState.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
+#include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Memo.h"
@@ -30,7 +31,7 @@ inline void DropScheduleRows(const QString &id)
     TDataModule1 *dm = DataModule1;
     const QList<db::TTable *> tables{dm->kovsystemdb21, dm->kovsystemdb22, dm->kovsystemdb23, dm->kovsystemdb24};
     for (db::TTable *t : tables) {
-        QVERIFY(tables::LocateEmployee(t, id));
+        QVERIFY(core::LocateEmployee(t, id));
         t->Delete();
         t->SetFiltered(false);
     }

@@ -542,7 +542,7 @@ private slots:
         TDataModule1 *dm = DataModule1;
         dm->Database1->WriteTogether({dm->kovsystemdb21, dm->kovsystemdb22}, [&] {
             for (db::TTable *t : {dm->kovsystemdb21, dm->kovsystemdb22}) {
-                QVERIFY(tables::LocateEmployee(t, QStringLiteral("A000002")));
+                QVERIFY(core::LocateEmployee(t, QStringLiteral("A000002")));
                 t->Edit();
                 for (int n = 1; n <= 31; ++n)
                     t == dm->kovsystemdb21 ? t->FieldByName(field::Day(n)).SetAsInteger(99)

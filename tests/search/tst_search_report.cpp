@@ -111,7 +111,7 @@ class TestSearchReport : public QObject {
     std::unique_ptr<QTemporaryDir> tmp_;
     std::unique_ptr<TDataModule1> dm_;
 
-    TSearchTables tables() const { return TSearchTables::Of(*dm_); }
+    core::TEmployeeTables tables() const { return core::TEmployeeTables::Of(*dm_); }
 
     // Runs one search; every filter must be off afterwards, and no table left
     // filtered may hide rows.
@@ -121,7 +121,7 @@ class TestSearchReport : public QObject {
         const TSearchOutcome outcome = WriteSearchReport(tables(), request, out, progress);
         [&] {
             QCOMPARE(int(outcome), int(expected));
-            for (db::TTable *t : tables().CloseOrder())
+            for (db::TTable *t : tables().WithoutHours())
                 QVERIFY2(!t->Filtered(), qPrintable(t->TableName()));
         }();
         return out;
@@ -225,6 +225,45 @@ private slots:
         compareLines(out, expected, 25);
         QCOMPARE(progress.events.first(), QStringLiteral("started"));
         QCOMPARE(progress.events.last(), QStringLiteral("cleared"));
+    }
+
+    // An edit left open on a table the search reads (here filtered on the
+    // employee, as an interrupted handler leaves it) is dropped when the
+    // search switches the filter off: the report shows the stored row and
+    // nothing of the edit is stored.
+    void openEditIsDroppedNotStored_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("master") << QStringLiteral("kovsystemdb01") << QStringLiteral("通勤手段");
+        QTest::newRow("summary") << QStringLiteral("vuvadovudor20") << QStringLiteral("勤務日数");
+        QTest::newRow("bands") << QStringLiteral("kovsystemdb22") << QStringLiteral("1time");
+    }
+    void openEditIsDroppedNotStored()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, field);
+        db::TTable *t = nullptr;
+        for (db::TTable *candidate : dm_->OpenOrder())
+            if (candidate->TableName() == table)
+                t = candidate;
+        QVERIFY(t);
+        t->SetFilter(QStringLiteral("管理ID"), QStringLiteral("A000001"));
+        t->SetFiltered(true);
+        QVERIFY(t->FindFirst());
+        const QString stored = t->FieldByName(field).AsString();
+        t->Edit();
+        t->FieldByName(field).SetAsString(QStringLiteral("99"));
+
+        const TSearchLineList out = run(DirectIdSearch(QStringLiteral("A000001")), TSearchOutcome::Found);
+        QStringList expected = yamadaMaster(QStringLiteral("□□□□□□□□□□ 検索ID [ "), QStringLiteral("A000001"));
+        expected << QString() << QStringLiteral("--- PRIVATE DATA THE END！---") << QString() << QString()
+                 << yamadaSchedule(false);
+        compareLines(out, expected, 25);
+        QCOMPARE(t->GetState(), db::TTable::State::Browse);
+        QVERIFY(!t->UpdatesPending());
+        QVERIFY(t->LocateKey(QStringLiteral("A000001")));
+        QCOMPARE(t->FieldByName(field).AsString(), stored);
     }
 
     // Every outcome of a search that finds nothing: the ten (or nine) lines
@@ -384,7 +423,7 @@ private slots:
         rests.FieldByName(QStringLiteral("管理ID")).SetAsString(QStringLiteral("A000001"));
         rests.Post();
         rests.CommitUpdates();
-        TSearchTables t = tables();
+        core::TEmployeeTables t = tables();
         t.rests = &rests;
 
         Progress progress;
@@ -393,7 +432,7 @@ private slots:
                                  WriteSearchReport(t, ScheduleSearchById(QStringLiteral("A000001")), out, &progress));
         QCOMPARE(out.Texts(), yamadaSchedule(true).mid(0, 13));  // the summary lines
         QCOMPARE(progress.events.last(), QStringLiteral("cleared"));
-        for (db::TTable *table : t.CloseOrder()) {
+        for (db::TTable *table : t.WithoutHours()) {
             QVERIFY2(!table->Filtered(), qPrintable(table->TableName()));
             table->Close();
             table->Open();
@@ -404,7 +443,7 @@ private slots:
     void recoveryClosesInOrder()
     {
         QList<QString> names;
-        for (db::TTable *t : tables().CloseOrder())
+        for (db::TTable *t : tables().WithoutHours())
             names << t->TableName();
         QCOMPARE(names, QList<QString>({QStringLiteral("kovsystemdb01"), QStringLiteral("vuvadovudor20"),
                                         QStringLiteral("kovsystemdb21"), QStringLiteral("kovsystemdb22"),

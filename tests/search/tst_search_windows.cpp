@@ -98,7 +98,7 @@ QStringList searchLines()
 QStringList reportOf(const TSearchRequest &request)
 {
     TSearchLineList out;
-    WriteSearchReport(TSearchTables::Of(*DataModule1), request, out);
+    WriteSearchReport(core::TEmployeeTables::Current(), request, out);
     return out.Texts();
 }
 
@@ -655,7 +655,7 @@ private slots:
         QVERIFY(!FormSearch2->isVisible());
         QVERIFY(FormMain->isVisible());
         QCOMPARE(int(FormMain->DbConnected), 0);
-        for (db::TTable *t : TSearchTables::Of(*DataModule1).CloseOrder())
+        for (db::TTable *t : core::TEmployeeTables::Current().WithoutHours())
             QVERIFY2(!t->Active(), qPrintable(t->TableName()));
         QVERIFY(DataModule1->kovsystemdb25->Active());
         QCOMPARE(FormMain->SpeedBtnId->text(), QStringLiteral("Reset"));
@@ -663,7 +663,7 @@ private slots:
 
         FormMain->TimerDBconTimer();
         QCOMPARE(int(FormMain->DbConnected), 1);
-        for (db::TTable *t : TSearchTables::Of(*DataModule1).CloseOrder()) {
+        for (db::TTable *t : core::TEmployeeTables::Current().WithoutHours()) {
             QVERIFY2(t->Active(), qPrintable(t->TableName()));
             QVERIFY2(!t->Filtered(), qPrintable(t->TableName()));
         }

@@ -1,0 +1,64 @@
+#pragma once
+// An employee's tables and the table work every subsystem does on them: the
+// set of tables (the master and the six of his schedule row set), finding his
+// row by 管理ID, and switching filters off.
+//
+// Switching a filter off while an edit is open would post the edit. Work
+// that was interrupted must not store half of itself, so every switch here
+// cancels an open edit first, as db::TFiltersOff does; use db::TFiltersOff
+// where a guard must switch the filters off however the work ends.
+#include <QList>
+#include <QString>
+
+namespace db {
+class TTable;
+}
+class TDataModule1;
+
+namespace core {
+
+struct TEmployeeTables {
+    db::TTable *master = nullptr;   // kovsystemdb01
+    db::TTable *summary = nullptr;  // vuvadovudor20
+    db::TTable *days = nullptr;     // kovsystemdb21
+    db::TTable *bands = nullptr;    // kovsystemdb22
+    db::TTable *rests = nullptr;    // kovsystemdb23
+    db::TTable *weeks = nullptr;    // kovsystemdb24
+    db::TTable *hours = nullptr;    // kovsystemdb25
+
+    static TEmployeeTables Of(const TDataModule1 &dm);
+    // The data module's (DataModule1).
+    static TEmployeeTables Current();
+
+    // The seven in the data module's order.
+    QList<db::TTable *> All() const;
+    // All but the rests: what the schedule creation and the schedule lists
+    // read (master, summary, days, bands, weeks, hours).
+    QList<db::TTable *> WithoutRests() const;
+    // All but the default hours (master, summary, days, bands, rests, weeks).
+    QList<db::TTable *> WithoutHours() const;
+    // The five slot tables a registration writes (days, bands, rests, weeks,
+    // hours).
+    QList<db::TTable *> SlotTables() const;
+};
+
+// Puts the table, with its filter switched off, on the employee's row by its
+// key; false when he has none (the cursor then stays where it was). The
+// table must be open.
+bool LocateEmployee(db::TTable *table, const QString &id);
+// Opens the table and puts it on the employee's row; a table without the
+// row throws db::EDatabaseError, so that a missing row is refused and never
+// stands in for another.
+void LocateEmployeeRow(db::TTable *table, const QString &id);
+
+// Switches the tables' filters off, each after cancelling an edit left open
+// on it; null entries are passed over. Table errors go on to the caller.
+void SwitchFiltersOff(const QList<db::TTable *> &tables);
+// The same for a recovery or a window that hides, on tables in any state:
+// never throws; a table that fails stays as it is.
+void SwitchFiltersOffQuietly(const QList<db::TTable *> &tables) noexcept;
+// Switches the filters off, then puts each table on its first row (a closed
+// table throws db::EDatabaseError).
+void Rewind(const QList<db::TTable *> &tables);
+
+}  // namespace core
