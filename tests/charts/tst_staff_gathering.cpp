@@ -310,10 +310,9 @@ private slots:
     void openEditIsDroppedNotStored()
     {
         QFETCH(bool, list);
-        Staff a;
-        a.id = QStringLiteral("A000001");
-        fixture::Add(*dm_, a);
-        fixture::CommitAll(*dm_);
+        const seed::Employee a = fixture::Worker(QStringLiteral("A000001"));
+        add(a);
+        seedStaff();
         db::TTable *bands = dm_->kovsystemdb22;
         bands->SetFilter(QStringLiteral("管理ID"), a.id);
         bands->SetFiltered(true);

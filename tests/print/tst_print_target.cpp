@@ -169,9 +169,9 @@ private slots:
     void choiceMemoAndFailure()
     {
         Employee noSummary = person(2, QStringLiteral("佐藤"), QStringLiteral("一郎"));
-        Window t({person(1, QStringLiteral("山田"), QStringLiteral("花子")), noSummary,
-                  person(3, QStringLiteral("高橋"), QStringLiteral("三郎"))});
-        fixture::dropRow(DataModule1->vuvadovudor20, noSummary.id);
+        noSummary.lost = {seed::Row::Summary};
+        PrintTargetWindow t({person(1, QStringLiteral("山田"), QStringLiteral("花子")), noSummary,
+                             person(3, QStringLiteral("高橋"), QStringLiteral("三郎"))});
         TRIGGER(MainWindow(), "N27");
         TFormPrintTarget *w = t.w;
         const auto shownText = [w] { return w->Memo1->toPlainText(); };

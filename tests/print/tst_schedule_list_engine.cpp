@@ -231,10 +231,7 @@ private slots:
     void openEditIsDroppedNotStored()
     {
         QFETCH(bool, beforeCount);
-        QList<Employee> staff = staffOf({"A000001"});
-        staff[0].start = QDate(2026, 2, 1);
-        staff[0].days = 28;
-        Lists t(staff);
+        Lists t({fixture::Scheduled(QStringLiteral("A000001"), QDate(2026, 2, 1), 28)});
         db::TTable *bands = DataModule1->kovsystemdb22;
         auto leaveEditOpen = [bands] {
             bands->SetFilter(field::ManageId, QStringLiteral("A000001"));
