@@ -267,6 +267,41 @@ private slots:
         QCOMPARE(rig.app.ShownTexts(), QStringList{"▽ 休憩時間を選択設定してください．．．勤務時間等の再計算実行．"});
     }
 
+    // Back from the entry form, the creation form has the keyboard on a
+    // control that takes it, whichever list chose the employee: Ctrl+B
+    // answers at once.
+    void backLeavesTheKeyboardUsable_data()
+    {
+        QTest::addColumn<bool>("fromNames");
+        QTest::newRow("ID list") << false;
+        QTest::newRow("name list") << true;
+    }
+    void backLeavesTheKeyboardUsable()
+    {
+        QFETCH(bool, fromNames);
+        Rig rig;
+        OPEN_CREATION_FORM();
+        QListWidget *list = fromNames ? static_cast<QListWidget *>(FormTarget->ListBox2) : FormTarget->ListBox1;
+        list->setFocus();
+        ClickRow(list, 0);
+        if (FormTarget->TimerWork->Enabled())
+            FormTarget->TimerWorkTimer();
+        SetPeriodPanels({"2024", "4", "21", "2024", "5", "20"});
+        CLICK(FormTarget, "SpeedButtonGo");
+        QVERIFY(FormSchedule->isVisible());
+        TRIGGER(FormSchedule, "N4");
+        QVERIFY(FormTarget->isVisible());
+        QWidget *focus = FormTarget->focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus->isEnabled() && focus->isVisible(), qPrintable(focus->objectName()));
+        // The window system gives the window the keyboard back.
+        QVERIFY(ActivateWindow(FormTarget));
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QTest::keyClick(FormTarget, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(!FormTarget->isVisible());
+        QVERIFY(MainWindow()->isVisible());
+    }
+
     // The close box after a registration starts the write-back once; with
     // the preference off the processed list stays away.
     void closeBoxAfterARegistration()
