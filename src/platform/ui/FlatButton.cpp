@@ -13,8 +13,8 @@ QString css(const QColor &c)
 }
 }  // namespace
 
-QColor DisabledGround() { return QColor(224, 224, 224); }
-QColor DisabledFrame() { return QColor(176, 176, 176); }
+QColor DisabledGround() { return QColor(176, 176, 176); }
+QColor DisabledFrame() { return QColor(150, 150, 150); }
 
 void SetFlatButtonLook(QAbstractButton *button, const TFlatButtonLook &look)
 {
