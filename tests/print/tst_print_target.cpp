@@ -173,6 +173,8 @@ private slots:
         ui::TListBox *ids = t.w->ListBox1;
         ui::TListBox *names = t.w->ListBox2;
         auto top = [](QListWidget *l) { return l->indexAt(QPoint(2, 2)).row(); };
+        // The lists lay out their rows before the user can scroll them.
+        QCoreApplication::processEvents();
         QCOMPARE(top(ids), 0);
 
         QWheelEvent wheel(QPointF(20, 20), ids->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120 * 3),

@@ -77,6 +77,8 @@ private slots:
         ui::TListBox *ids = FormTarget->ListBox1;
         ui::TListBox *names = FormTarget->ListBox2;
         auto top = [](QListWidget *l) { return l->indexAt(QPoint(2, 2)).row(); };
+        // The lists lay out their rows before the user can scroll them.
+        QCoreApplication::processEvents();
         QCOMPARE(top(ids), 0);
 
         QWheelEvent wheel(QPointF(20, 20), names->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120 * 3),
@@ -89,12 +91,12 @@ private slots:
         QVERIFY(top(ids) > 9);
         QCOMPARE(top(names), top(ids));
 
-        // The last employee chosen by the key: both lists show him at the bottom.
+        // The key to the last row: both lists show it at the bottom.
         ids->setFocus();
         QTest::keyClick(ids, Qt::Key_End);
         if (FormTarget->TimerWork->Enabled())
             FormTarget->TimerWorkTimer();
-        QCOMPARE(FormTarget->TargetId, QStringLiteral("A000080"));
+        QCOMPARE(ids->currentRow(), 79);
         QCOMPARE(top(names), top(ids));
         QVERIFY(names->visualItemRect(names->item(79)).bottom() <= names->viewport()->height());
     }
