@@ -23,6 +23,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/ScrollTogether.h"
 #include "platform/ui/Timer.h"
 #include "print/ScheduleList.h"
 #include "print/SheetTexts.h"
@@ -91,6 +92,8 @@ TFormPrintTarget::TFormPrintTarget()
     };
     ListBox1 = list("ListBox1", QRect(0, 35, 97, 502));
     ListBox2 = list("ListBox2", QRect(96, 35, 161, 502));
+    // An ID stands beside its own name however either list is scrolled.
+    ui::ScrollTogether(ListBox1, ListBox2);
     // Only the user's choice runs the handlers: the program changes the
     // lists with their signals blocked.
     connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TFormPrintTarget::ListBox1Click);

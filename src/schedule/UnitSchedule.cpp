@@ -3,9 +3,12 @@
 #include <QEvent>
 #include <QFrame>
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionComplex>
 #include <QToolButton>
 
 #include "platform/ui/Clock.h"
@@ -49,6 +52,37 @@ void lay(TFormSchedule *form, int month, const sched::TMonthMarks &marks)
     for (int d = 1; d <= 31; ++d)
         if (marks[d - 1] != sched::TDayMark::Plain)
             form->SetDayColor(month, d, sched::MarkColor(marks[d - 1]));
+}
+
+// A day list shows its whole band ("22:00 - 06:00") in its closed box of
+// 89 pixels: the box keeps its place and size, its arrow is narrower than
+// the platform's and the band is set slightly condensed.
+constexpr int kDayArrowWidth = 13;
+constexpr int kDayTextStretch = 80;
+
+class TDayChoiceStyle : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex *opt, SubControl sc,
+                         const QWidget *w) const override
+    {
+        if (cc != CC_ComboBox || (sc != SC_ComboBoxArrow && sc != SC_ComboBoxEditField))
+            return QProxyStyle::subControlRect(cc, opt, sc, w);
+        const QRect r = opt->rect;
+        const QRect arrow(r.right() - kDayArrowWidth, r.top() + 1, kDayArrowWidth, r.height() - 2);
+        if (sc == SC_ComboBoxArrow)
+            return arrow;
+        return QRect(r.left() + 2, r.top() + 2, arrow.left() - r.left() - 2, r.height() - 4);
+    }
+};
+
+QStyle *dayChoiceStyle()
+{
+    static TDayChoiceStyle *style = [] {
+        auto *s = new TDayChoiceStyle;
+        s->setParent(qApp);
+        return s;
+    }();
+    return style;
 }
 
 // The seven tables the hide step closes and opens again.
@@ -186,9 +220,14 @@ void TFormSchedule::BuildMonth(QGroupBox *box, int month)
     tickFont.setPixelSize(13);
     for (QCheckBox *t : ticks)
         t->setFont(tickFont);
+    // The lists take the window's plain 12-pixel face, not their month box's
+    // bold heading face.
+    QFont choiceFont = font();
+    choiceFont.setPixelSize(12);
+    choiceFont.setBold(false);
     choices.Build(
         box, [](int n) { return QRect(dayOrigin(n) + QPoint(0, 19), QSize(89, 20)); },
-        [](QWidget *parent, const QString &name, int) {
+        [choiceFont](QWidget *parent, const QString &name, int) {
             auto *c = new ui::TSelectCombo(parent, name);
             // The day keeps its band when a key is refused.
             c->SetKeepTextOnRefusal(true);
@@ -196,6 +235,11 @@ void TFormSchedule::BuildMonth(QGroupBox *box, int month)
             c->setPlaceholderText(QStringLiteral(" "));
             c->setEditText(QStringLiteral("出社時間"));
             c->setMaxVisibleItems(24);
+            c->setStyle(dayChoiceStyle());
+            c->setFont(choiceFont);
+            QFont narrow = choiceFont;
+            narrow.setStretch(kDayTextStretch);
+            c->lineEdit()->setFont(narrow);
             // The list shows whole bands, and the day its band from the start.
             c->view()->setMinimumWidth(120);
             QObject::connect(c, &QComboBox::editTextChanged, c, [c] { c->lineEdit()->setCursorPosition(0); });

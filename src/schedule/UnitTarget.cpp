@@ -26,6 +26,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/ScrollTogether.h"
 #include "platform/ui/SelectCombo.h"
 #include "schedule/UnitEndList.h"
 #include "schedule/UnitSchedule.h"
@@ -70,6 +71,8 @@ TFormTarget::TFormTarget()
     ListBox2 = new ui::TListBox(this, QStringLiteral("ListBox2"));
     ListBox2->setGeometry(106, 30, 132, 546);
     ListBox2->setToolTip(QStringLiteral("従業員ｸﾘｯｸ選択"));
+    // An ID stands beside its own name however either list is scrolled.
+    ui::ScrollTogether(ListBox1, ListBox2);
     for (ui::TListBox *list : {ListBox1, ListBox2}) {
         const bool names = list == ListBox2;
         connect(list, &QListWidget::itemClicked, this, [this, names] { names ? ListBox2Click() : ListBox1Click(); });

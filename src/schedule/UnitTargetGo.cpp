@@ -168,6 +168,13 @@ void TFormTarget::LockForEntry(bool on)
     N6->setEnabled(!on);
     if (on)
         FormTarget2->Hide();
+    // The lists Go disabled may hold the focus; a disabled control takes no
+    // key, and the window's shortcuts would wait for a click.
+    if (!on) {
+        const QWidget *focus = focusWidget();
+        if (!focus || !focus->isEnabled() || !focus->isVisible())
+            PanelEscape->setFocus();
+    }
 }
 
 void TFormTarget::SpeedButtonGoClick()

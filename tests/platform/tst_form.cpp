@@ -106,6 +106,38 @@ private slots:
         last.movePosition(QTextCursor::End);
         QVERIFY(memo->viewport()->rect().contains(memo->cursorRect(last)));
     }
+
+    // A window of a fixed size whose title bar has too little room for its
+    // caption widens as far as the caption needs; a caption that fits gives
+    // it its own width back. The height never changes.
+    void dialogBorderFitsItsCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<bool>("widens");
+        QTest::newRow("own caption") << QStringLiteral("処理済一覧リスト") << false;
+        QTest::newRow("mismatch list") << QStringLiteral("勤務期間の不一致【ID】情報") << true;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void dialogBorderFitsItsCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(bool, widens);
+        ui::TForm w;
+        QFont f(QStringLiteral("IPAPGothic"));
+        f.setPixelSize(12);
+        w.setFont(f);
+        w.SetDialogBorder(184, 351);
+        w.SetCaption(caption);
+        QFont titleFont = w.font();
+        titleFont.setBold(true);
+        const int needed = QFontMetrics(titleFont).horizontalAdvance(caption) + ui::TForm::TitleBarRoom;
+        QCOMPARE(w.width() > 184, widens);
+        QVERIFY(w.width() >= needed);
+        QCOMPARE(w.height(), 351);
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+        w.SetCaption(QStringLiteral("処理済一覧リスト"));
+        QCOMPARE(w.size(), QSize(184, 351));
+    }
 };
 
 QTEST_MAIN(TestForm)

@@ -35,19 +35,26 @@ private slots:
             QSKIP("no display server (Xvfb) on this machine");
     }
 
+    // A paste of text is refused; a paste of nothing (an empty selection
+    // or clipboard) changes nothing and shows nothing.
     void pastesAreRefused_data()
     {
         QTest::addColumn<bool>("middleButton");
         QTest::addColumn<bool>("keepText");
-        QTest::newRow("middle button, text blanked") << true << false;
-        QTest::newRow("middle button, text kept") << true << true;
-        QTest::newRow("Shift+Insert, text blanked") << false << false;
-        QTest::newRow("Shift+Insert, text kept") << false << true;
+        QTest::addColumn<QString>("held");
+        for (const QString &held : {kPasted, QString()}) {
+            const char *what = held.isEmpty() ? "nothing held" : "text held";
+            QTest::addRow("middle button, text blanked, %s", what) << true << false << held;
+            QTest::addRow("middle button, text kept, %s", what) << true << true << held;
+            QTest::addRow("Shift+Insert, text blanked, %s", what) << false << false << held;
+            QTest::addRow("Shift+Insert, text kept, %s", what) << false << true << held;
+        }
     }
     void pastesAreRefused()
     {
         QFETCH(bool, middleButton);
         QFETCH(bool, keepText);
+        QFETCH(QString, held);
         TestFolder app;
         QWidget window;
         window.resize(300, 100);
@@ -60,8 +67,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QClipboard *clipboard = QGuiApplication::clipboard();
         QVERIFY(clipboard->supportsSelection());
-        clipboard->setText(kPasted, QClipboard::Selection);
-        clipboard->setText(kPasted, QClipboard::Clipboard);
+        for (QClipboard::Mode mode : {QClipboard::Selection, QClipboard::Clipboard}) {
+            if (held.isEmpty())
+                clipboard->clear(mode);
+            else
+                clipboard->setText(held, mode);
+        }
+        QTRY_COMPARE(clipboard->text(QClipboard::Selection), held);
         QSignalSpy picked(combo, &ui::TSelectCombo::picked);
         if (middleButton) {
             QLineEdit *edit = combo->lineEdit();
@@ -70,8 +82,9 @@ private slots:
             combo->setFocus();
             QTest::keyClick(combo, Qt::Key_Insert, Qt::ShiftModifier);
         }
-        QCOMPARE(app.ShownTexts(), QStringList{ui::TSelectCombo::RefusalText()});
-        QCOMPARE(combo->currentText(), keepText ? QStringLiteral("9:00 - 18:00") : QString());
+        const bool refused = !held.isEmpty();
+        QCOMPARE(app.ShownTexts(), refused ? QStringList{ui::TSelectCombo::RefusalText()} : QStringList());
+        QCOMPARE(combo->currentText(), keepText || !refused ? QStringLiteral("9:00 - 18:00") : QString());
         QCOMPARE(combo->currentIndex(), 1);
         QCOMPARE(picked.size(), 0);
     }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <QProcess>
 #include <QtTest>
 
 static void InitPictures()
@@ -116,22 +117,44 @@ void TestUiHelpers::cp932RoundTrip()
 
 void TestUiHelpers::fontSubstitutions_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("used");
-    QTest::newRow("full-width gothic") << QStringLiteral("ＭＳ Ｐゴシック") << QStringLiteral("IPAPGothic");
-    QTest::newRow("english gothic") << QStringLiteral("MS Gothic") << QStringLiteral("IPAPGothic");
-    QTest::newRow("full-width mincho") << QStringLiteral("ＭＳ 明朝") << QStringLiteral("IPAPMincho");
-    QTest::newRow("english mincho") << QStringLiteral("MS PMincho") << QStringLiteral("IPAPMincho");
+    // A Japanese session lists the families by their Japanese names.
+    for (const QString &language : {QStringLiteral("C"), QStringLiteral("ja_JP.UTF-8")}) {
+        const QByteArray l = language.toLatin1();
+        QTest::addRow("%s full-width gothic", l.constData()) << language << QStringLiteral("ＭＳ Ｐゴシック") << QStringLiteral("IPAPGothic");
+        QTest::addRow("%s english gothic", l.constData()) << language << QStringLiteral("MS Gothic") << QStringLiteral("IPAPGothic");
+        QTest::addRow("%s full-width mincho", l.constData()) << language << QStringLiteral("ＭＳ 明朝") << QStringLiteral("IPAPMincho");
+        QTest::addRow("%s english mincho", l.constData()) << language << QStringLiteral("MS PMincho") << QStringLiteral("IPAPMincho");
+    }
 }
 
 void TestUiHelpers::fontSubstitutions()
 {
+    QFETCH(QString, language);
     QFETCH(QString, asked);
     QFETCH(QString, used);
-    if (!QFontDatabase::families().contains(used))
+    if (!QFontDatabase::hasFamily(used))
         QSKIP("the IPA fonts are not installed");
+    // The font names a session lists are fixed when it starts: a row of
+    // another language runs in a program of its own.
+    if (qEnvironmentVariable("LANG") != language) {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LANG"), language);
+        env.remove(QStringLiteral("LC_ALL"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("fontSubstitutions:") + QString::fromUtf8(QTest::currentDataTag())});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+        return;
+    }
     ui::InstallFontSubstitutions();
-    QCOMPARE(QFontInfo(QFont(asked)).family(), used);
+    // The same face, under whatever name the session gives it.
+    QCOMPARE(QFontInfo(QFont(asked)).family(), QFontInfo(QFont(used)).family());
 }
 
 void TestUiHelpers::jpegRoundTrip_data()

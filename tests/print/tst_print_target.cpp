@@ -5,6 +5,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
@@ -200,6 +202,36 @@ private slots:
         QCOMPARE(w->TargetId, QStringLiteral("A000002"));
         QCOMPARE(shownText(), w->MemoLines().join(QLatin1Char('\n')));
         QVERIFY(t.shown().isEmpty());
+    }
+
+    // With more staff than the lists show, the ID list and the name list
+    // scroll as one, by the wheel, the scroll bar and the keys.
+    void listsScrollTogether()
+    {
+        PrintTargetWindow t(fixture::numbered(80));
+        TRIGGER(MainWindow(), "N27");
+        ui::TListBox *ids = t.w->ListBox1;
+        ui::TListBox *names = t.w->ListBox2;
+        auto top = [](QListWidget *l) { return l->indexAt(QPoint(2, 2)).row(); };
+        // The lists lay out their rows before the user can scroll them.
+        QCoreApplication::processEvents();
+        QCOMPARE(top(ids), 0);
+
+        QWheelEvent wheel(QPointF(20, 20), ids->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120 * 3),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ids->viewport(), &wheel);
+        QVERIFY(top(ids) > 0);
+        QCOMPARE(top(names), top(ids));
+
+        names->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QVERIFY(top(names) > 9);
+        QCOMPARE(top(ids), top(names));
+
+        names->setFocus();
+        QTest::keyClick(names, Qt::Key_End);
+        QCOMPARE(t.w->TargetId, QStringLiteral("A000080"));
+        QCOMPARE(top(ids), top(names));
+        QVERIFY(ids->visualItemRect(ids->item(79)).bottom() <= ids->viewport()->height());
     }
 
     // The print button's refusals, in their order.

@@ -7,11 +7,15 @@
 #include <QClipboard>
 #include <QGroupBox>
 #include <QMenu>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QToolButton>
 
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
+#include "platform/ui/Fonts.h"
 #include "platform/ui/Memo.h"
 #include "schedule/UnitEndList.h"
 #include "day_ranges.h"
@@ -243,6 +247,41 @@ private slots:
         QCOMPARE(rig.app.ShownTexts(), QStringList{"▽ 休憩時間を選択設定してください．．．勤務時間等の再計算実行．"});
     }
 
+    // Back from the entry form, the creation form has the keyboard on a
+    // control that takes it, whichever list chose the employee: Ctrl+B
+    // answers at once.
+    void backLeavesTheKeyboardUsable_data()
+    {
+        QTest::addColumn<bool>("fromNames");
+        QTest::newRow("ID list") << false;
+        QTest::newRow("name list") << true;
+    }
+    void backLeavesTheKeyboardUsable()
+    {
+        QFETCH(bool, fromNames);
+        ScheduleProgram rig;
+        OPEN_CREATION_FORM();
+        QListWidget *list = fromNames ? static_cast<QListWidget *>(FormTarget->ListBox2) : FormTarget->ListBox1;
+        list->setFocus();
+        ClickRow(list, 0);
+        if (FormTarget->TimerWork->Enabled())
+            FormTarget->TimerWorkTimer();
+        SetPeriodPanels({"2024", "4", "21", "2024", "5", "20"});
+        CLICK(FormTarget, "SpeedButtonGo");
+        QVERIFY(FormSchedule->isVisible());
+        TRIGGER(FormSchedule, "N4");
+        QVERIFY(FormTarget->isVisible());
+        QWidget *focus = FormTarget->focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus->isEnabled() && focus->isVisible(), qPrintable(focus->objectName()));
+        // The window system gives the window the keyboard back.
+        QVERIFY(ActivateWindow(FormTarget));
+        QCOMPARE(QApplication::focusWidget(), focus);
+        QTest::keyClick(FormTarget, Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(!FormTarget->isVisible());
+        QVERIFY(MainWindow()->isVisible());
+    }
+
     // The close box after a registration starts the write-back once; with
     // the preference off the processed list stays away.
     void closeBoxAfterARegistration()
@@ -436,6 +475,59 @@ private slots:
         QVERIFY(!FormSchedule->isVisible());
         QVERIFY(!FormTarget->isVisible());
         QVERIFY(MainWindow()->isVisible());
+    }
+
+    // Every band a day list can show reads in full in its closed box: the
+    // text fits the edit field, which stays clear of the arrow, and the box
+    // keeps its place within its day's cell.
+    void bandsFitTheClosedList_data()
+    {
+        QTest::addColumn<QString>("band");
+        QTest::newRow("day") << QStringLiteral("09:00 - 18:00");
+        QTest::newRow("night") << QStringLiteral("22:00 - 06:00");
+        QTest::newRow("quarter hours") << QStringLiteral("08:30 - 17:45");
+        QTest::newRow("widest digits") << QStringLiteral("00:00 - 00:00");
+        QTest::newRow("main time unpadded") << QStringLiteral("10:0 - 19:0");
+        QTest::newRow("no main time") << QStringLiteral("  -Nothing-");
+        QTest::newRow("company holiday") << QStringLiteral("公休日");
+        QTest::newRow("design text") << QStringLiteral("出社時間");
+    }
+    void bandsFitTheClosedList()
+    {
+        QFETCH(QString, band);
+        ScheduleProgram rig;
+        OPEN_CREATION_FORM();
+        OPEN_ENTRY_FORM({"2024", "4", "21", "2024", "5", "20"});
+        // In the test's own face, then in the program's Japanese face.
+        for (bool programFaces : {false, true}) {
+            if (programFaces)
+                ui::InstallFontSubstitutions();
+            for (const QPoint &day : {QPoint(kStart, 21), QPoint(kStart, 30), QPoint(kEnd, 1), QPoint(kEnd, 20)}) {
+                const int month = day.x();
+                const int d = day.y();
+                ui::TSelectCombo *c = FormSchedule->Choice(month, d);
+                QVERIFY(c->isVisible());
+                c->setEditText(band);
+                QCOMPARE(c->currentText(), band);
+                const QLineEdit *edit = c->lineEdit();
+                // A line edit keeps two pixels on either side of its text.
+                const int room = edit->contentsRect().width() - 4;
+                const int width = QFontMetrics(edit->font()).horizontalAdvance(band);
+                QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 wide in %2, %3").arg(width).arg(room).arg(QFontInfo(edit->font()).family())));
+                QStyleOptionComboBox opt;
+                opt.initFrom(c);
+                opt.editable = true;
+                const QRect arrow = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c);
+                QVERIFY(edit->geometry().right() < arrow.left());
+                QVERIFY(c->rect().contains(edit->geometry()));
+                QCOMPARE(c->size(), QSize(89, 20));
+                // The next day's cell starts 96 pixels on.
+                QVERIFY(c->geometry().right() < FormSchedule->DayPanel(month, d)->x() + 96);
+                // The window's plain face, not the month box's bold heading.
+                QCOMPARE(c->font().pixelSize(), 12);
+                QVERIFY(!c->font().bold());
+            }
+        }
     }
 
     void windowAsDesigned()

@@ -4,6 +4,8 @@
 // leaving the form.
 #include <QGroupBox>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QToolButton>
 
 #include "core/UnitDataModule.h"
@@ -60,6 +62,43 @@ private slots:
         QCOMPARE(FormTarget2->ListBox1->Items(), (QStringList{"08:00 - 17:00", "09:00 - 18:00"}));
         QCOMPARE(FormTarget->focusWidget(), FormTarget->PanelEscape);
         QVERIFY(!FormTarget->HoursConfirmed);
+    }
+
+    // With more staff than the lists show, the ID list and the name list
+    // scroll as one, by the wheel, the scroll bar and the keys.
+    void listsScrollTogether()
+    {
+        QList<Employee> staff;
+        for (int i = 1; i <= 80; ++i)
+            staff << Employee{QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("社員"),
+                              QString::number(i)};
+        Rig rig(TestApp::Today(), staff);
+        OPEN_CREATION_FORM();
+        ui::TListBox *ids = FormTarget->ListBox1;
+        ui::TListBox *names = FormTarget->ListBox2;
+        auto top = [](QListWidget *l) { return l->indexAt(QPoint(2, 2)).row(); };
+        // The lists lay out their rows before the user can scroll them.
+        QCoreApplication::processEvents();
+        QCOMPARE(top(ids), 0);
+
+        QWheelEvent wheel(QPointF(20, 20), names->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120 * 3),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(names->viewport(), &wheel);
+        QVERIFY(top(names) > 0);
+        QCOMPARE(top(ids), top(names));
+
+        ids->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepAdd);
+        QVERIFY(top(ids) > 9);
+        QCOMPARE(top(names), top(ids));
+
+        // The key to the last row: both lists show it at the bottom.
+        ids->setFocus();
+        QTest::keyClick(ids, Qt::Key_End);
+        if (FormTarget->TimerWork->Enabled())
+            FormTarget->TimerWorkTimer();
+        QCOMPARE(ids->currentRow(), 79);
+        QCOMPARE(top(names), top(ids));
+        QVERIFY(names->visualItemRect(names->item(79)).bottom() <= names->viewport()->height());
     }
 
     // A registered work period fills the panels and hides the pickers.

@@ -13,18 +13,24 @@ QString css(const QColor &c)
 }
 }  // namespace
 
+QColor DisabledGround() { return QColor(176, 176, 176); }
+QColor DisabledFrame() { return QColor(150, 150, 150); }
+
 void SetFlatButtonLook(QAbstractButton *button, const TFlatButtonLook &look)
 {
     // The disabled rule comes last: a disabled button under the mouse keeps
-    // its disabled look.
+    // its disabled look. It gets a grey ground of its own: left clear, the
+    // coloured panel behind it would show through and it would look as
+    // usable as the others.
     button->setStyleSheet(QStringLiteral("QAbstractButton { color: %1; background-color: %2; border: 1px solid %3;"
                                          " border-radius: 2px; }"
                                          "QAbstractButton:hover { background-color: %4; border-color: %5; }"
                                          "QAbstractButton:pressed { background-color: %6; border-color: %5; }"
-                                         "QAbstractButton:disabled { color: %7; background-color: transparent;"
-                                         " border-color: transparent; }")
+                                         "QAbstractButton:disabled { color: %7; background-color: %8;"
+                                         " border-color: %9; }")
                               .arg(css(look.caption), css(look.rest), css(look.restFrame), css(look.hover),
-                                   css(look.frame), css(look.pressed), css(look.dimmed)));
+                                   css(look.frame), css(look.pressed), css(look.dimmed), css(DisabledGround()),
+                                   css(DisabledFrame())));
 }
 
 }  // namespace ui

@@ -2,8 +2,9 @@
 // Flat buttons with a coloured caption on a coloured panel (the print
 // wizards' steps). Under the mouse and while pressed the ground changes and
 // a frame shows, never filling the button with the light face that would
-// hide a white or yellow caption; a disabled button shows neither ground nor
-// frame and a faded caption, so that it reads as out of use.
+// hide a white or yellow caption; a disabled button shows a grey ground and
+// frame and a faded caption, whatever the panel behind it, so that it reads
+// as out of use.
 #include <QColor>
 
 class QAbstractButton;
@@ -21,5 +22,9 @@ struct TFlatButtonLook {
 };
 
 void SetFlatButtonLook(QAbstractButton *button, const TFlatButtonLook &look);
+
+// The ground and frame of a disabled flat button.
+QColor DisabledGround();
+QColor DisabledFrame();
 
 }  // namespace ui

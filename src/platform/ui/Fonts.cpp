@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QStringList>
 
@@ -25,16 +26,17 @@ const QStringList &MinchoFonts()
 }
 
 // The installed ones first, in the order given, so the font matcher does not
-// stop at a name it cannot find; the rest stay as later choices.
+// stop at a name it cannot find; the rest stay as later choices. A font is
+// asked for by any of its names: a Japanese session lists "IPAPGothic" as
+// "IPA Pゴシック".
 QStringList InstalledFirst(const QStringList &wanted, bool canQuery)
 {
     if (!canQuery)
         return wanted;
-    const QStringList families = QFontDatabase::families();
     QStringList present;
     QStringList absent;
     for (const QString &name : wanted)
-        (families.contains(name, Qt::CaseInsensitive) ? present : absent).append(name);
+        (QFontDatabase::hasFamily(name) ? present : absent).append(name);
     return present + absent;
 }
 
@@ -67,9 +69,10 @@ void InstallFontSubstitutions()
     // The desktop's default font may have no Japanese glyphs; send it on to a
     // Japanese font rather than relying on per-glyph fallback, which can mix
     // Chinese glyph shapes into the text.
+    // The database answers under the name the session lists the family by.
     const QString defaultFamily = QGuiApplication::font().family();
     if (!defaultFamily.isEmpty() &&
-        !QFontDatabase::writingSystems(defaultFamily).contains(QFontDatabase::Japanese)) {
+        !QFontDatabase::writingSystems(QFontInfo(QGuiApplication::font()).family()).contains(QFontDatabase::Japanese)) {
         QStringList fallback = InstalledFirst({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")}, true);
         QFont::insertSubstitutions(defaultFamily, fallback);
     }

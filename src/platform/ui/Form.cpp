@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
@@ -150,8 +151,10 @@ void TForm::SetOwner(QWidget *owner)
 
 void TForm::SetDialogBorder(int w, int h)
 {
+    dialogWidth_ = w;
     SetClientSize(w, h);
     setFixedSize(w, h);
+    FitTitle();
     setWindowFlag(Qt::CustomizeWindowHint, true);
     setWindowFlag(Qt::WindowTitleHint, true);
     setWindowFlag(Qt::WindowCloseButtonHint, true);
@@ -209,9 +212,23 @@ void TForm::setVisible(bool visible)
     QWidget::setVisible(visible);
 }
 
+void TForm::FitTitle()
+{
+    if (dialogWidth_ <= 0)
+        return;
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    const int wanted = QFontMetrics(titleFont).horizontalAdvance(windowTitle()) + TitleBarRoom;
+    const int w = qMax(dialogWidth_, wanted);
+    if (w != width())
+        setFixedSize(w, height());
+}
+
 void TForm::changeEvent(QEvent *e)
 {
     QWidget::changeEvent(e);
+    if (e->type() == QEvent::WindowTitleChange)
+        FitTitle();
     // The user gave this window the keyboard (a click), or the window system
     // confirms a show's request.
     if (e->type() == QEvent::ActivationChange && isVisible() && isActiveWindow())

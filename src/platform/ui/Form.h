@@ -64,8 +64,12 @@ public:
     // windows of other programs. Set before the window is first shown.
     void SetOwner(QWidget *owner);
     // A dialog border: the client size fixed, a close box and no minimise or
-    // maximise box.
+    // maximise box. A caption wider than the title bar of that size has room
+    // for widens the window as far as the caption needs, and a shorter one
+    // gives it its own width back; the height stays.
     void SetDialogBorder(int w, int h);
+    // The room a title bar takes beside its caption (window menu, close box).
+    static constexpr int TitleBarRoom = 64;
     void SetColor(const QColor &c);
 
 signals:
@@ -85,8 +89,12 @@ protected:
     void changeEvent(QEvent *e) override;
 
 private:
+    void FitTitle();
+
     int modalResult_ = 0;
     bool inClose_ = false;
+    // The width a dialog border fixed; 0 for a window of any size.
+    int dialogWidth_ = 0;
     // The window that had the keyboard when this one was shown.
     QPointer<QWidget> returnTo_;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/SelectCombo.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -26,6 +28,16 @@ bool editsWithoutText(const QKeyEvent *e)
         if (e->matches(k))
             return true;
     return e->key() == Qt::Key_Delete || e->key() == Qt::Key_Backspace;
+}
+
+// What a paste would bring: the window system's selection for the middle
+// button (where it has one), the clipboard for the paste keys.
+bool nothingToPaste(QClipboard::Mode mode)
+{
+    const QClipboard *clipboard = QGuiApplication::clipboard();
+    if (mode == QClipboard::Selection && !clipboard->supportsSelection())
+        mode = QClipboard::Clipboard;
+    return clipboard->text(mode).isEmpty();
 }
 
 }  // namespace
@@ -91,6 +103,9 @@ void TSelectCombo::keyPressEvent(QKeyEvent *e)
                        || editsWithoutText(e);
     if (types) {
         e->accept();
+        // A paste of nothing changes nothing and is not worth a message.
+        if (e->matches(QKeySequence::Paste) && nothingToPaste(QClipboard::Clipboard))
+            return;
         Refuse();
         return;
     }
@@ -121,7 +136,8 @@ bool TSelectCombo::eventFilter(QObject *watched, QEvent *event)
         break;
     case QEvent::MouseButtonRelease:
         if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton) {
-            Refuse();
+            if (!nothingToPaste(QClipboard::Selection))
+                Refuse();
             return true;
         }
         break;
