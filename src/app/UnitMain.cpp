@@ -21,6 +21,7 @@
 
 #include "core/SettingsFile.h"
 #include "core/Recovery.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Clock.h"
 #include "core/UnitBackUp.h"
 #include "core/UnitBar.h"
@@ -186,13 +187,6 @@ TFormMain::TFormMain()
     TimerDBcon->setObjectName(QStringLiteral("TimerDBcon"));
     connect(TimerDBcon, &QTimer::timeout, this, &TFormMain::TimerDBconTimer);
 
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     BuildMenus();
 
     const int menuHeight = MainMenu1->sizeHint().height();
@@ -257,6 +251,10 @@ TFormMain::TFormMain()
 
 void TFormMain::BuildMenus()
 {
+    const ui::TBuilder b(this);
+    MainMenu1 = b.MenuBar(QStringLiteral("MainMenu1"));
+    PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));
+    PopupMenu2 = b.PopupMenu(QStringLiteral("PopupMenu2"));
     menus_.insert(QStringLiteral("PopupMenu1"), PopupMenu1);
     menus_.insert(QStringLiteral("PopupMenu2"), PopupMenu2);
     for (const MenuEntry &e : kMenuMap) {
@@ -265,22 +263,15 @@ void TFormMain::BuildMenus()
         const QString caption = QString::fromUtf8(e.caption);
         QAction *action = nullptr;
         if (e.subMenu) {
-            QMenu *menu = new QMenu(caption, this);
-            menu->setObjectName(name);
+            QMenu *menu = parentName == QLatin1String("MainMenu1") ? b.Menu(MainMenu1, name, caption)
+                                                                   : b.Menu(SubMenu(parentName), name, caption);
             menus_.insert(name, menu);
-            if (parentName == QLatin1String("MainMenu1"))
-                action = MainMenu1->addMenu(menu);
-            else
-                action = SubMenu(parentName)->addMenu(menu);
+            action = menu->menuAction();
+        } else if (caption == QLatin1String("-")) {
+            action = b.MenuSeparator(SubMenu(parentName), name);
         } else {
-            QMenu *parent = SubMenu(parentName);
-            if (caption == QLatin1String("-")) {
-                action = parent->addSeparator();
-            } else {
-                action = parent->addAction(caption);
-            }
+            action = b.Action(SubMenu(parentName), name, caption);
         }
-        action->setObjectName(name);
         items_.insert(name, action);
     }
     // Headings and the pop-up search items stay disabled until the connection step.
@@ -549,28 +540,22 @@ void TFormMain::FormClose()
 
 void TFormMain::BuildQuickControls()
 {
-    auto panel = [this](QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
-        auto *p = new ui::TPanel(parent, QString::fromLatin1(name), caption);
-        p->setGeometry(geometry);
-        return p;
+    auto panel = [](QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
+        return ui::TBuilder(parent).Panel(QString::fromLatin1(name), caption, geometry);
     };
     auto button = [](QWidget *parent, const char *name, const QString &caption, const QString &hint,
                      const QRect &geometry) {
-        auto *b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(hint);
+        QPushButton *b =
+            ui::TBuilder(parent).Button(QString::fromLatin1(name), caption, geometry, ui::TLook().Hint(hint));
         b->setFlat(true);
-        b->setGeometry(geometry);
         return b;
     };
 
     // Direct ID search.
     PnlSetTargetID = panel(Client, "PnlSetTargetID", QString(), QRect(31, 79, 140, 47));
     panel(PnlSetTargetID, "Panel3", QStringLiteral("Set Target ID ↓"), QRect(2, 2, 136, 19));
-    EditGetID = new QLineEdit(PnlSetTargetID);
-    EditGetID->setObjectName(QStringLiteral("EditGetID"));
-    EditGetID->setToolTip(QStringLiteral("紹介者IDｺｰﾄﾞ入力"));
-    EditGetID->setGeometry(2, 23, 136, 22);
+    EditGetID = ui::TBuilder(PnlSetTargetID).Edit(QStringLiteral("EditGetID"), QRect(2, 23, 136, 22),
+                                                  ui::TLook().Hint(QStringLiteral("紹介者IDｺｰﾄﾞ入力")));
     CmbBoxIdHead = NewIdTemplateCombo(Client);
     ui::OnUserChange(CmbBoxIdHead, this, &TFormMain::CmbBoxIdHeadChange);
     CmbBoxIdHead->setToolTip(QStringLiteral("管理ID入力補助"));
@@ -638,12 +623,8 @@ void TFormMain::BuildQuickControls()
     connect(RichEditSearch, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &p) { PopupMenu2->popup(RichEditSearch->mapToGlobal(p)); });
 
-    ProgressBar1 = new QProgressBar(Client);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry((688 - 257) / 2, 440, 257, 11);
+    ProgressBar1 =
+        ui::TBuilder(Client).ProgressBar(QStringLiteral("ProgressBar1"), QRect((688 - 257) / 2, 440, 257, 11));
 
     for (QWidget *w : QuickControls())
         w->hide();

@@ -9,6 +9,7 @@
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
 #include "platform/chart/Chart.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/ui/ResizeKit.h"
 
@@ -32,22 +33,14 @@ TStaffCountWindow::TStaffCountWindow(const TDesign &d)
     SetCaption(d.caption);
     SetClientSize(d.client.width(), d.client.height());
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char *name, const QString &caption) {
-        QAction *a = PopupMenu1->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        return a;
-    };
-    N3D = item("N3D", QStringLiteral("3D形式"));
-    N2D = item("N2D", QStringLiteral("2D形式"));
-    PopupMenu1->addSeparator();
-    N1 = item("N1", QStringLiteral("閉じる"));
+    const ui::TBuilder b(this);
+    PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));
+    N3D = b.Action(PopupMenu1, QStringLiteral("N3D"), QStringLiteral("3D形式"), [this] { N3DClick(); });
+    N2D = b.Action(PopupMenu1, QStringLiteral("N2D"), QStringLiteral("2D形式"), [this] { N2DClick(); });
+    b.MenuSeparator(PopupMenu1);
+    N1 = b.Action(PopupMenu1, QStringLiteral("N1"), QStringLiteral("閉じる"), [this] { N1Click(); });
     for (QAction *a : {N3D, N2D})
         a->setCheckable(true);
-    connect(N3D, &QAction::triggered, this, &TStaffCountWindow::N3DClick);
-    connect(N2D, &QAction::triggered, this, &TStaffCountWindow::N2DClick);
-    connect(N1, &QAction::triggered, this, &TStaffCountWindow::N1Click);
 
     const int w = d.client.width();
     Chart1 = new chart::TChart(this, QStringLiteral("Chart1"));

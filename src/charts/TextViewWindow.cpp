@@ -11,6 +11,7 @@
 #include "charts/repUnitGraphT.h"
 #include "core/MainState.h"
 #include "platform/report/Report.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
 
@@ -27,9 +28,8 @@ TTextViewWindow::TTextViewWindow(const QString &name, const QString &caption, co
     SetCaption(caption);
     SetColor(ground);
 
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
+    const ui::TBuilder b(this);
+    MainMenu1 = b.MenuBar(QStringLiteral("MainMenu1"));
     // The menu bar keeps the system's colours on the view's dark ground.
     QPalette menuColours = MainMenu1->palette();
     for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
@@ -37,8 +37,7 @@ TTextViewWindow::TTextViewWindow(const QString &name, const QString &caption, co
     MainMenu1->setPalette(menuColours);
     MainMenu1->setAutoFillBackground(true);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));
 
     RichEdit1 = new QPlainTextEdit(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -52,8 +51,8 @@ TTextViewWindow::TTextViewWindow(const QString &name, const QString &caption, co
     RichEdit1->setFont(PaneFont());
     QPalette pal = RichEdit1->palette();
     pal.setColor(QPalette::Base, ground);
-    pal.setColor(QPalette::Text, Qt::yellow);
     RichEdit1->setPalette(pal);
+    ui::SetTextColor(RichEdit1, Qt::yellow);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { OpenPopup(true, RichEdit1->mapToGlobal(at)); });
@@ -81,20 +80,6 @@ void TTextViewWindow::FinishLayout()
     SetClientSize(kClientWidth, kClientHeight + menuHeight);
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);
-}
-
-QAction *TTextViewWindow::AddItem(QMenu *menu, const QString &name, const QString &caption,
-                                  const std::function<void()> &handler, const QKeySequence &shortcut)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(name);
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        a->setShortcutContext(Qt::WindowShortcut);
-        addAction(a);
-    }
-    connect(a, &QAction::triggered, this, handler);
-    return a;
 }
 
 void TTextViewWindow::SetLines(const QStringList &lines)

@@ -39,11 +39,6 @@ public:
     void OpenPopup(bool overPane, const QPoint &globalAt);
 
 protected:
-    // A menu item named and captioned, its handler connected; added to the
-    // window too, so that its shortcut works.
-    QAction *AddItem(QMenu *menu, const QString &name, const QString &caption, const std::function<void()> &handler,
-                     const QKeySequence &shortcut = {});
-
     // Places the menu bar (once the view has filled it) and the pane under it.
     void FinishLayout();
 

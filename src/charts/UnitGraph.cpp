@@ -29,20 +29,6 @@ constexpr int kClientWidth = 1000;
 constexpr int kChartHeight = 620;
 constexpr int kLimit = 300;
 
-QAction *addItem(QMenu *menu, const char *name, const QString &caption, QObject *context,
-                 const std::function<void()> &handler, const QKeySequence &shortcut = {})
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QString::fromLatin1(name));
-    if (!shortcut.isEmpty()) {
-        a->setShortcut(shortcut);
-        if (auto *w = qobject_cast<QWidget *>(context))
-            w->addAction(a);
-    }
-    QObject::connect(a, &QAction::triggered, context, handler);
-    return a;
-}
-
 }  // namespace
 
 TFormGraph::TFormGraph()
@@ -50,43 +36,41 @@ TFormGraph::TFormGraph()
     setObjectName(QStringLiteral("FormGraph"));
     SetCaption(QStringLiteral("【勤務時間帯時系列グラフ】  勤務開始～勤務終了時間帯  - 確認用 -"));
 
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
-
-    QMenu *run = MainMenu1->addMenu(QStringLiteral("実行(&A)"));
-    NprinterSet = addItem(run, "NprinterSet", QStringLiteral("プリンタ設定"), this, [this] { NprinterSetClick(); });
-    NprintOut = addItem(run, "NprintOut", QStringLiteral("印刷 - A4横 -"), this, [this] { NprintOutClick(); });
-    run->addSeparator();
-    Nback = addItem(run, "Nback", QStringLiteral("戻る"), this, [this] { NbackClick(); }, QKeySequence(Qt::CTRL | Qt::Key_B));
-    QMenu *data = MainMenu1->addMenu(QStringLiteral("データ操作(&R)"));
-    N5 = addItem(data, "N5", QStringLiteral("次データ表示"), this, [this] { SpedBtnNextClick(); });
-    N7 = addItem(data, "N7", QStringLiteral("前データ表示"), this, [this] { SpedBtnPrevClick(); });
-    QMenu *view = MainMenu1->addMenu(QStringLiteral("グラフ表示"));
-    QMenu *form = view->addMenu(QStringLiteral("形式"));
-    N3D = addItem(form, "N3D", QStringLiteral("3D形式"), this, [this] { N3DClick(); });
-    N2D = addItem(form, "N2D", QStringLiteral("2D形式"), this, [this] { N2DClick(); });
+    const ui::TBuilder b(this);
+    MainMenu1 = b.MenuBar(QStringLiteral("MainMenu1"));
+    QMenu *run = b.Menu(MainMenu1, QStringLiteral("MenuRun"), QStringLiteral("実行(&A)"));
+    NprinterSet = b.Action(run, QStringLiteral("NprinterSet"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
+    NprintOut = b.Action(run, QStringLiteral("NprintOut"), QStringLiteral("印刷 - A4横 -"), [this] { NprintOutClick(); });
+    b.MenuSeparator(run);
+    Nback = b.Action(run, QStringLiteral("Nback"), QStringLiteral("戻る"), [this] { NbackClick(); },
+                     QKeySequence(Qt::CTRL | Qt::Key_B));
+    QMenu *data = b.Menu(MainMenu1, QStringLiteral("MenuData"), QStringLiteral("データ操作(&R)"));
+    N5 = b.Action(data, QStringLiteral("N5"), QStringLiteral("次データ表示"), [this] { SpedBtnNextClick(); });
+    N7 = b.Action(data, QStringLiteral("N7"), QStringLiteral("前データ表示"), [this] { SpedBtnPrevClick(); });
+    QMenu *view = b.Menu(MainMenu1, QStringLiteral("MenuView"), QStringLiteral("グラフ表示"));
+    QMenu *form = b.Menu(view, QStringLiteral("MenuForm"), QStringLiteral("形式"));
+    N3D = b.Action(form, QStringLiteral("N3D"), QStringLiteral("3D形式"), [this] { N3DClick(); });
+    N2D = b.Action(form, QStringLiteral("N2D"), QStringLiteral("2D形式"), [this] { N2DClick(); });
     for (QAction *a : {N3D, N2D})
         a->setCheckable(true);
-    QMenu *kind = view->addMenu(QStringLiteral("種別"));
-    N10 = addItem(kind, "N10", QStringLiteral("ポイントグラフ限定"), this, [this] { N10Click(); });
-    QMenu *day = MainMenu1->addMenu(QStringLiteral("勤務日指定"));
+    QMenu *kind = b.Menu(view, QStringLiteral("MenuKind"), QStringLiteral("種別"));
+    N10 = b.Action(kind, QStringLiteral("N10"), QStringLiteral("ポイントグラフ限定"), [this] { N10Click(); });
+    QMenu *day = b.Menu(MainMenu1, QStringLiteral("NuserUse"), QStringLiteral("勤務日指定"));
     NuserUse = day->menuAction();
-    NuserUse->setObjectName(QStringLiteral("NuserUse"));
-    Ngraph = addItem(day, "Ngraph", QStringLiteral("指定日で勤務時間帯グラフ作成"), this, [this] { NgraphClick(); });
-    day->addSeparator();
-    aaa1 = addItem(day, "aaa1", QStringLiteral("開始・終了月確認ﾒｯｾｰｼﾞ有効"), this, [this] { aaa1Click(); });
-    QMenu *help = MainMenu1->addMenu(QStringLiteral("ヘルプ"));
-    N4 = addItem(help, "N4", QStringLiteral("利用説明"), this, [this] { N4Click(); });
+    Ngraph = b.Action(day, QStringLiteral("Ngraph"), QStringLiteral("指定日で勤務時間帯グラフ作成"), [this] { NgraphClick(); });
+    b.MenuSeparator(day);
+    aaa1 = b.Action(day, QStringLiteral("aaa1"), QStringLiteral("開始・終了月確認ﾒｯｾｰｼﾞ有効"), [this] { aaa1Click(); });
+    QMenu *help = b.Menu(MainMenu1, QStringLiteral("MenuHelp"), QStringLiteral("ヘルプ"));
+    N4 = b.Action(help, QStringLiteral("N4"), QStringLiteral("利用説明"), [this] { N4Click(); });
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    MenuItem3 = addItem(PopupMenu1, "MenuItem3", QStringLiteral("プリンタ設定"), this, [this] { NprinterSetClick(); });
-    MenuItem4 = addItem(PopupMenu1, "MenuItem4", QStringLiteral("印刷 - A4横 -"), this, [this] { NprintOutClick(); });
-    PopupMenu1->addSeparator();
-    MenuItemGraph = addItem(PopupMenu1, "MenuItemGraph", QStringLiteral("勤務日指定"), this, [this] { NgraphClick(); });
-    PopupMenu1->addSeparator();
-    Exit = addItem(PopupMenu1, "Exit", QStringLiteral("閉じる"), this, [this] { NbackClick(); }, QKeySequence(Qt::Key_F9));
+    PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));
+    MenuItem3 = b.Action(PopupMenu1, QStringLiteral("MenuItem3"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
+    MenuItem4 = b.Action(PopupMenu1, QStringLiteral("MenuItem4"), QStringLiteral("印刷 - A4横 -"), [this] { NprintOutClick(); });
+    b.MenuSeparator(PopupMenu1);
+    MenuItemGraph = b.Action(PopupMenu1, QStringLiteral("MenuItemGraph"), QStringLiteral("勤務日指定"), [this] { NgraphClick(); });
+    b.MenuSeparator(PopupMenu1);
+    Exit = b.Action(PopupMenu1, QStringLiteral("Exit"), QStringLiteral("閉じる"), [this] { NbackClick(); },
+                    QKeySequence(Qt::Key_F9));
 
     const int menuHeight = MainMenu1->sizeHint().height();
     MainMenu1->setGeometry(0, 0, kClientWidth, menuHeight);
@@ -99,7 +83,6 @@ TFormGraph::TFormGraph()
     connect(Chart1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->popup(Chart1->mapToGlobal(at)); });
 
-    const ui::TBuilder b(this);
     PanelMsg = b.Panel(QStringLiteral("PanelMsg"), MainTitle(), QRect(6, menuHeight + 6, 330, 24),
                        ui::TLook().Bold().Color(QColor(0, 0, 128)));
     Panel1 = b.Panel(QStringLiteral("Panel1"), QString(), QRect(kClientWidth - 96, menuHeight + 4, 90, 32));

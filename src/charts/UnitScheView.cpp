@@ -11,6 +11,7 @@
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
 
@@ -37,30 +38,24 @@ TFormScheView::TFormScheView()
     pal.setColor(QPalette::Base, QColor(255, 255, 244));
     RichEdit1->setPalette(pal);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char *name, const QString &caption, void (TFormScheView::*handler)(),
-                       const QKeySequence &key = {}) {
-        QAction *a = PopupMenu1->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WindowShortcut);
-            addAction(a);
-        }
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    N5 = item("N5", QStringLiteral("編集許可"), &TFormScheView::N5Click);
-    PopupMenu1->addSeparator();
-    NallSelect = item("NallSelect", QStringLiteral("全て選択"), &TFormScheView::NallSelectClick, QKeySequence(Qt::CTRL | Qt::Key_A));
-    Ncopy = item("Ncopy", QStringLiteral("コピー"), &TFormScheView::NcopyClick, QKeySequence(Qt::CTRL | Qt::Key_C));
-    Ncut = item("Ncut", QStringLiteral("切り取り"), &TFormScheView::NcutClick, QKeySequence(Qt::CTRL | Qt::Key_X));
-    Npast = item("Npast", QStringLiteral("貼り付け"), &TFormScheView::NpastClick, QKeySequence(Qt::CTRL | Qt::Key_V));
-    PopupMenu1->addSeparator();
-    Clear = item("Clear", QStringLiteral("消去"), &TFormScheView::ClearClick, QKeySequence(Qt::Key_F5));
-    PopupMenu1->addSeparator();
-    Exit = item("Exit", QStringLiteral("閉じる"), &TFormScheView::ExitClick, QKeySequence(Qt::Key_F9));
+    const ui::TBuilder b(this);
+    PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));
+    N5 = b.Action(PopupMenu1, QStringLiteral("N5"), QStringLiteral("編集許可"), [this] { N5Click(); });
+    b.MenuSeparator(PopupMenu1);
+    NallSelect = b.Action(PopupMenu1, QStringLiteral("NallSelect"), QStringLiteral("全て選択"), [this] { NallSelectClick(); },
+                          QKeySequence(Qt::CTRL | Qt::Key_A));
+    Ncopy = b.Action(PopupMenu1, QStringLiteral("Ncopy"), QStringLiteral("コピー"), [this] { NcopyClick(); },
+                     QKeySequence(Qt::CTRL | Qt::Key_C));
+    Ncut = b.Action(PopupMenu1, QStringLiteral("Ncut"), QStringLiteral("切り取り"), [this] { NcutClick(); },
+                    QKeySequence(Qt::CTRL | Qt::Key_X));
+    Npast = b.Action(PopupMenu1, QStringLiteral("Npast"), QStringLiteral("貼り付け"), [this] { NpastClick(); },
+                     QKeySequence(Qt::CTRL | Qt::Key_V));
+    b.MenuSeparator(PopupMenu1);
+    Clear = b.Action(PopupMenu1, QStringLiteral("Clear"), QStringLiteral("消去"), [this] { ClearClick(); },
+                     QKeySequence(Qt::Key_F5));
+    b.MenuSeparator(PopupMenu1);
+    Exit = b.Action(PopupMenu1, QStringLiteral("Exit"), QStringLiteral("閉じる"), [this] { ExitClick(); },
+                    QKeySequence(Qt::Key_F9));
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->popup(RichEdit1->mapToGlobal(at)); });

@@ -13,6 +13,7 @@
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
+#include "platform/ui/Builder.h"
 
 TFormTerm *FormTerm = nullptr;
 
@@ -21,31 +22,30 @@ TFormTerm::TFormTerm()
                       QStringLiteral("【勤務時間時系列テキスト版】  勤務開始～勤務終了時間帯  - 確認用 -"),
                       ui::BgrColor(8404992))
 {
-    QMenu *run = MainMenu1->addMenu(QStringLiteral("実行(&A)"));
-    run->menuAction()->setObjectName(QStringLiteral("N1"));
-    NprinterSet = AddItem(run, QStringLiteral("NprinterSet"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
-    Nprint = AddItem(run, QStringLiteral("Nprint"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
-    run->addSeparator();
-    Nback = AddItem(run, QStringLiteral("Nback"), QStringLiteral("戻る"), [this] { NbackClick(); },
+    const ui::TBuilder b(this);
+    QMenu *run = b.Menu(MainMenu1, QStringLiteral("N1"), QStringLiteral("実行(&A)"));
+    NprinterSet = b.Action(run, QStringLiteral("NprinterSet"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
+    Nprint = b.Action(run, QStringLiteral("Nprint"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
+    b.MenuSeparator(run);
+    Nback = b.Action(run, QStringLiteral("Nback"), QStringLiteral("戻る"), [this] { NbackClick(); },
                     QKeySequence(Qt::CTRL | Qt::Key_B));
-    QMenu *day = MainMenu1->addMenu(QStringLiteral("勤務日指定"));
+    QMenu *day = b.Menu(MainMenu1, QStringLiteral("NuserUse"), QStringLiteral("勤務日指定"));
     NuserUse = day->menuAction();
-    NuserUse->setObjectName(QStringLiteral("NuserUse"));
-    Ngraph = AddItem(day, QStringLiteral("Ngraph"), QStringLiteral("指定日で勤務時間帯グラフ作成"), [this] { NgraphClick(); });
-    day->addSeparator();
-    N7 = AddItem(day, QStringLiteral("N7"), QStringLiteral("開始・終了月確認ﾒｯｾｰｼﾞ有効"), [this] { N7Click(); });
+    Ngraph = b.Action(day, QStringLiteral("Ngraph"), QStringLiteral("指定日で勤務時間帯グラフ作成"), [this] { NgraphClick(); });
+    b.MenuSeparator(day);
+    N7 = b.Action(day, QStringLiteral("N7"), QStringLiteral("開始・終了月確認ﾒｯｾｰｼﾞ有効"), [this] { N7Click(); });
 
-    MenuItemGraph = AddItem(PopupMenu1, QStringLiteral("MenuItemGraph"), QStringLiteral("勤務日指定"), [this] { NgraphClick(); });
-    PopupMenu1->addSeparator();
-    N5 = AddItem(PopupMenu1, QStringLiteral("N5"), QStringLiteral("全て選択"), [this] { N5Click(); },
+    MenuItemGraph = b.Action(PopupMenu1, QStringLiteral("MenuItemGraph"), QStringLiteral("勤務日指定"), [this] { NgraphClick(); });
+    b.MenuSeparator(PopupMenu1);
+    N5 = b.Action(PopupMenu1, QStringLiteral("N5"), QStringLiteral("全て選択"), [this] { N5Click(); },
                  QKeySequence(Qt::CTRL | Qt::Key_A));
-    N8 = AddItem(PopupMenu1, QStringLiteral("N8"), QStringLiteral("コピー"), [this] { N8Click(); },
+    N8 = b.Action(PopupMenu1, QStringLiteral("N8"), QStringLiteral("コピー"), [this] { N8Click(); },
                  QKeySequence(Qt::CTRL | Qt::Key_C));
-    PopupMenu1->addSeparator();
-    MenuItem2 = AddItem(PopupMenu1, QStringLiteral("MenuItem2"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
-    MenuItemPrint = AddItem(PopupMenu1, QStringLiteral("MenuItemPrint"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
-    PopupMenu1->addSeparator();
-    Exit = AddItem(PopupMenu1, QStringLiteral("Exit"), QStringLiteral("閉じる"), [this] { NbackClick(); },
+    b.MenuSeparator(PopupMenu1);
+    MenuItem2 = b.Action(PopupMenu1, QStringLiteral("MenuItem2"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
+    MenuItemPrint = b.Action(PopupMenu1, QStringLiteral("MenuItemPrint"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
+    b.MenuSeparator(PopupMenu1);
+    Exit = b.Action(PopupMenu1, QStringLiteral("Exit"), QStringLiteral("閉じる"), [this] { NbackClick(); },
                    QKeySequence(Qt::Key_F9));
     FinishLayout();
 }

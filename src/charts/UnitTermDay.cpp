@@ -12,6 +12,7 @@
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
 #include "master/UnitSetDay.h"
+#include "platform/ui/Builder.h"
 
 TFormTermDay *FormTermDay = nullptr;
 
@@ -20,22 +21,23 @@ TFormTermDay::TFormTermDay()
                       QStringLiteral("【勤務期間テキスト版】  勤務開始日～勤務終了日  - 確認用 -"),
                       ui::BgrColor(10447616))
 {
-    QMenu *run = MainMenu1->addMenu(QStringLiteral("実行(&A)"));
-    NprinterSet = AddItem(run, QStringLiteral("NprinterSet"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
-    Nprint = AddItem(run, QStringLiteral("Nprint"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
-    run->addSeparator();
-    Nback = AddItem(run, QStringLiteral("Nback"), QStringLiteral("戻る"), [this] { NbackClick(); },
+    const ui::TBuilder b(this);
+    QMenu *run = b.Menu(MainMenu1, QStringLiteral("MenuRun"), QStringLiteral("実行(&A)"));
+    NprinterSet = b.Action(run, QStringLiteral("NprinterSet"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
+    Nprint = b.Action(run, QStringLiteral("Nprint"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
+    b.MenuSeparator(run, QStringLiteral("N3"));
+    Nback = b.Action(run, QStringLiteral("Nback"), QStringLiteral("戻る"), [this] { NbackClick(); },
                     QKeySequence(Qt::CTRL | Qt::Key_B));
 
-    N2 = AddItem(PopupMenu1, QStringLiteral("N2"), QStringLiteral("全て選択"), [this] { N2Click(); },
+    N2 = b.Action(PopupMenu1, QStringLiteral("N2"), QStringLiteral("全て選択"), [this] { N2Click(); },
                  QKeySequence(Qt::CTRL | Qt::Key_A));
-    N4 = AddItem(PopupMenu1, QStringLiteral("N4"), QStringLiteral("コピー"), [this] { N4Click(); },
+    N4 = b.Action(PopupMenu1, QStringLiteral("N4"), QStringLiteral("コピー"), [this] { N4Click(); },
                  QKeySequence(Qt::CTRL | Qt::Key_C));
-    PopupMenu1->addSeparator();
-    MenuItem2 = AddItem(PopupMenu1, QStringLiteral("MenuItem2"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
-    MenuItem3 = AddItem(PopupMenu1, QStringLiteral("MenuItem3"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
-    PopupMenu1->addSeparator();
-    Exit = AddItem(PopupMenu1, QStringLiteral("Exit"), QStringLiteral("閉じる"), [this] { NbackClick(); },
+    b.MenuSeparator(PopupMenu1, QStringLiteral("N7"));
+    MenuItem2 = b.Action(PopupMenu1, QStringLiteral("MenuItem2"), QStringLiteral("プリンタ設定"), [this] { NprinterSetClick(); });
+    MenuItem3 = b.Action(PopupMenu1, QStringLiteral("MenuItem3"), QStringLiteral("印刷 - A4横 -"), [this] { NprintClick(); });
+    b.MenuSeparator(PopupMenu1, QStringLiteral("MenuItem5"));
+    Exit = b.Action(PopupMenu1, QStringLiteral("Exit"), QStringLiteral("閉じる"), [this] { NbackClick(); },
                    QKeySequence(Qt::Key_F9));
     FinishLayout();
 }

@@ -8,6 +8,7 @@
 #include <QStyle>
 
 #include "core/SettingsFile.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Calendar.h"
 #include "core/UnitBar.h"
 #include "core/UnitDataModule.h"
@@ -65,18 +66,6 @@ void letGoOfReplacedFiles()
         t->Close();
 }
 
-QPushButton *glyphButton(QWidget *parent, const QString &name, const QString &hint, QStyle::StandardPixmap glyph,
-                         const QRect &geometry)
-{
-    auto *b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setToolTip(hint);
-    b->setIcon(parent->style()->standardIcon(glyph));
-    b->setIconSize(QSize(28, 28));
-    b->setGeometry(geometry);
-    return b;
-}
-
 }  // namespace
 
 TFormBackUp::TFormBackUp()
@@ -86,12 +75,12 @@ TFormBackUp::TFormBackUp()
     SetStayOnTop(true);
     SetClientSize(560, 372);
 
+    const ui::TBuilder b(this);
     const QString indent = QStringLiteral("　　　");
     auto commandPanel = [&](const char *name, const QString &caption, int top) {
-        auto *p = new ui::TPanel(this, QString::fromLatin1(name), indent + caption);
-        p->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        ui::TPanel *p = b.Panel(QString::fromLatin1(name), indent + caption, QRect(8, top, 484, 44),
+                                ui::TLook().Align(Qt::AlignLeft | Qt::AlignVCenter));
         p->SetBevel(ui::TPanel::Bevel::Raised);
-        p->setGeometry(8, top, 484, 44);
         return p;
     };
     PanelBackUp = commandPanel("PanelBackUp", QStringLiteral("■ 日付付与バックアップ・データファイル作成保存，リストア用 ⇒"), 8);
@@ -99,28 +88,25 @@ TFormBackUp::TFormBackUp()
         commandPanel("PanelMoveSave", QStringLiteral("■ 任意のﾄﾞﾗｲﾌﾞ又は，ﾌｫﾙﾀﾞ選択移動用，コピー移動厳守！ ⇒"), 58);
     PanelRestore =
         commandPanel("PanelRestore", QStringLiteral("■ リストア用，最終保存済バックアップファイルでデータ復元  ⇒"), 108);
-    SpeedBtnBackUp = glyphButton(this, QStringLiteral("SpeedBtnBackUp"), QStringLiteral("バックアップ実行"),
-                                 QStyle::SP_DialogSaveButton, QRect(500, 8, 52, 44));
-    SpeedBtnMoveSave = glyphButton(this, QStringLiteral("SpeedBtnMoveSave"), QStringLiteral("KOV専用フォルダ・オープン"),
-                                   QStyle::SP_DirOpenIcon, QRect(500, 58, 52, 44));
-    SpeedBtnRestore = glyphButton(this, QStringLiteral("SpeedBtnRestore"), QStringLiteral("データ・リストア実行"),
-                                  QStyle::SP_BrowserReload, QRect(500, 108, 52, 44));
+    const QSize glyph(28, 28);
+    SpeedBtnBackUp = b.GlyphButton(QStringLiteral("SpeedBtnBackUp"), style()->standardIcon(QStyle::SP_DialogSaveButton),
+                                   glyph, QRect(500, 8, 52, 44), ui::TLook().Hint(QStringLiteral("バックアップ実行")));
+    SpeedBtnMoveSave = b.GlyphButton(QStringLiteral("SpeedBtnMoveSave"), style()->standardIcon(QStyle::SP_DirOpenIcon),
+                                     glyph, QRect(500, 58, 52, 44),
+                                     ui::TLook().Hint(QStringLiteral("KOV専用フォルダ・オープン")));
+    SpeedBtnRestore = b.GlyphButton(QStringLiteral("SpeedBtnRestore"), style()->standardIcon(QStyle::SP_BrowserReload),
+                                    glyph, QRect(500, 108, 52, 44), ui::TLook().Hint(QStringLiteral("データ・リストア実行")));
     connect(SpeedBtnBackUp, &QPushButton::clicked, this, &TFormBackUp::SpeedBtnBackUpClick);
     connect(SpeedBtnMoveSave, &QPushButton::clicked, this, &TFormBackUp::SpeedBtnMoveSaveClick);
     connect(SpeedBtnRestore, &QPushButton::clicked, this, &TFormBackUp::SpeedBtnRestoreClick);
 
-    PanelView = new ui::TPanel(this, QStringLiteral("PanelView"));
+    PanelView = b.Panel(QStringLiteral("PanelView"), QString(), QRect(8, 160, 544, 136));
     PanelView->SetBevel(ui::TPanel::Bevel::Lowered);
-    PanelView->setGeometry(8, 160, 544, 136);
-    auto *viewCaption = new ui::TPanel(PanelView, QStringLiteral("PanelViewCaption"), QStringLiteral("BackUp Files View  ⇒"));
-    viewCaption->setGeometry(6, 6, 170, 24);
-    LabelView = new QLabel(QStringLiteral("■ 最終ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ表示"), PanelView);
-    LabelView->setObjectName(QStringLiteral("LabelView"));
-    LabelView->setGeometry(8, 40, 170, 20);
-    LabelNote = new QLabel(QStringLiteral("＜注意＞ 同名ﾌｧｲﾙは強制上書"), PanelView);
-    LabelNote->setObjectName(QStringLiteral("LabelNote"));
+    const ui::TBuilder view = b.In(PanelView);
+    view.Panel(QStringLiteral("PanelViewCaption"), QStringLiteral("BackUp Files View  ⇒"), QRect(6, 6, 170, 24));
+    LabelView = view.Label(QStringLiteral("LabelView"), QStringLiteral("■ 最終ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ表示"), QRect(8, 40, 170, 20));
+    LabelNote = view.Label(QStringLiteral("LabelNote"), QStringLiteral("＜注意＞ 同名ﾌｧｲﾙは強制上書"), QRect(8, 64, 170, 20));
     LabelNote->setStyleSheet(QStringLiteral("color: red;"));
-    LabelNote->setGeometry(8, 64, 170, 20);
     FileListBox1 = new QListWidget(PanelView);
     FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
     FileListBox1->setToolTip(QStringLiteral("KOV専用フォルダ内ファイル表示"));
@@ -129,16 +115,10 @@ TFormBackUp::TFormBackUp()
     ListBox1 = new ui::TListBox(this, QStringLiteral("ListBox1"));
     ListBox1->hide();
 
-    PanelMsg = new ui::TPanel(this, QStringLiteral("PanelMsg"));
+    PanelMsg = b.Panel(QStringLiteral("PanelMsg"), QString(), QRect(8, 304, 544, 24), ui::TLook().Color(Qt::blue));
     PanelMsg->SetBevel(ui::TPanel::Bevel::Lowered);
-    PanelMsg->SetFontColor(Qt::blue);
-    PanelMsg->setGeometry(8, 304, 544, 24);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(8, 334, 544, 10);
+    ProgressBar1 = b.ProgressBar(QStringLiteral("ProgressBar1"), QRect(8, 334, 544, 10));
     ProgressBar1->hide();
     CGauge00 = new ui::TGauge(this, QStringLiteral("CGauge00"), 100);
     CGauge00->SetForeColor(QColor(64, 128, 255));

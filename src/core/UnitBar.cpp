@@ -1,5 +1,6 @@
 #include "core/UnitBar.h"
 
+#include "platform/ui/Builder.h"
 #include "platform/ui/ResizeKit.h"
 
 TFormBar *FormBar = nullptr;
@@ -12,12 +13,7 @@ TFormBar::TFormBar()
     SetStayOnTop(true);
     SetClientSize(268, 19);
     SetColor(ui::BgrColor(0x00EAEAEA));
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setGeometry(0, 0, 268, 19);
+    ProgressBar1 = ui::TBuilder(this).ProgressBar(QStringLiteral("ProgressBar1"), QRect(0, 0, 268, 19));
     Timer1 = new ui::TTimer(this, 1000, false);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     connect(Timer1, &QTimer::timeout, this, &TFormBar::Timer1Timer);

@@ -5,6 +5,7 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include "platform/ui/Builder.h"
 
 TFormLog *FormLog = nullptr;
 
@@ -27,23 +28,23 @@ TFormLog::TFormLog()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(RichEdit1);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char *name, const char *caption, const QKeySequence &key, void (TFormLog::*handler)()) {
-        QAction *a = PopupMenu1->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(key);
+    const ui::TBuilder b(this);
+    PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));
+    auto item = [this, &b](const char *name, const char *caption, const QKeySequence &key,
+                           void (TFormLog::*handler)()) {
+        QAction *a = b.Action(PopupMenu1, QString::fromLatin1(name), QString::fromUtf8(caption), [this, handler] {
+            (this->*handler)();
+        });
         // The shortcuts belong to the log text, like its pop-up menu.
+        a->setShortcut(key);
         a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
         RichEdit1->addAction(a);
-        connect(a, &QAction::triggered, this, handler);
         return a;
     };
     NallSelect = item("NallSelect", "全て選択", QKeySequence(Qt::CTRL | Qt::Key_A), &TFormLog::NallSelectClick);
     Ncopy = item("Ncopy", "コピー", QKeySequence(Qt::CTRL | Qt::Key_C), &TFormLog::NcopyClick);
     Ncut = item("Ncut", "切り取り", QKeySequence(Qt::CTRL | Qt::Key_X), &TFormLog::NcutClick);
-    N3 = PopupMenu1->addSeparator();
-    N3->setObjectName(QStringLiteral("N3"));
+    N3 = b.MenuSeparator(PopupMenu1, QStringLiteral("N3"));
     Exit = item("Exit", "閉じる", QKeySequence(Qt::Key_F9), &TFormLog::ExitClick);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,

@@ -9,8 +9,10 @@
 #include "core/UnitLog.h"
 #include "core/MainState.h"
 #include "core/UnitPwdBreak.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EventRoute.h"
 #include "platform/ui/ResizeKit.h"
 
 TFormPasswd *FormPasswd = nullptr;
@@ -54,21 +56,6 @@ QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes)
     return edit;
 }
 
-QToolButton *MakeFlatButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setText(caption);
-    button->setToolTip(hint);
-    button->setAutoRaise(true);
-    // A click leaves the focus in the field the user typed into.
-    button->setFocusPolicy(Qt::NoFocus);
-    QFont f = button->font();
-    f.setBold(true);
-    button->setFont(f);
-    return button;
-}
-
 void SetButtonFontColor(QToolButton *button, const QColor &color)
 {
     QPalette p = button->palette();
@@ -81,34 +68,20 @@ void SetButtonFontColor(QToolButton *button, const QColor &color)
 
 namespace {
 
-QGroupBox *makeGroup(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+const ui::TLook &labelLook()
 {
-    auto *box = new QGroupBox(caption, parent);
-    box->setObjectName(name);
-    box->setGeometry(geometry);
-    return box;
+    static const ui::TLook look = ui::TLook().Back(ui::BgrColor(0x00800000)).Color(Qt::white).Bold();  // navy
+    return look;
 }
 
-ui::TPanel *makeLabelPanel(QWidget *parent, const QString &name, const QString &caption, const QRect &geometry)
+ui::TPanel *makeResultPanel(const ui::TBuilder &b, const QString &name, const QRect &geometry)
 {
-    auto *panel = new ui::TPanel(parent, name, caption);
-    panel->setGeometry(geometry);
-    panel->SetColor(0x00800000);  // navy
-    panel->SetFontColor(Qt::white);
-    QFont f = panel->font();
-    f.setBold(true);
-    panel->setFont(f);
-    return panel;
-}
-
-ui::TPanel *makeResultPanel(QWidget *parent, const QString &name, const QRect &geometry)
-{
-    auto *panel = new ui::TPanel(parent, name);
-    panel->setGeometry(geometry);
+    ui::TPanel *panel = b.Panel(name, QString(), geometry,
+                                ui::TLook()
+                                    .Back(ui::BgrColor(0x00E6FFFF))  // pale cream
+                                    .Color(ui::BgrColor(0x00800000))
+                                    .Hint(QStringLiteral("メッセージ")));
     panel->SetBevel(ui::TPanel::Bevel::Lowered);
-    panel->SetColor(0x00E6FFFF);  // pale cream
-    panel->SetFontColor(ui::BgrColor(0x00800000));
-    panel->setToolTip(QStringLiteral("メッセージ"));
     panel->setWordWrap(true);
     return panel;
 }
@@ -123,47 +96,44 @@ TFormPasswd::TFormPasswd()
     SetClientSize(420, 300);
     setFont(passwd::WindowFont());
 
-    GrpBoxSeachString = makeGroup(this, QStringLiteral("GrpBoxSeachString"),
-                                  QStringLiteral("パスワード [ 半角20文字以内 【英数字】 ]  ＜登録・解除＞"),
-                                  QRect(8, 8, 404, 136));
-    Panel17 = makeLabelPanel(GrpBoxSeachString, QStringLiteral("Panel17"), QStringLiteral("PASSWORD SET IN"),
-                             QRect(10, 28, 124, 28));
+    const ui::TBuilder b(this);
+    const ui::TLook flat = ui::TLook().Bold();
+    GrpBoxSeachString = b.GroupBox(QStringLiteral("GrpBoxSeachString"),
+                                   QStringLiteral("パスワード [ 半角20文字以内 【英数字】 ]  ＜登録・解除＞"),
+                                   QRect(8, 8, 404, 136));
+    const ui::TBuilder set = b.In(GrpBoxSeachString);
+    Panel17 = set.Panel(QStringLiteral("Panel17"), QStringLiteral("PASSWORD SET IN"), QRect(10, 28, 124, 28), labelLook());
     MaskEditPwdSet = passwd::MakePasswordEdit(GrpBoxSeachString, QStringLiteral("MaskEditPwdSet"), PasswordMaxBytes);
     MaskEditPwdSet->setGeometry(140, 30, 150, 24);
     MaskEditPwdSet->setToolTip(QStringLiteral("ﾊﾟｽﾜｰﾄﾞ文字列入力"));
-    SpedBtnPwd = passwd::MakeFlatButton(GrpBoxSeachString, QStringLiteral("SpedBtnPwd"), QStringLiteral("Entry"),
-                                        QStringLiteral("パスワード登録"));
-    SpedBtnPwd->setGeometry(296, 28, 50, 28);
-    SpedBtnPwdDele = passwd::MakeFlatButton(GrpBoxSeachString, QStringLiteral("SpedBtnPwdDele"),
-                                            QStringLiteral("Delete"), QStringLiteral("設定パスワード削除"));
-    SpedBtnPwdDele->setGeometry(346, 28, 50, 28);
-    PnlPwdResult = makeResultPanel(GrpBoxSeachString, QStringLiteral("PnlPwdResult"), QRect(10, 68, 386, 56));
+    SpedBtnPwd = set.SpeedButton(QStringLiteral("SpedBtnPwd"), QStringLiteral("Entry"), QRect(296, 28, 50, 28),
+                                 ui::TLook(flat).Hint(QStringLiteral("パスワード登録")));
+    SpedBtnPwdDele = set.SpeedButton(QStringLiteral("SpedBtnPwdDele"), QStringLiteral("Delete"), QRect(346, 28, 50, 28),
+                                     ui::TLook(flat).Hint(QStringLiteral("設定パスワード削除")));
+    PnlPwdResult = makeResultPanel(set, QStringLiteral("PnlPwdResult"), QRect(10, 68, 386, 56));
 
-    GroupBox1 = makeGroup(this, QStringLiteral("GroupBox1"), QStringLiteral("登録設定パスワードﾞ確認"),
-                          QRect(8, 154, 404, 136));
-    Panel2 = makeLabelPanel(GroupBox1, QStringLiteral("Panel2"), QStringLiteral("YOUR PASSWORD VERIFY"),
-                            QRect(10, 28, 160, 28));
+    GroupBox1 = b.GroupBox(QStringLiteral("GroupBox1"), QStringLiteral("登録設定パスワードﾞ確認"), QRect(8, 154, 404, 136));
+    const ui::TBuilder verify = b.In(GroupBox1);
+    Panel2 = verify.Panel(QStringLiteral("Panel2"), QStringLiteral("YOUR PASSWORD VERIFY"), QRect(10, 28, 160, 28),
+                          labelLook());
     // As long as a registered password, so that every password can be verified.
     MaskEditPwdTry = passwd::MakePasswordEdit(GroupBox1, QStringLiteral("MaskEditPwdTry"), PasswordMaxBytes);
     MaskEditPwdTry->setGeometry(176, 30, 114, 24);
-    SpeedBtnTry = passwd::MakeFlatButton(GroupBox1, QStringLiteral("SpeedBtnTry"), QStringLiteral("Try"),
-                                         QStringLiteral("認証確認実行"));
-    SpeedBtnTry->setGeometry(296, 28, 50, 28);
-    SpeedBtnCls = passwd::MakeFlatButton(GroupBox1, QStringLiteral("SpeedBtnCls"), QStringLiteral("Clear"),
-                                         QStringLiteral("フィールド・クリア"));
-    SpeedBtnCls->setGeometry(346, 28, 50, 28);
-    PnlTryResult = makeResultPanel(GroupBox1, QStringLiteral("PnlTryResult"), QRect(10, 68, 386, 56));
+    SpeedBtnTry = verify.SpeedButton(QStringLiteral("SpeedBtnTry"), QStringLiteral("Try"), QRect(296, 28, 50, 28),
+                                     ui::TLook(flat).Hint(QStringLiteral("認証確認実行")));
+    SpeedBtnCls = verify.SpeedButton(QStringLiteral("SpeedBtnCls"), QStringLiteral("Clear"), QRect(346, 28, 50, 28),
+                                     ui::TLook(flat).Hint(QStringLiteral("フィールド・クリア")));
+    PnlTryResult = makeResultPanel(verify, QStringLiteral("PnlTryResult"), QRect(10, 68, 386, 56));
 
     // Kept below the visible area of the window.
-    SavePassword = new ui::TPanel(this, QStringLiteral("SavePassword"));
-    SavePassword->setGeometry(0, 400, 100, 20);
+    SavePassword = b.Panel(QStringLiteral("SavePassword"), QString(), QRect(0, 400, 100, 20));
 
     connect(SpedBtnPwd, &QToolButton::clicked, this, &TFormPasswd::SpedBtnPwdClick);
     connect(SpedBtnPwdDele, &QToolButton::clicked, this, &TFormPasswd::SpedBtnPwdDeleClick);
     connect(SpeedBtnTry, &QToolButton::clicked, this, &TFormPasswd::SpeedBtnTryClick);
     connect(SpeedBtnCls, &QToolButton::clicked, this, &TFormPasswd::SpeedBtnClsClick);
-    MaskEditPwdSet->installEventFilter(this);
-    MaskEditPwdTry->installEventFilter(this);
+    ui::OnClick(MaskEditPwdSet, [this] { MaskEditPwdSetClick(); });
+    ui::OnClick(MaskEditPwdTry, [this] { MaskEditPwdTryClick(); });
 
     ui::TResizeKit::Attach(this);
 }
@@ -200,17 +170,6 @@ void TFormPasswd::FormClose()
     // A password kept in clear text by an older version is stored as a hash from now on.
     TakeValues(settings::Store(MainState->StartDir, settings::PasswordFile(), {passwd::StoredForm(SavePassword->Caption())}));
     BackToMain();
-}
-
-bool TFormPasswd::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseButtonRelease) {
-        if (watched == MaskEditPwdSet)
-            MaskEditPwdSetClick();
-        else if (watched == MaskEditPwdTry)
-            MaskEditPwdTryClick();
-    }
-    return ui::TForm::eventFilter(watched, event);
 }
 
 void TFormPasswd::SpedBtnPwdClick()

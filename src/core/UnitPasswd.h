@@ -54,7 +54,6 @@ protected:
     void FormShow() override;
     void FormHide() override;
     void FormClose() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };
 
 extern TFormPasswd *FormPasswd;
@@ -65,7 +64,5 @@ QFont WindowFont();
 // A password entry field: shows "*" for each character, takes at most
 // maxBytes code page 932 bytes, and asks for half-width alphanumeric input.
 QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes);
-// A flat button in the style of the password windows; it never takes the focus.
-QToolButton *MakeFlatButton(QWidget *parent, const QString &name, const QString &caption, const QString &hint);
 void SetButtonFontColor(QToolButton *button, const QColor &color);
 }  // namespace passwd

@@ -6,6 +6,7 @@
 #include <QScreen>
 
 #include "core/UnitPasswd.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
 
@@ -34,9 +35,9 @@ TFormPwdBreak::TFormPwdBreak()
     MaskEditPwd->setGeometry(152, 18, 118, 24);
     MaskEditPwd->setToolTip(QStringLiteral("パスワード入力"));
 
-    SpedBtnBreak = passwd::MakeFlatButton(this, QStringLiteral("SpedBtnBreak"), QStringLiteral("Break"),
-                                          QStringLiteral("認証確認実行"));
-    SpedBtnBreak->setGeometry(274, 14, 50, 32);
+    SpedBtnBreak = ui::TBuilder(this).SpeedButton(QStringLiteral("SpedBtnBreak"), QStringLiteral("Break"),
+                                                  QRect(274, 14, 50, 32),
+                                                  ui::TLook().Bold().Hint(QStringLiteral("認証確認実行")));
     passwd::SetButtonFontColor(SpedBtnBreak, Qt::white);
     connect(SpedBtnBreak, &QToolButton::clicked, this, &TFormPwdBreak::SpedBtnBreakClick);
 

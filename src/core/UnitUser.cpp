@@ -12,6 +12,7 @@
 #include "core/UnitBar.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Calendar.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EventRoute.h"
 #include "platform/ui/Gauge.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/RadioGroup.h"
@@ -70,20 +72,15 @@ TFormUser::TFormUser()
     BuildSelectionGroups();
     BuildCommandGroups();
 
-    GroupBoxMsg = new QGroupBox(this);
-    GroupBoxMsg->setObjectName(QStringLiteral("GroupBoxMsg"));
-    GroupBoxMsg->setGeometry(316, 8, 476, 388);
+    const ui::TBuilder b(this);
+    GroupBoxMsg = b.GroupBox(QStringLiteral("GroupBoxMsg"), QString(), QRect(316, 8, 476, 388));
     Memo1 = new QPlainTextEdit(GroupBoxMsg);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
     Memo1->setToolTip(QStringLiteral("履歴情報表示"));
     Memo1->setGeometry(8, 22, 460, 358);
 
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(8, 402, 784, 10);
+    ProgressBar1 = b.ProgressBar(QStringLiteral("ProgressBar1"), QRect(8, 402, 784, 10));
     CGauge1 = new ui::TGauge(this, QStringLiteral("CGauge1"), 10000);
     CGauge1->SetForeColor(QColor(255, 255, 0));
     CGauge1->SetBackColor(QColor(234, 234, 234));
@@ -107,24 +104,19 @@ QComboBox *TFormUser::MakeCombo(QWidget *parent, const QString &name, const QStr
 
 QLineEdit *TFormUser::MakeEdit(QWidget *parent, const QString &name, const QRect &geometry)
 {
-    auto *edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setGeometry(geometry);
+    QLineEdit *edit = ui::TBuilder(parent).Edit(name, geometry);
     edit->hide();
     return edit;
 }
 
 void TFormUser::BuildSelectionGroups()
 {
-    auto group = [this](const char *name, const QString &caption, int top) {
-        auto *g = new QGroupBox(caption, this);
-        g->setObjectName(QString::fromLatin1(name));
-        g->setGeometry(8, top, 300, 58);
-        return g;
+    const ui::TBuilder b(this);
+    auto group = [&b](const char *name, const QString &caption, int top) {
+        return b.GroupBox(QString::fromLatin1(name), caption, QRect(8, top, 300, 58));
     };
-    auto label = [](QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
-        auto *p = new ui::TPanel(parent, QString::fromLatin1(name), caption);
-        p->setGeometry(geometry);
+    auto label = [&b](QWidget *parent, const char *name, const QString &caption, const QRect &geometry) {
+        ui::TPanel *p = b.In(parent).Panel(QString::fromLatin1(name), caption, geometry);
         p->hide();
         return p;
     };
@@ -140,7 +132,14 @@ void TFormUser::BuildSelectionGroups()
     connect(CmbBoxIdHead, &QComboBox::activated, this, &TFormUser::CmbBoxIdHeadChange);
     connect(CmbBoxIdHead->lineEdit(), &QLineEdit::textEdited, this, &TFormUser::CmbBoxIdHeadChange);
     EditGetID = MakeEdit(GroupBox1, QStringLiteral("EditGetID"), QRect(128, 24, 160, 24));
-    EditGetID->installEventFilter(this);
+    ui::OnFocusOut(EditGetID, [this] { EditGetIDExit(); });
+    // Enter moves on to the next control.
+    ui::OnKey(EditGetID, [this](QKeyEvent *k) {
+        if (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter)
+            return false;
+        focusNextChild();
+        return true;
+    });
 
     GroupBox2 = group("GroupBox2", QStringLiteral("開始年指定"), 150);
     ComboBoxYear = MakeCombo(GroupBox2, QStringLiteral("ComboBoxYear"), {}, QRect(10, 24, 90, 24));
@@ -165,22 +164,18 @@ void TFormUser::BuildSelectionGroups()
 void TFormUser::BuildCommandGroups()
 {
     auto button = [](ui::TPanel *panel, const char *name, const QString &caption) {
-        auto *b = new QPushButton(caption, panel);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(3, 3, panel->width() - 6, panel->height() - 6);
+        QPushButton *b = ui::TBuilder(panel).Button(QString::fromLatin1(name), caption,
+                                                    QRect(3, 3, panel->width() - 6, panel->height() - 6));
         panel->setFocusProxy(b);
         return b;
     };
 
-    GroupBoxLook = new QGroupBox(QStringLiteral("指定実行"), this);
-    GroupBoxLook->setObjectName(QStringLiteral("GroupBoxLook"));
-    GroupBoxLook->setGeometry(8, 274, 300, 60);
-    PnlView = new ui::TPanel(GroupBoxLook, QStringLiteral("PnlView"));
-    PnlView->setGeometry(10, 22, 136, 32);
+    const ui::TBuilder b(this);
+    GroupBoxLook = b.GroupBox(QStringLiteral("GroupBoxLook"), QStringLiteral("指定実行"), QRect(8, 274, 300, 60));
+    PnlView = b.In(GroupBoxLook).Panel(QStringLiteral("PnlView"), QString(), QRect(10, 22, 136, 32));
     SpeedBtnView = button(PnlView, "SpeedBtnView", QStringLiteral("選択表示実行"));
     connect(SpeedBtnView, &QPushButton::clicked, this, &TFormUser::SpeedBtnViewClick);
-    PnlReset = new ui::TPanel(GroupBoxLook, QStringLiteral("PnlReset"));
-    PnlReset->setGeometry(154, 22, 136, 32);
+    PnlReset = b.In(GroupBoxLook).Panel(QStringLiteral("PnlReset"), QString(), QRect(154, 22, 136, 32));
     SpeedBtnReset = button(PnlReset, "SpeedBtnReset", QStringLiteral("リセット"));
     connect(SpeedBtnReset, &QPushButton::clicked, this, &TFormUser::SpeedBtnResetClick);
     for (QWidget *w : {static_cast<QWidget *>(SpeedBtnView), static_cast<QWidget *>(SpeedBtnReset)})
@@ -188,17 +183,11 @@ void TFormUser::BuildCommandGroups()
     PnlView->hide();
     PnlReset->hide();
 
-    GroupBoxDelete = new QGroupBox(QStringLiteral("全件指定削除実行"), this);
-    GroupBoxDelete->setObjectName(QStringLiteral("GroupBoxDelete"));
-    GroupBoxDelete->setGeometry(8, 340, 300, 60);
-    PnlDelete = new ui::TPanel(GroupBoxDelete, QStringLiteral("PnlDelete"));
-    PnlDelete->setGeometry(82, 22, 136, 32);
+    GroupBoxDelete =
+        b.GroupBox(QStringLiteral("GroupBoxDelete"), QStringLiteral("全件指定削除実行"), QRect(8, 340, 300, 60));
+    PnlDelete = b.In(GroupBoxDelete).Panel(QStringLiteral("PnlDelete"), QString(), QRect(82, 22, 136, 32));
     SpeedBtnDelete = button(PnlDelete, "SpeedBtnDelete", QStringLiteral("削除実行"));
-    SpeedBtnDelete->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: #d00000; color: white; font-weight: bold;"
-        " border: 1px solid #700000; border-radius: 3px; }"
-        "QPushButton:focus { border: 2px solid #300000; }"
-        "QPushButton:pressed { background-color: #a00000; }"));
+    ui::style::Danger(SpeedBtnDelete);
     connect(SpeedBtnDelete, &QPushButton::clicked, this, &TFormUser::SpeedBtnDeleteClick);
 }
 
@@ -288,22 +277,6 @@ void TFormUser::FormHide()
 void TFormUser::FormClose()
 {
     BackToMain();
-}
-
-bool TFormUser::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == EditGetID) {
-        if (event->type() == QEvent::FocusOut)
-            EditGetIDExit();
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-                focusNextChild();
-                return true;
-            }
-        }
-    }
-    return ui::TForm::eventFilter(watched, event);
 }
 
 void TFormUser::EditGetIDExit() { FocusViewButton(); }

@@ -27,6 +27,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/EventRoute.h"
 #include "platform/ui/FieldExit.h"
 
 TFormMmasta *FormMmasta = nullptr;
@@ -140,8 +141,7 @@ TFormMmasta::TFormMmasta()
     DBGrid1->verticalHeader()->setDefaultSectionSize(20);
     DBGrid1->setMouseTracking(true);
     DBGrid1->viewport()->setMouseTracking(true);
-    DBGrid1->installEventFilter(this);
-    DBGrid1->viewport()->installEventFilter(this);
+    ui::OnMouseMove(DBGrid1, [this] { DBGrid1MouseMove(); });
 
     StatusBar1 = new QFrame(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
@@ -173,52 +173,42 @@ TFormMmasta::TFormMmasta()
 
 void TFormMmasta::BuildMenus()
 {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setGeometry(0, 0, 875, 22);
-    auto action = [this](QMenu *menu, const char *name, const QString &caption, void (TFormMmasta::*handler)()) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        if (handler)
-            connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::TBuilder b(this);
+    MainMenu1 = b.MenuBar(QStringLiteral("MainMenu1"), QRect(0, 0, 875, 22));
 
-    QMenu *run = MainMenu1->addMenu(QStringLiteral("実行(&A)"));
-    N23 = action(run, "N23", QStringLiteral("プリンタ設定"), &TFormMmasta::N23Click);
-    Nprint = action(run, "Nprint", QStringLiteral("印刷"), &TFormMmasta::NprintClick);
-    run->addSeparator();
-    N_back = action(run, "N_back", QStringLiteral("戻る"), &TFormMmasta::N_backClick);
-    N_back->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    QMenu *run = b.Menu(MainMenu1, QStringLiteral("MenuRun"), QStringLiteral("実行(&A)"));
+    N23 = b.Action(run, QStringLiteral("N23"), QStringLiteral("プリンタ設定"), [this] { N23Click(); });
+    Nprint = b.Action(run, QStringLiteral("Nprint"), QStringLiteral("印刷"), [this] { NprintClick(); });
+    b.MenuSeparator(run);
+    N_back = b.Action(run, QStringLiteral("N_back"), QStringLiteral("戻る"), [this] { N_backClick(); },
+                      QKeySequence(Qt::CTRL | Qt::Key_B));
 
-    QMenu *view = MainMenu1->addMenu(QStringLiteral("表示(&V)"));
-    NworkOn = action(view, "NworkOn", QStringLiteral("就業中限定表示"), &TFormMmasta::NworkOnClick);
-    NworkOff = action(view, "NworkOff", QStringLiteral("退社済限定表示"), &TFormMmasta::NworkOffClick);
-    view->addSeparator();
-    Ndefault = action(view, "Ndefault", QStringLiteral("全件表示"), &TFormMmasta::NdefaultClick);
+    QMenu *view = b.Menu(MainMenu1, QStringLiteral("MenuView"), QStringLiteral("表示(&V)"));
+    NworkOn = b.Action(view, QStringLiteral("NworkOn"), QStringLiteral("就業中限定表示"), [this] { NworkOnClick(); });
+    NworkOff = b.Action(view, QStringLiteral("NworkOff"), QStringLiteral("退社済限定表示"), [this] { NworkOffClick(); });
+    b.MenuSeparator(view);
+    Ndefault = b.Action(view, QStringLiteral("Ndefault"), QStringLiteral("全件表示"), [this] { NdefaultClick(); });
     for (QAction *a : {NworkOn, NworkOff, Ndefault})
         a->setCheckable(true);
     SetTicks(Ndefault);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    QMenu *erase = PopupMenu1->addMenu(QStringLiteral("表示データ内容消去"));
-    QMenu *one = erase->addMenu(QStringLiteral("ID以外１件内容消去"));
-    N24 = action(one, "N24", QStringLiteral("消去実行"), &TFormMmasta::N24Click);
-    action(one, "N25", QStringLiteral("キャンセル"), nullptr);
-    N26 = action(erase, "N26", QStringLiteral("実行時注意説明"), &TFormMmasta::N26Click);
+    PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));
+    QMenu *erase = b.Menu(PopupMenu1, QStringLiteral("MenuErase"), QStringLiteral("表示データ内容消去"));
+    QMenu *one = b.Menu(erase, QStringLiteral("MenuEraseOne"), QStringLiteral("ID以外１件内容消去"));
+    N24 = b.Action(one, QStringLiteral("N24"), QStringLiteral("消去実行"), [this] { N24Click(); });
+    b.Action(one, QStringLiteral("N25"), QStringLiteral("キャンセル"));
+    N26 = b.Action(erase, QStringLiteral("N26"), QStringLiteral("実行時注意説明"), [this] { N26Click(); });
 
-    PopupMenu2 = new QMenu(this);
-    PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    ID1 = action(PopupMenu2, "ID1", QStringLiteral("管理ID検索"), &TFormMmasta::ID1Click);
-    PopupMenu2->addSeparator();
-    N1 = action(PopupMenu2, "N1", QStringLiteral("姓名検索"), &TFormMmasta::N1Click);
-    N2 = action(PopupMenu2, "N2", QStringLiteral("-姓-検索"), &TFormMmasta::N2Click);
-    PopupMenu2->addSeparator();
-    N7 = action(PopupMenu2, "N7", QStringLiteral("電話番号検索"), &TFormMmasta::N7Click);
-    N8 = action(PopupMenu2, "N8", QStringLiteral("携帯番号検索"), &TFormMmasta::N8Click);
-    PopupMenu2->addSeparator();
-    N15 = action(PopupMenu2, "N15", QStringLiteral("検索ﾓｰﾄﾞ解除"), &TFormMmasta::N15Click);
+    PopupMenu2 = b.PopupMenu(QStringLiteral("PopupMenu2"));
+    ID1 = b.Action(PopupMenu2, QStringLiteral("ID1"), QStringLiteral("管理ID検索"), [this] { ID1Click(); });
+    b.MenuSeparator(PopupMenu2);
+    N1 = b.Action(PopupMenu2, QStringLiteral("N1"), QStringLiteral("姓名検索"), [this] { N1Click(); });
+    N2 = b.Action(PopupMenu2, QStringLiteral("N2"), QStringLiteral("-姓-検索"), [this] { N2Click(); });
+    b.MenuSeparator(PopupMenu2);
+    N7 = b.Action(PopupMenu2, QStringLiteral("N7"), QStringLiteral("電話番号検索"), [this] { N7Click(); });
+    N8 = b.Action(PopupMenu2, QStringLiteral("N8"), QStringLiteral("携帯番号検索"), [this] { N8Click(); });
+    b.MenuSeparator(PopupMenu2);
+    N15 = b.Action(PopupMenu2, QStringLiteral("N15"), QStringLiteral("検索ﾓｰﾄﾞ解除"), [this] { N15Click(); });
 }
 
 void TFormMmasta::BuildToolBars()
@@ -261,19 +251,14 @@ void TFormMmasta::BuildToolBars()
                                       ui::TLook().Hint(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ")));
     ToolBtnCleanUp->setMenu(PopupMenu1);
     ToolBtnCleanUp->setPopupMode(QToolButton::InstantPopup);
-    ProgressBar1 = new QProgressBar(ToolBar1);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(150, 11, 120, 14);
+    ProgressBar1 = bar1.ProgressBar(QStringLiteral("ProgressBar1"), QRect(150, 11, 120, 14));
     ToolBtnSearch = bar1.SpeedButton(QStringLiteral("ToolBtnSearch"), QStringLiteral("Search"), QRect(274, 2, 80, 32),
                                      ui::TLook().Hint(QStringLiteral("右ｸﾘｯｸ・検索ﾒﾆｭｰ")));
     ToolBtnSearch->setMenu(PopupMenu2);
     ToolBtnSearch->setPopupMode(QToolButton::InstantPopup);
-    SpeedBtnSearch = bar1.SpeedButton(QStringLiteral("SpeedBtnSearch"), QString(), QRect(356, 2, 40, 32),
-                                      ui::TLook().Hint(QStringLiteral("姓名（氏名）検索")));
-    SpeedBtnSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    SpeedBtnSearch = bar1.GlyphSpeedButton(QStringLiteral("SpeedBtnSearch"),
+                                           style()->standardIcon(QStyle::SP_FileDialogContentsView), QSize(),
+                                           QRect(356, 2, 40, 32), ui::TLook().Hint(QStringLiteral("姓名（氏名）検索")));
     connect(SpeedBtnSearch, &QToolButton::clicked, this, &TFormMmasta::N1Click);
     // The drop-down buttons open their menus on a right click as well.
     for (QToolButton *button : {ToolBtnCleanUp, ToolBtnSearch}) {
@@ -340,7 +325,7 @@ void TFormMmasta::BuildGroups()
     MaskEditYear = birth.Edit(QStringLiteral("MaskEditYear"), QRect(96, 6, 64, 24), hint(QStringLiteral("西暦数値入力")));
     MaskEditYear->setMaxLength(4);
     ui::OnExit(MaskEditYear, [this] { return MaskEditYearExit(); });
-    MaskEditYear->installEventFilter(this);
+    ui::OnKey(MaskEditYear, [this](QKeyEvent *k) { return MaskEditYearKeyPress(k->key()); });
     QStringList months, days;
     for (int m = 1; m <= 12; ++m)
         months << QString::number(m);
@@ -388,12 +373,7 @@ void TFormMmasta::BuildGroups()
     DBEditZip2->SetMaxLength(4);
     for (ui::TDBEdit *e : {DBEditZip1, DBEditZip2})
         e->setInputMethodHints(Qt::ImhLatinOnly);
-    ProgressBar2 = new QProgressBar(PanelAddress);
-    ProgressBar2->setObjectName(QStringLiteral("ProgressBar2"));
-    ProgressBar2->setRange(0, 100);
-    ProgressBar2->setValue(0);
-    ProgressBar2->setTextVisible(false);
-    ProgressBar2->setGeometry(248, 12, 173, 12);
+    ProgressBar2 = address.ProgressBar(QStringLiteral("ProgressBar2"), QRect(248, 12, 173, 12));
     ComboBoxZip1 = choice(address, QStringLiteral("ComboBoxZip1"), QStringLiteral("選択設定①"), mmasta::Prefectures(),
                           QStringLiteral("都道府県"), QRect(122, 36, 96, 24));
     ComboBoxZip2 = choice(address, QStringLiteral("ComboBoxZip2"), QStringLiteral("選択設定②"), {},
@@ -492,7 +472,7 @@ void TFormMmasta::BuildGroups()
     connect(DBRadioGroup1, &ui::TDBRadioGroup::clicked, this, &TFormMmasta::DBRadioGroup1Click);
 
     for (ui::TDBEdit *e : KeyedEdits())
-        e->installEventFilter(this);
+        ui::OnKey(e, [this, e](QKeyEvent *k) { return !k->text().isEmpty() && DBEditIDKeyPress(e, k->key()); });
 }
 
 void TFormMmasta::FormCreate()
@@ -985,29 +965,3 @@ void TFormMmasta::BitBtnSupprtClick()
 }
 
 void TFormMmasta::DBEditStay2Exit() { BitBtnSupprt->setFocus(); }
-
-// ---------------------------------------------------------------------------
-// Events of the controls
-
-bool TFormMmasta::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == DBGrid1 || watched == DBGrid1->viewport()) {
-        if (type == QEvent::MouseMove)
-            DBGrid1MouseMove();
-        return ui::TForm::eventFilter(watched, event);
-    }
-    if (watched == MaskEditYear) {
-        if (type == QEvent::KeyPress && MaskEditYearKeyPress(static_cast<QKeyEvent *>(event)->key()))
-            return true;
-        return ui::TForm::eventFilter(watched, event);
-    }
-    if (type == QEvent::KeyPress) {
-        if (auto *edit = qobject_cast<ui::TDBEdit *>(watched)) {
-            auto *k = static_cast<QKeyEvent *>(event);
-            if (!k->text().isEmpty() && DBEditIDKeyPress(edit, k->key()))
-                return true;
-        }
-    }
-    return ui::TForm::eventFilter(watched, event);
-}

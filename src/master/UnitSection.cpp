@@ -11,6 +11,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/EventRoute.h"
 #include "platform/ui/FieldExit.h"
 
 TFormSection *FormSection = nullptr;
@@ -57,13 +58,14 @@ TFormSection::TFormSection()
     setTabOrder(BitBtn01, BitBtn1);
     setTabOrder(BitBtn1, ListBox1);
 
-    Edit1->installEventFilter(this);
+    ui::OnKey(Edit1, [this](QKeyEvent *k) { return Edit1KeyPress(k->key()); });
     for (QWidget *w : {static_cast<QWidget *>(Edit1), static_cast<QWidget *>(BitBtn01),
-                       static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(ListBox1), ListBox1->viewport()}) {
+                       static_cast<QWidget *>(BitBtn1), static_cast<QWidget *>(ListBox1), ListBox1->viewport()})
         w->setMouseTracking(true);
-        if (w != Edit1)
-            w->installEventFilter(this);
-    }
+    ui::OnPointerOver(Edit1, [this] { Edit1MouseMove(); });
+    ui::OnPointerOver(BitBtn01, [this] { BitBtn01MouseMove(); });
+    ui::OnPointerOver(BitBtn1, [this] { BitBtn1MouseMove(); });
+    ui::OnPointerOver(ListBox1, [this] { ListBox1MouseMove(); });
 
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);
@@ -178,26 +180,3 @@ void TFormSection::BitBtn01MouseMove() { BitBtn01->setFocus(); }
 void TFormSection::BitBtn1MouseMove() { BitBtn1->setFocus(); }
 void TFormSection::ListBox1MouseMove() { ListBox1->setFocus(); }
 
-bool TFormSection::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseMove:
-    case QEvent::Enter:
-        if (watched == Edit1)
-            Edit1MouseMove();
-        else if (watched == BitBtn01)
-            BitBtn01MouseMove();
-        else if (watched == BitBtn1)
-            BitBtn1MouseMove();
-        else if (watched == ListBox1 || watched == ListBox1->viewport())
-            ListBox1MouseMove();
-        break;
-    case QEvent::KeyPress:
-        if (watched == Edit1 && Edit1KeyPress(static_cast<QKeyEvent *>(event)->key()))
-            return true;
-        break;
-    default:
-        break;
-    }
-    return ui::TForm::eventFilter(watched, event);
-}

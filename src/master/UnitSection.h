@@ -47,7 +47,6 @@ protected:
     void FormShow() override;
     void FormHide() override;
     void FormClose() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void Edit1TextEdited(const QString &text);

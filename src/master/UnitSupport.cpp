@@ -17,6 +17,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/EventRoute.h"
 #include "platform/ui/FieldExit.h"
 
 TFormSupport *FormSupport = nullptr;
@@ -114,7 +115,7 @@ QLineEdit *TFormSupport::MakePart(QGroupBox *box, const char *name, int left, in
     QLineEdit *edit = ui::TBuilder(box).Edit(QString::fromLatin1(name), QRect(left, kPartTop, width, kPartHeight),
                                              ui::TLook().Points(12).Align(Qt::AlignCenter));
     ui::OnExit(edit, [this, edit] { return MaskEditExit(edit); });
-    edit->installEventFilter(this);
+    ui::OnKey(edit, [this](QKeyEvent *k) { return MaskEditTel1KeyPress(k->key()); });
     return edit;
 }
 
@@ -241,10 +242,3 @@ void TFormSupport::BitBtnHandyClick()
 
 void TFormSupport::BitBtnExitClick() { Hide(); }
 
-bool TFormSupport::eventFilter(QObject *watched, QEvent *event)
-{
-    if (FindPart(watched) && event->type() == QEvent::KeyPress
-        && MaskEditTel1KeyPress(static_cast<QKeyEvent *>(event)->key()))
-        return true;
-    return ui::TForm::eventFilter(watched, event);
-}

@@ -54,7 +54,6 @@ public:
 protected:
     void FormShow() override;
     void FormHide() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Part {

@@ -10,6 +10,7 @@
 #include "core/Recovery.h"
 #include "core/Tables.h"
 #include "master/UnitMmasta.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -59,27 +60,19 @@ TFormView01::TFormView01()
     DBGrid1->setToolTip(QStringLiteral("右ｸﾘｯｸ，ﾒﾆｭｰ"));
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    const ui::TBuilder b(this);
+    PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));
     const QStringList jumpCaptions{QStringLiteral("管理ID項目移動"), QStringLiteral("氏名項目移動"),
                                    QStringLiteral("住所項目移動"),   QStringLiteral("電話項目移動"),
                                    QStringLiteral("店舗コード項目"), QStringLiteral("従業員コード項目"),
                                    QStringLiteral("所属部門項目"),   QStringLiteral("従業員種別項目"),
                                    QStringLiteral("就業状態項目"),   QStringLiteral("通勤手段項目")};
-    for (int n = 1; n <= jumpCaptions.size(); ++n) {
-        QAction *a = PopupMenu1->addAction(jumpCaptions[n - 1]);
-        a->setObjectName(QStringLiteral("N%1").arg(n, 2, 10, QLatin1Char('0')));
-        connect(a, &QAction::triggered, this, [this, n] { ColumnJumpClick(n); });
-        columnItems_ << a;
-    }
-    N2 = PopupMenu1->addSeparator();
-    N2->setObjectName(QStringLiteral("N2"));
-    N1 = PopupMenu1->addAction(QStringLiteral("フォントカラー設定"));
-    N1->setObjectName(QStringLiteral("N1"));
-    connect(N1, &QAction::triggered, this, &TFormView01::N1Click);
-    N5 = PopupMenu1->addAction(QStringLiteral("バックカラー設定"));
-    N5->setObjectName(QStringLiteral("N5"));
-    connect(N5, &QAction::triggered, this, &TFormView01::N5Click);
+    for (int n = 1; n <= jumpCaptions.size(); ++n)
+        columnItems_ << b.Action(PopupMenu1, QStringLiteral("N%1").arg(n, 2, 10, QLatin1Char('0')), jumpCaptions[n - 1],
+                                 [this, n] { ColumnJumpClick(n); });
+    N2 = b.MenuSeparator(PopupMenu1, QStringLiteral("N2"));
+    N1 = b.Action(PopupMenu1, QStringLiteral("N1"), QStringLiteral("フォントカラー設定"), [this] { N1Click(); });
+    N5 = b.Action(PopupMenu1, QStringLiteral("N5"), QStringLiteral("バックカラー設定"), [this] { N5Click(); });
     connect(DBGrid1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &pos) { PopupMenu1->popup(DBGrid1->viewport()->mapToGlobal(pos)); });
 

@@ -19,6 +19,7 @@
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/EventRoute.h"
 #include "platform/ui/Calendar.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Memo.h"
@@ -109,7 +110,8 @@ TFormSchedule::TFormSchedule()
     PanelEscape = b.Panel(QStringLiteral("PanelEscape"), QString(), QRect(0, 22, 986, 581));
     PanelEscape->setFocusPolicy(Qt::StrongFocus);
     PanelEscape->setMouseTracking(true);
-    PanelEscape->installEventFilter(this);
+    // The bare background takes the focus from a day row the pointer left.
+    ui::OnMouseMove(PanelEscape, [this] { PanelEscape->setFocus(); });
     const ui::TBuilder in = b.In(PanelEscape);
     GroupBoxMonth1 = in.GroupBox(QStringLiteral("GroupBoxMonth1"), QStringLiteral("本月開始"), QRect(8, 8, 969, 217),
                                  ui::TLook().Bold().Pixels(13).Color(Qt::blue));
@@ -129,10 +131,10 @@ TFormSchedule::TFormSchedule()
                                               .Back(ui::BgrColor(0x00C08000)).Hint(QStringLiteral("登録実行ボタン")));
     SpeedBtnFin->setCursor(Qt::PointingHandCursor);
     connect(SpeedBtnFin, &QToolButton::clicked, this, &TFormSchedule::SpeedBtnFinClick);
-    for (QWidget *w : {static_cast<QWidget *>(SpeedBtnFin), static_cast<QWidget *>(GroupBoxCtrl)}) {
+    for (QWidget *w : {static_cast<QWidget *>(SpeedBtnFin), static_cast<QWidget *>(GroupBoxCtrl)})
         w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+    ui::OnMouseMove(SpeedBtnFin, [this] { SpeedBtnFinMouseMove(); });
+    ui::OnMouseMove(GroupBoxCtrl, [this] { GroupBoxCtrlMouseMove(); });
 
     const QDate today = ui::Today();
     CCalendar1 = new ui::TCalendar(today, this);
@@ -149,38 +151,23 @@ TFormSchedule::TFormSchedule()
 
 void TFormSchedule::BuildMenus()
 {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
-    MainMenu1->setGeometry(0, 0, 986, 22);
-    auto menu = [](QMenu *parent, QMenuBar *bar, const char *name, const QString &caption) {
-        QMenu *m = parent ? parent->addMenu(caption) : bar->addMenu(caption);
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    auto action = [this](QMenu *m, const char *name, const QString &caption, void (TFormSchedule::*handler)()) {
-        QAction *a = m->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        if (handler)
-            connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    N1 = menu(nullptr, MainMenu1, "N1", QStringLiteral("実行(&A)"));
-    N2 = action(N1, "N2", QStringLiteral("ｽｹｼﾞｭｰﾙ内容登録・戻る"), &TFormSchedule::SpeedBtnFinClick);
-    N1->addSeparator()->setObjectName(QStringLiteral("N5"));
-    N4 = action(N1, "N4", QStringLiteral("戻る"), &TFormSchedule::N4Click);
-    N6 = menu(nullptr, MainMenu1, "N6", QStringLiteral("土日設定"));
-    N7 = action(N6, "N7", QStringLiteral("土日自動設定"), &TFormSchedule::N7Click);
-    N10 = action(N6, "N10", QStringLiteral("土日手動設定"), &TFormSchedule::N10Click);
-    N6->addSeparator()->setObjectName(QStringLiteral("N12"));
-    N8 = action(N6, "N8", QStringLiteral("土日消去"), &TFormSchedule::N8Click);
-    N9 = menu(nullptr, MainMenu1, "N9", QStringLiteral("公休日設定"));
-    NsetRest = action(N9, "NsetRest", QStringLiteral("公休日選択設定"), &TFormSchedule::NsetRestClick);
-    N3 = menu(nullptr, MainMenu1, "N3", QStringLiteral("その他"));
-    N14 = menu(N3, nullptr, "N14", QStringLiteral("終了済リスト"));
-    N_On = action(N14, "N_On", QStringLiteral("表示"), &TFormSchedule::N_OnClick);
-    N_Off = action(N14, "N_Off", QStringLiteral("非表示"), &TFormSchedule::N_OffClick);
+    const ui::TBuilder b(this);
+    MainMenu1 = b.MenuBar(QStringLiteral("MainMenu1"), QRect(0, 0, 986, 22));
+    N1 = b.Menu(MainMenu1, QStringLiteral("N1"), QStringLiteral("実行(&A)"));
+    N2 = b.Action(N1, QStringLiteral("N2"), QStringLiteral("ｽｹｼﾞｭｰﾙ内容登録・戻る"), [this] { SpeedBtnFinClick(); });
+    b.MenuSeparator(N1, QStringLiteral("N5"));
+    N4 = b.Action(N1, QStringLiteral("N4"), QStringLiteral("戻る"), [this] { N4Click(); });
+    N6 = b.Menu(MainMenu1, QStringLiteral("N6"), QStringLiteral("土日設定"));
+    N7 = b.Action(N6, QStringLiteral("N7"), QStringLiteral("土日自動設定"), [this] { N7Click(); });
+    N10 = b.Action(N6, QStringLiteral("N10"), QStringLiteral("土日手動設定"), [this] { N10Click(); });
+    b.MenuSeparator(N6, QStringLiteral("N12"));
+    N8 = b.Action(N6, QStringLiteral("N8"), QStringLiteral("土日消去"), [this] { N8Click(); });
+    N9 = b.Menu(MainMenu1, QStringLiteral("N9"), QStringLiteral("公休日設定"));
+    NsetRest = b.Action(N9, QStringLiteral("NsetRest"), QStringLiteral("公休日選択設定"), [this] { NsetRestClick(); });
+    N3 = b.Menu(MainMenu1, QStringLiteral("N3"), QStringLiteral("その他"));
+    N14 = b.Menu(N3, QStringLiteral("N14"), QStringLiteral("終了済リスト"));
+    N_On = b.Action(N14, QStringLiteral("N_On"), QStringLiteral("表示"), [this] { N_OnClick(); });
+    N_Off = b.Action(N14, QStringLiteral("N_Off"), QStringLiteral("非表示"), [this] { N_OffClick(); });
     N_On->setCheckable(true);
     N_Off->setCheckable(true);
     SetEndListPreference(true);
@@ -520,16 +507,3 @@ void TFormSchedule::N_OffClick()
     FormEndList->Hide();
 }
 
-bool TFormSchedule::eventFilter(QObject *watched, QEvent *event)
-{
-    // The bare background takes the focus from a day row the pointer left.
-    if (event->type() == QEvent::MouseMove) {
-        if (watched == PanelEscape)
-            PanelEscape->setFocus();
-        else if (watched == SpeedBtnFin)
-            SpeedBtnFinMouseMove();
-        else if (watched == GroupBoxCtrl)
-            GroupBoxCtrlMouseMove();
-    }
-    return ui::TForm::eventFilter(watched, event);
-}

@@ -130,7 +130,6 @@ protected:
     void FormShow() override;
     void FormHide() override;
     void FormClose() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The day rows of a month as the finish step reads them.

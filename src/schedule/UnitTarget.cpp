@@ -21,6 +21,7 @@
 #include "master/UnitSetDay.h"
 #include "platform/db/Table.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/EventRoute.h"
 #include "platform/ui/Calendar.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
@@ -112,10 +113,15 @@ TFormTarget::TFormTarget()
         ui::TLook().Bold().Pixels(15).Color(Qt::white).Back(ui::BgrColor(0x00C08000))
             .Hint(QStringLiteral("スケジューリング作成機能起動")));
     connect(SpeedButtonGo, &QToolButton::clicked, this, &TFormTarget::SpeedButtonGoClick);
-    for (QWidget *w : {static_cast<QWidget *>(SpeedButtonGo), static_cast<QWidget *>(GroupBoxTarget)}) {
+    for (QWidget *w : {static_cast<QWidget *>(SpeedButtonGo), static_cast<QWidget *>(GroupBoxTarget)})
         w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+    ui::OnMouseMove(SpeedButtonGo, [this] { SpeedButtonGo->setText(QStringLiteral("作成登録ﾌｫｰﾑへ")); });
+    // A move over Go that Go leaves unhandled travels on to its frame: the
+    // frame answers only for its own bare area.
+    ui::OnMouseMove(GroupBoxTarget, [this](QMouseEvent *e) {
+        if (!GroupBoxTarget->childAt(e->position().toPoint()))
+            SpeedButtonGo->setText(QStringLiteral("勤務ｽｹｼﾞｭｰﾙ作成"));
+    });
 
     const ui::TLook counter = ui::TLook().Bold().Pixels(22);
     GroupBox4 = b.GroupBox(QStringLiteral("GroupBox4"), QStringLiteral("作成対象従業員数"), QRect(630, 488, 118, 88));
@@ -153,36 +159,20 @@ void TFormTarget::FormCreate()
 
 void TFormTarget::BuildMenus()
 {
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setNativeMenuBar(false);
-    MainMenu1->setGeometry(0, 0, 880, 22);
-    auto menu = [this](const char *name, const QString &caption) {
-        QMenu *m = MainMenu1->addMenu(caption);
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    auto action = [this](QMenu *m, const char *name, const QString &caption, void (TFormTarget::*handler)()) {
-        QAction *a = m->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        if (handler)
-            connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    N1 = menu("N1", QStringLiteral("実行(&A)"));
-    N2 = action(N1, "N2", QStringLiteral("終了済リスト表示"), &TFormTarget::N2Click);
-    N1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    N4 = action(N1, "N4", QStringLiteral("戻る"), &TFormTarget::N4Click);
-    N4->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    addAction(N4);
-    N5 = menu("N5", QStringLiteral("勤務時間関連"));
-    N6 = action(N5, "N6", QStringLiteral("ユーザ設定勤務時間表示"), &TFormTarget::N6Click);
-    N5->addSeparator()->setObjectName(QStringLiteral("N8"));
-    N7 = action(N5, "N7", QStringLiteral("実労時間再計算実行"), &TFormTarget::N7Click);
-    N9 = menu("N9", QStringLiteral("個別勤務時間帯修正"));
-    N10 = action(N9, "N10", QStringLiteral("指定日個別時間帯修正"), &TFormTarget::N10Click);
-    Nhelp = action(N9, "Nhelp", QStringLiteral("利用説明"), &TFormTarget::NhelpClick);
+    const ui::TBuilder b(this);
+    MainMenu1 = b.MenuBar(QStringLiteral("MainMenu1"), QRect(0, 0, 880, 22));
+    N1 = b.Menu(MainMenu1, QStringLiteral("N1"), QStringLiteral("実行(&A)"));
+    N2 = b.Action(N1, QStringLiteral("N2"), QStringLiteral("終了済リスト表示"), [this] { N2Click(); });
+    b.MenuSeparator(N1, QStringLiteral("N3"));
+    N4 = b.Action(N1, QStringLiteral("N4"), QStringLiteral("戻る"), [this] { N4Click(); },
+                  QKeySequence(Qt::CTRL | Qt::Key_B));
+    N5 = b.Menu(MainMenu1, QStringLiteral("N5"), QStringLiteral("勤務時間関連"));
+    N6 = b.Action(N5, QStringLiteral("N6"), QStringLiteral("ユーザ設定勤務時間表示"), [this] { N6Click(); });
+    b.MenuSeparator(N5, QStringLiteral("N8"));
+    N7 = b.Action(N5, QStringLiteral("N7"), QStringLiteral("実労時間再計算実行"), [this] { N7Click(); });
+    N9 = b.Menu(MainMenu1, QStringLiteral("N9"), QStringLiteral("個別勤務時間帯修正"));
+    N10 = b.Action(N9, QStringLiteral("N10"), QStringLiteral("指定日個別時間帯修正"), [this] { N10Click(); });
+    Nhelp = b.Action(N9, QStringLiteral("Nhelp"), QStringLiteral("利用説明"), [this] { NhelpClick(); });
     Nhelp->setCheckable(true);
 }
 
@@ -309,12 +299,7 @@ void TFormTarget::BuildHours()
     PanelResult = result("勤務時間", "PanelResult", 10, 60);
     PanelBreak = result("休憩時間", "PanelBreak", 170, 60);
     PanelJobTime = result("実労働時間 / 日", "PanelJobTime", 330, 100);
-    ProgressBar1 = new QProgressBar(GroupBox3);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(10, 124, 594, 16);
-    ProgressBar1->setRange(0, 120);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
+    ProgressBar1 = g.ProgressBar(QStringLiteral("ProgressBar1"), QRect(10, 124, 594, 16), 120);
 }
 
 // ---- The period panels and pickers
@@ -705,16 +690,3 @@ void TFormTarget::Timer2Timer()
     Timer1->SetEnabled(true);
 }
 
-bool TFormTarget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove) {
-        // A move over Go that Go leaves unhandled travels on to its frame:
-        // the frame answers only for its own bare area.
-        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
-        if (watched == SpeedButtonGo)
-            SpeedButtonGo->setText(QStringLiteral("作成登録ﾌｫｰﾑへ"));
-        else if (watched == GroupBoxTarget && !GroupBoxTarget->childAt(at))
-            SpeedButtonGo->setText(QStringLiteral("勤務ｽｹｼﾞｭｰﾙ作成"));
-    }
-    return ui::TForm::eventFilter(watched, event);
-}

@@ -103,11 +103,7 @@ TFormTimeChg::TFormTimeChg()
     ComboBox1 = g.Choice(QStringLiteral("ComboBox1"), {}, kComboPrompt, QRect(408, 33, 145, 21), blue);
     ComboBox1->setMaxVisibleItems(24);
     connect(ComboBox1, &ui::TSelectCombo::picked, this, &TFormTimeChg::ComboBox1Change);
-    ProgressBar1 = new QProgressBar(GroupBox1);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(32, 60, 125, 9);
-    ProgressBar1->setRange(0, 120);
-    ProgressBar1->setTextVisible(false);
+    ProgressBar1 = g.ProgressBar(QStringLiteral("ProgressBar1"), QRect(32, 60, 125, 9), 120);
     ProgressBar1->hide();
     PanelGo = g.Panel(QStringLiteral("PanelGo"), QString(), QRect(30, 80, 125, 25));
     PanelGo->SetBevel(ui::TPanel::Bevel::None);

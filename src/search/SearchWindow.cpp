@@ -10,6 +10,7 @@
 
 #include "core/MainState.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/EventRoute.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ResizeKit.h"
 #include "search/Launchers.h"
@@ -85,12 +86,7 @@ TSearchWindow::TSearchWindow(const Design &design) : centreOnMain_(design.centre
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setFrameShape(QFrame::HLine);
     Shape1->setGeometry(24, design.barTop - 5, 145, 1);
-    ProgressBar1 = new QProgressBar(Panel1);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(24, design.barTop, 145, 9);
+    ProgressBar1 = in.ProgressBar(QStringLiteral("ProgressBar1"), QRect(24, design.barTop, 145, 9));
 
     connect(CancelButton, &QToolButton::clicked, this, &TSearchWindow::CancelClick);
     connect(SearchButton, &QToolButton::clicked, this, &TSearchWindow::SearchClick);
@@ -103,7 +99,13 @@ QLineEdit *TSearchWindow::AddInput(const QString &name, const QRect &place, int 
                           .Edit(name, place, ui::TLook().Bold().Back(kInputBack).Color(Qt::black));
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
-    edit->installEventFilter(this);
+    // Enter moves on to the next input where the window asks for it.
+    ui::OnKey(edit, [this](QKeyEvent *k) {
+        if (!enterMovesOn_ || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter))
+            return false;
+        focusNextPrevChild(true);
+        return true;
+    });
     inputs_ << edit;
     return edit;
 }
@@ -174,18 +176,6 @@ void TSearchWindow::FormHide()
 {
     for (QLineEdit *input : inputs_)
         input->clear();
-}
-
-bool TSearchWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (enterMovesOn_ && event->type() == QEvent::KeyPress && inputs_.contains(static_cast<QLineEdit *>(watched))) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            focusNextPrevChild(true);
-            return true;
-        }
-    }
-    return ui::TForm::eventFilter(watched, event);
 }
 
 // Phone numbers -----------------------------------------------------------------

@@ -74,7 +74,6 @@ protected:
 
     void FormShow() override;
     void FormHide() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     const TLauncher &Launcher() const;

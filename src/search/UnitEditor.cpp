@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "core/MainState.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Dialogs.h"
 #include "search/SearchText.h"
 #include "search/SearchTextCommands.h"
@@ -38,8 +39,8 @@ TFormEditor::TFormEditor()
     RichEdit1->setFont(font);
     QPalette p = RichEdit1->palette();
     p.setColor(QPalette::Base, kBack);
-    p.setColor(QPalette::Text, kText);
     RichEdit1->setPalette(p);
+    ui::SetTextColor(RichEdit1, kText);
     colour_ = kText;
 
     BuildMenus();
@@ -54,53 +55,42 @@ TFormEditor::TFormEditor()
 
 void TFormEditor::BuildMenus()
 {
-    auto action = [this](QMenu *menu, const char *name, const QString &caption, void (TFormEditor::*handler)(),
-                         const QKeySequence &shortcut = {}) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(shortcut);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    auto submenu = [](QMenu *parent, const char *name, const QString &caption) {
-        QMenu *m = parent->addMenu(caption);
-        m->setObjectName(QString::fromLatin1(name));
-        m->menuAction()->setObjectName(QString::fromLatin1(name));
-        return m;
-    };
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu *settings = MainMenu1->addMenu(QStringLiteral("環境設定 (&S)"));
-    settings->setObjectName(QStringLiteral("N8"));
-    settings->menuAction()->setObjectName(QStringLiteral("N8"));
-    QMenu *font = submenu(settings, "N9", QStringLiteral("フォント設定"));
-    action(font, "FontSize1", QStringLiteral("スタイル"), &TFormEditor::FontSize1Click);
-    action(font, "FontColor1", QStringLiteral("カラー"), &TFormEditor::FontColor1Click);
-    QMenu *view = submenu(settings, "EditerView1", QStringLiteral("表示設定"));
-    QMenu *position = submenu(view, "ViewPosition1", QStringLiteral("位置"));
-    action(position, "Right1", QStringLiteral("右配置"), &TFormEditor::Right1Click);
-    action(position, "Center1", QStringLiteral("中央配置"), &TFormEditor::Center1Click);
-    action(position, "Left1", QStringLiteral("左配置"), &TFormEditor::Left1Click);
-    action(view, "Editor1", QStringLiteral("背景カラー"), &TFormEditor::Editor1Click);
-    settings->addSeparator()->setObjectName(QStringLiteral("N1"));
-    action(settings, "HomeBack1", QStringLiteral("戻る"), &TFormEditor::HomeBack1Click, QKeySequence(Qt::CTRL | Qt::Key_B));
+    const ui::TBuilder b(this);
+    MainMenu1 = b.MenuBar(QStringLiteral("MainMenu1"));
+    QMenu *settings = b.Menu(MainMenu1, QStringLiteral("N8"), QStringLiteral("環境設定 (&S)"));
+    QMenu *font = b.Menu(settings, QStringLiteral("N9"), QStringLiteral("フォント設定"));
+    b.Action(font, QStringLiteral("FontSize1"), QStringLiteral("スタイル"), [this] { FontSize1Click(); });
+    b.Action(font, QStringLiteral("FontColor1"), QStringLiteral("カラー"), [this] { FontColor1Click(); });
+    QMenu *view = b.Menu(settings, QStringLiteral("EditerView1"), QStringLiteral("表示設定"));
+    QMenu *position = b.Menu(view, QStringLiteral("ViewPosition1"), QStringLiteral("位置"));
+    b.Action(position, QStringLiteral("Right1"), QStringLiteral("右配置"), [this] { Right1Click(); });
+    b.Action(position, QStringLiteral("Center1"), QStringLiteral("中央配置"), [this] { Center1Click(); });
+    b.Action(position, QStringLiteral("Left1"), QStringLiteral("左配置"), [this] { Left1Click(); });
+    b.Action(view, QStringLiteral("Editor1"), QStringLiteral("背景カラー"), [this] { Editor1Click(); });
+    b.MenuSeparator(settings, QStringLiteral("N1"));
+    b.Action(settings, QStringLiteral("HomeBack1"), QStringLiteral("戻る"), [this] { HomeBack1Click(); },
+             QKeySequence(Qt::CTRL | Qt::Key_B));
 
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    action(PopupMenu1, "NallSelect", QStringLiteral("全て選択"), &TFormEditor::NallSelectClick, QKeySequence(Qt::CTRL | Qt::Key_A));
-    action(PopupMenu1, "Ncopy", QStringLiteral("コピー"), &TFormEditor::NcopyClick, QKeySequence(Qt::CTRL | Qt::Key_C));
-    action(PopupMenu1, "Ncut", QStringLiteral("切り取り"), &TFormEditor::NcutClick, QKeySequence(Qt::CTRL | Qt::Key_X));
-    action(PopupMenu1, "Npast", QStringLiteral("貼り付け"), &TFormEditor::NpastClick, QKeySequence(Qt::CTRL | Qt::Key_V));
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N2"));
-    action(PopupMenu1, "N5", QStringLiteral("プリンタ設定"), &TFormEditor::N5Click);
-    action(PopupMenu1, "N6", QStringLiteral("印刷"), &TFormEditor::N6Click);
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    action(PopupMenu1, "Clear", QStringLiteral("消去"), &TFormEditor::ClearClick, QKeySequence(Qt::Key_F5));
-    PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N4"));
-    action(PopupMenu1, "Exit", QStringLiteral("閉じる"), &TFormEditor::ExitClick, QKeySequence(Qt::Key_F9));
     // The pop-up's short cuts work anywhere in the window, as its menu's do;
     // the editing keys of the view itself come first while it has the focus.
-    addActions(PopupMenu1->actions());
+    PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));
+    b.Action(PopupMenu1, QStringLiteral("NallSelect"), QStringLiteral("全て選択"), [this] { NallSelectClick(); },
+             QKeySequence(Qt::CTRL | Qt::Key_A));
+    b.Action(PopupMenu1, QStringLiteral("Ncopy"), QStringLiteral("コピー"), [this] { NcopyClick(); },
+             QKeySequence(Qt::CTRL | Qt::Key_C));
+    b.Action(PopupMenu1, QStringLiteral("Ncut"), QStringLiteral("切り取り"), [this] { NcutClick(); },
+             QKeySequence(Qt::CTRL | Qt::Key_X));
+    b.Action(PopupMenu1, QStringLiteral("Npast"), QStringLiteral("貼り付け"), [this] { NpastClick(); },
+             QKeySequence(Qt::CTRL | Qt::Key_V));
+    b.MenuSeparator(PopupMenu1, QStringLiteral("N2"));
+    b.Action(PopupMenu1, QStringLiteral("N5"), QStringLiteral("プリンタ設定"), [this] { N5Click(); });
+    b.Action(PopupMenu1, QStringLiteral("N6"), QStringLiteral("印刷"), [this] { N6Click(); });
+    b.MenuSeparator(PopupMenu1, QStringLiteral("N3"));
+    b.Action(PopupMenu1, QStringLiteral("Clear"), QStringLiteral("消去"), [this] { ClearClick(); },
+             QKeySequence(Qt::Key_F5));
+    b.MenuSeparator(PopupMenu1, QStringLiteral("N4"));
+    b.Action(PopupMenu1, QStringLiteral("Exit"), QStringLiteral("閉じる"), [this] { ExitClick(); },
+             QKeySequence(Qt::Key_F9));
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->popup(RichEdit1->viewport()->mapToGlobal(at)); });
@@ -142,19 +132,30 @@ void TFormEditor::FontSize1Click()
         RichEdit1->setFont(chosen);
 }
 
-void TFormEditor::ChooseColour(QPalette::ColorRole role)
+bool TFormEditor::ChooseColour(QColor &chosen)
 {
-    QColor chosen;
     if (!ui::Dialogs::Instance().ChooseColor(colour_, chosen))
-        return;
+        return false;
     colour_ = chosen;
-    QPalette p = RichEdit1->palette();
-    p.setColor(role, chosen);
-    RichEdit1->setPalette(p);
+    return true;
 }
 
-void TFormEditor::FontColor1Click() { ChooseColour(QPalette::Text); }
-void TFormEditor::Editor1Click() { ChooseColour(QPalette::Base); }
+void TFormEditor::FontColor1Click()
+{
+    QColor chosen;
+    if (ChooseColour(chosen))
+        ui::SetTextColor(RichEdit1, chosen);
+}
+
+void TFormEditor::Editor1Click()
+{
+    QColor chosen;
+    if (!ChooseColour(chosen))
+        return;
+    QPalette p = RichEdit1->palette();
+    p.setColor(QPalette::Base, chosen);
+    RichEdit1->setPalette(p);
+}
 
 void TFormEditor::Align(Qt::Alignment alignment)
 {

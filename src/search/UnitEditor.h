@@ -50,9 +50,9 @@ private:
     // The search text copied into the view, as plain text in the view's alignment.
     void CopySearchText();
     void Align(Qt::Alignment alignment);
-    // The colour dialog, opening on the colour chosen last; confirmed, the
-    // view's text (Text) or background (Base) takes the colour.
-    void ChooseColour(QPalette::ColorRole role);
+    // The colour dialog, opening on the colour chosen last; false when it
+    // was cancelled. The view's text or background then takes the colour.
+    bool ChooseColour(QColor &chosen);
     QColor colour_;  // last chosen in the colour dialog (text or background)
     Qt::Alignment alignment_ = Qt::AlignHCenter;
 };

@@ -23,9 +23,5 @@ TFormName::TFormName()
                                  ui::TLook().Hint(QStringLiteral("検索中止")));
     SpeedBtnGoSearch = in.SpeedButton(QStringLiteral("SpeedBtnGoSearch"), QStringLiteral("Search"),
                                       QRect(231, 30, 55, 22), ui::TLook().Hint(QStringLiteral("-姓- 検索実行")));
-    ProgressBar1 = new QProgressBar(panel);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(24, 84, 145, 9);
+    ProgressBar1 = in.ProgressBar(QStringLiteral("ProgressBar1"), QRect(24, 84, 145, 9));
 }

@@ -1,6 +1,7 @@
 // The window base: which window has the keyboard after windows are shown and
 // hidden, as a progress window, a print or a second window does it; how
 // picture buttons are named; and where a memo filled by the program opens.
+#include "platform/ui/Builder.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Memo.h"
 
@@ -8,6 +9,7 @@
 #include <QApplication>
 #include <QMap>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QToolButton>
@@ -70,16 +72,24 @@ private slots:
     void pictureButtonsAreNamed()
     {
         ui::TForm w;
-        auto *picture = new QToolButton(&w);
+        const ui::TBuilder b(&w);
         QPixmap printer(16, 16);
         printer.fill(Qt::darkGray);
-        picture->setIcon(QIcon(printer));
-        picture->setToolTip(QStringLiteral("印刷実行"));
-        auto *captioned = new QToolButton(&w);
-        captioned->setText(QStringLiteral("決 定"));
-        captioned->setToolTip(QStringLiteral("選択確定実行ボタン"));
+        QToolButton *picture = b.GlyphSpeedButton(QStringLiteral("SpedBtnPrintGo"), QIcon(printer), QSize(24, 24),
+                                                  {0, 0, 48, 36}, ui::TLook().Hint(QStringLiteral("印刷実行")));
+        QPushButton *glyph = b.GlyphButton(QStringLiteral("SpeedBtnBackUp"), QIcon(printer), QSize(28, 28),
+                                           {0, 40, 52, 44}, ui::TLook().Hint(QStringLiteral("バックアップ実行")));
+        // A speed button built without a caption and given its picture afterwards.
+        QToolButton *later = b.SpeedButton(QStringLiteral("SpeedButton18"), QString(), {0, 90, 54, 21},
+                                           ui::TLook().Hint(QStringLiteral("プリンタ設定")));
+        later->setIcon(QIcon(printer));
+        QToolButton *captioned = b.SpeedButton(QStringLiteral("SpeedBtnDecide"), QStringLiteral("決 定"), {0, 120, 80, 22},
+                                               ui::TLook().Hint(QStringLiteral("選択確定実行ボタン")));
         w.Show();
+        QCOMPARE(picture->iconSize(), QSize(24, 24));
         QCOMPARE(QAccessible::queryAccessibleInterface(picture)->text(QAccessible::Name), QStringLiteral("印刷実行"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(glyph)->text(QAccessible::Name), QStringLiteral("バックアップ実行"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(later)->text(QAccessible::Name), QStringLiteral("プリンタ設定"));
         QCOMPARE(QAccessible::queryAccessibleInterface(captioned)->text(QAccessible::Name), QStringLiteral("決 定"));
     }
 

@@ -1,11 +1,17 @@
 #include "platform/ui/Builder.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QToolButton>
+#include <stdexcept>
 
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/Panel.h"
@@ -74,6 +80,32 @@ W *place(W *w, const QString &name, const QRect &geometry, const TLook &look)
     return w;
 }
 
+template <class B>
+B *glyph(B *b, const QIcon &icon, const QSize &size)
+{
+    b->setIcon(icon);
+    if (size.isValid())
+        b->setIconSize(size);
+    // A button without a caption is called by its hint.
+    if (b->text().isEmpty())
+        b->setAccessibleName(b->toolTip());
+    return b;
+}
+
+// Menus are found by name; one built without a name could not be.
+void requireName(const QString &name, const char *what)
+{
+    if (name.isEmpty())
+        throw std::invalid_argument(std::string(what) + " built without an object name");
+}
+
+QMenu *namedMenu(QMenu *m, const QString &name)
+{
+    m->setObjectName(name);
+    m->menuAction()->setObjectName(name);
+    return m;
+}
+
 }  // namespace
 
 TPanel *TBuilder::Panel(const QString &name, const QString &caption, const QRect &geometry, const TLook &look) const
@@ -125,6 +157,9 @@ QToolButton *TBuilder::SpeedButton(const QString &name, const QString &caption, 
     b->setText(caption);
     b->setAutoRaise(true);
     b->setFocusPolicy(Qt::NoFocus);
+    // A speed button given a picture later is still called by its hint.
+    if (caption.isEmpty())
+        b->setAccessibleName(b->toolTip());
     return b;
 }
 
@@ -174,6 +209,81 @@ QFrame *TBuilder::Separator(const QRect &geometry) const
     f->setFrameShape(QFrame::VLine);
     f->setFrameShadow(QFrame::Sunken);
     return f;
+}
+
+QPushButton *TBuilder::GlyphButton(const QString &name, const QIcon &icon, const QSize &glyphSize,
+                                   const QRect &geometry, const TLook &look) const
+{
+    return glyph(Button(name, QString(), geometry, look), icon, glyphSize);
+}
+
+QToolButton *TBuilder::GlyphSpeedButton(const QString &name, const QIcon &icon, const QSize &glyphSize,
+                                        const QRect &geometry, const TLook &look) const
+{
+    return glyph(SpeedButton(name, QString(), geometry, look), icon, glyphSize);
+}
+
+QProgressBar *TBuilder::ProgressBar(const QString &name, const QRect &geometry, int maximum) const
+{
+    auto *p = place(new QProgressBar(parent_), name, geometry, {});
+    p->setRange(0, maximum);
+    p->setValue(0);
+    p->setTextVisible(false);
+    return p;
+}
+
+QMenuBar *TBuilder::MenuBar(const QString &name, const QRect &geometry) const
+{
+    requireName(name, "a menu bar");
+    auto *bar = new QMenuBar(parent_);
+    bar->setObjectName(name);
+    bar->setNativeMenuBar(false);
+    if (geometry.isValid())
+        bar->setGeometry(geometry);
+    return bar;
+}
+
+QMenu *TBuilder::PopupMenu(const QString &name) const
+{
+    requireName(name, "a pop-up menu");
+    auto *m = new QMenu(parent_);
+    m->setObjectName(name);
+    return m;
+}
+
+QMenu *TBuilder::Menu(QMenuBar *bar, const QString &name, const QString &caption) const
+{
+    requireName(name, "a menu");
+    return namedMenu(bar->addMenu(caption), name);
+}
+
+QMenu *TBuilder::Menu(QMenu *parent, const QString &name, const QString &caption) const
+{
+    requireName(name, "a sub-menu");
+    return namedMenu(parent->addMenu(caption), name);
+}
+
+QAction *TBuilder::Action(QMenu *menu, const QString &name, const QString &caption,
+                          const std::function<void()> &handler, const QKeySequence &shortcut) const
+{
+    requireName(name, "a menu item");
+    QAction *a = menu->addAction(caption);
+    a->setObjectName(name);
+    if (handler)
+        QObject::connect(a, &QAction::triggered, parent_, handler);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        parent_->window()->addAction(a);
+    }
+    return a;
+}
+
+QAction *TBuilder::MenuSeparator(QMenu *menu, const QString &name) const
+{
+    QAction *a = menu->addSeparator();
+    if (!name.isEmpty())
+        a->setObjectName(name);
+    return a;
 }
 
 }  // namespace ui

@@ -1,18 +1,27 @@
 #pragma once
 // Builds the controls a window places at pixel positions: panels, group
-// boxes, labels, buttons, speed buttons, check boxes, edits, selection-only
-// combos and data-aware edits, each with its object name, place, caption and
+// boxes, labels, buttons, speed buttons, picture-only buttons, check boxes,
+// edits, selection-only combos, data-aware edits, progress bars and the
+// menus with their items, each with its object name, place, caption and
 // look, in the one style the windows share.
 #include <QColor>
+#include <QKeySequence>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
+class QAction;
 class QCheckBox;
 class QFrame;
 class QGroupBox;
+class QIcon;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -111,6 +120,32 @@ public:
     // A raised strip for speed buttons, and a sunken line between their groups.
     QFrame *ToolBar(const QString &name, const QRect &place) const;
     QFrame *Separator(const QRect &place) const;
+
+    // Buttons that show only a picture. The hint is what the button is
+    // called for those who hear the window rather than see it.
+    QPushButton *GlyphButton(const QString &name, const QIcon &glyph, const QSize &glyphSize, const QRect &place,
+                             const TLook &look = {}) const;
+    QToolButton *GlyphSpeedButton(const QString &name, const QIcon &glyph, const QSize &glyphSize,
+                                  const QRect &place, const TLook &look = {}) const;
+    // A bar from 0 to maximum, standing at 0, without a percentage text.
+    QProgressBar *ProgressBar(const QString &name, const QRect &place, int maximum = 100) const;
+
+    // Menus. Every menu, sub-menu and item carries an object name (a menu's
+    // own action too), so that tests and look-ups find it; an empty name is
+    // refused with std::invalid_argument.
+    // The window's menu bar, drawn inside the window; placed when a place is given.
+    QMenuBar *MenuBar(const QString &name, const QRect &place = {}) const;
+    QMenu *PopupMenu(const QString &name) const;
+    // A menu of the bar, or a sub-menu of a menu.
+    QMenu *Menu(QMenuBar *bar, const QString &name, const QString &caption) const;
+    QMenu *Menu(QMenu *parent, const QString &name, const QString &caption) const;
+    // An item running handler (none: the item does nothing). An item with a
+    // shortcut is added to the window as well, so that the shortcut works
+    // while its menu is closed (a pop-up menu's too).
+    QAction *Action(QMenu *menu, const QString &name, const QString &caption,
+                    const std::function<void()> &handler = {}, const QKeySequence &shortcut = {}) const;
+    // A separator line of a menu; a name is optional.
+    QAction *MenuSeparator(QMenu *menu, const QString &name = {}) const;
 
 private:
     QWidget *parent_;

@@ -1,6 +1,5 @@
 #include "platform/ui/Form.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -175,11 +174,6 @@ void TForm::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
     if (e->spontaneous())
         return;
-    // A button that shows only a picture is named by its hint, for those who
-    // hear the window rather than see it.
-    for (QAbstractButton *b : findChildren<QAbstractButton *>())
-        if (b->text().isEmpty() && b->accessibleName().isEmpty() && !b->toolTip().isEmpty())
-            b->setAccessibleName(b->toolTip());
     FormShow();
     emit shown();
 }
