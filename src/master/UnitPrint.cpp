@@ -9,6 +9,7 @@
 #include "master/UnitMmasta.h"
 #include "master/repUnitmA4.h"
 #include "master/repUnitmB4.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/FlatButton.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
@@ -76,22 +77,13 @@ TFormPrint::TFormPrint()
     SetCaption(QStringLiteral("KOV Print System   - 従業員関連 リスト印刷 -"));
     SetDialogBorder(667, 507);
 
-    auto panel = [](QWidget *parent, const char *name, const QString &caption, const QRect &geometry,
-                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-        auto *p = new ui::TPanel(parent, QString::fromLatin1(name), caption);
-        p->setGeometry(geometry);
-        p->SetColor(kPanel);
-        p->SetFontColor(Qt::white);
-        p->setAlignment(align);
-        return p;
-    };
-    auto button = [](QWidget *parent, const char *name, const QString &caption, const QString &hint,
-                     const QRect &geometry) {
-        auto *b = new QPushButton(caption, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setToolTip(hint);
-        b->setGeometry(geometry);
-        b->setFocusPolicy(Qt::NoFocus);  // speed buttons take no focus
+    ui::TBuilder form(this);
+    Panel1 = form.Panel(QStringLiteral("Panel1"), QString(), QRect(0, 0, 667, 507), ui::TLook().Back(kWindow));
+    const ui::TBuilder b = form.In(Panel1);
+    const ui::TLook panelLook = ui::TLook().Back(kPanel).Color(Qt::white).Align(Qt::AlignLeft | Qt::AlignVCenter);
+    // The wizard's buttons take no focus, as speed buttons do, and wear its caption colours.
+    auto flat = [](QPushButton *b) {
+        b->setFocusPolicy(Qt::NoFocus);
         SetCaptionColour(b, Qt::white);
         return b;
     };
@@ -116,43 +108,53 @@ TFormPrint::TFormPrint()
         return s;
     };
 
-    Panel1 = new ui::TPanel(this, QStringLiteral("Panel1"));
-    Panel1->setGeometry(0, 0, 667, 507);
-    Panel1->SetColor(kWindow);
-
-    Panel6 = panel(Panel1, "Panel6", QStringLiteral("Select Print Target"), QRect(12, 12, 180, 30), Qt::AlignCenter);
-    Panel6->setToolTip(QStringLiteral("印刷メニュー選択リスト"));
-    ComboBoxTarget = combo(Panel1, "ComboBoxTarget", QStringLiteral("リスト印刷メニュー選択リスト"), QRect(198, 12, 230, 30));
+    Panel6 = b.Panel(QStringLiteral("Panel6"), QStringLiteral("Select Print Target"), QRect(12, 12, 180, 30),
+                     ui::TLook(panelLook).Align(Qt::AlignCenter).Hint(QStringLiteral("印刷メニュー選択リスト")));
+    ComboBoxTarget =
+        combo(Panel1, "ComboBoxTarget", QStringLiteral("リスト印刷メニュー選択リスト"), QRect(198, 12, 230, 30));
     ComboBoxTarget->addItems({kAll, kKind, kSection, kSex});
     ComboBoxTarget->setCurrentIndex(-1);
-    Panel2 = panel(Panel1, "Panel2", QStringLiteral("     Decide ⇒"), QRect(434, 12, 221, 30));
-    SpeedBtnDecide = button(Panel2, "SpeedBtnDecide", QStringLiteral("決 定"), QStringLiteral("印刷メニュー選択確定実行"),
-                            QRect(116, 0, 105, 30));
+    Panel2 = b.Panel(QStringLiteral("Panel2"), QStringLiteral("     Decide ⇒"), QRect(434, 12, 221, 30), panelLook);
+    SpeedBtnDecide =
+        flat(b.In(Panel2).Button(QStringLiteral("SpeedBtnDecide"), QStringLiteral("決 定"), QRect(116, 0, 105, 30),
+                                 ui::TLook().Hint(QStringLiteral("印刷メニュー選択確定実行"))));
     SpeedBtnDecide->setEnabled(false);
 
     // The three choice rows; each rests out of sight until its path is decided.
-    PnlStay1 = panel(Panel1, "PnlStay1", QStringLiteral("　　　従業員種別"), QRect(12, 120, 416, 30));
-    ComboBoxStay1 = combo(PnlStay1, "ComboBoxStay1", QStringLiteral("従業員種別リスト印刷選択"), QRect(186, 0, 230, 30));
-    PanelStay1 = panel(Panel1, "PanelStay1", QStringLiteral("     Decide ⇒"), QRect(434, 120, 221, 30));
-    SpeedBtnStay1 = button(PanelStay1, "SpeedBtnStay1", QStringLiteral("決 定"), QStringLiteral("選択確定実行ボタン"),
-                           QRect(116, 0, 105, 30));
+    PnlStay1 =
+        b.Panel(QStringLiteral("PnlStay1"), QStringLiteral("　　　従業員種別"), QRect(12, 120, 416, 30), panelLook);
+    ComboBoxStay1 =
+        combo(PnlStay1, "ComboBoxStay1", QStringLiteral("従業員種別リスト印刷選択"), QRect(186, 0, 230, 30));
+    PanelStay1 =
+        b.Panel(QStringLiteral("PanelStay1"), QStringLiteral("     Decide ⇒"), QRect(434, 120, 221, 30), panelLook);
+    SpeedBtnStay1 = flat(b.In(PanelStay1)
+                             .Button(QStringLiteral("SpeedBtnStay1"), QStringLiteral("決 定"), QRect(116, 0, 105, 30),
+                                     ui::TLook().Hint(QStringLiteral("選択確定実行ボタン"))));
     ShapeStay1 = shape(Panel1, "ShapeStay1", QRect(12, 153, 643, 3));
-    PnlStay2 = panel(Panel1, "PnlStay2", QStringLiteral("　　　所属部門・部署"), QRect(12, 170, 416, 30));
-    ComboBoxStay2 = combo(PnlStay2, "ComboBoxStay2", QStringLiteral("所属部門・部署リスト印刷選択"), QRect(186, 0, 230, 30));
-    PanelStay2 = panel(Panel1, "PanelStay2", QStringLiteral("     Decide ⇒"), QRect(434, 170, 221, 30));
-    SpeedBtnStay2 = button(PanelStay2, "SpeedBtnStay2", QStringLiteral("決 定"), QStringLiteral("選択確定実行ボタン"),
-                           QRect(116, 0, 105, 30));
+    PnlStay2 =
+        b.Panel(QStringLiteral("PnlStay2"), QStringLiteral("　　　所属部門・部署"), QRect(12, 170, 416, 30), panelLook);
+    ComboBoxStay2 =
+        combo(PnlStay2, "ComboBoxStay2", QStringLiteral("所属部門・部署リスト印刷選択"), QRect(186, 0, 230, 30));
+    PanelStay2 =
+        b.Panel(QStringLiteral("PanelStay2"), QStringLiteral("     Decide ⇒"), QRect(434, 170, 221, 30), panelLook);
+    SpeedBtnStay2 = flat(b.In(PanelStay2)
+                             .Button(QStringLiteral("SpeedBtnStay2"), QStringLiteral("決 定"), QRect(116, 0, 105, 30),
+                                     ui::TLook().Hint(QStringLiteral("選択確定実行ボタン"))));
     ShapeStay2 = shape(Panel1, "ShapeStay2", QRect(12, 203, 643, 3));
-    PnlSex = panel(Panel1, "PnlSex", QStringLiteral("　　性別選択"), QRect(12, 220, 416, 30));
-    SpedBtnSexMen = button(PnlSex, "SpedBtnSexMen", QStringLiteral("男性"), QString(), QRect(186, 0, 113, 30));
-    SpedBtnSexWom = button(PnlSex, "SpedBtnSexWom", QStringLiteral("女性"), QString(), QRect(303, 0, 113, 30));
-    PanelSex = panel(Panel1, "PanelSex", QStringLiteral("     Decide ⇒"), QRect(434, 220, 221, 30));
-    SpeedBtnSex = button(PanelSex, "SpeedBtnSex", QStringLiteral("決 定"), QStringLiteral("選択確定実行ボタン"),
-                         QRect(116, 0, 105, 30));
+    PnlSex = b.Panel(QStringLiteral("PnlSex"), QStringLiteral("　　性別選択"), QRect(12, 220, 416, 30), panelLook);
+    SpedBtnSexMen =
+        flat(b.In(PnlSex).Button(QStringLiteral("SpedBtnSexMen"), QStringLiteral("男性"), QRect(186, 0, 113, 30)));
+    SpedBtnSexWom =
+        flat(b.In(PnlSex).Button(QStringLiteral("SpedBtnSexWom"), QStringLiteral("女性"), QRect(303, 0, 113, 30)));
+    PanelSex =
+        b.Panel(QStringLiteral("PanelSex"), QStringLiteral("     Decide ⇒"), QRect(434, 220, 221, 30), panelLook);
+    SpeedBtnSex =
+        flat(b.In(PanelSex).Button(QStringLiteral("SpeedBtnSex"), QStringLiteral("決 定"), QRect(116, 0, 105, 30),
+                                   ui::TLook().Hint(QStringLiteral("選択確定実行ボタン"))));
     ShapeSex = shape(Panel1, "ShapeSex", QRect(12, 253, 643, 3));
-    for (QWidget *w : {static_cast<QWidget *>(PnlStay1), static_cast<QWidget *>(PanelStay1),
-                       static_cast<QWidget *>(PnlStay2), static_cast<QWidget *>(PanelStay2),
-                       static_cast<QWidget *>(PnlSex), static_cast<QWidget *>(PanelSex)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(PnlStay1), static_cast<QWidget *>(PanelStay1), static_cast<QWidget *>(PnlStay2),
+          static_cast<QWidget *>(PanelStay2), static_cast<QWidget *>(PnlSex), static_cast<QWidget *>(PanelSex)})
         w->hide();
     for (QWidget *w : {static_cast<QWidget *>(ComboBoxStay1), static_cast<QWidget *>(ComboBoxStay2),
                        static_cast<QWidget *>(SpeedBtnStay1), static_cast<QWidget *>(SpeedBtnStay2),
@@ -170,36 +172,37 @@ TFormPrint::TFormPrint()
         pal.setColor(QPalette::Base, QColor(0, 64, 128));
         RichEdit1->setPalette(pal);
     }
-    ProgressBar1 = new QProgressBar(Panel1);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 100);
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->setGeometry(12, 466, 416, 16);
+    ProgressBar1 = b.ProgressBar(QStringLiteral("ProgressBar1"), QRect(12, 466, 416, 16));
     ProgressBar1->hide();
 
-    PnlPrintKind = panel(Panel1, "PnlPrintKind", QStringLiteral("　　Print Kind"), QRect(446, 116, 209, 72),
-                         Qt::AlignLeft | Qt::AlignTop);
-    SpeedBtnDetail = button(PnlPrintKind, "SpeedBtnDetail", QStringLiteral("詳細"), QStringLiteral("B4ｻｲｽﾞ印刷限定"),
-                            QRect(8, 34, 92, 30));
-    SpeedBtnSimple = button(PnlPrintKind, "SpeedBtnSimple", QStringLiteral("簡易"), QStringLiteral("A4ｻｲｽﾞ印刷限定"),
-                            QRect(109, 34, 92, 30));
-    PnlPrintPaper = panel(Panel1, "PnlPrintPaper", QStringLiteral("　　Print Paper"), QRect(446, 196, 209, 72),
-                          Qt::AlignLeft | Qt::AlignTop);
-    SpeedBtnB4 = button(PnlPrintPaper, "SpeedBtnB4", QStringLiteral("- B4 -"), QStringLiteral("B4縦印刷"),
-                        QRect(8, 34, 92, 30));
-    SpeedBtnA4 = button(PnlPrintPaper, "SpeedBtnA4", QStringLiteral("- A4 -"), QStringLiteral("A4縦印刷"),
-                        QRect(109, 34, 92, 30));
-    PnlPrinterSet = panel(Panel1, "PnlPrinterSet", QStringLiteral("   Printer Set ⇒"), QRect(446, 276, 209, 44));
-    SpeedButton18 = button(PnlPrinterSet, "SpeedButton18", QString(), QStringLiteral("プリンタ設定"), QRect(157, 4, 48, 36));
-    SpeedButton18->setIcon(ui::PrinterIcon(true));
-    SpeedButton18->setIconSize(QSize(24, 24));
-    PnlPrintOut = panel(Panel1, "PnlPrintOut", QStringLiteral("   Print Out ⇒"), QRect(446, 328, 209, 44));
-    SpedBtnPrintGo = button(PnlPrintOut, "SpedBtnPrintGo", QString(), QStringLiteral("印刷実行"), QRect(157, 4, 48, 36));
-    SpedBtnPrintGo->setIcon(ui::PrinterIcon(false));
-    SpedBtnPrintGo->setIconSize(QSize(24, 24));
-    PnlReset = panel(Panel1, "PnlReset", QStringLiteral("　　Reset"), QRect(446, 380, 209, 44));
-    SpeedBtnReset = button(PnlReset, "SpeedBtnReset", QStringLiteral("リセット"), QStringLiteral("選択リセット初期化"),
-                           QRect(111, 4, 94, 36));
+    PnlPrintKind = b.Panel(QStringLiteral("PnlPrintKind"), QStringLiteral("　　Print Kind"), QRect(446, 116, 209, 72),
+                           ui::TLook(panelLook).Align(Qt::AlignLeft | Qt::AlignTop));
+    SpeedBtnDetail = flat(b.In(PnlPrintKind)
+                              .Button(QStringLiteral("SpeedBtnDetail"), QStringLiteral("詳細"), QRect(8, 34, 92, 30),
+                                      ui::TLook().Hint(QStringLiteral("B4ｻｲｽﾞ印刷限定"))));
+    SpeedBtnSimple = flat(b.In(PnlPrintKind)
+                              .Button(QStringLiteral("SpeedBtnSimple"), QStringLiteral("簡易"), QRect(109, 34, 92, 30),
+                                      ui::TLook().Hint(QStringLiteral("A4ｻｲｽﾞ印刷限定"))));
+    PnlPrintPaper = b.Panel(QStringLiteral("PnlPrintPaper"), QStringLiteral("　　Print Paper"),
+                            QRect(446, 196, 209, 72), ui::TLook(panelLook).Align(Qt::AlignLeft | Qt::AlignTop));
+    SpeedBtnB4 = flat(b.In(PnlPrintPaper)
+                          .Button(QStringLiteral("SpeedBtnB4"), QStringLiteral("- B4 -"), QRect(8, 34, 92, 30),
+                                  ui::TLook().Hint(QStringLiteral("B4縦印刷"))));
+    SpeedBtnA4 = flat(b.In(PnlPrintPaper)
+                          .Button(QStringLiteral("SpeedBtnA4"), QStringLiteral("- A4 -"), QRect(109, 34, 92, 30),
+                                  ui::TLook().Hint(QStringLiteral("A4縦印刷"))));
+    PnlPrinterSet = b.Panel(QStringLiteral("PnlPrinterSet"), QStringLiteral("   Printer Set ⇒"),
+                            QRect(446, 276, 209, 44), panelLook);
+    SpeedButton18 = flat(b.In(PnlPrinterSet)
+                             .GlyphButton(QStringLiteral("SpeedButton18"), ui::PrinterIcon(true), QSize(24, 24),
+                                          QRect(157, 4, 48, 36), ui::TLook().Hint(QStringLiteral("プリンタ設定"))));
+    PnlPrintOut =
+        b.Panel(QStringLiteral("PnlPrintOut"), QStringLiteral("   Print Out ⇒"), QRect(446, 328, 209, 44), panelLook);
+    SpedBtnPrintGo = flat(b.In(PnlPrintOut)
+                              .GlyphButton(QStringLiteral("SpedBtnPrintGo"), ui::PrinterIcon(false), QSize(24, 24),
+                                           QRect(157, 4, 48, 36), ui::TLook().Hint(QStringLiteral("印刷実行"))));
+    PnlReset = b.Panel(QStringLiteral("PnlReset"), QStringLiteral("　　Reset"), QRect(446, 380, 209, 44), panelLook);
+    SpeedBtnReset = flat(b.In(PnlReset).Button(QStringLiteral("SpeedBtnReset"), QStringLiteral("リセット"), QRect(111, 4, 94, 36), ui::TLook().Hint(QStringLiteral("選択リセット初期化"))));
     for (QWidget *w : {static_cast<QWidget *>(PnlPrintKind), static_cast<QWidget *>(PnlPrintPaper),
                        static_cast<QWidget *>(PnlPrinterSet), static_cast<QWidget *>(PnlPrintOut),
                        static_cast<QWidget *>(PnlReset)})

@@ -1,6 +1,7 @@
 // The employee list print wizard, driven as a user does from the main menu:
 // target, value, count, kind, paper, printer, print, reset, hide; its
 // refusals and its recovery.
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -128,6 +129,11 @@ private slots:
         QCOMPARE(w->ComboBoxStay2->count(), FormMmasta->ComBoxSection->count());
         QVERIFY(!w->PnlPrintKind->isVisible());
         QVERIFY(!w->SpeedBtnDecide->isEnabled());
+        // The two printer buttons show only a picture; they are called by their hints.
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->SpeedButton18)->text(QAccessible::Name),
+                 QStringLiteral("プリンタ設定"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->SpedBtnPrintGo)->text(QAccessible::Name),
+                 QStringLiteral("印刷実行"));
         w->close();
         QVERIFY(!w->isVisible());
         QVERIFY(MainWindow()->isVisible());
