@@ -1,7 +1,5 @@
 #include "print/UnitPrint2.h"
 
-#include <QEvent>
-
 #include "core/MainState.h"
 #include "core/Recovery.h"
 #include "core/UnitDataModule.h"
@@ -10,6 +8,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/FlatButton.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/EventRoute.h"
 #include "platform/ui/PrinterIcon.h"
 #include "platform/ui/SelectCombo.h"
 #include "platform/ui/TextLines.h"
@@ -87,7 +86,7 @@ QStringList flipTexts(int flip)
     return {QStringLiteral("■□ - Marlune - ■□"), QStringLiteral("PRINT SYSTEM"), QString(), QString(), QString()};
 }
 
-QList<db::TTable *> sixTables() { return schedlist::ListTables(); }
+QList<db::TTable *> sixTables() { return core::TEmployeeTables::Current().WithoutRests(); }
 
 }  // namespace
 
@@ -225,13 +224,13 @@ TFormPrint2::TFormPrint2()
                                     ui::TLook(button).Hint(a4Hint));
     PnlPrinterSet = b.Panel(QStringLiteral("PnlPrinterSet"), QStringLiteral("   Printer Set ⇒"), QRect(489, 435, 161, 23),
                             stepPanel);
-    SpeedButton18 = b.In(PnlPrinterSet).SpeedButton(QStringLiteral("SpeedButton18"), QString(), QRect(107, 0, 54, 21),
-                                                    ui::TLook().Hint(QStringLiteral("プリンタ設定")));
-    SpeedButton18->setIcon(ui::PrinterIcon(true));
+    SpeedButton18 = b.In(PnlPrinterSet).GlyphSpeedButton(QStringLiteral("SpeedButton18"), ui::PrinterIcon(true), QSize(),
+                                                         QRect(107, 0, 54, 21),
+                                                         ui::TLook().Hint(QStringLiteral("プリンタ設定")));
     PnlPrintOut = b.Panel(QStringLiteral("PnlPrintOut"), QStringLiteral("   Print Out ⇒"), QRect(489, 465, 161, 23), stepPanel);
-    SpedBtnPrintGo = b.In(PnlPrintOut).SpeedButton(QStringLiteral("SpedBtnPrintGo"), QString(), QRect(107, 0, 54, 21),
-                                                   ui::TLook().Hint(QStringLiteral("印刷実行")));
-    SpedBtnPrintGo->setIcon(ui::PrinterIcon(false));
+    SpedBtnPrintGo = b.In(PnlPrintOut).GlyphSpeedButton(QStringLiteral("SpedBtnPrintGo"), ui::PrinterIcon(false),
+                                                        QSize(), QRect(107, 0, 54, 21),
+                                                        ui::TLook().Hint(QStringLiteral("印刷実行")));
     PnlReset = b.Panel(QStringLiteral("PnlReset"), QStringLiteral("　　Reset"), QRect(9, 471, 120, 21), stepPanel);
     SpeedBtnReset = b.In(PnlReset).SpeedButton(QStringLiteral("SpeedBtnReset"), QStringLiteral("リセット"),
                                                QRect(66, 0, 52, 20),
@@ -264,8 +263,10 @@ TFormPrint2::TFormPrint2()
     ui::OnUserChange(ComboBoxTarget, this, &TFormPrint2::ComboBoxTargetChange);
     ui::OnUserChange(ComBoxKind, this, &TFormPrint2::ComBoxKindChange);
     ui::OnUserChange(ComBoxSection, this, &TFormPrint2::ComBoxSectionChange);
-    EditCode->installEventFilter(this);
-    EditCode2->installEventFilter(this);
+    ui::OnFocusIn(EditCode, [this] { EditCodeEnter(); });
+    ui::OnClick(EditCode, [this] { EditCodeClick(); });
+    ui::OnFocusIn(EditCode2, [this] { EditCode2Enter(); });
+    ui::OnClick(EditCode2, [this] { EditCode2Click(); });
     const struct {
         QToolButton *button;
         void (TFormPrint2::*handler)();
@@ -380,7 +381,7 @@ void TFormPrint2::FormShow()
     Timer1->SetEnabled(true);
     ui::SetComboItems(ComBoxKind, FormMmasta->ComBoxKind->Items());
     ui::SetComboItems(ComBoxSection, FormMmasta->ComBoxSection->Items());
-    core::RunTableWork([] { schedlist::Rewind(sixTables()); }, core::ProtectionRecovery(this, sixTables()));
+    core::RunTableWork([] { core::Rewind(sixTables()); }, core::ProtectionRecovery(this, sixTables()));
 }
 
 void TFormPrint2::FormHide()
@@ -418,18 +419,6 @@ void TFormPrint2::FormHide()
 }
 
 void TFormPrint2::FormClose() { BackToMain(); }
-
-bool TFormPrint2::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == EditCode || watched == EditCode2) {
-        const bool first = watched == EditCode;
-        if (event->type() == QEvent::FocusIn)
-            first ? EditCodeEnter() : EditCode2Enter();
-        else if (event->type() == QEvent::MouseButtonRelease)
-            first ? EditCodeClick() : EditCode2Click();
-    }
-    return ui::TForm::eventFilter(watched, event);
-}
 
 // Target, rows, reset -------------------------------------------------------------
 

@@ -137,7 +137,6 @@ protected:
     void FormShow() override;
     void FormHide() override;
     void FormClose() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     core::TPrintWizardFlow Flow;

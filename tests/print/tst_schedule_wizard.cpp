@@ -2,6 +2,7 @@
 // menu: target, input row, count and summary, kind and paper, printer, print
 // to PDF, reset, hide; the banner; the refusals and the recoveries.
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -11,6 +12,7 @@
 
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
+#include "core/EmployeeTables.h"
 #include "core/MainState.h"
 #include "core/UnitDataModule.h"
 #include "master/UnitMmasta.h"
@@ -168,6 +170,11 @@ private slots:
         // The lists are copied from the master form at every show.
         QCOMPARE(w->ComBoxKind->count(), FormMmasta->ComBoxKind->count());
         QCOMPARE(w->ComBoxSection->itemText(1), QStringLiteral("総務部"));
+        // The two printer buttons show only a picture; they are called by their hints.
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->SpeedButton18)->text(QAccessible::Name),
+                 QStringLiteral("プリンタ設定"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(w->SpedBtnPrintGo)->text(QAccessible::Name),
+                 QStringLiteral("印刷実行"));
 
         w->close();
         QVERIFY(!w->isVisible());
@@ -653,7 +660,7 @@ private slots:
         QCOMPARE(t.shown(), QStringList{kProtection});
         QVERIFY(!t.w->isVisible());
         QVERIFY(MainWindow()->isVisible());
-        for (db::TTable *table : schedlist::ListTables())
+        for (db::TTable *table : core::TEmployeeTables::Current().WithoutRests())
             QVERIFY(!table->Active());
     }
 };
