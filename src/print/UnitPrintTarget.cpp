@@ -1,11 +1,9 @@
 #include "print/UnitPrintTarget.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QMenuBar>
-#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
@@ -20,6 +18,8 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/EventRoute.h"
+#include "platform/ui/Form.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ResizeKit.h"
@@ -54,28 +54,21 @@ TFormPrintTarget::TFormPrintTarget()
     setFont(f);
     SetClientSize(892, 541 + kMenuHeight);
 
-    MainMenu1 = new QMenuBar(this);
-    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    MainMenu1->setGeometry(0, 0, 892, kMenuHeight);
-    QMenu *run = MainMenu1->addMenu(QStringLiteral("実行(&A)"));
-    auto action = [this, run](const char *name, const QString &caption, void (TFormPrintTarget::*handler)()) {
-        QAction *a = run->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    N2 = action("N2", QStringLiteral("印刷完了者表示"), &TFormPrintTarget::N2Click);
-    run->addSeparator();
-    N6 = action("N6", QStringLiteral("プリンタ設定"), &TFormPrintTarget::N6Click);
-    run->addSeparator();
-    N4 = action("N4", QStringLiteral("戻る"), &TFormPrintTarget::N4Click);
-    N4->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    const ui::TBuilder form(this);
+    MainMenu1 = form.MenuBar(QStringLiteral("MainMenu1"), QRect(0, 0, 892, kMenuHeight));
+    QMenu *run = form.Menu(MainMenu1, QStringLiteral("MenuRun"), QStringLiteral("実行(&A)"));
+    N2 = form.Action(run, QStringLiteral("N2"), QStringLiteral("印刷完了者表示"), [this] { N2Click(); });
+    form.MenuSeparator(run);
+    N6 = form.Action(run, QStringLiteral("N6"), QStringLiteral("プリンタ設定"), [this] { N6Click(); });
+    form.MenuSeparator(run);
+    N4 = form.Action(run, QStringLiteral("N4"), QStringLiteral("戻る"), [this] { N4Click(); },
+                     QKeySequence(Qt::CTRL | Qt::Key_B));
 
     // The client area below the menu bar, where the controls stand at their places.
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setGeometry(0, kMenuHeight, 892, 541);
-    const ui::TBuilder b(client);
+    const ui::TBuilder b = form.In(client);
 
     PanelEscape = b.Panel(QStringLiteral("PanelEscape"), QStringLiteral("勤務ｽｹｼﾞｭｰﾙ印刷 【就業中】 従業員限定表示"),
                           QRect(0, 0, 257, 33), ui::TLook().Back(QColor(0, 128, 192)).Color(Qt::white).Pixels(12));
@@ -112,12 +105,7 @@ TFormPrintTarget::TFormPrintTarget()
     Panel1->SetBevel(ui::TPanel::Bevel::Raised);
     const ui::TBuilder p = b.In(Panel1);
 
-    ProgressBar1 = new QProgressBar(Panel1);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(490, 12, 127, 9);
-    ProgressBar1->setRange(0, 120);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
+    ProgressBar1 = p.ProgressBar(QStringLiteral("ProgressBar1"), QRect(490, 12, 127, 9), 120);
 
     const ui::TLook counter = ui::TLook().Back(kCounterBack).Color(Qt::blue).Pixels(13).Bold();
     GroupBox4 = p.GroupBox(QStringLiteral("GroupBox4"), QStringLiteral("印刷対象従業員数"), QRect(8, 32, 113, 49));
@@ -149,10 +137,10 @@ TFormPrintTarget::TFormPrintTarget()
                                                 "QToolButton:disabled { color: rgb(190, 200, 225); }"));
     SpeedButtonGo->setCursor(Qt::PointingHandCursor);
     connect(SpeedButtonGo, &QToolButton::clicked, this, &TFormPrintTarget::SpeedButtonGoClick);
-    for (QWidget *w : {static_cast<QWidget *>(SpeedButtonGo), static_cast<QWidget *>(GroupBoxTarget)}) {
-        w->setMouseTracking(true);
-        w->installEventFilter(this);
-    }
+    SpeedButtonGo->setMouseTracking(true);
+    GroupBoxTarget->setMouseTracking(true);
+    ui::OnPointerOver(SpeedButtonGo, [this] { SpeedButtonGoMouseMove(); });
+    ui::OnPointerOver(GroupBoxTarget, [this] { GroupBoxTargetMouseMove(); });
 
     Timer1 = new ui::TTimer(this, 1000, false);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -195,12 +183,7 @@ void TFormPrintTarget::SetCounterColours(const QColor &text, const QColor &back)
     }
 }
 
-void TFormPrintTarget::SetMemoColour(const QColor &c)
-{
-    QPalette pal = Memo1->palette();
-    pal.setColor(QPalette::Text, c);
-    Memo1->setPalette(pal);
-}
+void TFormPrintTarget::SetMemoColour(const QColor &c) { ui::SetTextColor(Memo1, c); }
 
 void TFormPrintTarget::DeleteListed(int index)
 {
@@ -298,10 +281,10 @@ void TFormPrintTarget::ListClick()
     const core::FailurePath failed = core::ShowTableError();
     const bool ok = core::RunTableWork(
         [&] {
-            const QList<db::TTable *> tables = schedlist::ListTables();
+            const QList<db::TTable *> tables = core::TEmployeeTables::Current().WithoutRests();
             // The controls of other windows on these tables follow once, when the choice is made.
             const db::TQuietWalk quiet(tables);
-            schedlist::Rewind(tables);
+            core::Rewind(tables);
             memoCleared = true;
             QListWidgetItem *chosen = ListBox1->currentItem();
             if (!chosen)
@@ -324,7 +307,7 @@ void TFormPrintTarget::ListClick()
             TargetId = id;
             TargetName = p.surname + QStringLiteral(" ") + p.givenName;
             db::TTable *summary = DataModule1->vuvadovudor20;
-            if (schedlist::LookUp(summary, id))
+            if (core::LocateEmployee(summary, id))
                 memo << sheettext::SummaryLines(sheettext::ReadSummary(summary));
             SetCaption(TargetId + QStringLiteral("：") + TargetName);
             GroupBoxTarget->setTitle(QStringLiteral("実行ターゲット⇒ ") + TargetName);
@@ -404,7 +387,7 @@ void TFormPrintTarget::FormHide()
     SetCounterColours(Qt::blue, kCounterBack);
     SetMemoColour(Qt::blue);
 
-    for (db::TTable *t : schedlist::ListTables())
+    for (db::TTable *t : core::TEmployeeTables::Current().WithoutRests())
         t->SetFiltered(false);
     FormEndList->HandOverToLog(QStringLiteral("【ｽｹｼﾞｭｰﾙ印刷済】"));
 }
@@ -436,14 +419,3 @@ void TFormPrintTarget::Timer2Timer()
 void TFormPrintTarget::SpeedButtonGoMouseMove() { SpeedButtonGo->setText(QStringLiteral("印 刷")); }
 
 void TFormPrintTarget::GroupBoxTargetMouseMove() { SpeedButtonGo->setText(GoCaption()); }
-
-bool TFormPrintTarget::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-        if (watched == SpeedButtonGo)
-            SpeedButtonGoMouseMove();
-        else if (watched == GroupBoxTarget)
-            GroupBoxTargetMouseMove();
-    }
-    return ui::TForm::eventFilter(watched, event);
-}

@@ -84,7 +84,6 @@ protected:
     void FormShow() override;
     void FormHide() override;
     void FormClose() override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void FillWindow();
