@@ -63,7 +63,7 @@ void prepare()
         for (db::TTable *t : rows)
             t->Post();
     }
-    core::Rewind(schedlist::ListTables());
+    core::Rewind(core::TEmployeeTables::Current().WithoutRests());
 }
 
 // The count in plain SQLite: the employed employees with a row in each of the
@@ -132,7 +132,7 @@ void BenchSchedulePrint(const QString &dir, const MedianMs &medianMs)
     report::Recording rec;
     list.QuickRepSche.PrintTo(rec);
     const double plainMs = medianMs([&] { PlainPaint(rec, plain); });
-    for (db::TTable *t : schedlist::ListTables())
+    for (db::TTable *t : core::TEmployeeTables::Current().WithoutRests())
         t->CancelUpdates();
     if (!ok || pages != int(rec.pages.size())) {
         std::fprintf(stderr, "dienvo-bench: the schedule list print failed\n");

@@ -170,8 +170,6 @@ QList<db::TTable *> CountedTables()
     return {t.days, t.weeks, t.bands, t.summary};
 }
 
-QList<db::TTable *> ListTables() { return core::TEmployeeTables::Current().WithoutRests(); }
-
 quint32 CountTargets(qint8 type, const QString &value)
 {
     const core::TEmployeeTables t = core::TEmployeeTables::Current();

@@ -83,14 +83,6 @@ QString Bracketed(const QString &caption, int n, const QString &close = QStringL
 bool IsTarget(db::TTable *master, qint8 type, const QString &value);
 // The four tables the count finds an employee's rows in, in look-up order.
 QList<db::TTable *> CountedTables();
-// The six tables a list walks: the master, then the summary and the slot
-// tables and the default hours, in the order their filters are switched
-// (the data module's core::TEmployeeTables::WithoutRests()).
-QList<db::TTable *> ListTables();
-// The employee's row and the rewind of the list's tables, by their names in
-// the printing windows: core::LocateEmployee and core::Rewind.
-inline bool LookUp(db::TTable *table, const QString &id) { return core::LocateEmployee(table, id); }
-inline void Rewind(const QList<db::TTable *> &tables) { core::Rewind(tables); }
 // Counts the employed employees of the group who have their rows in the four
 // counted tables. Opens the tables it needs; leaves them unfiltered on their
 // first rows.

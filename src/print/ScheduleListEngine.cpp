@@ -18,7 +18,7 @@ QList<db::TTable *> lookUpTables()
 }
 
 // The five schedule tables, in the order their filters are switched off.
-QList<db::TTable *> scheduleTables() { return schedlist::ListTables().mid(1); }
+QList<db::TTable *> scheduleTables() { return core::TEmployeeTables::Current().WithoutRests().mid(1); }
 
 }  // namespace
 
@@ -70,7 +70,7 @@ void TScheduleListEngine::QuickRepScheBeforePrint(bool &)
         [this] {
             // The run walks six tables; their bound controls stay still until it ends.
             quiet_.reset();
-            quiet_.emplace(schedlist::ListTables());
+            quiet_.emplace(core::TEmployeeTables::Current().WithoutRests());
             Tag = 0;
             // Every print starts from the count: a second print of the same list
             // prints the same bands.
@@ -78,7 +78,7 @@ void TScheduleListEngine::QuickRepScheBeforePrint(bool &)
                 wizard_.TargetCount = wizard_.CountedTargets;
                 wizard_.ReplaceCountLine(schedlist::CountLine(wizard_.TargetCount));
             }
-            core::Rewind(schedlist::ListTables());
+            core::Rewind(core::TEmployeeTables::Current().WithoutRests());
         },
         [this](const db::EDatabaseError &) { Failed(); });
 }
@@ -134,7 +134,7 @@ void TScheduleListEngine::EndCheck(bool &moreData)
     // More accepted than counted: the one just accepted gets no band.
     if (quint64(Tag) < quint64(wizard_.TargetCount) + 1)
         return;
-    core::SwitchFiltersOff(schedlist::ListTables());
+    core::SwitchFiltersOff(core::TEmployeeTables::Current().WithoutRests());
     moreData = false;
 }
 
@@ -183,7 +183,7 @@ void TScheduleListEngine::QuickRepScheNeedData(bool &moreData)
 
 void TScheduleListEngine::QuickRepScheAfterPrint()
 {
-    core::RunTableWork([] { core::Rewind(schedlist::ListTables()); },
+    core::RunTableWork([] { core::Rewind(core::TEmployeeTables::Current().WithoutRests()); },
                        [this](const db::EDatabaseError &) { Failed(); });
     quiet_.reset();
 }

@@ -291,7 +291,7 @@ void TQRListFormScheA0::Failed()
 
 void TQRListFormScheA0::QuickRepA4BeforePrint(bool &)
 {
-    core::RunTableWork([] { core::Rewind(schedlist::ListTables()); },
+    core::RunTableWork([] { core::Rewind(core::TEmployeeTables::Current().WithoutRests()); },
                        [this](const db::EDatabaseError &) { Failed(); });
 }
 
@@ -310,7 +310,7 @@ void TQRListFormScheA0::QuickRepA4AfterPrint()
     core::RunTableWork(
         [this] {
             ResetValueLabels();
-            core::Rewind(schedlist::ListTables());
+            core::Rewind(core::TEmployeeTables::Current().WithoutRests());
         },
         [this](const db::EDatabaseError &) { Failed(); });
 }

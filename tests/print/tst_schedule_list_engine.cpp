@@ -5,6 +5,7 @@
 
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
+#include "core/EmployeeTables.h"
 #include "core/UnitDataModule.h"
 #include "platform/report/Canvas.h"
 #include "print/repUnitScheB4.h"
@@ -60,7 +61,7 @@ QList<Employee> staffOf(const QStringList &ids)
 
 void verifyRestored()
 {
-    for (db::TTable *t : schedlist::ListTables()) {
+    for (db::TTable *t : core::TEmployeeTables::Current().WithoutRests()) {
         QVERIFY2(!t->Filtered(), qPrintable(t->TableName()));
         QVERIFY2(t->RecordCount() == 0 || t->RecNo() == 0, qPrintable(t->TableName()));
     }
