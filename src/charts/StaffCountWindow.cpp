@@ -8,7 +8,7 @@
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/ui/ResizeKit.h"

@@ -1,6 +1,6 @@
 #include "charts/TimeBandChart.h"
 
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 
 namespace charts {
 

@@ -15,7 +15,7 @@
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Panel.h"

@@ -6,7 +6,7 @@
 #include "charts/repUnitGraphT.h"
 #include "core/PrintRun.h"
 #include "core/PrintTexts.h"
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 
 TQRListFormGraphG *QRListFormGraphG = nullptr;
 

@@ -29,7 +29,7 @@
 #include "core/UnitLog.h"
 #include "master/UnitSection.h"
 #include "master/UnitSetDay.h"
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/Calendar.h"
 #include "platform/ui/Clock.h"

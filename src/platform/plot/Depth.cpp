@@ -1,4 +1,4 @@
-#include "platform/chart/Depth.h"
+#include "platform/plot/Depth.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 
-#include "platform/chart/ChartRules.h"
-#include "platform/chart/Depth.h"
+#include "platform/plot/PlotRules.h"
+#include "platform/plot/Depth.h"
 
 #include <QBarSeries>
 #include <QBarSet>

@@ -1,4 +1,4 @@
-#include "platform/chart/ChartRules.h"
+#include "platform/plot/PlotRules.h"
 
 #include <QtMath>
 #include <algorithm>
