@@ -76,7 +76,7 @@ TFormGraph::TFormGraph()
     MainMenu1->setGeometry(0, 0, kClientWidth, menuHeight);
     SetClientSize(kClientWidth, menuHeight + kChartHeight);
 
-    Chart1 = new chart::TChart(this, QStringLiteral("Chart1"));
+    Chart1 = new plot::TChart(this, QStringLiteral("Chart1"));
     Chart1->setGeometry(0, menuHeight, kClientWidth, kChartHeight);
     charts::SetUpWindowChart(*Chart1);
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);

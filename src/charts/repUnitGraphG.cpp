@@ -18,7 +18,7 @@ constexpr double kChartHeight = 158;
 }  // namespace
 
 TQRListFormGraphG::TQRListFormGraphG(QObject *owner)
-    : QObject(owner), QuickRepGraphG(Design()), chart_(std::make_unique<chart::TChart>(nullptr, QStringLiteral("QRDBChart1")))
+    : QObject(owner), QuickRepGraphG(Design()), chart_(std::make_unique<plot::TChart>(nullptr, QStringLiteral("QRDBChart1")))
 {
     setObjectName(QStringLiteral("QRListFormGraphG"));
     QRChart1 = chart_.get();

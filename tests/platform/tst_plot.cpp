@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace chart;
+using namespace plot;
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <QtMath>
 #include <algorithm>
 
-namespace chart {
+namespace plot {
 
 QList<TPieMark> PieMarks(const QList<double> &values, const QStringList &labels)
 {
@@ -53,4 +53,4 @@ TAxisRange CountAxis(double largest)
     return r;
 }
 
-}  // namespace chart
+}  // namespace plot
