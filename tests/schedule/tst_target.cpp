@@ -68,11 +68,11 @@ private slots:
     // scroll as one, by the wheel, the scroll bar and the keys.
     void listsScrollTogether()
     {
-        QList<Employee> staff;
+        QList<seed::Employee> staff;
         for (int i = 1; i <= 80; ++i)
-            staff << Employee{QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("社員"),
-                              QString::number(i)};
-        Rig rig(TestApp::Today(), staff);
+            staff << Member(QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0')), QStringLiteral("社員"),
+                            QString::number(i));
+        ScheduleProgram rig(TestApp::Today(), staff);
         OPEN_CREATION_FORM();
         ui::TListBox *ids = FormTarget->ListBox1;
         ui::TListBox *names = FormTarget->ListBox2;
