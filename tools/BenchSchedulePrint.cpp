@@ -14,7 +14,7 @@
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
-#include "print/ScheduleList.h"
+#include "print/ScheduleListRules.h"
 #include "print/UnitPrint2.h"
 #include "print/repUnitScheA4.h"
 

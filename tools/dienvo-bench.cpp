@@ -379,12 +379,12 @@ void benchSearch()
     dm.Database1->CommitTogether(all);
 
     const int target = kEmployees - 1;
-    const TSearchRequest request = ScheduleSearchByName(surname(target), givenName(target));
+    const search::TSearchRequest request = search::ScheduleSearchByName(surname(target), givenName(target));
     const core::TEmployeeTables tables = core::TEmployeeTables::Of(dm);
     int lineCount = 0;
     const double ours = medianMs([&] {
-        TSearchLineList out;
-        WriteSearchReport(tables, request, out);
+        search::TSearchLineList out;
+        search::WriteSearchReport(tables, request, out);
         lineCount = out.lines.size();
     });
     if (lineCount < 31) {
@@ -451,17 +451,17 @@ void benchSearch()
     auto clearView = [&] { view.clear(); };
     const double shown = medianMs(
         [&] {
-            TSearchTextSink sink(view.document());
-            WriteSearchReport(tables, request, sink);
+            search::TSearchTextSink sink(view.document());
+            search::WriteSearchReport(tables, request, sink);
             QCoreApplication::processEvents();
         },
         clearView);
-    TSearchLineList lines;
-    WriteSearchReport(tables, request, lines);
+    search::TSearchLineList lines;
+    search::WriteSearchReport(tables, request, lines);
     const double plainShown = medianMs(
         [&] {
             plainReads();
-            for (const TSearchLineList::Line &l : lines.lines)
+            for (const search::TSearchLineList::Line &l : lines.lines)
                 view.append(l.text);
             QCoreApplication::processEvents();
         },

@@ -556,7 +556,7 @@ void TFormMain::BuildQuickControls()
     panel(PnlSetTargetID, "Panel3", QStringLiteral("Set Target ID ↓"), QRect(2, 2, 136, 19));
     EditGetID = ui::TBuilder(PnlSetTargetID).Edit(QStringLiteral("EditGetID"), QRect(2, 23, 136, 22),
                                                   ui::TLook().Hint(QStringLiteral("紹介者IDｺｰﾄﾞ入力")));
-    CmbBoxIdHead = NewIdTemplateCombo(Client);
+    CmbBoxIdHead = search::NewIdTemplateCombo(Client);
     ui::OnUserChange(CmbBoxIdHead, this, &TFormMain::CmbBoxIdHeadChange);
     CmbBoxIdHead->setToolTip(QStringLiteral("管理ID入力補助"));
     CmbBoxIdHead->setGeometry(176, 102, 100, 24);
@@ -695,7 +695,7 @@ void TFormMain::ConnectHandlers()
         connect(Item(QString::fromLatin1(item.first)), &QAction::triggered, this, item.second);
     connect(SpedBtnStart, &QAbstractButton::clicked, this, &TFormMain::SpedBtnStartClick);
     connect(SpedBtnReset, &QAbstractButton::clicked, this, &TFormMain::SpedBtnResetClick);
-    for (const TLauncher &launcher : SearchLaunchers())
+    for (const search::TLauncher &launcher : search::SearchLaunchers())
         connect(Button(launcher.button), &QAbstractButton::clicked, this,
                 [this, &launcher] { LauncherClick(launcher); });
     const QList<QPair<ui::TTimer *, void (TFormMain::*)()>> timers = {
@@ -1103,8 +1103,8 @@ void TFormMain::NDBStatusClick()
     PnlC2->SetCaption(QString::number(all));
     // Each gauge's maximum climbs the ladder with its count; one message names
     // the maxima of the step chosen last.
-    const TGaugeLadderResult ladder =
-        ApplyGaugeLadder({CGaugeA->MaxValue(), CGaugeB->MaxValue(), CGaugeC->MaxValue()}, employed, left, all);
+    const search::TGaugeLadderResult ladder =
+        search::ApplyGaugeLadder({CGaugeA->MaxValue(), CGaugeB->MaxValue(), CGaugeC->MaxValue()}, employed, left, all);
     CGaugeA->SetMaxValue(ladder.maxima.employed);
     CGaugeB->SetMaxValue(ladder.maxima.departed);
     CGaugeC->SetMaxValue(ladder.maxima.all);
@@ -1112,7 +1112,7 @@ void TFormMain::NDBStatusClick()
     CGaugeB->SetProgress(left);
     CGaugeC->SetProgress(all);
     if (ladder.messageStep != 0)
-        ui::ShowMessage(GaugeStepMessage(ladder.messageStep));
+        ui::ShowMessage(search::GaugeStepMessage(ladder.messageStep));
     for (QWidget *w : StatusControls())
         w->show();
 }
@@ -1129,8 +1129,8 @@ void TFormMain::NpopCopyClick()
     copy->setChecked(true);
 }
 
-void TFormMain::NprinterSetClick() { PrinterSetupCommand(); }
-void TFormMain::NprintOutClick() { LinePrintCommand(); }
+void TFormMain::NprinterSetClick() { search::PrinterSetupCommand(); }
+void TFormMain::NprintOutClick() { search::LinePrintCommand(); }
 void TFormMain::N55Click() { ResetMainView(); }
 
 // Direct ID search and the launchers ---------------------------------------------
@@ -1138,7 +1138,7 @@ void TFormMain::N55Click() { ResetMainView(); }
 namespace {
 
 // The main window's bar and buttons during a direct ID search.
-class TDirectIdProgress : public TSearchProgress {
+class TDirectIdProgress : public search::TSearchProgress {
 public:
     explicit TDirectIdProgress(TFormMain *main) : main_(main) {}
     void Started() override
@@ -1168,15 +1168,16 @@ void TFormMain::SpedBtnStartClick()
     CmbBoxIdHead->setEnabled(false);
     ProgressBar1->show();
     TDirectIdProgress progress(this);
-    RunSearch(DirectIdSearch(EditGetID->text()), progress, [this](const db::EDatabaseError &) {
+    search::RunSearch(search::DirectIdSearch(EditGetID->text()), progress, [this](const db::EDatabaseError &) {
         // The connection is marked lost before the message already; hiding and
         // showing the main window starts the connection step again.
         DbConnected = 0;
-        DatabaseProtectionRecovery(this, core::TEmployeeTables::Current().WithoutHours(), SearchConnectOutMessage());
+        DatabaseProtectionRecovery(this, core::TEmployeeTables::Current().WithoutHours(),
+                                   search::SearchConnectOutMessage());
     });
 }
 
-void TFormMain::CmbBoxIdHeadChange() { IdTemplateChange(CmbBoxIdHead, EditGetID); }
+void TFormMain::CmbBoxIdHeadChange() { search::IdTemplateChange(CmbBoxIdHead, EditGetID); }
 
 void TFormMain::SpedBtnResetClick()
 {
@@ -1190,11 +1191,11 @@ void TFormMain::SpedBtnResetClick()
         EditGetID->setFocus();
 }
 
-void TFormMain::LauncherClick(const TLauncher &launcher)
+void TFormMain::LauncherClick(const search::TLauncher &launcher)
 {
     for (const QString &sibling : launcher.siblings)
         Button(sibling)->setEnabled(false);
-    ui::TForm *window = SearchWindowOf(launcher);
+    ui::TForm *window = search::SearchWindowOf(launcher);
     if (window->Visible()) {
         window->Show();
         return;
@@ -1204,10 +1205,11 @@ void TFormMain::LauncherClick(const TLauncher &launcher)
         window->Show();
         return;
     }
-    if (button->text() != LauncherResetCaption())
+    if (button->text() != search::LauncherResetCaption())
         return;
     window->Close();
-    if (ui::MessageDlg(LauncherResetQuestion(launcher), ui::MsgType::Information, ui::mbYes | ui::mbNo) == ui::mrYes)
+    if (ui::MessageDlg(search::LauncherResetQuestion(launcher), ui::MsgType::Information, ui::mbYes | ui::mbNo) ==
+        ui::mrYes)
         RichEditSearch->clear();
     button->setText(launcher.ownName);
     for (const QString &sibling : launcher.siblings)

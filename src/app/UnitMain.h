@@ -14,7 +14,9 @@
 
 class QAbstractButton;
 class QAction;
+namespace search {
 struct TLauncher;
+}
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -173,7 +175,7 @@ public:
     void SpedBtnStartClick();
     void SpedBtnResetClick();
     // The five launchers of the quick search panels, one row of SearchLaunchers() each.
-    void LauncherClick(const TLauncher &launcher);
+    void LauncherClick(const search::TLauncher &launcher);
 
     static QString EmptyMasterRefusal();
     static QString EmptyScheduleRefusal();

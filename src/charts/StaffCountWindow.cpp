@@ -8,7 +8,7 @@
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/StringGrid.h"
 #include "platform/ui/ResizeKit.h"
@@ -18,9 +18,9 @@ namespace {
 constexpr int kBarHeight = 449;
 constexpr int kPieHeight = 193;
 
-chart::TSeriesStyle bars(const QColor &edge, const QColor &fill)
+plot::TSeriesStyle bars(const QColor &edge, const QColor &fill)
 {
-    chart::TSeriesStyle s(edge, fill);
+    plot::TSeriesStyle s(edge, fill);
     s.marks = true;
     return s;
 }
@@ -43,28 +43,28 @@ TStaffCountWindow::TStaffCountWindow(const TDesign &d)
         a->setCheckable(true);
 
     const int w = d.client.width();
-    Chart1 = new chart::TChart(this, QStringLiteral("Chart1"));
+    Chart1 = new plot::TChart(this, QStringLiteral("Chart1"));
     Chart1->setGeometry(0, 0, w, kBarHeight);
     Chart1->SetTitle(d.barTitle);
     Chart1->SetLegend(Qt::AlignTop);
     Chart1->SetDepthPercent(7);
     Chart1->SetBarWidthPercent(20);
     Chart1->SetPanelColor(d.barPanel);
-    Series1 = Chart1->AddSeries(chart::Kind::Bar, QStringLiteral("男性従業員"),
+    Series1 = Chart1->AddSeries(plot::Kind::Bar, QStringLiteral("男性従業員"),
                                 bars(QColor(0x00, 0x80, 0xC0), QColor(0xA2, 0xE0, 0xFF)));
-    Series2 = Chart1->AddSeries(chart::Kind::Bar, QStringLiteral("女性従業員"),
+    Series2 = Chart1->AddSeries(plot::Kind::Bar, QStringLiteral("女性従業員"),
                                 bars(QColor(0xFF, 0x00, 0x80), QColor(0xFF, 0xB3, 0xD9)));
 
-    Chart2 = new chart::TChart(this, QStringLiteral("Chart2"));
+    Chart2 = new plot::TChart(this, QStringLiteral("Chart2"));
     Chart2->setGeometry(0, d.client.height() - kPieHeight, w, kPieHeight);
     Chart2->SetTitle(d.pieTitle);
     Chart2->SetLegend(Qt::Alignment());
     Chart2->SetPanelColor(d.piePanel);
     if (d.pieWall.isValid())
         Chart2->SetWallColor(d.pieWall);
-    BarSeries1 = Chart2->AddSeries(chart::Kind::Pie, d.pieTitle);
+    BarSeries1 = Chart2->AddSeries(plot::Kind::Pie, d.pieTitle);
 
-    for (chart::TChart *c : {Chart1, Chart2}) {
+    for (plot::TChart *c : {Chart1, Chart2}) {
         c->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
         c->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(c, &QWidget::customContextMenuRequested, this,

@@ -12,7 +12,7 @@
 
 class QAction;
 class QMenu;
-namespace chart {
+namespace plot {
 class TChart;
 class TChartSeries;
 }
@@ -32,11 +32,11 @@ public:
     };
     explicit TStaffCountWindow(const TDesign &design);
 
-    chart::TChart *Chart1;  // bars
-    chart::TChartSeries *Series1;  // 男性従業員
-    chart::TChartSeries *Series2;  // 女性従業員
-    chart::TChart *Chart2;  // pie
-    chart::TChartSeries *BarSeries1;
+    plot::TChart *Chart1;  // bars
+    plot::TChartSeries *Series1;  // 男性従業員
+    plot::TChartSeries *Series2;  // 女性従業員
+    plot::TChart *Chart2;  // pie
+    plot::TChartSeries *BarSeries1;
 
     QMenu *PopupMenu1;
     QAction *N3D;

@@ -1,6 +1,6 @@
 #include "charts/TimeBandChart.h"
 
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 
 namespace charts {
 
@@ -9,34 +9,34 @@ namespace {
 const QColor kLightCyan(0x80, 0xFF, 0xFF);  // colour value 16777088
 const QColor kTeal(0x00, 0x80, 0x80);
 
-chart::TSeriesStyle points(const QColor &edge, const QColor &fill, chart::Marker marker, qreal size)
+plot::TSeriesStyle points(const QColor &edge, const QColor &fill, plot::Marker marker, qreal size)
 {
-    chart::TSeriesStyle s(edge, fill);
+    plot::TSeriesStyle s(edge, fill);
     s.marker = marker;
     s.size = size;
     s.marks = true;
     return s;
 }
 
-chart::TSeriesStyle line(const QColor &color, Qt::PenStyle pen = Qt::SolidLine)
+plot::TSeriesStyle line(const QColor &color, Qt::PenStyle pen = Qt::SolidLine)
 {
-    chart::TSeriesStyle s(color);
+    plot::TSeriesStyle s(color);
     s.pen = pen;
     return s;
 }
 
-void addSeries(chart::TChart &c, const chart::TSeriesStyle &start, const chart::TSeriesStyle &end,
-               const chart::TSeriesStyle &startLine, const chart::TSeriesStyle &endLine)
+void addSeries(plot::TChart &c, const plot::TSeriesStyle &start, const plot::TSeriesStyle &end,
+               const plot::TSeriesStyle &startLine, const plot::TSeriesStyle &endLine)
 {
-    c.AddSeries(chart::Kind::Points, QStringLiteral("勤務【開始】時間"), start);
-    c.AddSeries(chart::Kind::Points, QStringLiteral("勤務【終了】時間"), end);
-    c.AddSeries(chart::Kind::Line, QStringLiteral("【開始】折れ線"), startLine);
-    c.AddSeries(chart::Kind::Line, QStringLiteral("【終了】折れ線"), endLine);
+    c.AddSeries(plot::Kind::Points, QStringLiteral("勤務【開始】時間"), start);
+    c.AddSeries(plot::Kind::Points, QStringLiteral("勤務【終了】時間"), end);
+    c.AddSeries(plot::Kind::Line, QStringLiteral("【開始】折れ線"), startLine);
+    c.AddSeries(plot::Kind::Line, QStringLiteral("【終了】折れ線"), endLine);
 }
 
 }  // namespace
 
-void SetUpTimeBandAxes(chart::TChart &c, const QString &axisTitle)
+void SetUpTimeBandAxes(plot::TChart &c, const QString &axisTitle)
 {
     c.SetPointsPerPage(25);
     c.SetLeftAxis(0, 24, 1, axisTitle);
@@ -46,21 +46,21 @@ void SetUpTimeBandAxes(chart::TChart &c, const QString &axisTitle)
     c.SetView3D(false);
 }
 
-void SetUpWindowChart(chart::TChart &c)
+void SetUpWindowChart(plot::TChart &c)
 {
-    addSeries(c, points(Qt::red, kLightCyan, chart::Marker::Square, 9),
-              points(Qt::darkGreen, Qt::yellow, chart::Marker::Square, 9), line(kLightCyan), line(Qt::yellow));
+    addSeries(c, points(Qt::red, kLightCyan, plot::Marker::Square, 9),
+              points(Qt::darkGreen, Qt::yellow, plot::Marker::Square, 9), line(kLightCyan), line(Qt::yellow));
     SetUpTimeBandAxes(c, QStringLiteral("【24 時間単位】"));
 }
 
-void SetUpReportChart(chart::TChart &c)
+void SetUpReportChart(plot::TChart &c)
 {
-    addSeries(c, points(Qt::red, Qt::red, chart::Marker::Square, 6),
-              points(Qt::darkGreen, kTeal, chart::Marker::Circle, 8), line(Qt::red), line(kTeal, Qt::DotLine));
+    addSeries(c, points(Qt::red, Qt::red, plot::Marker::Square, 6),
+              points(Qt::darkGreen, kTeal, plot::Marker::Circle, 8), line(Qt::red), line(kTeal, Qt::DotLine));
     SetUpTimeBandAxes(c, QStringLiteral("【24時間単位】"));
 }
 
-void FillTimeBands(chart::TChart &c, const QList<TChartEntry> &entries)
+void FillTimeBands(plot::TChart &c, const QList<TChartEntry> &entries)
 {
     QList<double> starts, ends;
     QStringList labels;
@@ -76,7 +76,7 @@ void FillTimeBands(chart::TChart &c, const QList<TChartEntry> &entries)
     c.SetPage(1);
 }
 
-void ClearTimeBands(chart::TChart &c)
+void ClearTimeBands(plot::TChart &c)
 {
     for (int i = 0; i < c.SeriesCount(); ++i)
         c.Series(i)->Clear();

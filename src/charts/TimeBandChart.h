@@ -5,22 +5,22 @@
 
 #include "charts/ViewPasses.h"
 
-namespace chart {
+namespace plot {
 class TChart;
 }
 
 namespace charts {
 
 // The window's chart: light-cyan and yellow points and lines, legend on top.
-void SetUpWindowChart(chart::TChart &c);
+void SetUpWindowChart(plot::TChart &c);
 // The print's chart: red squares and teal circles, a red and a dotted teal line.
-void SetUpReportChart(chart::TChart &c);
+void SetUpReportChart(plot::TChart &c);
 // Both charts: 25 employees a page over a fixed axis of 24 hours, labels
 // turned upright, flat.
-void SetUpTimeBandAxes(chart::TChart &c, const QString &axisTitle);
+void SetUpTimeBandAxes(plot::TChart &c, const QString &axisTitle);
 
 // Puts the entries into the four series, each in one step, and shows page 1.
-void FillTimeBands(chart::TChart &c, const QList<TChartEntry> &entries);
-void ClearTimeBands(chart::TChart &c);
+void FillTimeBands(plot::TChart &c, const QList<TChartEntry> &entries);
+void ClearTimeBands(plot::TChart &c);
 
 }  // namespace charts

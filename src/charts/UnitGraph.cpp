@@ -15,7 +15,7 @@
 #include "core/UnitBar.h"
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Panel.h"
@@ -76,7 +76,7 @@ TFormGraph::TFormGraph()
     MainMenu1->setGeometry(0, 0, kClientWidth, menuHeight);
     SetClientSize(kClientWidth, menuHeight + kChartHeight);
 
-    Chart1 = new chart::TChart(this, QStringLiteral("Chart1"));
+    Chart1 = new plot::TChart(this, QStringLiteral("Chart1"));
     Chart1->setGeometry(0, menuHeight, kClientWidth, kChartHeight);
     charts::SetUpWindowChart(*Chart1);
     Chart1->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -11,7 +11,7 @@ class QMenu;
 class QMenuBar;
 class QToolButton;
 class TQRListFormGraphG;
-namespace chart {
+namespace plot {
 class TChart;
 }
 namespace ui {
@@ -28,7 +28,7 @@ public:
 
     QMenuBar *MainMenu1;
     QMenu *PopupMenu1;
-    chart::TChart *Chart1;
+    plot::TChart *Chart1;
     ui::TPanel *Panel1;
     QToolButton *SpedBtnPrev;
     QToolButton *SpedBtnNext;

@@ -6,7 +6,7 @@
 #include "charts/repUnitGraphT.h"
 #include "core/PrintRun.h"
 #include "core/PrintTexts.h"
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 
 TQRListFormGraphG *QRListFormGraphG = nullptr;
 
@@ -18,7 +18,7 @@ constexpr double kChartHeight = 158;
 }  // namespace
 
 TQRListFormGraphG::TQRListFormGraphG(QObject *owner)
-    : QObject(owner), QuickRepGraphG(Design()), chart_(std::make_unique<chart::TChart>(nullptr, QStringLiteral("QRDBChart1")))
+    : QObject(owner), QuickRepGraphG(Design()), chart_(std::make_unique<plot::TChart>(nullptr, QStringLiteral("QRDBChart1")))
 {
     setObjectName(QStringLiteral("QRListFormGraphG"));
     QRChart1 = chart_.get();

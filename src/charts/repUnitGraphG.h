@@ -6,7 +6,7 @@
 
 #include "platform/report/Report.h"
 
-namespace chart {
+namespace plot {
 class TChart;
 }
 
@@ -18,7 +18,7 @@ public:
 
     report::Report QuickRepGraphG;
     // The report's chart (never shown); its four series follow the window's.
-    chart::TChart *QRChart1;
+    plot::TChart *QRChart1;
 
     // Prints straight to the chosen printer; false when it failed (the user
     // has been told).
@@ -27,7 +27,7 @@ public:
     static report::Layout Design();
 
 private:
-    std::unique_ptr<chart::TChart> chart_;
+    std::unique_ptr<plot::TChart> chart_;
 };
 
 extern TQRListFormGraphG *QRListFormGraphG;

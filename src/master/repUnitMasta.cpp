@@ -3,7 +3,7 @@
 #include "core/Tables.h"
 #include "core/PrintRun.h"
 #include "core/UnitDataModule.h"
-#include "master/repRoster.h"
+#include "master/RosterTexts.h"
 
 TQRListFormMasta *QRListFormMasta = nullptr;
 

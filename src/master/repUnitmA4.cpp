@@ -7,7 +7,7 @@
 #include "core/UnitDataModule.h"
 #include "master/UnitPrint.h"
 #include "platform/db/Table.h"
-#include "master/repRoster.h"
+#include "master/RosterTexts.h"
 #include "platform/ui/Dialogs.h"
 
 TQRListFormmA4 *QRListFormmA4 = nullptr;

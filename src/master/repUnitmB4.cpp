@@ -4,7 +4,7 @@
 #include "core/PrintRun.h"
 #include "core/UnitDataModule.h"
 #include "master/UnitPrint.h"
-#include "master/repRoster.h"
+#include "master/RosterTexts.h"
 
 TQRListFormmB4 *QRListFormmB4 = nullptr;
 

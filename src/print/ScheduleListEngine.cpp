@@ -6,7 +6,7 @@
 #include "core/UnitDataModule.h"
 #include "platform/report/Report.h"
 #include "platform/ui/Dialogs.h"
-#include "print/ScheduleList.h"
+#include "print/ScheduleListRules.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 // hands the report one detail band per employee who has all of them.
 //
 // All five list reports (B4 and A4 time-band, B4, A4 and B4 simple
-// attendance-mark) run it; their common base TScheListForm (print/ScheListForm.h)
+// attendance-mark) run it; their common base TScheduleListFormBase (print/ScheduleListFormBase.h)
 // binds it to the form's report:
 //
 //     TQRListFormScheB4::TQRListFormScheB4(QObject *owner, TScheduleListChoice &wizard)
-//         : TScheListForm(owner, QStringLiteral("QRListFormScheB4"), Design(), ListLayout::TimeBand, wizard)
+//         : TScheduleListFormBase(owner, QStringLiteral("QRListFormScheB4"), Design(), ListLayout::TimeBand, wizard)
 //     { ...bind its own labels... }
 //
 // and the form's label handlers read Engine.CurrentId and Engine.CurrentName

@@ -5,7 +5,7 @@
 #include "core/PrintTexts.h"
 #include "core/Tables.h"
 #include "platform/db/Table.h"
-#include "print/ScheduleList.h"
+#include "print/ScheduleListRules.h"
 
 namespace sheettext {
 

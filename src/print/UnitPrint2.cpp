@@ -13,7 +13,7 @@
 #include "platform/ui/SelectCombo.h"
 #include "platform/ui/TextLines.h"
 #include "platform/ui/Typing.h"
-#include "print/ScheduleList.h"
+#include "print/ScheduleListRules.h"
 #include "print/repUnitScheA4.h"
 #include "print/repUnitScheA42.h"
 #include "print/repUnitScheB4.h"

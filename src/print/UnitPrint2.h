@@ -13,7 +13,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
-#include "print/ScheduleList.h"
+#include "print/ScheduleListRules.h"
 #include "print/ScheduleListEngine.h"
 
 class TFormPrint2 : public ui::TForm, public TScheduleListChoice {

@@ -25,7 +25,7 @@
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/ScrollTogether.h"
 #include "platform/ui/Timer.h"
-#include "print/ScheduleList.h"
+#include "print/ScheduleListRules.h"
 #include "print/SheetTexts.h"
 #include "print/repUnitScheA0.h"
 #include "schedule/UnitEndList.h"

@@ -12,10 +12,9 @@
 #include "platform/ui/Timer.h"
 #include "print/UnitPrintTarget.h"
 #include "platform/db/Table.h"
-#include "print/ScheLayout.h"
-#include "print/ScheduleList.h"
+#include "print/ScheduleListLayout.h"
+#include "print/ScheduleListRules.h"
 #include "print/SheetTexts.h"
-#include "print/repScheList.h"
 
 TQRListFormScheA0 *QRListFormScheA0 = nullptr;
 

@@ -1,8 +1,8 @@
 #include "print/repUnitScheA4.h"
 #include "core/Tables.h"
 
-#include "print/ScheduleList.h"
-#include "print/repScheList.h"
+#include "print/ScheduleListRules.h"
+#include "print/ScheduleListLayout.h"
 
 TQRListFormScheA4 *QRListFormScheA4 = nullptr;
 
@@ -73,13 +73,13 @@ report::Layout TQRListFormScheA4::Design()
 }
 
 TQRListFormScheA4::TQRListFormScheA4(QObject *owner, TScheduleListChoice &wizard)
-    : TScheListForm(owner, QStringLiteral("QRListFormScheA4"), Design(), ListLayout::TimeBand, wizard)
+    : TScheduleListFormBase(owner, QStringLiteral("QRListFormScheA4"), Design(), ListLayout::TimeBand, wizard)
 {
     QuickRepSche.OnPrint(QStringLiteral("QRLabel69"), &Engine, &TScheduleListEngine::IdPrint);
     Bind("QRLabel87", &TQRListFormScheA4::QRLabel87Print);
-    Bind("QRLabel106", &TScheListForm::QRLabel106Print);
-    Bind("QRLabel103", &TScheListForm::QRLabel103Print);
-    Bind("QRLabel104", &TScheListForm::QRLabel104Print);
+    Bind("QRLabel106", &TScheduleListFormBase::QRLabel106Print);
+    Bind("QRLabel103", &TScheduleListFormBase::QRLabel103Print);
+    Bind("QRLabel104", &TScheduleListFormBase::QRLabel104Print);
     Bind("QRLabel107", &TQRListFormScheA4::QRLabel107Print);
     Bind("QRLabel105", &TQRListFormScheA4::QRLabel105Print);
 }
@@ -92,7 +92,7 @@ TQRListFormScheA4::~TQRListFormScheA4()
 
 void TQRListFormScheA4::QRLabel87Print(QString &text) { text = schedlist::SummaryStart(); }
 
-void TQRListFormScheA4::QRLabel107Print(QString &text) { TScheListForm::QRLabel105Print(text); }
+void TQRListFormScheA4::QRLabel107Print(QString &text) { TScheduleListFormBase::QRLabel105Print(text); }
 
 void TQRListFormScheA4::QRLabel105Print(QString &text)
 {

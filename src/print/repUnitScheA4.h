@@ -2,9 +2,9 @@
 // The simple time-band schedule list on A4 landscape: one band per employee
 // with his ID, name, period, day counts and daily break, and his 31 period
 // slots in three rows of 13, 13 and 5 (day, weekday, time band).
-#include "print/ScheListForm.h"
+#include "print/ScheduleListFormBase.h"
 
-class TQRListFormScheA4 : public TScheListForm {
+class TQRListFormScheA4 : public TScheduleListFormBase {
     Q_OBJECT
 public:
     TQRListFormScheA4(QObject *owner, TScheduleListChoice &wizard);

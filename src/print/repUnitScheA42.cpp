@@ -1,18 +1,18 @@
 #include "print/repUnitScheA42.h"
 
-#include "print/ScheMarkLayouts.h"
-#include "print/ScheduleList.h"
+#include "print/MarkListLayouts.h"
+#include "print/ScheduleListRules.h"
 
 TQRListFormScheA42 *QRListFormScheA42 = nullptr;
 
 report::Layout TQRListFormScheA42::Design() { return schelayout::MarkListA4(); }
 
 TQRListFormScheA42::TQRListFormScheA42(QObject *owner, TScheduleListChoice &wizard)
-    : TScheListForm(owner, QStringLiteral("QRListFormScheA42"), Design(), ListLayout::AttendanceMark, wizard)
+    : TScheduleListFormBase(owner, QStringLiteral("QRListFormScheA42"), Design(), ListLayout::AttendanceMark, wizard)
 {
     // This layout has no ID label; CurrentId serves the look-ups alone.
     Bind("QRLabel66", &TQRListFormScheA42::QRLabel87Print);
-    Bind("QRLabel106", &TScheListForm::QRLabel106Print);
+    Bind("QRLabel106", &TScheduleListFormBase::QRLabel106Print);
 }
 
 TQRListFormScheA42::~TQRListFormScheA42()

@@ -2,9 +2,9 @@
 // The A4 attendance-mark schedule list: one band per employee with his period
 // and name, and one mark per period slot under its day and weekday; eleven
 // employees a page.
-#include "print/ScheListForm.h"
+#include "print/ScheduleListFormBase.h"
 
-class TQRListFormScheA42 : public TScheListForm {
+class TQRListFormScheA42 : public TScheduleListFormBase {
     Q_OBJECT
 public:
     TQRListFormScheA42(QObject *owner, TScheduleListChoice &wizard);

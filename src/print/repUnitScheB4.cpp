@@ -1,8 +1,8 @@
 #include "print/repUnitScheB4.h"
 #include "core/Tables.h"
 
-#include "print/ScheduleList.h"
-#include "print/repScheList.h"
+#include "print/ScheduleListRules.h"
+#include "print/ScheduleListLayout.h"
 
 TQRListFormScheB4 *QRListFormScheB4 = nullptr;
 
@@ -70,13 +70,13 @@ report::Layout TQRListFormScheB4::Design()
 }
 
 TQRListFormScheB4::TQRListFormScheB4(QObject *owner, TScheduleListChoice &wizard)
-    : TScheListForm(owner, QStringLiteral("QRListFormScheB4"), Design(), ListLayout::TimeBand, wizard)
+    : TScheduleListFormBase(owner, QStringLiteral("QRListFormScheB4"), Design(), ListLayout::TimeBand, wizard)
 {
     QuickRepSche.OnPrint(QStringLiteral("QRLabel69"), &Engine, &TScheduleListEngine::IdPrint);
     Bind("QRLabel87", &TQRListFormScheB4::QRLabel87Print);
-    Bind("QRLabel103", &TScheListForm::QRLabel103Print);
-    Bind("QRLabel104", &TScheListForm::QRLabel104Print);
-    Bind("QRLabel105", &TScheListForm::QRLabel105Print);
+    Bind("QRLabel103", &TScheduleListFormBase::QRLabel103Print);
+    Bind("QRLabel104", &TScheduleListFormBase::QRLabel104Print);
+    Bind("QRLabel105", &TScheduleListFormBase::QRLabel105Print);
 }
 
 TQRListFormScheB4::~TQRListFormScheB4()

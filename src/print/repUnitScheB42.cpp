@@ -1,20 +1,20 @@
 #include "print/repUnitScheB42.h"
 
-#include "print/ScheMarkLayouts.h"
-#include "print/ScheduleList.h"
+#include "print/MarkListLayouts.h"
+#include "print/ScheduleListRules.h"
 
 TQRListFormScheB42 *QRListFormScheB42 = nullptr;
 
 report::Layout TQRListFormScheB42::Design() { return schelayout::MarkListB4(); }
 
 TQRListFormScheB42::TQRListFormScheB42(QObject *owner, TScheduleListChoice &wizard)
-    : TScheListForm(owner, QStringLiteral("QRListFormScheB42"), Design(), ListLayout::AttendanceMark, wizard)
+    : TScheduleListFormBase(owner, QStringLiteral("QRListFormScheB42"), Design(), ListLayout::AttendanceMark, wizard)
 {
     QuickRepSche.OnPrint(QStringLiteral("QRLabel69"), &Engine, &TScheduleListEngine::IdPrint);
     Bind("QRLabel87", &TQRListFormScheB42::QRLabel87Print);
-    Bind("QRLabel103", &TScheListForm::QRLabel103Print);
-    Bind("QRLabel104", &TScheListForm::QRLabel104Print);
-    Bind("QRLabel105", &TScheListForm::QRLabel105Print);
+    Bind("QRLabel103", &TScheduleListFormBase::QRLabel103Print);
+    Bind("QRLabel104", &TScheduleListFormBase::QRLabel104Print);
+    Bind("QRLabel105", &TScheduleListFormBase::QRLabel105Print);
     Bind("QRLabel19", &TQRListFormScheB42::QRLabel19Print);
     Bind("QRLabel108", &TQRListFormScheB42::QRLabel108Print);
 }

@@ -2,9 +2,9 @@
 // The B4 attendance-mark schedule list: one ruled band per employee with his
 // ID, name, period, day counts, main work time and break, and one mark per
 // period slot under its day and weekday; ten employees a page.
-#include "print/ScheListForm.h"
+#include "print/ScheduleListFormBase.h"
 
-class TQRListFormScheB42 : public TScheListForm {
+class TQRListFormScheB42 : public TScheduleListFormBase {
     Q_OBJECT
 public:
     TQRListFormScheB42(QObject *owner, TScheduleListChoice &wizard);

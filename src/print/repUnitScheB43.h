@@ -2,9 +2,9 @@
 // The simple B4 attendance-mark schedule list: one band per employee with his
 // ID above his name, his period, main work time, break and day counts on
 // three short lines, and one mark per period slot; fourteen employees a page.
-#include "print/ScheListForm.h"
+#include "print/ScheduleListFormBase.h"
 
-class TQRListFormScheB43 : public TScheListForm {
+class TQRListFormScheB43 : public TScheduleListFormBase {
     Q_OBJECT
 public:
     TQRListFormScheB43(QObject *owner, TScheduleListChoice &wizard);

@@ -7,6 +7,8 @@
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 
+namespace search {
+
 QStringList IdTemplates()
 {
     return {QStringLiteral("A000000"),  QStringLiteral("KA000000"), QStringLiteral("SA000000"),
@@ -43,3 +45,5 @@ void IdTemplateChange(QComboBox *combo, QLineEdit *edit)
     if (edit->isEnabled())
         edit->setFocus();
 }
+
+}  // namespace search

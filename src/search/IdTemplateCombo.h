@@ -8,6 +8,8 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
+namespace search {
+
 // The eleven templates: a 管理ID prefix followed by six zeros.
 QStringList IdTemplates();
 // Shown at each change typed into the combo.
@@ -24,3 +26,5 @@ QComboBox *NewIdTemplateCombo(QWidget *parent);
 //   back to no selection with an empty text, and the edit takes the focus
 //   when it is enabled.
 void IdTemplateChange(QComboBox *combo, QLineEdit *edit);
+
+}  // namespace search

@@ -8,6 +8,8 @@
 
 #include <stdexcept>
 
+namespace search {
+
 QStringList TLauncher::Panel() const
 {
     QStringList all = siblings;
@@ -64,3 +66,5 @@ QString LauncherResetQuestion(const TLauncher &launcher)
            QStringLiteral(" -　検索機能をリセットします．\r\n\r\n□ 検索結果等が表示されている場合，消去します．\r\n\r\n"
                           "□ よろしいですか？「いいえ」の場合，追加表示されます．");
 }
+
+}  // namespace search

@@ -11,6 +11,8 @@ namespace ui {
 class TForm;
 }
 
+namespace search {
+
 struct TLauncher {
     QString button;        // object name of the main window's button
     QString ownName;       // its caption when ready
@@ -33,3 +35,5 @@ ui::TForm *SearchWindowOf(const TLauncher &launcher);
 QString LauncherResetCaption();
 // The question a launcher asks when it ends its search mode.
 QString LauncherResetQuestion(const TLauncher &launcher);
+
+}  // namespace search

@@ -7,6 +7,8 @@
 #include "core/Recovery.h"
 #include "platform/db/Table.h"
 
+namespace search {
+
 namespace {
 
 const QString kResultLine = QStringLiteral("☆ 検索結果．．．↑⇔↓Direct Search Result！");
@@ -363,3 +365,5 @@ TSearchOutcome WriteSearchReport(const core::TEmployeeTables &tables, const TSea
         throw;
     }
 }
+
+}  // namespace search

@@ -19,6 +19,8 @@ namespace db {
 class TTable;
 }
 
+namespace search {
+
 // Receives the report, one paragraph per line, with the first-line indent (in
 // points) that is in force when the line is written.
 class TSearchLineSink {
@@ -104,3 +106,5 @@ TSearchOutcome WriteSearchReport(const core::TEmployeeTables &tables, const TSea
 // The direct ID search's failure message (the others show the database
 // protection message).
 QString SearchConnectOutMessage();
+
+}  // namespace search

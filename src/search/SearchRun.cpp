@@ -5,6 +5,8 @@
 #include "core/MainState.h"
 #include "search/SearchText.h"
 
+namespace search {
+
 std::optional<TSearchOutcome> RunSearch(const TSearchRequest &request, TSearchProgress &progress,
                                         const core::FailurePath &onFailure)
 {
@@ -24,3 +26,5 @@ std::optional<TSearchOutcome> RunSearch(const TSearchRequest &request, TSearchPr
         text->moveCursor(QTextCursor::End);
     return outcome;
 }
+
+}  // namespace search

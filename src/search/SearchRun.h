@@ -8,6 +8,10 @@
 #include "core/Recovery.h"
 #include "search/SearchReport.h"
 
+namespace search {
+
 // The outcome of the run; none when it ended in the failure path.
 std::optional<TSearchOutcome> RunSearch(const TSearchRequest &request, TSearchProgress &progress,
                                         const core::FailurePath &onFailure);
+
+}  // namespace search

@@ -5,6 +5,8 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
+namespace search {
+
 namespace {
 // Indents are given in points; the document lays out in screen pixels.
 double PointsToPixels(int points) { return points * 96.0 / 72.0; }
@@ -49,3 +51,5 @@ QString SearchTextLine(const QTextDocument &document, int index)
 }
 
 QString SearchTextPlain(const QTextDocument &document) { return document.toPlainText(); }
+
+}  // namespace search

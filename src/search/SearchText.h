@@ -10,6 +10,8 @@
 
 class QTextDocument;
 
+namespace search {
+
 class TSearchTextSink : public TSearchLineSink {
 public:
     // Appends below what the document holds. The layout is brought up to date
@@ -32,3 +34,5 @@ int SearchTextLineCount(const QTextDocument &document);
 QString SearchTextLine(const QTextDocument &document, int index);
 // The whole text as plain text, one line break between lines.
 QString SearchTextPlain(const QTextDocument &document);
+
+}  // namespace search

@@ -7,6 +7,8 @@
 #include "platform/ui/Dialogs.h"
 #include "search/repUnitLinePrn.h"
 
+namespace search {
+
 void PrinterSetupCommand()
 {
     if (!MainState->PrinterSetup() && MainState->PrinterReady == 0)
@@ -33,3 +35,5 @@ void LinePrintCommand()
     }
     QRListFormLinePrn->Print();
 }
+
+}  // namespace search

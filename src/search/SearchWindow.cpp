@@ -22,7 +22,7 @@ const QColor kPanelGrey(0xD9, 0xD9, 0xD9);
 const QColor kInputBack(0xFF, 0xFF, 0xF4);
 
 // What a run shows on the window and its launcher.
-class TWindowProgress : public TSearchProgress {
+class TWindowProgress : public search::TSearchProgress {
 public:
     TWindowProgress(QProgressBar *bar, QAbstractButton *launcher, bool onlyWhileRunning)
         : bar_(bar), launcher_(launcher), onlyWhileRunning_(onlyWhileRunning)
@@ -30,7 +30,7 @@ public:
     }
     void Started() override
     {
-        launcher_->setText(LauncherResetCaption());
+        launcher_->setText(search::LauncherResetCaption());
         if (onlyWhileRunning_)
             bar_->show();
         bar_->setValue(qMin(bar_->maximum(), bar_->value() + 5));
@@ -117,9 +117,9 @@ ui::TPanel *TSearchWindow::AddLabel(const QString &name, const QString &caption,
     return label;
 }
 
-const TLauncher &TSearchWindow::Launcher() const
+const search::TLauncher &TSearchWindow::Launcher() const
 {
-    const TLauncher *l = LauncherOf(objectName());
+    const search::TLauncher *l = search::LauncherOf(objectName());
     Q_ASSERT(l);
     return *l;
 }
@@ -132,9 +132,9 @@ void TSearchWindow::SearchClick()
             return;
         }
     TWindowProgress progress(ProgressBar1, MainState->Button(Launcher().button), barOnlyWhileRunning_);
-    const std::optional<TSearchOutcome> outcome =
-        RunSearch(Request(), progress, [this](const db::EDatabaseError &) { Recover(); });
-    if (outcome == TSearchOutcome::Found)
+    const std::optional<search::TSearchOutcome> outcome =
+        search::RunSearch(Request(), progress, [this](const db::EDatabaseError &) { Recover(); });
+    if (outcome == search::TSearchOutcome::Found)
         Close();
 }
 
@@ -152,7 +152,7 @@ void TSearchWindow::CancelClick()
     for (QLineEdit *input : inputs_)
         input->clear();
     Close();
-    const TLauncher &l = Launcher();
+    const search::TLauncher &l = Launcher();
     MainState->Button(l.button)->setText(l.ownName);
     for (const QString &name : l.Panel())
         MainState->Button(name)->setEnabled(true);
@@ -169,7 +169,7 @@ void TSearchWindow::FormShow()
     }
     if (!inputs_.isEmpty())
         inputs_.first()->setFocus();
-    MainState->Button(Launcher().button)->setText(LauncherResetCaption());
+    MainState->Button(Launcher().button)->setText(search::LauncherResetCaption());
 }
 
 void TSearchWindow::FormHide()
@@ -195,7 +195,7 @@ TPhoneSearchWindow::TPhoneSearchWindow(const Design &design, const Phone &phone)
     SetEnterMovesOn();
 }
 
-TSearchRequest TPhoneSearchWindow::Request() const
+search::TSearchRequest TPhoneSearchWindow::Request() const
 {
     return request_(Part(1)->text(), Part(2)->text(), Part(3)->text());
 }
@@ -214,4 +214,7 @@ TNameSearchWindow::TNameSearchWindow(const Design &design, RequestOf request)
     SetEnterMovesOn();
 }
 
-TSearchRequest TNameSearchWindow::Request() const { return request_(EditFindHead->text(), EditFindTail->text()); }
+search::TSearchRequest TNameSearchWindow::Request() const
+{
+    return request_(EditFindHead->text(), EditFindTail->text());
+}

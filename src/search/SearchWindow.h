@@ -18,7 +18,9 @@ class QGroupBox;
 class QLineEdit;
 class QProgressBar;
 class QToolButton;
+namespace search {
 struct TLauncher;
+}
 namespace ui {
 class TPanel;
 }
@@ -70,13 +72,13 @@ protected:
     void SetBarOnlyWhileRunning() { barOnlyWhileRunning_ = true; }
 
     // The search's parameters from the inputs.
-    virtual TSearchRequest Request() const = 0;
+    virtual search::TSearchRequest Request() const = 0;
 
     void FormShow() override;
     void FormHide() override;
 
 private:
-    const TLauncher &Launcher() const;
+    const search::TLauncher &Launcher() const;
     void Recover();
 
     QList<QLineEdit *> inputs_;
@@ -92,7 +94,7 @@ public:
     QLineEdit *Part(int n) const { return Inputs().at(n - 1); }
 
 protected:
-    using RequestOf = TSearchRequest (*)(const QString &, const QString &, const QString &);
+    using RequestOf = search::TSearchRequest (*)(const QString &, const QString &, const QString &);
     struct Phone {
         QString partPrefix;  // "MaskEditTel": parts MaskEditTel1 to MaskEditTel3
         int lengths[3];
@@ -101,7 +103,7 @@ protected:
         RequestOf request;
     };
     TPhoneSearchWindow(const Design &design, const Phone &phone);
-    TSearchRequest Request() const override;
+    search::TSearchRequest Request() const override;
 
 private:
     RequestOf request_;
@@ -115,9 +117,9 @@ public:
     QLineEdit *EditFindTail;
 
 protected:
-    using RequestOf = TSearchRequest (*)(const QString &, const QString &);
+    using RequestOf = search::TSearchRequest (*)(const QString &, const QString &);
     TNameSearchWindow(const Design &design, RequestOf request);
-    TSearchRequest Request() const override;
+    search::TSearchRequest Request() const override;
 
 private:
     RequestOf request_;

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace search {
+
 namespace {
 
 struct TRung {
@@ -75,3 +77,5 @@ TGaugeLadderResult ApplyGaugeLadder(const TGaugeMaxima &current, int employed, i
     }
     return result;
 }
+
+}  // namespace search

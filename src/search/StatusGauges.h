@@ -4,6 +4,8 @@
 // step chosen.
 #include <QString>
 
+namespace search {
+
 // The maxima of the three gauges: employed, departed, all records.
 struct TGaugeMaxima {
     int employed = 120;
@@ -29,3 +31,5 @@ struct TGaugeLadderResult {
 
 // Applies the ladder to the three counts, starting from the current maxima.
 TGaugeLadderResult ApplyGaugeLadder(const TGaugeMaxima &current, int employed, int departed, int all);
+
+}  // namespace search

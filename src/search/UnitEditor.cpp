@@ -106,8 +106,8 @@ QAction *TFormEditor::Item(const QString &name) const
 void TFormEditor::CopySearchText()
 {
     const QTextDocument *search = MainState->RichEditSearch->document();
-    if (SearchTextLineCount(*search) > 0)
-        RichEdit1->setPlainText(SearchTextPlain(*search));
+    if (search::SearchTextLineCount(*search) > 0)
+        RichEdit1->setPlainText(search::SearchTextPlain(*search));
     QTextCursor all(RichEdit1->document());
     all.select(QTextCursor::Document);
     QTextBlockFormat format;
@@ -177,5 +177,5 @@ void TFormEditor::NcutClick() { RichEdit1->cut(); }
 void TFormEditor::NpastClick() { RichEdit1->paste(); }
 void TFormEditor::ClearClick() { RichEdit1->clear(); }
 
-void TFormEditor::N5Click() { PrinterSetupCommand(); }
-void TFormEditor::N6Click() { LinePrintCommand(); }
+void TFormEditor::N5Click() { search::PrinterSetupCommand(); }
+void TFormEditor::N6Click() { search::LinePrintCommand(); }

@@ -7,7 +7,7 @@ TFormHandy::TFormHandy()
                           QStringLiteral("SpeedBtnGoSearch"), QStringLiteral("携帯番号検索実行"), QRect(24, 8, 265, 57),
                           QStringLiteral("[3]-[4]-[4]"), QRect(165, 30, 110, 22), 76},
                          {QStringLiteral("MaskEditHandy"), {3, 4, 4}, {31, 38, 38},
-                          QStringLiteral("- Handy Phone Number -"), &MobileSearch})
+                          QStringLiteral("- Handy Phone Number -"), &search::MobileSearch})
 {
     MaskEditHandy1 = Part(1);
     MaskEditHandy2 = Part(2);

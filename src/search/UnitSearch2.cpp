@@ -16,7 +16,7 @@ TFormSearch2::TFormSearch2()
 {
     EditGetID = AddInput(QStringLiteral("EditGetID"), QRect(10, 24, 110, 22));
     EditGetID->setToolTip(QStringLiteral("紹介者IDｺｰﾄﾞ入力"));
-    CmbBoxIdHead = NewIdTemplateCombo(GrpBoxSeachString);
+    CmbBoxIdHead = search::NewIdTemplateCombo(GrpBoxSeachString);
     ui::OnUserChange(CmbBoxIdHead, this, &TFormSearch2::CmbBoxIdHeadChange);
     CmbBoxIdHead->setGeometry(130, 24, 120, 22);
     CmbBoxIdHead->setToolTip(QStringLiteral("ID入力設定補助"));
@@ -26,6 +26,6 @@ TFormSearch2::TFormSearch2()
     SetBarOnlyWhileRunning();
 }
 
-void TFormSearch2::CmbBoxIdHeadChange() { IdTemplateChange(CmbBoxIdHead, EditGetID); }
+void TFormSearch2::CmbBoxIdHeadChange() { search::IdTemplateChange(CmbBoxIdHead, EditGetID); }
 
-TSearchRequest TFormSearch2::Request() const { return ScheduleSearchById(EditGetID->text()); }
+search::TSearchRequest TFormSearch2::Request() const { return search::ScheduleSearchById(EditGetID->text()); }

@@ -19,7 +19,7 @@ public:
     void CmbBoxIdHeadChange();
 
 protected:
-    TSearchRequest Request() const override;
+    search::TSearchRequest Request() const override;
 };
 
 extern TFormSearch2 *FormSearch2;

@@ -75,9 +75,9 @@ void TQRListFormLinePrn::QuickRepLinePrnBeforePrint(bool &) { Tag = 0; }
 
 void TQRListFormLinePrn::QuickRepLinePrnNeedData(bool &moreData)
 {
-    moreData = Tag < SearchTextLineCount(*lines_);
+    moreData = Tag < search::SearchTextLineCount(*lines_);
     if (moreData)
         ++Tag;
 }
 
-void TQRListFormLinePrn::QRLblLineDataPrint(QString &text) { text = SearchTextLine(*lines_, Tag - 1); }
+void TQRListFormLinePrn::QRLblLineDataPrint(QString &text) { text = search::SearchTextLine(*lines_, Tag - 1); }

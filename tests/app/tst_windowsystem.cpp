@@ -455,7 +455,7 @@ private slots:
     {
         QFETCH(QString, launcher);
         QFETCH(QString, panel);
-        ui::TForm *popUp = SearchWindowOf(*LauncherOf(launcher));
+        ui::TForm *popUp = search::SearchWindowOf(*search::LauncherOf(launcher));
         app_->Seed(seed::Numbered(1));
         TRIGGER(FormMain, panel);
         CLICK(FormMain, launcher);
@@ -479,7 +479,7 @@ private slots:
         QFETCH(QString, panel);
         WindowManager wm;
         QVERIFY(wm.Start());
-        auto *popUp = static_cast<TSearchWindow *>(SearchWindowOf(*LauncherOf(launcher)));
+        auto *popUp = static_cast<TSearchWindow *>(search::SearchWindowOf(*search::LauncherOf(launcher)));
         app_->Seed(seed::Numbered(1));
         TRIGGER(FormMain, panel);
         CLICK(FormMain, launcher);

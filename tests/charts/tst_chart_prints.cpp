@@ -9,7 +9,7 @@
 #include "charts/TimeBandRules.h"
 #include "charts/repUnitGraphG.h"
 #include "charts/repUnitGraphT.h"
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/Clock.h"
 

@@ -29,7 +29,7 @@
 #include "core/UnitLog.h"
 #include "master/UnitSection.h"
 #include "master/UnitSetDay.h"
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/Calendar.h"
 #include "platform/ui/Clock.h"
@@ -333,8 +333,8 @@ private slots:
         // The unscheduled employee's period differs from the first one's.
         QCOMPARE(app_->ShownTexts(), QStringList{kMismatch});
         app_->ClearShown();
-        chart::TChart *c = FormGraph->Chart1;
-        chart::TChart *r = FormGraph->Report()->QRChart1;
+        plot::TChart *c = FormGraph->Chart1;
+        plot::TChart *r = FormGraph->Report()->QRChart1;
         QCOMPARE(c->Series(0)->Value(0), 9.5);
         QCOMPARE(c->Series(1)->Value(0), 17.75);
         QCOMPARE(c->Series(0)->Label(0), QStringLiteral("山田太郎"));
@@ -543,7 +543,7 @@ private slots:
         ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
         TRIGGER(FormGraph, "Ngraph");
         CLICK(FormTTSet2, "CheckBox25");
-        chart::TChart *c = FormGraph->Chart1;
+        plot::TChart *c = FormGraph->Chart1;
         QCOMPARE(c->Series(0)->Label(0), QStringLiteral("【休】山田太郎"));
         QCOMPARE(c->Series(0)->Value(0), 0.0);
         QCOMPARE(c->Series(1)->Label(1), QStringLiteral("★山田太郎"));

@@ -14,7 +14,7 @@
 #include "platform/report/Canvas.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/Clock.h"
-#include "print/ScheduleList.h"
+#include "print/ScheduleListRules.h"
 #include "print/ScheduleListEngine.h"
 #include "print/repUnitScheA4.h"
 #include "print/repUnitScheA42.h"

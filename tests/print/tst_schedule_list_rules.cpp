@@ -2,7 +2,7 @@
 // count summary, the page header's target text and the day cells.
 #include <QtTest>
 
-#include "print/ScheduleList.h"
+#include "print/ScheduleListRules.h"
 
 using namespace schedlist;
 

@@ -16,6 +16,7 @@
 #include "platform/ui/Dialogs.h"
 
 using namespace report;
+using namespace search;
 
 namespace {
 

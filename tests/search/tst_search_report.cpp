@@ -11,6 +11,8 @@
 #include "platform/db/Table.h"
 #include "search/SearchReport.h"
 
+using namespace search;
+
 Q_DECLARE_METATYPE(TSearchRequest)
 
 namespace {

@@ -39,6 +39,7 @@
 #include "search/UnitTel.h"
 #include "search/repUnitLinePrn.h"
 
+using namespace search;
 
 namespace {
 

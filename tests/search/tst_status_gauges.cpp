@@ -3,6 +3,8 @@
 
 #include "search/StatusGauges.h"
 
+using namespace search;
+
 Q_DECLARE_METATYPE(TGaugeMaxima)
 
 class TestStatusGauges : public QObject {

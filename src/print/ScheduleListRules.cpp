@@ -1,4 +1,4 @@
-#include "print/ScheduleList.h"
+#include "print/ScheduleListRules.h"
 #include "core/Tables.h"
 
 #include "core/UnitDataModule.h"

@@ -1,4 +1,4 @@
-#include "master/repRoster.h"
+#include "master/RosterTexts.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
-#include "platform/chart/Depth.h"
+#include "platform/plot/Depth.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
 #include <algorithm>
 
-namespace chart::depth {
+namespace plot::depth {
 
 QColor Side(const QColor &c) { return c.darker(145); }
 QColor Top(const QColor &c) { return c.darker(115); }
@@ -123,4 +123,4 @@ void Pie(QPainter &p, const QRectF &top, qreal thickness, qreal start, const QLi
     p.restore();
 }
 
-}  // namespace chart::depth
+}  // namespace plot::depth

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace chart {
+namespace plot {
 
 // One slice of a pie as it is drawn.
 struct TPieMark {
@@ -35,4 +35,4 @@ struct TAxisRange {
 // largest value for its mark.
 TAxisRange CountAxis(double largest);
 
-}  // namespace chart
+}  // namespace plot

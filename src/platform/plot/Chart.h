@@ -28,7 +28,7 @@ class QValueAxis;
 class QXYSeries;
 QT_END_NAMESPACE
 
-namespace chart {
+namespace plot {
 
 enum class Kind { Points, Line, Bar, Pie };
 enum class Marker { Square, Circle };
@@ -188,4 +188,4 @@ private:
     QColor wall_ = Qt::white;
 };
 
-}  // namespace chart
+}  // namespace plot

@@ -1,7 +1,6 @@
-#include "print/ScheMarkLayouts.h"
+#include "print/MarkListLayouts.h"
 
-#include "print/ScheLayout.h"
-#include "print/repScheList.h"
+#include "print/ScheduleListLayout.h"
 
 namespace schelayout {
 

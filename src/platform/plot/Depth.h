@@ -12,7 +12,7 @@
 
 class QPainter;
 
-namespace chart::depth {
+namespace plot::depth {
 
 // The shade of a face turned away from the light.
 QColor Side(const QColor &c);
@@ -45,4 +45,4 @@ void Pie(QPainter &p, const QRectF &top, qreal thickness, qreal start, const QLi
 // The point of the upper face's rim at `degrees` clockwise from twelve o'clock.
 QPointF PieRim(const QRectF &top, qreal degrees);
 
-}  // namespace chart::depth
+}  // namespace plot::depth

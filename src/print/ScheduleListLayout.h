@@ -1,11 +1,13 @@
 #pragma once
 // Building blocks of the schedule print layouts, which are drawn in report
-// pixels (1/96 inch) measured from the band's top-left corner. The colours
-// are those of the schedule lists (print/repScheList.h).
+// pixels (1/96 inch) measured from the band's top-left corner, and what the
+// layouts of the schedule lists share: the colours of their items, the three
+// labels of a period slot and the maker's notice line.
+#include <QColor>
+#include <QList>
 #include <QString>
 
 #include "platform/report/Report.h"
-#include "print/repScheList.h"
 
 namespace schelayout {
 
@@ -27,3 +29,20 @@ QString WeekName(int n);
 QString TimeName(int n);
 
 }  // namespace schelayout
+
+namespace schedlist {
+
+inline const QColor LightGreen{192, 220, 192};  // ground of the ID
+inline const QColor DarkBlue{0, 0, 160};        // weekdays
+inline const QColor Blue{0, 0, 255};            // time bands
+
+// Slot n's day (dayN, design width 24 px), weekday (weekN, 26 px, dark blue)
+// and time (timeN, 64 px, blue) labels, each centred on its design box and
+// fitted into it; places in report pixels within the band.
+QList<report::Item> SlotLabels(int n, double dayX, double dayY, double weekX, double timeX, double timeY,
+                               const QString &timeCaption = QStringLiteral("00:00～00:00"));
+
+// The one-line notice of the maker at the foot of the pages.
+QString MakerNotice();
+
+}  // namespace schedlist

@@ -7,7 +7,7 @@
 #include "platform/report/Report.h"
 #include "print/ScheduleListEngine.h"
 
-class TScheListForm : public QObject {
+class TScheduleListFormBase : public QObject {
     Q_OBJECT
 public:
     report::Report QuickRepSche;
@@ -26,7 +26,7 @@ public:
     void QRLabel106Print(QString &text);
 
 protected:
-    TScheListForm(QObject *owner, const QString &name, const report::Layout &design, ListLayout layout,
+    TScheduleListFormBase(QObject *owner, const QString &name, const report::Layout &design, ListLayout layout,
                   TScheduleListChoice &wizard);
     // Binds a label of the form's layout to one of its handlers.
     template <typename Form>

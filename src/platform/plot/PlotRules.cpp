@@ -1,9 +1,9 @@
-#include "platform/chart/ChartRules.h"
+#include "platform/plot/PlotRules.h"
 
 #include <QtMath>
 #include <algorithm>
 
-namespace chart {
+namespace plot {
 
 QList<TPieMark> PieMarks(const QList<double> &values, const QStringList &labels)
 {
@@ -53,4 +53,4 @@ TAxisRange CountAxis(double largest)
     return r;
 }
 
-}  // namespace chart
+}  // namespace plot

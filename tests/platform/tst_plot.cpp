@@ -2,9 +2,9 @@
 // repeated names, the all-zero pie, the depth view against flat prints, and
 // what must stay readable: value marks over the lines, a mark on bars of 0,
 // points at 0 drawn whole, lines within their page, a label for every hour.
-#include "platform/chart/Chart.h"
-#include "platform/chart/ChartRules.h"
-#include "platform/chart/Depth.h"
+#include "platform/plot/Chart.h"
+#include "platform/plot/PlotRules.h"
+#include "platform/plot/Depth.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace chart;
+using namespace plot;
 
 namespace {
 
@@ -668,4 +668,4 @@ void TestChart::everyHourLabelled()
 }
 
 QTEST_MAIN(TestChart)
-#include "tst_chart.moc"
+#include "tst_plot.moc"

@@ -1,7 +1,7 @@
-#include "platform/chart/Chart.h"
+#include "platform/plot/Chart.h"
 
-#include "platform/chart/ChartRules.h"
-#include "platform/chart/Depth.h"
+#include "platform/plot/PlotRules.h"
+#include "platform/plot/Depth.h"
 
 #include <QBarSeries>
 #include <QBarSet>
@@ -20,7 +20,7 @@
 #include <QtMath>
 #include <algorithm>
 
-namespace chart {
+namespace plot {
 
 namespace {
 
@@ -328,7 +328,7 @@ int TChart::PositionCount() const
 
 int TChart::PageCount() const
 {
-    return chart::PageCount(PositionCount(), perPage_);
+    return plot::PageCount(PositionCount(), perPage_);
 }
 
 void TChart::SetPage(int page)
@@ -863,4 +863,4 @@ void TChart::PaintPie(QPainter &p)
     p.restore();
 }
 
-}  // namespace chart
+}  // namespace plot
