@@ -189,27 +189,6 @@ qint64 residentKb()
     return parts.size() > 1 ? parts[1].toLongLong() * sysconf(_SC_PAGESIZE) / 1024 : -1;
 }
 
-// Plain SQLite: open each table file and read every row and column.
-void plainReadAll(const QString &dir)
-{
-    for (const db::TableDef &def : tables::Definitions()) {
-        sqlite3 *h = nullptr;
-        sqlite3_open_v2(QDir(dir).filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *st = nullptr;
-        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(def.name).toUtf8();
-        sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
-        const int cols = sqlite3_column_count(st);
-        volatile size_t sink = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < cols; ++c) {
-                const unsigned char *txt = sqlite3_column_text(st, c);
-                sink = sink + (txt ? txt[0] : 0);
-            }
-        sqlite3_finalize(st);
-        sqlite3_close(h);
-    }
-}
-
 struct ChildResult {
     double ms = -1;
     qint64 connectedKb = -1;  // resident after the connection
@@ -267,6 +246,27 @@ Runs runs(const QString &dir, int count)
 
 }  // namespace
 
+// Plain SQLite: open each table file and read every row and column.
+void PlainReadAll(const QString &dir)
+{
+    for (const db::TableDef &def : tables::Definitions()) {
+        sqlite3 *h = nullptr;
+        sqlite3_open_v2(QDir(dir).filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt *st = nullptr;
+        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(def.name).toUtf8();
+        sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
+        const int cols = sqlite3_column_count(st);
+        volatile size_t sink = 0;
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < cols; ++c) {
+                const unsigned char *txt = sqlite3_column_text(st, c);
+                sink = sink + (txt ? txt[0] : 0);
+            }
+        sqlite3_finalize(st);
+        sqlite3_close(h);
+    }
+}
+
 int RunBenchChild(const QStringList &args)
 {
     if (args.size() != 3)
@@ -276,7 +276,7 @@ int RunBenchChild(const QStringList &args)
     if (mode == QLatin1String("--plain-read-once")) {
         QElapsedTimer t;
         t.start();
-        plainReadAll(dir);
+        PlainReadAll(dir);
         std::printf("%.3f\n", t.nsecsElapsed() / 1e6);
         return 0;
     }

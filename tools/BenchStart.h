@@ -16,4 +16,7 @@ void BuildFullFolder(const QString &dir, int employees, int historyPerEmployee);
 // -1 when the arguments name neither.
 int RunBenchChild(const QStringList &args);
 
+// Plain SQLite: opens each table file of the folder and reads every row and column.
+void PlainReadAll(const QString &dir);
+
 void BenchStart(const QString &root);

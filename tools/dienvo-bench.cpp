@@ -187,27 +187,6 @@ void buildFolder(const QString &dir, int employees)
         t->Close();
 }
 
-// Plain SQLite: open each table file and read every row and column.
-void plainReadAll(const QString &dir)
-{
-    for (const db::TableDef &def : tables::Definitions()) {
-        sqlite3 *h = nullptr;
-        sqlite3_open_v2(QDir(dir).filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *st = nullptr;
-        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(def.name).toUtf8();
-        sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
-        const int cols = sqlite3_column_count(st);
-        volatile size_t sink = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < cols; ++c) {
-                const unsigned char *txt = sqlite3_column_text(st, c);
-                sink = sink + (txt ? txt[0] : 0);
-            }
-        sqlite3_finalize(st);
-        sqlite3_close(h);
-    }
-}
-
 // The per-employee look-up of the lists, searches and charts: one field of the
 // master and of each 31-slot table, for every employee.
 struct LookupTarget {
@@ -826,7 +805,7 @@ int main(int argc, char *argv[])
         MainState->DbConnected = 0;
     };
     const double ours = medianMs([] { MainState->TimerDBconTimer(); }, resetConnection);
-    const double plain = medianMs([&] { plainReadAll(dir); });
+    const double plain = medianMs([&] { PlainReadAll(dir); });
     if (MainState->DbConnected != 1) {
         std::fprintf(stderr, "dienvo-bench: the connection step failed\n");
         return 1;
@@ -870,7 +849,7 @@ int main(int argc, char *argv[])
     MainState->StartDir = bigDir;
     buildFolder(bigDir, 3000);
     const double scale_ours = medianMs([] { MainState->TimerDBconTimer(); }, resetConnection);
-    const double scale_plain = medianMs([&] { plainReadAll(bigDir); });
+    const double scale_plain = medianMs([&] { PlainReadAll(bigDir); });
     if (MainState->DbConnected != 1 || DataModule1->kovsystemdb01->RecordCount() != 3000) {
         std::fprintf(stderr, "dienvo-bench: the connection step on 3,000 employees failed\n");
         return 1;
