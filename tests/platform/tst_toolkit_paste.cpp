@@ -7,11 +7,8 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/prctl.h>
 
 #include "TestHelpers.h"
 #include "platform/ui/Dialogs.h"
@@ -95,26 +92,7 @@ private slots:
 int main(int argc, char *argv[])
 {
     QProcess xvfb;
-    const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-    if (!server.isEmpty()) {
-        // The server goes with the test, also when the test dies.
-        xvfb.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
-        // -displayfd: the server picks a free display and prints its number.
-        xvfb.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                            QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                            QStringLiteral("tcp")});
-        QByteArray number;
-        if (xvfb.waitForStarted(5000)) {
-            while (!number.contains('\n') && xvfb.waitForReadyRead(10000))
-                number += xvfb.readAllStandardOutput();
-        }
-        number = number.trimmed();
-        if (!number.isEmpty()) {
-            qputenv("DISPLAY", ":" + number);
-            qputenv("QT_QPA_PLATFORM", "xcb");
-            haveDisplay = true;
-        }
-    }
+    haveDisplay = StartDisplayServer(xvfb, QStringLiteral("1024x768x24"));
     int rc = 0;
     {
         QApplication app(argc, argv);

@@ -1,4 +1,5 @@
 #pragma once
+class QProcess;
 // Test helpers that need nothing above the platform layer: a start folder with
 // the dialogs service in test mode, table files read and written with plain
 // SQLite, printed PDF files read back, and fixtures shared by the rows of a
@@ -121,3 +122,8 @@ int PdfPageCount(const QString &pdf);
 QString PdfText(const QString &pdf, int page = 0);
 // The page size in millimetres, rounded to whole millimetres.
 QSize PdfPageSizeMm(const QString &pdf);
+
+// Starts an X display server of its own (Xvfb, a free display, the screen size
+// given as "1024x768x24") that ends with the test process, and points DISPLAY
+// and Qt at it. False where Xvfb is missing or does not start.
+bool StartDisplayServer(QProcess &xvfb, const QString &screen);
