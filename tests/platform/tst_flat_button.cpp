@@ -4,25 +4,13 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "TestHelpers.h"
 #include "platform/ui/FlatButton.h"
 
 namespace {
 
 // The colour a button shows most in its middle, drawn on its panel.
-QColor groundOf(QAbstractButton *button)
-{
-    const QImage drawn = button->parentWidget()->grab(button->geometry()).toImage();
-    const QRect middle = drawn.rect().adjusted(4, 3, -4, -3);
-    QHash<QRgb, int> counts;
-    for (int y = middle.top(); y <= middle.bottom(); ++y)
-        for (int x = middle.left(); x <= middle.right(); ++x)
-            ++counts[drawn.pixel(x, y)];
-    QRgb ground = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > counts.value(ground))
-            ground = it.key();
-    return QColor::fromRgb(ground);
-}
+QColor groundOf(QAbstractButton *button) { return QColor::fromRgb(ButtonMiddle(button).ground); }
 
 }  // namespace
 

@@ -122,20 +122,11 @@ double captionContrast(QAbstractButton *button, bool hovered)
 {
     button->setAttribute(Qt::WA_UnderMouse, hovered);
     // Drawn on its panel, as the user sees it.
-    const QImage drawn = button->parentWidget()->grab(button->geometry()).toImage();
+    const DrawnColours drawn = ButtonMiddle(button);
     button->setAttribute(Qt::WA_UnderMouse, false);
-    const QRect middle = drawn.rect().adjusted(4, 3, -4, -3);
-    QHash<QRgb, int> counts;
-    for (int y = middle.top(); y <= middle.bottom(); ++y)
-        for (int x = middle.left(); x <= middle.right(); ++x)
-            ++counts[drawn.pixel(x, y)];
-    QRgb ground = 0;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        if (it.value() > counts.value(ground))
-            ground = it.key();
     double best = 1;
-    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-        best = std::max(best, contrast(QColor::fromRgb(it.key()), QColor::fromRgb(ground)));
+    for (QRgb c : drawn.colours)
+        best = std::max(best, contrast(QColor::fromRgb(c), QColor::fromRgb(drawn.ground)));
     return best;
 }
 

@@ -1,6 +1,9 @@
 #include "TestHelpers.h"
 
+#include <QAbstractButton>
 #include <QFile>
+#include <QHash>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -361,4 +364,21 @@ bool StartDisplayServer(QProcess &xvfb, const QString &screen)
     qputenv("DISPLAY", ":" + number);
     qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
+}
+
+DrawnColours ButtonMiddle(QAbstractButton *button)
+{
+    const QImage drawn = button->parentWidget()->grab(button->geometry()).toImage();
+    const QRect middle = drawn.rect().adjusted(4, 3, -4, -3);
+    QHash<QRgb, int> counts;
+    for (int y = middle.top(); y <= middle.bottom(); ++y)
+        for (int x = middle.left(); x <= middle.right(); ++x)
+            ++counts[drawn.pixel(x, y)];
+    DrawnColours d;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        d.colours << it.key();
+        if (it.value() > counts.value(d.ground))
+            d.ground = it.key();
+    }
+    return d;
 }

@@ -1,4 +1,7 @@
 #pragma once
+#include <QColor>
+
+class QAbstractButton;
 class QProcess;
 // Test helpers that need nothing above the platform layer: a start folder with
 // the dialogs service in test mode, table files read and written with plain
@@ -127,3 +130,11 @@ QSize PdfPageSizeMm(const QString &pdf);
 // given as "1024x768x24") that ends with the test process, and points DISPLAY
 // and Qt at it. False where Xvfb is missing or does not start.
 bool StartDisplayServer(QProcess &xvfb, const QString &screen);
+
+// The middle of a button as drawn on its panel (where the caption is, not the
+// edges where a frame may be): every colour it shows, and the one it shows most.
+struct DrawnColours {
+    QList<QRgb> colours;
+    QRgb ground = 0;
+};
+DrawnColours ButtonMiddle(QAbstractButton *button);
