@@ -31,6 +31,7 @@
 #include "core/MainState.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 #include "search/Launchers.h"
 #include "search/SearchWindow.h"
 
@@ -248,7 +249,7 @@ private slots:
     }
 
     // Windows of a fixed size offer the close box only: no minimise or
-    // maximise box; their size is fixed.
+    // maximise box; their size is fixed, wide enough for their caption.
     void dialogBorders_data()
     {
         QTest::addColumn<QString>("window");
@@ -270,7 +271,12 @@ private slots:
         QVERIFY(w);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QCOMPARE(w->size(), size);
+        // The design size, widened where the title bar needs more room for
+        // the caption (the processed list's 184 pixels).
+        QFont titleFont = w->font();
+        titleFont.setBold(true);
+        const int captionNeeds = QFontMetrics(titleFont).horizontalAdvance(w->windowTitle()) + ui::TForm::TitleBarRoom;
+        QCOMPARE(w->size(), QSize(qMax(size.width(), captionNeeds), size.height()));
         // _MOTIF_WM_HINTS: flags, functions, decorations, ...
         const QStringList hints = xProperty(w, "_MOTIF_WM_HINTS").split(QStringLiteral(", "));
         w->hide();

@@ -118,13 +118,16 @@ private slots:
     }
 
     // A window of a fixed size whose title bar has too little room for its
-    // caption widens as far as the caption needs; a caption that fits gives
-    // it its own width back. The height never changes.
+    // caption widens as far as the caption needs (the processed list's own
+    // caption needs more than its 184 pixels once the title bar draws three
+    // boxes); a caption that fits gives it its own width back. The height
+    // never changes.
     void dialogBorderFitsItsCaption_data()
     {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<bool>("widens");
-        QTest::newRow("own caption") << QStringLiteral("処理済一覧リスト") << false;
+        QTest::newRow("own caption") << QStringLiteral("処理済一覧リスト") << true;
+        QTest::newRow("short caption") << QStringLiteral("一覧") << false;
         QTest::newRow("mismatch list") << QStringLiteral("勤務期間の不一致【ID】情報") << true;
         QTest::newRow("empty") << QString() << false;
     }
@@ -145,7 +148,7 @@ private slots:
         QVERIFY(w.width() >= needed);
         QCOMPARE(w.height(), 351);
         QCOMPARE(w.minimumSize(), w.maximumSize());
-        w.SetCaption(QStringLiteral("処理済一覧リスト"));
+        w.SetCaption(QStringLiteral("一覧"));
         QCOMPARE(w.size(), QSize(184, 351));
     }
 };

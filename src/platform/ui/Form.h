@@ -68,8 +68,10 @@ public:
     // for widens the window as far as the caption needs, and a shorter one
     // gives it its own width back; the height stays.
     void SetDialogBorder(int w, int h);
-    // The room a title bar takes beside its caption (window menu, close box).
-    static constexpr int TitleBarRoom = 64;
+    // The room a title bar takes beside its caption: the window menu and
+    // three boxes, since some window managers (openbox) draw the minimise and
+    // maximise boxes even where they do not offer them.
+    static constexpr int TitleBarRoom = 112;
     void SetColor(const QColor &c);
 
 signals:
