@@ -483,11 +483,14 @@ private slots:
             QSKIP("no window manager (openbox) or xdotool on this machine");
         QFETCH(QString, launcher);
         QFETCH(QString, panel);
-        WindowManager wm;
-        QVERIFY(wm.Start());
         auto *popUp = static_cast<TSearchWindow *>(search::SearchWindowOf(*search::LauncherOf(launcher)));
         app_->Seed(seed::Numbered(1));
+        // The panel is opened before the window manager starts: it hands the
+        // keyboard out some time after it has taken the windows, and a menu
+        // open then closes as it opened.
         TRIGGER(FormMain, panel);
+        WindowManager wm;
+        QVERIFY(wm.Start());
         CLICK(FormMain, launcher);
         QVERIFY(QTest::qWaitForWindowExposed(popUp));
         auto above = [](WId upper, WId lower) {
