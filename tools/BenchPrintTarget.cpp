@@ -55,12 +55,15 @@ void BenchPrintTarget(const QString &dir, const MedianMs &medianMs)
 {
     TFormPrintTarget *w = FormPrintTarget;
     int listed = 0;
-    // Opening and leaving are two actions of the user; both are in the figure.
+    // Opening and leaving are two actions of the user; both are in the figure,
+    // each until its window is drawn: the main window shown on leaving is
+    // drawn here, not hidden again undrawn by the next opening.
     const double openOurs = medianMs([&] {
         MainState->Item(QStringLiteral("N27"))->trigger();
         QApplication::processEvents();
         listed = w->ListBox1->Count();
         w->N4Click();
+        QApplication::processEvents();
     });
     sqlite3 *master = nullptr, *summary = nullptr;
     sqlite3_open_v2(QDir(dir).filePath(QStringLiteral("kovsystemdb01.db")).toUtf8().constData(), &master,

@@ -220,6 +220,8 @@ void TFormPrintTarget::FillWindow()
 {
     db::TTable *master = DataModule1->kovsystemdb01;
     QStringList ids, names;
+    ids.reserve(master->RecordCount());
+    names.reserve(master->RecordCount());
     {
         const db::TQuietWalk quiet({master});
         // The fields are named once; each reads the current row.

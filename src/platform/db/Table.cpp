@@ -527,7 +527,7 @@ bool TField::IsNull() const
 }
 QVariant TField::Value() const { return table_->GetValue(index_); }
 
-QString TField::AsString() const { return toText(DataType(), table_->GetValue(index_)); }
+QString TField::AsString() const { return table_->GetText(index_); }
 
 int TField::AsInteger() const
 {
@@ -1548,6 +1548,18 @@ QVariant TTable::GetValue(int index) const
         return buffer_[index];
     const int slot = CurrentSlot();
     return slot < 0 ? QVariant() : rows_.store.Value(slot, index);
+}
+
+QString TTable::GetText(int index) const
+{
+    const FieldType type = def_.fields[index].type;
+    if (type == FieldType::Text && state_ != State::Edit && state_ != State::Insert) {
+        RequireActive("GetField");
+        const int slot = CurrentSlot();
+        if (slot >= 0 && rows_.store.Kind(index) == CellKind::Text)
+            return rows_.store.Text(slot, index);
+    }
+    return toText(type, GetValue(index));
 }
 
 void TTable::SetValue(int index, const QVariant &v)

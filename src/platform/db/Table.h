@@ -269,6 +269,8 @@ private:
     // the edit buffer).
     int CurrentSlot() const;
     QVariant GetValue(int index) const;
+    // The field as text, read straight from the stored row where it is text.
+    QString GetText(int index) const;
     void SetValue(int index, const QVariant &v);
     bool Matches(int slot) const;
     void ResolveConditionTexts() const;
