@@ -11,6 +11,10 @@ TFormBar::TFormBar()
     SetCaption(QStringLiteral("Marlune"));
     SetBorderless();
     SetStayOnTop(true);
+    // It only shows progress: the keyboard stays with the window at work,
+    // also when the bar comes and goes within one step.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     SetClientSize(268, 19);
     SetColor(ui::BgrColor(0x00EAEAEA));
     ProgressBar1 = ui::TBuilder(this).ProgressBar(QStringLiteral("ProgressBar1"), QRect(0, 0, 268, 19));

@@ -18,6 +18,9 @@ TFormEndList::TFormEndList()
     // A dialog frame: fixed size, close box only.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetDialogBorder(184, 351);
+    // A list to look at beside the window that fills it: shown, it leaves
+    // that window the keyboard; a click still gives it the keyboard.
+    setAttribute(Qt::WA_ShowWithoutActivating);
     Memo1 = new ui::TMemo(this, QStringLiteral("Memo1"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -34,6 +34,8 @@
 #include "platform/ui/Form.h"
 #include "search/Launchers.h"
 #include "search/SearchWindow.h"
+#include "../schedule/tst_schedule_fixture.h"
+#include "schedule/UnitEndList.h"
 
 namespace {
 
@@ -130,6 +132,32 @@ QList<WId> stackingOrder()
     return order;
 }
 
+// The window has the display server's keyboard: the window manager made it
+// the active window and the program has been told so.
+bool hasKeyboard(QWidget *w)
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")});
+    xprop.waitForFinished(5000);
+    const QString out = QString::fromUtf8(xprop.readAllStandardOutput());
+    const int hash = out.indexOf(QLatin1Char('#'));
+    const WId active = hash < 0 ? 0 : WId(out.mid(hash + 1).trimmed().toULongLong(nullptr, 16));
+    return active == w->winId() && QGuiApplication::focusWindow() == w->windowHandle();
+}
+
+// The window has the keyboard and keeps it while what the window manager
+// did before reaches the program (a focus change still on its way closes
+// a menu the test opens next).
+bool keepsKeyboard(QWidget *w)
+{
+    for (int check = 0; check < 3; ++check) {
+        if (!hasKeyboard(w))
+            return false;
+        QTest::qWait(100);
+    }
+    return hasKeyboard(w);
+}
+
 // A window manager of the usual kind (click to focus, a click raises the
 // window), run for one test on the test's display.
 class WindowManager {
@@ -139,14 +167,27 @@ public:
         return !QStandardPaths::findExecutable(QStringLiteral("openbox")).isEmpty()
                && !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
     }
-    bool Start()
+    // Starts it and, as the user would, brings front to the front through it.
+    bool Start(QWidget *front)
     {
+        // A window manager that ran before (the last test's) leaves its
+        // stacking list on the root window.
+        QProcess xprop;
+        xprop.setStandardErrorFile(QProcess::nullDevice());
+        xprop.start(QStringLiteral("xprop"),
+                    {QStringLiteral("-root"), QStringLiteral("-remove"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+        xprop.waitForFinished(5000);
         wm_.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
         if (!wm_.waitForStarted(5000))
             return false;
         // Ready once it has taken the windows already shown.
-        return QTest::qWaitFor([] { return !stackingOrder().isEmpty(); }, 10000);
+        if (!QTest::qWaitFor([] { return !stackingOrder().isEmpty(); }, 10000))
+            return false;
+        // As it takes the windows it hands the keyboard round; a menu opened
+        // before that has reached the program closes at once.
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QString::number(front->winId())});
+        return QTest::qWaitFor([front] { return keepsKeyboard(front); }, 10000);
     }
     ~WindowManager()
     {
@@ -158,6 +199,12 @@ public:
 private:
     QProcess wm_;
 };
+
+// Keys typed on the display server: they reach the window that has its keyboard.
+void typeKeys(const QString &keys)
+{
+    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
+}
 
 // A real click of the mouse, through the display server, at a place of a window.
 void clickAt(WId window, const QPoint &at)
@@ -454,6 +501,75 @@ private slots:
         QVERIFY(FormMain->isVisible());
     }
 
+    // With a window manager: whichever way the entry form is left, also
+    // when its hide shows the processed-employees list and after the
+    // write-back that follows a registration, the creation form has the
+    // display server's keyboard again, on a control that takes keys, so that
+    // a Ctrl+B typed without a click first takes it back to the main window.
+    void keyboardBackFromTheEntryForm_data()
+    {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<bool>("registeredBefore");  // the processed list is up
+        QTest::newRow("戻る") << "back" << false;
+        QTest::newRow("close box") << "close" << false;
+        QTest::newRow("registration") << "register" << false;
+        QTest::newRow("戻る after a registration") << "back" << true;
+    }
+    void keyboardBackFromTheEntryForm()
+    {
+        if (!WindowManager::Available())
+            QSKIP("no window manager (openbox) or xdotool on this machine");
+        QFETCH(QString, leave);
+        QFETCH(bool, registeredBefore);
+        WindowManager wm;
+        QVERIFY(wm.Start(FormMain));
+        app_->Seed({fixture::Member(QStringLiteral("A000001"), QStringLiteral("山田"), QStringLiteral("太郎")),
+                    fixture::Member(QStringLiteral("A000002"), QStringLiteral("佐藤"), QStringLiteral("花子"))});
+        TRIGGER(FormMain, "N5");
+        QTRY_VERIFY(hasKeyboard(FormTarget));
+        auto enter = [] {
+            fixture::ChooseEmployee(0);
+            fixture::SetPeriodPanels({"2024", "4", "21", "2024", "5", "20"});
+            CLICK(FormTarget, "SpeedButtonGo");
+            QVERIFY(FormSchedule->isVisible());
+            QTRY_VERIFY(hasKeyboard(FormSchedule));
+        };
+        auto leaveBy = [](const QString &way) {
+            if (way == QLatin1String("back"))
+                TRIGGER(FormSchedule, "N4");
+            else if (way == QLatin1String("register"))
+                TRIGGER(FormSchedule, "N2");
+            else
+                typeKeys(QStringLiteral("alt+F4"));
+            QTRY_VERIFY(!FormSchedule->isVisible());
+            // The write-back a registration starts shows its progress a second later.
+            QTRY_VERIFY(!FormTarget->TimerWorkChg->Enabled());
+        };
+        if (registeredBefore) {
+            enter();
+            if (QTest::currentTestFailed())
+                return;
+            leaveBy(QStringLiteral("register"));
+            QVERIFY(FormEndList->isVisible());
+            QTRY_VERIFY(hasKeyboard(FormTarget));
+        }
+        enter();
+        if (QTest::currentTestFailed())
+            return;
+
+        leaveBy(leave);
+        QCOMPARE(FormEndList->isVisible(), registeredBefore || leave == QLatin1String("register"));
+        // What the display server does with the keyboard reaches the program later.
+        QTest::qWait(300);
+        QTRY_VERIFY(hasKeyboard(FormTarget));
+        QWidget *focus = FormTarget->focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus->isEnabled() && focus->isVisible(), qPrintable(focus->objectName()));
+        typeKeys(QStringLiteral("ctrl+b"));
+        QTRY_VERIFY2(!FormTarget->isVisible(), "Ctrl+B did not reach the creation form");
+        QVERIFY(FormMain->isVisible());
+    }
+
     // A search pop-up is owned by the main window: the window manager keeps
     // it above the main window and not above other programs.
     void searchPopUpsBelongToTheMainWindow_data() { searchPopUpRows(); }
@@ -490,7 +606,7 @@ private slots:
         // open then closes as it opened.
         TRIGGER(FormMain, panel);
         WindowManager wm;
-        QVERIFY(wm.Start());
+        QVERIFY(wm.Start(FormMain));
         CLICK(FormMain, launcher);
         QVERIFY(QTest::qWaitForWindowExposed(popUp));
         auto above = [](WId upper, WId lower) {

@@ -38,18 +38,25 @@ private slots:
         // The user went back to the first window before the bar showed.
         QTest::newRow("the window the user clicked")
             << QStringList{"show Main", "show Form", "click Main", "show Bar", "hide Bar"} << "Main";
+        // A list shown beside the window at work leaves it the keyboard; a
+        // click gives the list the keyboard, and closing it hands it back.
+        QTest::newRow("a list shown beside") << QStringList{"show Main", "show Form", "show List"} << "Form";
+        QTest::newRow("a list shown beside, clicked and closed")
+            << QStringList{"show Main", "show Form", "show List", "click List", "hide List"} << "Form";
     }
     void keyboardAfterHide()
     {
         QFETCH(QStringList, steps);
         QFETCH(QString, active);
         QMap<QString, std::shared_ptr<ui::TForm>> windows;
-        for (const QString &name : {QStringLiteral("Main"), QStringLiteral("Form"), QStringLiteral("Bar")}) {
+        for (const QString &name :
+             {QStringLiteral("Main"), QStringLiteral("Form"), QStringLiteral("Bar"), QStringLiteral("List")}) {
             auto w = std::make_shared<ui::TForm>();
             w->setObjectName(name);
             w->SetClientSize(200, 100);
             windows.insert(name, w);
         }
+        windows.value(QStringLiteral("List"))->setAttribute(Qt::WA_ShowWithoutActivating);
         for (const QString &step : steps) {
             const QString verb = step.section(QLatin1Char(' '), 0, 0);
             ui::TForm *w = windows.value(step.section(QLatin1Char(' '), 1)).get();

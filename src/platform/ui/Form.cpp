@@ -45,6 +45,25 @@ QPointer<QWidget> &keyboardWindow()
 }
 
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+// A window that shows something beside the one the user works in (progress,
+// a list to look at) comes to the front and leaves the keyboard with keeper.
+// Asked for the keyboard, the window system would hand it over only once it
+// has mapped the window, for a progress window often after it has gone again,
+// and then leave the keyboard nowhere.
+void showBeside(QWidget *w, QWidget *keeper)
+{
+    // Qt hands the attribute to the window system when it makes the native
+    // window; one made before the attribute was set is told here.
+    if (QWindow *handle = w->windowHandle())
+        handle->setProperty("_q_showWithoutActivating", true);
+    w->show();
+    if (!offscreen())
+        w->raise();
+    else if (keeper)
+        // The test platform gives every window it shows the keyboard.
+        keeper->activateWindow();
+}
 }  // namespace
 
 QWidget *TForm::KeyboardWindow()
@@ -84,6 +103,10 @@ void TForm::Show()
     QWidget *before = KeyboardWindow();
     if (before && before != this)
         returnTo_ = before;
+    if (testAttribute(Qt::WA_ShowWithoutActivating)) {
+        showBeside(this, before);
+        return;
+    }
     show();
     // The offscreen platform used by the tests has no window stacking; it
     // gives a window the keyboard when it first shows it.

@@ -26,8 +26,10 @@ public:
 
     // Shows the window in front with the keyboard. When it is hidden while
     // it still has the keyboard, the keyboard goes back to the window that
-    // had it before (if that one is still shown), so that a progress window,
-    // a print or any window shown for a moment leaves its caller usable.
+    // had it before (if that one is still shown), so that a print or any
+    // window shown for a moment leaves its caller usable. A window that shows
+    // beside the one at work (Qt::WA_ShowWithoutActivating: a progress
+    // window, a list to look at) comes in front and leaves it the keyboard.
     void Show();
     void Hide() { hide(); }
     void setVisible(bool visible) override;
