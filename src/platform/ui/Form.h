@@ -72,7 +72,7 @@ public:
     void SetDialogBorder(int w, int h);
     // The room a title bar takes beside its caption: the window menu and
     // three boxes, since some window managers (openbox) draw the minimise and
-    // maximise boxes even where they do not offer them.
+    // maximise boxes whatever the window asks.
     static constexpr int TitleBarRoom = 112;
     void SetColor(const QColor &c);
 
