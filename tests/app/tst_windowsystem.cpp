@@ -665,11 +665,7 @@ int main(int argc, char *argv[])
         TestWindowSystem test;
         rc = QTest::qExec(&test, argc, argv);
     }
-    if (xvfb.state() != QProcess::NotRunning) {
-        xvfb.terminate();
-        if (!xvfb.waitForFinished(5000))
-            xvfb.kill();
-    }
+    StopDisplayServer(xvfb);
     return rc;
 }
 

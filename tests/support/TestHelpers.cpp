@@ -366,6 +366,15 @@ bool StartDisplayServer(QProcess &xvfb, const QString &screen)
     return true;
 }
 
+void StopDisplayServer(QProcess &xvfb)
+{
+    if (xvfb.state() == QProcess::NotRunning)
+        return;
+    xvfb.terminate();
+    if (!xvfb.waitForFinished(5000))
+        xvfb.kill();
+}
+
 DrawnColours ButtonMiddle(QAbstractButton *button)
 {
     const QImage drawn = button->parentWidget()->grab(button->geometry()).toImage();

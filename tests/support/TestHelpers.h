@@ -130,6 +130,8 @@ QSize PdfPageSizeMm(const QString &pdf);
 // given as "1024x768x24") that ends with the test process, and points DISPLAY
 // and Qt at it. False where Xvfb is missing or does not start.
 bool StartDisplayServer(QProcess &xvfb, const QString &screen);
+// Ends a display server StartDisplayServer started (nothing if none runs).
+void StopDisplayServer(QProcess &xvfb);
 
 // The middle of a button as drawn on its panel (where the caption is, not the
 // edges where a frame may be): every colour it shows, and the one it shows most.
