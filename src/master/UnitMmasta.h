@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "core/Recovery.h"
+#include "master/MmastaRules.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
@@ -31,32 +32,6 @@ class TDBEdit;
 class TDBGrid;
 class TDBRadioGroup;
 }
-
-// The rules of the form that need no window.
-namespace mmasta {
-
-// The serial of the next management ID: record count + 1, at least six digits.
-QString IdSerial(int recordCount);
-// The ID prefixes of the prefix choice, in its order.
-QStringList IdPrefixes();
-// The 47 prefecture items of the address choice (with their trailing blanks).
-QStringList Prefectures();
-
-enum class BirthYear { Empty, WrongLength, NotNumber, TooEarly, Valid };
-// Checks the typed birth year; *year receives the number when it is valid.
-BirthYear CheckBirthYear(const QString &text, int *year = nullptr);
-
-// One line of the operation log: title, ID, "：", surname, one blank, given name.
-QString LogLine(const QString &title, const QString &id, const QString &surname, const QString &given);
-
-// The refusal of a typed hourly wage that is no finite number, or nothing
-// when it may be stored (an empty wage is one not given).
-QString WageRefusal(const QString &text);
-
-// A name that is empty or made only of blanks (half- or full-width).
-bool NameMissing(const QString &name);
-
-}  // namespace mmasta
 
 class TFormMmasta : public ui::TForm {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // cases; no window is built.
 #include <QtTest>
 
-#include "master/UnitMmasta.h"
+#include "master/MmastaRules.h"
 
 using mmasta::BirthYear;
 Q_DECLARE_METATYPE(mmasta::BirthYear)

@@ -1,0 +1,32 @@
+#pragma once
+
+// The master form's rules that need no window: IDs, prefixes, prefectures,
+// the birth year, the wage, names and the log line.
+
+#include <QString>
+#include <QStringList>
+
+namespace mmasta {
+
+// The serial of the next management ID: record count + 1, at least six digits.
+QString IdSerial(int recordCount);
+// The ID prefixes of the prefix choice, in its order.
+QStringList IdPrefixes();
+// The 47 prefecture items of the address choice (with their trailing blanks).
+QStringList Prefectures();
+
+enum class BirthYear { Empty, WrongLength, NotNumber, TooEarly, Valid };
+// Checks the typed birth year; *year receives the number when it is valid.
+BirthYear CheckBirthYear(const QString &text, int *year = nullptr);
+
+// One line of the operation log: title, ID, "：", surname, one blank, given name.
+QString LogLine(const QString &title, const QString &id, const QString &surname, const QString &given);
+
+// The refusal of a typed hourly wage that is no finite number, or nothing
+// when it may be stored (an empty wage is one not given).
+QString WageRefusal(const QString &text);
+
+// A name that is empty or made only of blanks (half- or full-width).
+bool NameMissing(const QString &name);
+
+}  // namespace mmasta
