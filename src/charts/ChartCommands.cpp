@@ -2,7 +2,7 @@
 
 #include <QAction>
 
-#include "charts/DayPickerWindow.h"
+#include "charts/DayPickerWindowBase.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
 #include "core/UnitBar.h"
@@ -14,7 +14,7 @@
 
 namespace charts {
 
-void OpenDayPicker(unsigned char &monthAsked, TDayPickerWindow *picker, ui::MsgType refusal)
+void OpenDayPicker(unsigned char &monthAsked, TDayPickerWindowBase *picker, ui::MsgType refusal)
 {
     if (!FormSetDay->WorkPeriodSet(refusal))
         return;

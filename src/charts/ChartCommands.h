@@ -11,7 +11,7 @@
 
 class QAction;
 class QWidget;
-class TDayPickerWindow;
+class TDayPickerWindowBase;
 namespace ui {
 class TForm;
 }
@@ -49,7 +49,7 @@ void ShowGatheredView(ui::TForm *view, const QString &menuItem, const QStringLis
 
 // The period-setting check (its refusal shown as `refusal`), then, until the
 // question has been answered once, the same-month question; then the picker.
-void OpenDayPicker(unsigned char &monthAsked, TDayPickerWindow *picker, ui::MsgType refusal);
+void OpenDayPicker(unsigned char &monthAsked, TDayPickerWindowBase *picker, ui::MsgType refusal);
 // The message of "開始・終了月確認ﾒｯｾｰｼﾞ有効".
 void AskMonthAgain(unsigned char &monthAsked);
 

@@ -3,7 +3,7 @@
 TFormGraph2 *FormGraph2 = nullptr;
 
 TFormGraph2::TFormGraph2()
-    : TStaffCountWindow({QStringLiteral("FormGraph2"), QStringLiteral("【グラフ表示限定】 従業員種別情報"), QSize(950, 651),
+    : TStaffCountWindowBase({QStringLiteral("FormGraph2"), QStringLiteral("【グラフ表示限定】 従業員種別情報"), QSize(950, 651),
                          QStringLiteral("【就業中】 従業員種別 ☆性別 人員数"), QStringLiteral("【就業中】 従業員種別人員数"), QColor(0xC6, 0xC1, 0xB7), QColor(0xC6, 0xC1, 0xB7), QColor()})
 {
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The counts of the employed staff by employee type, split by sex.
-#include "charts/StaffCountWindow.h"
+#include "charts/StaffCountWindowBase.h"
 
-class TFormGraph2 : public TStaffCountWindow {
+class TFormGraph2 : public TStaffCountWindowBase {
     Q_OBJECT
 public:
     TFormGraph2();

@@ -6,7 +6,7 @@
 TFormGraph3 *FormGraph3 = nullptr;
 
 TFormGraph3::TFormGraph3()
-    : TStaffCountWindow({QStringLiteral("FormGraph3"), QStringLiteral("【グラフ表示限定】 年代別情報"), QSize(940, 656),
+    : TStaffCountWindowBase({QStringLiteral("FormGraph3"), QStringLiteral("【グラフ表示限定】 年代別情報"), QSize(940, 656),
                          QStringLiteral("【就業中】 年代別 ☆性別 人員数"), QStringLiteral("【就業中】 年代別人員数"), QColor(Qt::lightGray), QColor(Qt::lightGray), QColor()})
 {
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The counts of the employed staff by age group on the program's date, split by sex.
-#include "charts/StaffCountWindow.h"
+#include "charts/StaffCountWindowBase.h"
 
-class TFormGraph3 : public TStaffCountWindow {
+class TFormGraph3 : public TStaffCountWindowBase {
     Q_OBJECT
 public:
     TFormGraph3();

@@ -6,7 +6,7 @@
 TFormGraph4 *FormGraph4 = nullptr;
 
 TFormGraph4::TFormGraph4()
-    : TStaffCountWindow({QStringLiteral("FormGraph4"), QStringLiteral("【グラフ表示限定】 所属部署・部門情報"), QSize(926, 653),
+    : TStaffCountWindowBase({QStringLiteral("FormGraph4"), QStringLiteral("【グラフ表示限定】 所属部署・部門情報"), QSize(926, 653),
                          QStringLiteral("【就業中】 所属部署・部門別 ☆性別 人員数"), QStringLiteral("【就業中】 所属部署・部門別人員数"), QColor(Qt::white), QColor(0xFF, 0xFF, 0xBB), QColor(Qt::yellow)})
 {
 }

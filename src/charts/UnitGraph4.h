@@ -1,8 +1,8 @@
 #pragma once
 // The counts of the employed staff by the departments of the list, split by sex.
-#include "charts/StaffCountWindow.h"
+#include "charts/StaffCountWindowBase.h"
 
-class TFormGraph4 : public TStaffCountWindow {
+class TFormGraph4 : public TStaffCountWindowBase {
     Q_OBJECT
 public:
     TFormGraph4();

@@ -9,7 +9,7 @@
 
 TFormTTSet *FormTTSet = nullptr;
 
-TFormTTSet::TFormTTSet() : TDayPickerWindow(QStringLiteral("FormTTSet")) {}
+TFormTTSet::TFormTTSet() : TDayPickerWindowBase(QStringLiteral("FormTTSet")) {}
 
 ui::TForm *TFormTTSet::View() const
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The day picker of the time-band text view.
-#include "charts/DayPickerWindow.h"
+#include "charts/DayPickerWindowBase.h"
 
-class TFormTTSet : public TDayPickerWindow {
+class TFormTTSet : public TDayPickerWindowBase {
     Q_OBJECT
 public:
     TFormTTSet();

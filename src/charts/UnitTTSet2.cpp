@@ -11,7 +11,7 @@
 
 TFormTTSet2 *FormTTSet2 = nullptr;
 
-TFormTTSet2::TFormTTSet2() : TDayPickerWindow(QStringLiteral("FormTTSet2")) {}
+TFormTTSet2::TFormTTSet2() : TDayPickerWindowBase(QStringLiteral("FormTTSet2")) {}
 
 ui::TForm *TFormTTSet2::View() const
 {

@@ -1,8 +1,8 @@
 #pragma once
 // The day picker of the time-band chart.
-#include "charts/DayPickerWindow.h"
+#include "charts/DayPickerWindowBase.h"
 
-class TFormTTSet2 : public TDayPickerWindow {
+class TFormTTSet2 : public TDayPickerWindowBase {
     Q_OBJECT
 public:
     TFormTTSet2();

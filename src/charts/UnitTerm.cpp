@@ -18,7 +18,7 @@
 TFormTerm *FormTerm = nullptr;
 
 TFormTerm::TFormTerm()
-    : TTextViewWindow(QStringLiteral("FormTerm"),
+    : TTextViewWindowBase(QStringLiteral("FormTerm"),
                       QStringLiteral("【勤務時間時系列テキスト版】  勤務開始～勤務終了時間帯  - 確認用 -"),
                       ui::BgrColor(8404992))
 {

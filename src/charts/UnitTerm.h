@@ -3,11 +3,11 @@
 // marks with his main work time, type, ID and name; redrawn for one day of
 // the period through the day picker, copied and printed line by line.
 #include "charts/ChartCommands.h"
-#include "charts/TextViewWindow.h"
+#include "charts/TextViewWindowBase.h"
 
 class TQRListFormGraphT;
 
-class TFormTerm : public TTextViewWindow, public charts::TKeptPeriod {
+class TFormTerm : public TTextViewWindowBase, public charts::TKeptPeriod {
     Q_OBJECT
 public:
     TFormTerm();

@@ -17,7 +17,7 @@
 TFormTermDay *FormTermDay = nullptr;
 
 TFormTermDay::TFormTermDay()
-    : TTextViewWindow(QStringLiteral("FormTermDay"),
+    : TTextViewWindowBase(QStringLiteral("FormTermDay"),
                       QStringLiteral("【勤務期間テキスト版】  勤務開始日～勤務終了日  - 確認用 -"),
                       ui::BgrColor(10447616))
 {

@@ -2,9 +2,9 @@
 // The work-period text view: for every employed employee one mark per period
 // slot (work day, day off, company holiday, outside the period, no day)
 // between rulers of day numbers and weekdays; copied and printed line by line.
-#include "charts/TextViewWindow.h"
+#include "charts/TextViewWindowBase.h"
 
-class TFormTermDay : public TTextViewWindow {
+class TFormTermDay : public TTextViewWindowBase {
     Q_OBJECT
 public:
     TFormTermDay();

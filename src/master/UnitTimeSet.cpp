@@ -5,7 +5,7 @@
 TFormTimeSet *FormTimeSet = nullptr;
 
 TFormTimeSet::TFormTimeSet()
-    : TLookupEditor({QStringLiteral("FormTimeSet"), QStringLiteral("社内規定勤務開始・終了時間パターン登録"),
+    : TLookupEditorBase({QStringLiteral("FormTimeSet"), QStringLiteral("社内規定勤務開始・終了時間パターン登録"),
                      QStringLiteral("□ 勤務開始～終了時間設定  （２４時間指定＋分指定）"),
                      QStringLiteral("【数値入力】 ２４時間設定及び分単位入力厳守！"), 460, 380, {}},
                     DataModule1->DataSourceini3, Notice())

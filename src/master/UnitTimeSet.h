@@ -1,8 +1,8 @@
 #pragma once
 // The standard work-time pattern table editor.
-#include "master/LookupEditor.h"
+#include "master/LookupEditorBase.h"
 
-class TFormTimeSet : public TLookupEditor {
+class TFormTimeSet : public TLookupEditorBase {
     Q_OBJECT
 public:
     TFormTimeSet();

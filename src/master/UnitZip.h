@@ -1,8 +1,8 @@
 #pragma once
 // The postal code table editor.
-#include "master/LookupEditor.h"
+#include "master/LookupEditorBase.h"
 
-class TFormZip : public TLookupEditor {
+class TFormZip : public TLookupEditorBase {
     Q_OBJECT
 public:
     TFormZip();

@@ -5,7 +5,7 @@
 TFormZip2 *FormZip2 = nullptr;
 
 TFormZip2::TFormZip2()
-    : TLookupEditor({QStringLiteral("FormZip2"), QStringLiteral("郵便番号関連登録"),
+    : TLookupEditorBase({QStringLiteral("FormZip2"), QStringLiteral("郵便番号関連登録"),
                      QStringLiteral("■ 都道府県及び市区町村 設定登録"), QStringLiteral("必要分登録，全項目必須"), 380,
                      380, {110, 190}},
                     DataModule1->DataSourceini2, Notice())

@@ -1,8 +1,8 @@
 #pragma once
 // The municipality table editor.
-#include "master/LookupEditor.h"
+#include "master/LookupEditorBase.h"
 
-class TFormZip2 : public TLookupEditor {
+class TFormZip2 : public TLookupEditorBase {
     Q_OBJECT
 public:
     TFormZip2();

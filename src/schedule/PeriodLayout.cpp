@@ -1,6 +1,6 @@
 #include "schedule/PeriodLayout.h"
 
-#include "schedule/WorkSpan.h"
+#include "schedule/WorkSpanRules.h"
 
 namespace sched {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <array>
 
-#include "schedule/WorkPeriod.h"
+#include "schedule/WorkPeriodRules.h"
 
 namespace sched {
 

@@ -29,7 +29,7 @@
 #include "schedule/UnitSchedule2.h"
 #include "schedule/UnitSchedule3.h"
 #include "schedule/UnitTarget.h"
-#include "schedule/Weekends.h"
+#include "schedule/WeekendRules.h"
 
 TFormSchedule *FormSchedule = nullptr;
 

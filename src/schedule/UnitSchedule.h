@@ -11,7 +11,7 @@
 #include "platform/ui/Panel.h"
 #include "platform/ui/SelectCombo.h"
 #include "platform/ui/Timer.h"
-#include "schedule/Registration.h"
+#include "schedule/RegistrationRules.h"
 
 class QAction;
 class QFrame;

@@ -13,7 +13,7 @@
 #include "platform/ui/ResizeKit.h"
 #include "schedule/UnitSchedule.h"
 #include "schedule/UnitTarget.h"
-#include "schedule/Weekends.h"
+#include "schedule/WeekendRules.h"
 
 TFormSchedule3 *FormSchedule3 = nullptr;
 

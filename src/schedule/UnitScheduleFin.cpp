@@ -16,11 +16,11 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/StringGrid.h"
-#include "schedule/Registration.h"
+#include "schedule/RegistrationRules.h"
 #include "schedule/UnitEndList.h"
 #include "schedule/UnitSchedule.h"
 #include "schedule/UnitTarget.h"
-#include "schedule/Weekends.h"
+#include "schedule/WeekendRules.h"
 
 namespace {
 

@@ -34,7 +34,7 @@
 #include "schedule/UnitSchedule2.h"
 #include "schedule/UnitTarget2.h"
 #include "schedule/UnitTimeChg.h"
-#include "schedule/WorkSpan.h"
+#include "schedule/WorkSpanRules.h"
 
 TFormTarget *FormTarget = nullptr;
 

@@ -7,7 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
-#include "schedule/WorkPeriod.h"
+#include "schedule/WorkPeriodRules.h"
 
 class QAction;
 class QGroupBox;

@@ -8,7 +8,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Panel.h"
 #include "schedule/UnitTarget.h"
-#include "schedule/WorkSpan.h"
+#include "schedule/WorkSpanRules.h"
 
 TFormTarget2 *FormTarget2 = nullptr;
 

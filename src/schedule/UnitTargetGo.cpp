@@ -14,7 +14,7 @@
 #include "schedule/UnitSchedule3.h"
 #include "schedule/UnitTarget.h"
 #include "schedule/UnitTarget2.h"
-#include "schedule/WorkSpan.h"
+#include "schedule/WorkSpanRules.h"
 
 namespace {
 

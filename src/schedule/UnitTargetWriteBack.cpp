@@ -17,7 +17,7 @@
 #include "schedule/UnitSchedule.h"
 #include "schedule/UnitTarget.h"
 #include "schedule/UnitTimeChg.h"
-#include "schedule/WriteBack.h"
+#include "schedule/WriteBackRules.h"
 
 bool TFormTarget::WriteBackTotals()
 {

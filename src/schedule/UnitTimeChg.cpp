@@ -26,7 +26,7 @@
 #include "platform/ui/SelectCombo.h"
 #include "platform/ui/StringGrid.h"
 #include "schedule/UnitTarget.h"
-#include "schedule/WorkSpan.h"
+#include "schedule/WorkSpanRules.h"
 
 TFormTimeChg *FormTimeChg = nullptr;
 

@@ -7,7 +7,7 @@
 
 #include "platform/ui/Family.h"
 #include "platform/ui/Form.h"
-#include "schedule/TimeCorrection.h"
+#include "schedule/TimeCorrectionRules.h"
 
 class QFrame;
 class QGroupBox;

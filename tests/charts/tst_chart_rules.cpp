@@ -8,7 +8,7 @@
 
 #include "charts/DayPickerLayout.h"
 #include "charts/StaffCounts.h"
-#include "charts/TextViewWindow.h"
+#include "charts/TextViewWindowBase.h"
 #include "charts/TimeBandRules.h"
 #include "charts/WorkPeriodRules.h"
 #include "charts/repUnitGraphT.h"
@@ -372,7 +372,7 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QList<int>, labels);
         QFETCH(QList<int>, marks);
-        QFont font = TTextViewWindow::PaneFont();
+        QFont font = TTextViewWindowBase::PaneFont();
         if (print) {
             const report::Item *item = nullptr;
             const report::Layout design = TQRListFormGraphT::Design();

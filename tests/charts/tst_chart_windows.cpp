@@ -581,9 +581,9 @@ private slots:
         TRIGGER(view(chart), "Ngraph");
     }
     static ui::TForm *view(bool chart) { return chart ? static_cast<ui::TForm *>(FormGraph) : FormTerm; }
-    static TDayPickerWindow *picker(bool chart)
+    static TDayPickerWindowBase *picker(bool chart)
     {
-        return chart ? static_cast<TDayPickerWindow *>(FormTTSet2) : FormTTSet;
+        return chart ? static_cast<TDayPickerWindowBase *>(FormTTSet2) : FormTTSet;
     }
 
     void dayTitleWithoutStaff_data() { bothViews(); }
@@ -620,7 +620,7 @@ private slots:
         add(s);
         seedStaff();
         openPicker(chart);
-        TDayPickerWindow *p = picker(chart);
+        TDayPickerWindowBase *p = picker(chart);
         QVERIFY(p->isVisible());
         TRIGGER(view(chart), "Nback");
         QVERIFY(!p->isVisible());

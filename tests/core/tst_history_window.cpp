@@ -19,7 +19,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Gauge.h"
-#include "schedule/WriteBack.h"
+#include "schedule/WriteBackRules.h"
 
 namespace {
 

@@ -32,7 +32,7 @@ struct Editor {
     const char *openItem;
 };
 
-Editor editor(TLookupEditor *f, db::TDataSource *source, const char *openItem)
+Editor editor(TLookupEditorBase *f, db::TDataSource *source, const char *openItem)
 {
     return {f, f->Panel1, f->SpeedBtnHelp, f->DBGrid1, f->GroupBox1, f->DBNavigator1, source, openItem};
 }

@@ -5,8 +5,8 @@
 #include <QtTest>
 
 #include "schedule/PeriodLayout.h"
-#include "schedule/Registration.h"
-#include "schedule/WriteBack.h"
+#include "schedule/RegistrationRules.h"
+#include "schedule/WriteBackRules.h"
 
 using namespace sched;
 

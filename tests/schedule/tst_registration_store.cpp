@@ -11,9 +11,9 @@
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
-#include "schedule/Registration.h"
-#include "schedule/TimeCorrection.h"
-#include "schedule/WriteBack.h"
+#include "schedule/RegistrationRules.h"
+#include "schedule/TimeCorrectionRules.h"
+#include "schedule/WriteBackRules.h"
 
 using namespace sched;
 

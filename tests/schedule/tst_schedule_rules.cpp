@@ -6,9 +6,9 @@
 #include "day_ranges.h"
 #include "period_layouts.h"
 #include "schedule/PeriodLayout.h"
-#include "schedule/WorkPeriod.h"
-#include "schedule/WorkSpan.h"
-#include "schedule/Weekends.h"
+#include "schedule/WorkPeriodRules.h"
+#include "schedule/WorkSpanRules.h"
+#include "schedule/WeekendRules.h"
 
 using namespace sched;
 using dayranges::Expand;

@@ -10,7 +10,7 @@
 #include "platform/ui/Clock.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/SelectCombo.h"
-#include "schedule/TimeCorrection.h"
+#include "schedule/TimeCorrectionRules.h"
 #include "schedule/UnitTimeChg.h"
 #include "tst_registration_fixture.h"
 

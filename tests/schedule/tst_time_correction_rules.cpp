@@ -4,7 +4,7 @@
 // period); the counts after a correction and the texts that report it.
 #include <QtTest>
 
-#include "schedule/TimeCorrection.h"
+#include "schedule/TimeCorrectionRules.h"
 
 using namespace sched;
 

@@ -9,8 +9,8 @@
 #include <array>
 #include <optional>
 
-#include "schedule/Weekends.h"
-#include "schedule/WorkPeriod.h"
+#include "schedule/WeekendRules.h"
+#include "schedule/WorkPeriodRules.h"
 
 class TDataModule1;
 namespace db {

@@ -1,4 +1,4 @@
-#include "schedule/WriteBack.h"
+#include "schedule/WriteBackRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
-#include "schedule/Registration.h"
-#include "schedule/WorkSpan.h"
+#include "schedule/RegistrationRules.h"
+#include "schedule/WorkSpanRules.h"
 
 namespace sched {
 

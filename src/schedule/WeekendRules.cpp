@@ -1,4 +1,4 @@
-#include "schedule/Weekends.h"
+#include "schedule/WeekendRules.h"
 
 namespace sched {
 

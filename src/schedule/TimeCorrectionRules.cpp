@@ -1,11 +1,11 @@
-#include "schedule/TimeCorrection.h"
+#include "schedule/TimeCorrectionRules.h"
 
 #include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
-#include "schedule/Registration.h"
-#include "schedule/WorkSpan.h"
+#include "schedule/RegistrationRules.h"
+#include "schedule/WorkSpanRules.h"
 
 namespace sched {
 

@@ -1,4 +1,4 @@
-#include "charts/TextViewWindow.h"
+#include "charts/TextViewWindowBase.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,7 +22,7 @@ constexpr int kClientHeight = 676;
 
 }  // namespace
 
-TTextViewWindow::TTextViewWindow(const QString &name, const QString &caption, const QColor &ground)
+TTextViewWindowBase::TTextViewWindowBase(const QString &name, const QString &caption, const QColor &ground)
 {
     setObjectName(name);
     SetCaption(caption);
@@ -58,7 +58,7 @@ TTextViewWindow::TTextViewWindow(const QString &name, const QString &caption, co
             [this](const QPoint &at) { OpenPopup(true, RichEdit1->mapToGlobal(at)); });
 }
 
-QFont TTextViewWindow::PaneFont()
+QFont TTextViewWindowBase::PaneFont()
 {
     // Fixed pitch, so that the marks of every line and the rulers above and
     // below them stand in the same columns: a mark takes exactly the room of
@@ -72,7 +72,7 @@ QFont TTextViewWindow::PaneFont()
     return font;
 }
 
-void TTextViewWindow::FinishLayout()
+void TTextViewWindowBase::FinishLayout()
 {
     const int menuHeight = MainMenu1->sizeHint().height();
     MainMenu1->setGeometry(0, 0, kClientWidth, menuHeight);
@@ -82,48 +82,48 @@ void TTextViewWindow::FinishLayout()
     ui::TResizeKit::Attach(this);
 }
 
-void TTextViewWindow::SetLines(const QStringList &lines)
+void TTextViewWindowBase::SetLines(const QStringList &lines)
 {
     lines_ = lines;
     RichEdit1->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
-void TTextViewWindow::ClearLines()
+void TTextViewWindowBase::ClearLines()
 {
     lines_.clear();
     RichEdit1->clear();
 }
 
-void TTextViewWindow::OpenPopup(bool overPane, const QPoint &globalAt)
+void TTextViewWindowBase::OpenPopup(bool overPane, const QPoint &globalAt)
 {
     popupOnPane_ = overPane;
     PopupMenu1->popup(globalAt);
 }
 
-void TTextViewWindow::contextMenuEvent(QContextMenuEvent *event)
+void TTextViewWindowBase::contextMenuEvent(QContextMenuEvent *event)
 {
     OpenPopup(false, event->globalPos());
 }
 
-void TTextViewWindow::SelectAllOnPane()
+void TTextViewWindowBase::SelectAllOnPane()
 {
     if (popupOnPane_)
         RichEdit1->selectAll();
 }
 
-void TTextViewWindow::CopyFromPane()
+void TTextViewWindowBase::CopyFromPane()
 {
     if (popupOnPane_)
         RichEdit1->copy();
 }
 
-void TTextViewWindow::PrinterSetup()
+void TTextViewWindowBase::PrinterSetup()
 {
     if (!MainState->PrinterSetup() && MainState->PrinterReady == 0)
         ui::MessageDlg(TMainState::PrinterNotReadyMessage(), ui::MsgType::Error, ui::mbOK);
 }
 
-void TTextViewWindow::PrintPane(const QString &title, const QList<QAction *> &printItems)
+void TTextViewWindowBase::PrintPane(const QString &title, const QList<QAction *> &printItems)
 {
     for (QAction *a : printItems)
         a->setEnabled(false);
@@ -135,17 +135,17 @@ void TTextViewWindow::PrintPane(const QString &title, const QList<QAction *> &pr
         a->setEnabled(true);
 }
 
-void TTextViewWindow::Back()
+void TTextViewWindowBase::Back()
 {
     BackToMain();
 }
 
-void TTextViewWindow::FormShow()
+void TTextViewWindowBase::FormShow()
 {
     RichEdit1->move(104, MainMenu1->height());
 }
 
-void TTextViewWindow::FormClose()
+void TTextViewWindowBase::FormClose()
 {
     BackToMain();
 }

@@ -1,4 +1,4 @@
-#include "charts/DayPickerWindow.h"
+#include "charts/DayPickerWindowBase.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -10,7 +10,7 @@
 #include "platform/ui/Calendar.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ResizeKit.h"
-#include "schedule/WorkSpan.h"
+#include "schedule/WorkSpanRules.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ void applyBoxes(ui::TFamily<QCheckBox> &boxes, const std::array<charts::TDayBox,
 
 }  // namespace
 
-TDayPickerWindow::TDayPickerWindow(const QString &name)
+TDayPickerWindowBase::TDayPickerWindowBase(const QString &name)
 {
     setObjectName(name);
     SetCaption(QStringLiteral("勤務時間帯グラフ作成日付選択"));
@@ -61,22 +61,22 @@ TDayPickerWindow::TDayPickerWindow(const QString &name)
     ui::TResizeKit::Attach(this);
 }
 
-QString TDayPickerWindow::EndGroupCaption()
+QString TDayPickerWindowBase::EndGroupCaption()
 {
     return QStringLiteral("▼ 「終了月」の勤務時間帯日付選択");
 }
 
-QString TDayPickerWindow::DayRedrawError()
+QString TDayPickerWindowBase::DayRedrawError()
 {
     return QStringLiteral("▼ ユーザ指定，勤務時間帯時系列テキスト・グラフ作成処理時エラー\r\n\r\n□ 開発元にご連絡ください．．．");
 }
 
-void TDayPickerWindow::FormCreate()
+void TDayPickerWindowBase::FormCreate()
 {
     StartMonthPick = 0;
 }
 
-void TDayPickerWindow::FormShow()
+void TDayPickerWindowBase::FormShow()
 {
     // Every opening offers again what the last one took away: a day drawn
     // before can be drawn again.
@@ -98,20 +98,20 @@ void TDayPickerWindow::FormShow()
     GroupBox2->setVisible(layout_.endGroupVisible);
 }
 
-void TDayPickerWindow::FormHide()
+void TDayPickerWindowBase::FormHide()
 {
     GroupBox2->setVisible(true);
     GroupBox2->setTitle(EndGroupCaption());
     StartMonthPick = 0;
 }
 
-void TDayPickerWindow::FormClose()
+void TDayPickerWindowBase::FormClose()
 {
     Hide();
     View()->Show();
 }
 
-void TDayPickerWindow::DayClick(int group, int day)
+void TDayPickerWindowBase::DayClick(int group, int day)
 {
     (group == 1 ? CheckBox : CkBox)(day)->setEnabled(false);
     PickedDay = day;
@@ -119,7 +119,7 @@ void TDayPickerWindow::DayClick(int group, int day)
     Render();
 }
 
-QDate TDayPickerWindow::PickedMonthStart() const
+QDate TDayPickerWindowBase::PickedMonthStart() const
 {
     const charts::TKeptPeriod &p = Period();
     const int month = StartMonthPick ? p.StartMonth : p.EndMonth;
@@ -133,7 +133,7 @@ QDate TDayPickerWindow::PickedMonthStart() const
     return StartMonthPick ? thisMonth : thisMonth.addMonths(1);
 }
 
-void TDayPickerWindow::Finish()
+void TDayPickerWindowBase::Finish()
 {
     FormBar->Hide();
     Hide();

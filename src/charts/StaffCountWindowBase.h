@@ -17,7 +17,7 @@ class TChart;
 class TChartSeries;
 }
 
-class TStaffCountWindow : public ui::TForm {
+class TStaffCountWindowBase : public ui::TForm {
     Q_OBJECT
 public:
     struct TDesign {
@@ -30,7 +30,7 @@ public:
         QColor piePanel;
         QColor pieWall;
     };
-    explicit TStaffCountWindow(const TDesign &design);
+    explicit TStaffCountWindowBase(const TDesign &design);
 
     plot::TChart *Chart1;  // bars
     plot::TChartSeries *Series1;  // 男性従業員

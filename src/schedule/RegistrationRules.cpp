@@ -1,10 +1,10 @@
-#include "schedule/Registration.h"
+#include "schedule/RegistrationRules.h"
 
 #include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
-#include "schedule/WorkSpan.h"
+#include "schedule/WorkSpanRules.h"
 
 namespace sched {
 

@@ -1,4 +1,4 @@
-#include "schedule/WorkSpan.h"
+#include "schedule/WorkSpanRules.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-#include "schedule/WorkPeriod.h"
+#include "schedule/WorkPeriodRules.h"
 
 #include "platform/ui/Calendar.h"
-#include "schedule/WorkSpan.h"
+#include "schedule/WorkSpanRules.h"
 
 namespace sched {
 

@@ -10,7 +10,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 
-class TLookupEditor : public ui::TForm {
+class TLookupEditorBase : public ui::TForm {
     Q_OBJECT
 public:
     // One editor's design: client size, texts and the widths of the grid's columns.
@@ -36,7 +36,7 @@ public:
 protected:
     // Builds the window: heading panel, editable grid and navigator over the
     // data source, the "【注】" button; stay-on-top and centred.
-    TLookupEditor(const Design &design, db::TDataSource *source, const QString &notice);
+    TLookupEditorBase(const Design &design, db::TDataSource *source, const QString &notice);
 
     // The close box: a row being edited is finished (posted when changed,
     // dropped when untouched or refused), the window hides and the main window shows.

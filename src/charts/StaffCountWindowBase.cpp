@@ -1,4 +1,4 @@
-#include "charts/StaffCountWindow.h"
+#include "charts/StaffCountWindowBase.h"
 
 #include <QAction>
 #include <QMenu>
@@ -27,7 +27,7 @@ plot::TSeriesStyle bars(const QColor &edge, const QColor &fill)
 
 }  // namespace
 
-TStaffCountWindow::TStaffCountWindow(const TDesign &d)
+TStaffCountWindowBase::TStaffCountWindowBase(const TDesign &d)
 {
     setObjectName(d.name);
     SetCaption(d.caption);
@@ -76,7 +76,7 @@ TStaffCountWindow::TStaffCountWindow(const TDesign &d)
     ui::TResizeKit::Attach(this);
 }
 
-void TStaffCountWindow::CountAndShow()
+void TStaffCountWindowBase::CountAndShow()
 {
     db::TTable *master = DataModule1->kovsystemdb01;
     ui::TForm::MainForm()->Hide();
@@ -102,14 +102,14 @@ void TStaffCountWindow::CountAndShow()
     Show();
 }
 
-void TStaffCountWindow::ShowCounts(const charts::TStaffCount &c)
+void TStaffCountWindowBase::ShowCounts(const charts::TStaffCount &c)
 {
     Series1->Fill(c.male, c.labels);
     Series2->Fill(c.female, c.labels);
     BarSeries1->Fill(c.Totals(), c.labels);
 }
 
-void TStaffCountWindow::SetDepth(bool on)
+void TStaffCountWindowBase::SetDepth(bool on)
 {
     Chart1->SetView3D(on);
     Chart2->SetView3D(on);
@@ -117,29 +117,29 @@ void TStaffCountWindow::SetDepth(bool on)
     N2D->setChecked(!on);
 }
 
-void TStaffCountWindow::N3DClick()
+void TStaffCountWindowBase::N3DClick()
 {
     SetDepth(true);
 }
 
-void TStaffCountWindow::N2DClick()
+void TStaffCountWindowBase::N2DClick()
 {
     SetDepth(false);
 }
 
-void TStaffCountWindow::N1Click()
+void TStaffCountWindowBase::N1Click()
 {
     Close();
 }
 
-void TStaffCountWindow::FormHide()
+void TStaffCountWindowBase::FormHide()
 {
     Series1->Clear();
     Series2->Clear();
     BarSeries1->Clear();
 }
 
-void TStaffCountWindow::FormClose()
+void TStaffCountWindowBase::FormClose()
 {
     BackToMain();
 }

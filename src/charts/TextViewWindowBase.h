@@ -15,10 +15,10 @@ class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 
-class TTextViewWindow : public ui::TForm {
+class TTextViewWindowBase : public ui::TForm {
     Q_OBJECT
 public:
-    TTextViewWindow(const QString &name, const QString &caption, const QColor &ground);
+    TTextViewWindowBase(const QString &name, const QString &caption, const QColor &ground);
 
     QMenuBar *MainMenu1;
     QMenu *PopupMenu1;

@@ -18,10 +18,10 @@ namespace ui {
 class TPanel;
 }
 
-class TDayPickerWindow : public ui::TForm {
+class TDayPickerWindowBase : public ui::TForm {
     Q_OBJECT
 public:
-    explicit TDayPickerWindow(const QString &name);
+    explicit TDayPickerWindowBase(const QString &name);
 
     // 1: the period lies in one month (only the start month is offered).
     // Set by the view that opens the picker.

@@ -1,4 +1,4 @@
-#include "master/LookupEditor.h"
+#include "master/LookupEditorBase.h"
 
 #include <QEvent>
 #include <QHeaderView>
@@ -29,7 +29,7 @@ void keepColumnShares(ui::TDBGrid *grid, const QList<int> &widths)
 
 }  // namespace
 
-TLookupEditor::TLookupEditor(const Design &d, db::TDataSource *source, const QString &notice)
+TLookupEditorBase::TLookupEditorBase(const Design &d, db::TDataSource *source, const QString &notice)
     : source_(source), notice_(notice)
 {
     setObjectName(d.name);
@@ -74,18 +74,18 @@ TLookupEditor::TLookupEditor(const Design &d, db::TDataSource *source, const QSt
                                  ui::TLook().Bold().Hint(QStringLiteral("登録時，注意事項！")));
     // Raised, not flat as the tool-bar buttons are.
     SpeedBtnHelp->setAutoRaise(false);
-    connect(SpeedBtnHelp, &QToolButton::clicked, this, &TLookupEditor::SpeedBtnHelpClick);
+    connect(SpeedBtnHelp, &QToolButton::clicked, this, &TLookupEditorBase::SpeedBtnHelpClick);
 
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);
 }
 
-void TLookupEditor::SpeedBtnHelpClick()
+void TLookupEditorBase::SpeedBtnHelpClick()
 {
     ui::MessageDlg(notice_, ui::MsgType::Information, ui::mbOK);
 }
 
-void TLookupEditor::FormClose()
+void TLookupEditorBase::FormClose()
 {
     // The table stays open after the window hides: a row left in edit would
     // be posted by whatever walks the table next.
