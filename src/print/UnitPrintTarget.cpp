@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QTextEdit>
 #include <QTextOption>
 #include <QToolButton>
@@ -163,12 +164,26 @@ QStringList TFormPrintTarget::MemoLines() const { return memoLines_; }
 
 void TFormPrintTarget::SetMemoLines(const QStringList &lines)
 {
+    QTextDocument *doc = Memo1->document();
+    if (lines.size() == memoLines_.size() && doc->blockCount() == lines.size()) {
+        // One employee's lines follow another's line for line: only the lines
+        // that differ are replaced, so the memo lays out and repaints those.
+        QTextBlock block = doc->firstBlock();
+        for (qsizetype i = 0; i < lines.size(); ++i, block = block.next()) {
+            if (lines[i] == memoLines_[i])
+                continue;
+            QTextCursor line(block);
+            line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            line.insertText(lines[i]);
+        }
+    } else {
+        // The text is replaced in place: emptied first, the memo would drop
+        // its scroll bar and take it back, laying itself out anew each time.
+        QTextCursor all(doc);
+        all.select(QTextCursor::Document);
+        all.insertText(lines.join(QLatin1Char('\n')));
+    }
     memoLines_ = lines;
-    // The text is replaced in place: emptied first, the memo would drop its
-    // scroll bar and take it back, laying itself out anew each time.
-    QTextCursor all(Memo1->document());
-    all.select(QTextCursor::Document);
-    all.insertText(lines.join(QLatin1Char('\n')));
     Memo1->moveCursor(QTextCursor::Start);
 }
 

@@ -16,6 +16,7 @@
 #include "TestHelpers.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/DBText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Family.h"
@@ -89,6 +90,20 @@ void sendKey(QWidget *w, int key, const QString &text = QString(), Qt::KeyboardM
     QApplication::sendEvent(w, &release);
 }
 
+// A window whose own show handler looks at its controls.
+class ShowProbe : public QWidget {
+public:
+    std::function<void()> shown;
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        QWidget::showEvent(e);
+        if (shown)
+            shown();
+    }
+};
+
 }  // namespace
 
 class TestToolkit : public QObject {
@@ -101,6 +116,7 @@ private slots:
     {
         ToolkitWindow rig;
         auto *label = new ui::TDBText(rig.window.get(), QStringLiteral("DBText1"), &rig.source, kName);
+        rig.window->show();
         QCOMPARE(label->text(), QStringLiteral("青木"));
         rig.table->Next();
         QCOMPARE(label->text(), QStringLiteral("井上"));
@@ -145,6 +161,7 @@ private slots:
         QList<unsigned> follows;
         auto *binding = new TFieldBinding(rig.window.get(), [&](unsigned c) { follows << c; });
         binding->SetDataSource(&rig.source);
+        rig.window->show();
         follows.clear();
 
         for (TFieldBinding *b : {binding, label->Binding()})
@@ -169,6 +186,7 @@ private slots:
     void bindingWritesItsFieldWithoutEcho()
     {
         ToolkitWindow rig;
+        rig.window->show();
         int follows = 0;
         auto *binding = new TFieldBinding(
             rig.window.get(), [&](unsigned) { ++follows; }, kMonth);
@@ -186,6 +204,73 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, binding->Write(QStringLiteral("七")));
         binding->SetDataField(QStringLiteral("無い項目"));
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, binding->Write(QStringLiteral("1")));
+    }
+
+    // Controls out of sight gather what changed and show it once as they come
+    // into sight, before the window's own show handler runs.
+    void hiddenControlsFollowWhenShown()
+    {
+        ToolkitWindow rig;
+        ShowProbe window;
+        auto *panel = new QWidget(&window);
+        auto *label = new ui::TDBText(panel, QStringLiteral("DBText1"), &rig.source, kName);
+        auto *grid = new ui::TDBGrid(&window, QStringLiteral("DBGrid1"), &rig.source);
+        QList<unsigned> follows;
+        auto *binding = new TFieldBinding(&window, [&](unsigned c) { follows << c; });
+        binding->SetDataSource(&rig.source);
+        QString labelAtShow;
+        int gridRowsAtShow = -1;
+        window.shown = [&] {
+            labelAtShow = label->text();
+            gridRowsAtShow = grid->model()->rowCount();
+        };
+        rig.table->Next();
+        rig.table->Append();
+        rig.table->FieldByName(kId).SetAsString(QStringLiteral("A000004"));
+        rig.table->FieldByName(kName).SetAsString(QStringLiteral("江藤"));
+        rig.table->Post();
+        QVERIFY(follows.isEmpty());
+        QCOMPARE(label->text(), QString());
+        QCOMPARE(grid->model()->rowCount(), 0);
+
+        window.show();
+        QCOMPARE(follows.size(), 1);
+        QVERIFY(follows[0] & TFieldBinding::Reread);
+        QCOMPARE(labelAtShow, QStringLiteral("江藤"));
+        QCOMPARE(gridRowsAtShow, 4);
+        QCOMPARE(grid->currentIndex().row(), rig.table->RecNo());
+
+        // A panel hidden inside a shown window holds its controls back too.
+        panel->hide();
+        rig.table->First();
+        QCOMPARE(label->text(), QStringLiteral("江藤"));
+        QCOMPARE(follows.size(), 2);
+        panel->show();
+        QCOMPARE(label->text(), QStringLiteral("青木"));
+    }
+
+    // A table that fails as a hidden grid comes into sight does not break the
+    // showing: the grid keeps its rows and tries again when next told or shown.
+    void hiddenGridWhoseTableFailsOnShow()
+    {
+        ToolkitWindow rig;
+        db::TTable other(&rig.database, staffDef(QStringLiteral("other")));
+        other.Open();
+        db::TDataSource source;
+        source.SetDataSet(&other);
+        source.SetEnabled(true);
+        auto *grid = new ui::TDBGrid(rig.window.get(), QStringLiteral("DBGrid1"), &source);
+        // The file goes after the table opened and before anything read its rows.
+        QVERIFY(QFile::remove(rig.folder.FilePath(QStringLiteral("other.db"))));
+        rig.window->show();
+        QVERIFY(rig.window->isVisible());
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, other.RecordCount());
+        db::TDatabase::CreateTableFile(rig.folder.FilePath(QStringLiteral("other.db")), staffDef(QStringLiteral("other")));
+        rig.window->hide();
+        rig.window->show();
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QCOMPARE(grid->model()->columnCount(), 3);
     }
 
     // -----------------------------------------------------------------------

@@ -165,7 +165,7 @@ private slots:
     }
 
     // The memo shows exactly the chosen employee's lines, a shorter text
-    // after a longer one too. A choice whose table work fails shows the table
+    // after a longer one and one as long too. A choice whose table work fails shows the table
     // layer's message and leaves the print button off and the bar at 10 until
     // a choice works again.
     void choiceMemoAndFailure()
@@ -178,7 +178,9 @@ private slots:
         TFormPrintTarget *w = t.w;
         const auto shownText = [w] { return w->Memo1->toPlainText(); };
         QCOMPARE(shownText(), sheettext::WelcomeLines().join(QLatin1Char('\n')));
-        for (int row : {0, 1, 2}) {
+        // The last two choices follow one of as many lines: only the lines that
+        // differ are replaced.
+        for (int row : {0, 1, 2, 0, 2}) {
             QVERIFY(clickRow(w->ListBox1, row));
             QCOMPARE(w->MemoLines().size(), row == 1 ? 10 : 21);
             QCOMPARE(shownText(), w->MemoLines().join(QLatin1Char('\n')));

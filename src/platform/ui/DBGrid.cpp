@@ -147,8 +147,11 @@ int TDBGridModel::CurrentLine() const
 
 void TDBGridModel::Refresh()
 {
+    // Read before the reset begins: a table that fails to load leaves the
+    // model as it was, not half reset.
+    const int rows = TableLines();
     beginResetModel();
-    rows_ = TableLines();
+    rows_ = rows;
     cols_ = Table() ? Table()->FieldCount() : 0;
     endResetModel();
     emit synced();
@@ -328,6 +331,8 @@ TDBGrid::TDBGrid(QWidget *parent, const QString &name, db::TDataSource *source)
     connect(model_, &TDBGridModel::rebinding, this, &TDBGrid::DropEditor);
     connect(model_, &TDBGridModel::followed, this, &TDBGrid::Follow);
     RegisterRecordFlush(this, [this](db::TDataSource *s) { return s != DataSource() || UpdateData(); });
+    // The model follows the table while the grid is on screen.
+    model_->Binding()->SetView(this);
     SetDataSource(source);
 }
 

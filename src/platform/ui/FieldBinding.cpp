@@ -1,5 +1,7 @@
 #include "platform/ui/FieldBinding.h"
 
+#include <QEvent>
+
 namespace ui {
 
 bool Editing(const db::TTable *table)
@@ -26,6 +28,48 @@ void EditCurrentRecord(db::TTable *table)
 TFieldBinding::TFieldBinding(QObject *control, Follow follow, const QString &field)
     : QObject(control), follow_(std::move(follow)), field_(field)
 {
+    if (auto *w = qobject_cast<QWidget *>(control))
+        SetView(w);
+}
+
+void TFieldBinding::SetView(QWidget *view)
+{
+    if (view_)
+        view_->removeEventFilter(this);
+    view_ = view;
+    if (view_)
+        view_->installEventFilter(this);
+    if (!OutOfSight())
+        ShowPending();
+}
+
+bool TFieldBinding::OutOfSight() const { return view_ && !view_->isVisible(); }
+
+bool TFieldBinding::eventFilter(QObject *watched, QEvent *event)
+{
+    // The show event comes before the first paint, and before the window's
+    // own show handler runs.
+    if (watched == view_ && event->type() == QEvent::Show) {
+        const unsigned changes = pending_;
+        try {
+            ShowPending();
+        } catch (const db::EDatabaseError &) {
+            // No handler of the program runs here to take a failure path: the
+            // window's own handler that reads the table meets the error, and
+            // the control tries again when it is next told or shown.
+            pending_ |= changes;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TFieldBinding::ShowPending()
+{
+    if (pending_ == 0 || Held() || OutOfSight())
+        return;
+    const unsigned changes = pending_;
+    pending_ = 0;
+    Notify(changes);
 }
 
 db::TTable *TFieldBinding::Table() const { return source_ ? source_->DataSet() : nullptr; }
@@ -99,18 +143,16 @@ void TFieldBinding::Write(const QString &text)
 
 void TFieldBinding::Release()
 {
-    if (holds_ == 0 || --holds_ > 0 || pending_ == 0)
+    if (holds_ == 0 || --holds_ > 0)
         return;
-    const unsigned changes = pending_;
-    pending_ = 0;
-    Notify(changes);
+    ShowPending();
 }
 
 void TFieldBinding::Notify(unsigned changes)
 {
     if (Muted())
         return;
-    if (Held()) {
+    if (Held() || OutOfSight()) {
         pending_ |= changes;
         return;
     }

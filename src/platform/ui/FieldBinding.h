@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <functional>
 
 #include "platform/db/Table.h"
@@ -67,8 +68,18 @@ public:
     // db::EDatabaseError, also when there is no field to write.
     void Write(const QString &text);
 
-    // Shows the row anew now (unless refreshing is held).
+    // Shows the row anew now (unless refreshing is held, or the control is
+    // out of sight).
     void Refresh() { Notify(Reread); }
+
+    // The widget whose showing decides whether the control follows now: the
+    // control itself when it is a widget, or the view a model serves. While
+    // it is not on screen (its window or a panel round it hidden) changes are
+    // gathered as when held, and shown once as it comes into sight, so a walk
+    // or a choice in one window does not redraw the controls of the hidden
+    // ones.
+    void SetView(QWidget *view);
+    bool OutOfSight() const;
 
     // Holding: changes are gathered and shown once, when the last hold is
     // released. A walk done by code holds its controls so that they do not
@@ -92,13 +103,18 @@ public:
     };
     bool Muted() const { return mutes_ > 0; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void Rebind();
     void Notify(unsigned changes);
+    void ShowPending();
 
     Follow follow_;
     QPointer<db::TDataSource> source_;
     QPointer<db::TTable> table_;
+    QPointer<QWidget> view_;
     QString field_;
     int holds_ = 0;
     int mutes_ = 0;
