@@ -68,15 +68,20 @@ private slots:
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("hint");
         QTest::addColumn<QStringList>("columns");
+        // The columns' design widths, the last one taking the rest; none: the
+        // columns share the grid evenly.
+        QTest::addColumn<QList<int>>("widths");
         QTest::newRow("postal codes") << "FormZip" << "郵便番号総合登録" << "■ 都道府県，市区町村，所在地，郵便番号，登録設定"
                                       << "必要分登録，全項目必須"
-                                      << QStringList{"都道府県", "市区町村", "所在地", "前Zip", "後Zip"};
+                                      << QStringList{"都道府県", "市区町村", "所在地", "前Zip", "後Zip"}
+                                      << QList<int>{90, 130, 200, 60, 60};
         QTest::newRow("municipalities") << "FormZip2" << "郵便番号関連登録" << "■ 都道府県及び市区町村 設定登録"
-                                        << "必要分登録，全項目必須" << QStringList{"都道府県", "市区町村"};
+                                        << "必要分登録，全項目必須" << QStringList{"都道府県", "市区町村"}
+                                        << QList<int>{110, 190};
         QTest::newRow("time patterns") << "FormTimeSet" << "社内規定勤務開始・終了時間パターン登録"
                                        << "□ 勤務開始～終了時間設定  （２４時間指定＋分指定）"
                                        << "【数値入力】 ２４時間設定及び分単位入力厳守！"
-                                       << QStringList{"開始時", "開始分", "終了時", "終了分"};
+                                       << QStringList{"開始時", "開始分", "終了時", "終了分"} << QList<int>{};
     }
     void windowsAsDesigned()
     {
@@ -85,6 +90,7 @@ private slots:
         QFETCH(QString, heading);
         QFETCH(QString, hint);
         QFETCH(QStringList, columns);
+        QFETCH(QList<int>, widths);
         // The rows only look: they share one start with two rows in each table.
         RowsShare<TestApp>([] {
             auto app = std::make_unique<TestApp>();
@@ -117,6 +123,14 @@ private slots:
             headers << e.grid->model()->headerData(c, Qt::Horizontal).toString();
         QCOMPARE(headers, columns);
         QCOMPARE(e.grid->model()->rowCount(), 2);
+        // The columns have their design shares as the window first shows.
+        const int first = e.grid->columnWidth(0);
+        const int shared = widths.isEmpty() ? int(columns.size()) : int(widths.size()) - 1;
+        for (int c = 1; c < shared; ++c) {
+            const int expected = widths.isEmpty() ? first : first * widths[c] / widths[0];
+            QVERIFY2(qAbs(e.grid->columnWidth(c) - expected) <= 2,
+                     qPrintable(QStringLiteral("column %1: %2, not %3").arg(c).arg(e.grid->columnWidth(c)).arg(expected)));
+        }
         // Every column and the navigator fit the window without scrolling sideways.
         QVERIFY(!e.grid->horizontalScrollBar()->isVisible());
         QVERIFY(e.form->rect().contains(e.box->geometry()));

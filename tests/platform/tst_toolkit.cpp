@@ -273,6 +273,35 @@ private slots:
         QCOMPARE(grid->model()->columnCount(), 3);
     }
 
+    // A grid bound out of sight has its columns at once (the fields alone, no
+    // row read), so that widths its window sets before the first show stay
+    // when the rows come.
+    void hiddenGridKeepsColumnWidthsSetBeforeItsFirstShow()
+    {
+        ToolkitWindow rig;
+        auto *grid = new ui::TDBGrid(rig.window.get(), QStringLiteral("DBGrid1"), &rig.source);
+        QCOMPARE(grid->model()->columnCount(), 3);
+        QCOMPARE(grid->model()->rowCount(), 0);
+        const QList<int> widths{70, 160, 90};
+        for (int c = 0; c < widths.size(); ++c)
+            grid->setColumnWidth(c, widths[c]);
+        rig.window->show();
+        QCOMPARE(grid->model()->rowCount(), 3);
+        for (int c = 0; c < widths.size(); ++c)
+            QCOMPARE(grid->columnWidth(c), widths[c]);
+
+        // Unbound while hidden, it has no columns; bound again, the table's
+        // columns come back before it is shown.
+        rig.window->hide();
+        grid->SetDataSource(nullptr);
+        QCOMPARE(grid->model()->columnCount(), 0);
+        grid->SetDataSource(&rig.source);
+        QCOMPARE(grid->model()->columnCount(), 3);
+        rig.window->show();
+        QCOMPARE(grid->model()->rowCount(), 3);
+        QCOMPARE(grid->currentIndex().row(), rig.table->RecNo());
+    }
+
     // -----------------------------------------------------------------------
     // Numbered control families
 

@@ -101,6 +101,25 @@ void ShowDataError(const db::EDatabaseError &e)
 TDBGridModel::TDBGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
     binding_ = new TFieldBinding(this, [this](unsigned changes) { Follow(changes); });
+    connect(binding_, &TFieldBinding::rebound, this, &TDBGridModel::LayOutColumns);
+}
+
+void TDBGridModel::LayOutColumns()
+{
+    // In sight, the reread that follows rebuilds everything now. Out of
+    // sight, the columns (the table's fields, no row read) are laid out at
+    // once, so that widths a window sets before its first show are kept
+    // when the rows come; no line is shown until then.
+    if (!binding_->OutOfSight())
+        return;
+    const int cols = Table() ? Table()->FieldCount() : 0;
+    if (cols == cols_)
+        return;
+    emit rebinding();
+    beginResetModel();
+    rows_ = 0;
+    cols_ = cols;
+    endResetModel();
 }
 
 void TDBGridModel::Follow(unsigned changes)

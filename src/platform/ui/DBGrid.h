@@ -83,6 +83,7 @@ signals:
 
 private:
     void Follow(unsigned changes);
+    void LayOutColumns();
     int TableLines() const;
     TFieldBinding *binding_;
     int rows_ = 0;

@@ -107,6 +107,7 @@ void TFieldBinding::Rebind()
                 Notify(Field);
         });
     }
+    emit rebound();
     Notify(Reread);
 }
 

@@ -103,6 +103,13 @@ public:
     };
     bool Muted() const { return mutes_ > 0; }
 
+signals:
+    // Another table is behind the binding now (another data source or data
+    // set). Sent at once, in sight or not: what a control lays out from the
+    // table's fields alone (a grid's columns, whose widths a window sets
+    // before it is first shown) does not wait for the rows.
+    void rebound();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
