@@ -250,7 +250,7 @@ private slots:
     }
 
     // A table that fails as a hidden grid comes into sight does not break the
-    // showing: the grid keeps its rows and tries again when next told or shown.
+    // showing: the grid keeps its rows and follows in full when next told.
     void hiddenGridWhoseTableFailsOnShow()
     {
         ToolkitWindow rig;
@@ -267,10 +267,22 @@ private slots:
         QCOMPARE(grid->model()->rowCount(), 0);
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, other.RecordCount());
         db::TDatabase::CreateTableFile(rig.folder.FilePath(QStringLiteral("other.db")), staffDef(QStringLiteral("other")));
-        rig.window->hide();
-        rig.window->show();
-        QCOMPARE(grid->model()->rowCount(), 0);
+        {
+            db::TTable writer(&rig.database, staffDef(QStringLiteral("other")));
+            writer.Open();
+            for (const QString &id : {QStringLiteral("B000001"), QStringLiteral("B000002")}) {
+                writer.Append();
+                writer.FieldByName(kId).SetAsString(id);
+                writer.Post();
+            }
+            writer.CommitUpdates();
+        }
+        // The next change the grid is told of, a mere move, brings what the
+        // failed showing left gathered: the rows.
+        other.Last();
+        QCOMPARE(grid->model()->rowCount(), 2);
         QCOMPARE(grid->model()->columnCount(), 3);
+        QCOMPARE(grid->currentIndex().row(), 1);
     }
 
     // A grid bound out of sight has its columns at once (the fields alone, no

@@ -157,6 +157,9 @@ void TFieldBinding::Notify(unsigned changes)
         pending_ |= changes;
         return;
     }
+    // What a failed follow left gathered goes along with this change.
+    changes |= pending_;
+    pending_ = 0;
     if (follow_)
         follow_(changes);
 }
