@@ -664,6 +664,9 @@ void TFormMmasta::FormShow()
         t->SetActive(false);
         t->SetActive(true);
         t->SetFiltered(false);
+        // The first record is current now: a caption naming the record last
+        // browsed would name another employee than the one shown.
+        SetCaption(kTitle);
         const bool empty = t->RecordCount() == 0;
         SpeedBtnNewRec->setEnabled(empty);
         CmbBoxIdHead->setEnabled(empty);

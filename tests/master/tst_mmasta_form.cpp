@@ -215,6 +215,23 @@ private slots:
         QCOMPARE(FormMmasta->PanelStatus->Caption(), QStringLiteral(" "));
     }
 
+    // Shown again, the form is on the first record: its caption names no
+    // employee browsed before.
+    void reopenedFormNamesNoEarlierRecord()
+    {
+        MasterProgram b(ThreeEmployees());
+        TFormMmasta *f = FormMmasta;
+        CLICK(f, "SpeedBtnNext");
+        QVERIFY(f->Caption().contains(QStringLiteral("⇒")));
+        TRIGGER(f, "N_back");
+        TRIGGER(MainWindow(), "Nmasta1");
+        QVERIFY(f->isVisible());
+        QCOMPARE(master()->RecNo(), 0);
+        QCOMPARE(f->StatusPanel(1), QStringLiteral("No. 1"));
+        QCOMPARE(f->Caption(), QStringLiteral("従業員マスタ登録"));
+        QVERIFY(b.shown().isEmpty());
+    }
+
     void blinkWhileEdited()
     {
         MasterProgram b(ThreeEmployees());
