@@ -167,15 +167,19 @@ void TFormPrintTarget::SetMemoLines(const QStringList &lines)
     QTextDocument *doc = Memo1->document();
     if (lines.size() == memoLines_.size() && doc->blockCount() == lines.size()) {
         // One employee's lines follow another's line for line: only the lines
-        // that differ are replaced, so the memo lays out and repaints those.
+        // that differ are replaced, in one edit, so the memo lays out once,
+        // from the first line that differs to the last.
+        QTextCursor edit(doc);
+        edit.beginEditBlock();
         QTextBlock block = doc->firstBlock();
         for (qsizetype i = 0; i < lines.size(); ++i, block = block.next()) {
             if (lines[i] == memoLines_[i])
                 continue;
-            QTextCursor line(block);
-            line.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            line.insertText(lines[i]);
+            edit.setPosition(block.position());
+            edit.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+            edit.insertText(lines[i]);
         }
+        edit.endEditBlock();
     } else {
         // The text is replaced in place: emptied first, the memo would drop
         // its scroll bar and take it back, laying itself out anew each time.
