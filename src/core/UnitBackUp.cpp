@@ -107,8 +107,7 @@ TFormBackUp::TFormBackUp()
     LabelView = view.Label(QStringLiteral("LabelView"), QStringLiteral("■ 最終ﾊﾞｯｸｱｯﾌﾟﾌｧｲﾙ表示"), QRect(8, 40, 170, 20));
     LabelNote = view.Label(QStringLiteral("LabelNote"), QStringLiteral("＜注意＞ 同名ﾌｧｲﾙは強制上書"), QRect(8, 64, 170, 20));
     LabelNote->setStyleSheet(QStringLiteral("color: red;"));
-    FileListBox1 = new QListWidget(PanelView);
-    FileListBox1->setObjectName(QStringLiteral("FileListBox1"));
+    FileListBox1 = new ui::TListBox(PanelView, QStringLiteral("FileListBox1"));
     FileListBox1->setToolTip(QStringLiteral("KOV専用フォルダ内ファイル表示"));
     FileListBox1->setGeometry(184, 6, 354, 124);
 
@@ -135,10 +134,8 @@ TFormBackUp::TFormBackUp()
 
 void TFormBackUp::ListFiles(const backup::Listing &listing)
 {
-    ListBox1->clear();
-    ListBox1->addItems(listing.liveFiles);
-    FileListBox1->clear();
-    FileListBox1->addItems(listing.copies);
+    ListBox1->SetItems(listing.liveFiles);
+    FileListBox1->SetItems(listing.copies);
 }
 
 void TFormBackUp::FormShow()

@@ -8,7 +8,6 @@
 #include "platform/ui/Form.h"
 
 class QLabel;
-class QListWidget;
 class QProgressBar;
 class QPushButton;
 namespace ui {
@@ -23,7 +22,7 @@ public:
     TFormBackUp();
 
     ui::TListBox *ListBox1;     // the live data files found at show (not shown)
-    QListWidget *FileListBox1;  // the dated copies in the start folder
+    ui::TListBox *FileListBox1;  // the dated copies in the start folder
     ui::TPanel *PanelBackUp;
     ui::TPanel *PanelMoveSave;
     ui::TPanel *PanelRestore;

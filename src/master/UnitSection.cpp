@@ -47,9 +47,9 @@ TFormSection::TFormSection()
     ListBox1->setToolTip(QStringLiteral("登録完了ビュー"));
     ListBox1->setGeometry(8, 128, 344, 264);
     ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(ListBox1, &QListWidget::itemClicked, this, &TFormSection::ListBox1Click);
+    connect(ListBox1, &ui::TListBox::itemClicked, this, &TFormSection::ListBox1Click);
     // Arrow keys choose an entry too; changes made by the program do not.
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, [this] {
+    connect(ListBox1, &ui::TListBox::itemSelectionChanged, this, [this] {
         if (ListBox1->hasFocus())
             ListBox1Click();
     });
@@ -95,8 +95,8 @@ void TFormSection::FormClose()
 
 int TFormSection::SelectedIndex() const
 {
-    const QList<QListWidgetItem *> items = ListBox1->selectedItems();
-    return items.isEmpty() ? -1 : ListBox1->row(items.first());
+    const QList<int> rows = ListBox1->SelectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
 }
 
 void TFormSection::ListBox1Click()

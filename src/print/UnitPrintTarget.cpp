@@ -90,8 +90,8 @@ TFormPrintTarget::TFormPrintTarget()
     ui::ScrollTogether(ListBox1, ListBox2);
     // Only the user's choice runs the handlers: the program changes the
     // lists with their signals blocked.
-    connect(ListBox1, &QListWidget::itemSelectionChanged, this, &TFormPrintTarget::ListBox1Click);
-    connect(ListBox2, &QListWidget::itemSelectionChanged, this, &TFormPrintTarget::ListBox2Click);
+    connect(ListBox1, &ui::TListBox::itemSelectionChanged, this, &TFormPrintTarget::ListBox1Click);
+    connect(ListBox2, &ui::TListBox::itemSelectionChanged, this, &TFormPrintTarget::ListBox2Click);
 
     Memo1 = new QTextEdit(client);
     Memo1->setObjectName(QStringLiteral("Memo1"));
@@ -258,8 +258,8 @@ void TFormPrintTarget::FillWindow()
     {
         const QSignalBlocker b1(ListBox1);
         const QSignalBlocker b2(ListBox2);
-        ListBox1->addItems(ids);
-        ListBox2->addItems(names);
+        ListBox1->SetItems(ids);
+        ListBox2->SetItems(names);
     }
     AddMemoLines(sheettext::WelcomeLines());
     PnlCnt->SetCaption(QString::number(ListBox1->Count()));
@@ -307,10 +307,9 @@ void TFormPrintTarget::ListClick()
             const db::TQuietWalk quiet(tables);
             core::Rewind(tables);
             memoCleared = true;
-            QListWidgetItem *chosen = ListBox1->currentItem();
-            if (!chosen)
+            if (ListBox1->currentRow() < 0)
                 return;
-            const QString id = chosen->text();
+            const QString id = ListBox1->ItemText(ListBox1->currentRow());
             db::TTable *master = DataModule1->kovsystemdb01;
             if (!master->LocateKey(id))
                 return;

@@ -296,12 +296,13 @@ void TQRListFormScheA0::QuickRepA4BeforePrint(bool &)
 
 void TQRListFormScheA0::QuickRepA4NeedData(bool &)
 {
-    QListWidgetItem *chosen = FormPrintTarget->ListBox1->currentItem();
-    if (!chosen) {
+    const ui::TListBox *list = FormPrintTarget->ListBox1;
+    if (list->currentRow() < 0) {
         Failed();
         return;
     }
-    core::RunTableWork([&] { FillSheet(chosen->text()); }, [this](const db::EDatabaseError &) { Failed(); });
+    const QString chosen = list->ItemText(list->currentRow());
+    core::RunTableWork([&] { FillSheet(chosen); }, [this](const db::EDatabaseError &) { Failed(); });
 }
 
 void TQRListFormScheA0::QuickRepA4AfterPrint()

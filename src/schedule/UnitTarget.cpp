@@ -76,10 +76,10 @@ TFormTarget::TFormTarget()
     ui::ScrollTogether(ListBox1, ListBox2);
     for (ui::TListBox *list : {ListBox1, ListBox2}) {
         const bool names = list == ListBox2;
-        connect(list, &QListWidget::itemClicked, this, [this, names] { names ? ListBox2Click() : ListBox1Click(); });
+        connect(list, &ui::TListBox::itemClicked, this, [this, names] { names ? ListBox2Click() : ListBox1Click(); });
         // The arrow keys choose as a click does; a press of the mouse moves the
         // current row before the click, which is what chooses then.
-        connect(list, &QListWidget::currentRowChanged, this, [this, list, names](int row) {
+        connect(list, &ui::TListBox::currentRowChanged, this, [this, list, names](int row) {
             // A selection under way moves the rows itself: the focus it sends
             // from one list to the other puts that list on its first row,
             // which is no choice of the user's.

@@ -26,7 +26,7 @@ TFormTarget2::TFormTarget2()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(ListBox1);
-    connect(ListBox1, &QListWidget::itemClicked, this, &TFormTarget2::ListBox1Click);
+    connect(ListBox1, &ui::TListBox::itemClicked, this, &TFormTarget2::ListBox1Click);
     CenterOnDesktop();
 }
 

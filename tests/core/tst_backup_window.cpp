@@ -3,7 +3,6 @@
 // every command.
 #include <QDir>
 #include <QFile>
-#include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -161,10 +160,7 @@ void TestBackupWindow::openingButtons()
         p.Backup();
     p.OpenTool();
     QCOMPARE(p.ButtonsEnabled(), (QList<bool>{true, copies, copies}));
-    QStringList listed;
-    for (int i = 0; i < FormBackUp->FileListBox1->count(); ++i)
-        listed << FormBackUp->FileListBox1->item(i)->text();
-    QCOMPARE(listed, copies ? copyNames(kPrefix) : QStringList());
+    QCOMPARE(FormBackUp->FileListBox1->Items(), copies ? copyNames(kPrefix) : QStringList());
     QVERIFY(FormBackUp->PanelMsg->Caption().isEmpty());
     QVERIFY(!FormBackUp->ProgressBar1->isVisible());
 

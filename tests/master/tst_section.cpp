@@ -38,8 +38,8 @@ void clickEntry(const QString &name)
     ui::TListBox *list = FormSection->ListBox1;
     const int row = list->Items().indexOf(name);
     QVERIFY2(row >= 0, qPrintable(name));
-    list->scrollToItem(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    list->scrollTo(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
     QCOMPARE(list->ItemIndex(), row);
 }
 
@@ -310,7 +310,7 @@ void TestSection::clickShowsName()
     FormSection->Show();
     FormSection->Edit1->setText(QStringLiteral("総務"));
     ui::TListBox *list = FormSection->ListBox1;
-    const QRect rect = list->visualItemRect(list->item(1));
+    const QRect rect = list->RowRect(1);
 
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.center());
 

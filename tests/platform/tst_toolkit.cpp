@@ -21,6 +21,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Family.h"
 #include "platform/ui/FieldExit.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SelectCombo.h"
 
@@ -668,6 +669,73 @@ private slots:
         QTest::mousePress(panel, Qt::LeftButton);
         QTest::mouseRelease(panel, Qt::LeftButton, {}, QPoint(200, 200));
         QCOMPARE(clicked.size(), 1);
+    }
+
+    // A sorted list places each new text after the equal ones; texts come and
+    // go at their places, and a position beyond the list changes nothing.
+    void listBoxKeepsItsTextsInPlace()
+    {
+        ToolkitWindow rig;
+        ui::TListBox list(rig.window.get(), QStringLiteral("ListBox1"), true);
+        list.SetItems({QStringLiteral("経理"), QStringLiteral("営業"), QStringLiteral("総務")});
+        const QStringList sorted = list.Items();
+        QCOMPARE(sorted.size(), 3);
+        QCOMPARE(list.Add(sorted.at(1)), 2);  // after the equal one
+        QCOMPARE(list.Add(QStringLiteral("A")), 0);
+        QCOMPARE(list.Items(), QStringList({QStringLiteral("A"), sorted[0], sorted[1], sorted[1], sorted[2]}));
+        list.SetSorted(false);
+        list.Insert(99, QStringLiteral("Z"));
+        list.Insert(-5, QStringLiteral("0"));
+        list.Delete(99);
+        list.Delete(-1);
+        QCOMPARE(list.Count(), 7);
+        QCOMPARE(list.ItemText(0), QStringLiteral("0"));
+        QCOMPARE(list.ItemText(6), QStringLiteral("Z"));
+        QCOMPARE(list.ItemText(7), QString());
+        list.Clear();
+        QCOMPARE(list.Count(), 0);
+        QCOMPARE(list.currentRow(), -1);
+    }
+
+    // The user chooses by click and by key; a double click or a typed key
+    // edits nothing, and removing the chosen row leaves the list as the
+    // windows expect it.
+    void listBoxAsTheUserDrivesIt()
+    {
+        ToolkitWindow rig;
+        auto *list = new ui::TListBox(rig.window.get(), QStringLiteral("ListBox1"));
+        list->setGeometry(0, 0, 200, 200);
+        list->SetItems({QStringLiteral("A000001"), QStringLiteral("A000002"), QStringLiteral("B000003")});
+        rig.Show();
+        QSignalSpy clicked(list, &ui::TListBox::itemClicked);
+        QSignalSpy current(list, &ui::TListBox::currentRowChanged);
+        QSignalSpy selection(list, &ui::TListBox::itemSelectionChanged);
+
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(1).center());
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.last().at(0).toInt(), 1);
+        QCOMPARE(list->ItemIndex(), 1);
+        QCOMPARE(list->SelectedRows(), QList<int>{1});
+        QVERIFY(selection.size() >= 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(100, 190));  // below the rows
+        QCOMPARE(clicked.size(), 1);
+
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(current.last().at(0).toInt(), 2);
+        QTest::keyClick(list, Qt::Key_A);  // typing jumps to the row it starts
+        QCOMPARE(list->currentRow(), 0);
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(0).center());
+        QTest::keyClick(list, Qt::Key_F2);
+        QVERIFY(!list->isPersistentEditorOpen(list->model()->index(0, 0)));
+        QVERIFY(!list->findChild<QLineEdit *>());
+        QCOMPARE(list->ItemText(0), QStringLiteral("A000001"));
+
+        list->setCurrentRow(2);
+        list->Delete(2);
+        QCOMPARE(list->Count(), 2);
+        QVERIFY(list->currentRow() < 2);
+        list->setCurrentRow(-1);
+        QVERIFY(list->SelectedRows().isEmpty());
     }
 
     void builderPlacesNamedControlsInTheSharedStyle()

@@ -54,13 +54,12 @@ QList<Employee> threeStaff()
 }
 
 // The user clicks an entry of a list.
-bool clickRow(QListWidget *list, int row)
+bool clickRow(ui::TListBox *list, int row)
 {
-    QListWidgetItem *item = list->item(row);
-    if (!item || !list->isVisible() || !list->isEnabled())
+    if (row < 0 || row >= list->Count() || !list->isVisible() || !list->isEnabled())
         return false;
-    list->scrollToItem(item);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+    list->scrollTo(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->RowRect(row).center());
     return true;
 }
 
@@ -214,7 +213,7 @@ private slots:
         TRIGGER(MainWindow(), "N27");
         ui::TListBox *ids = t.w->ListBox1;
         ui::TListBox *names = t.w->ListBox2;
-        auto top = [](QListWidget *l) { return l->indexAt(QPoint(2, 2)).row(); };
+        auto top = [](ui::TListBox *l) { return l->indexAt(QPoint(2, 2)).row(); };
         // The lists lay out their rows before the user can scroll them.
         QCoreApplication::processEvents();
         QCOMPARE(top(ids), 0);
@@ -233,7 +232,7 @@ private slots:
         QTest::keyClick(names, Qt::Key_End);
         QCOMPARE(t.w->TargetId, QStringLiteral("A000080"));
         QCOMPARE(top(ids), top(names));
-        QVERIFY(ids->visualItemRect(ids->item(79)).bottom() <= ids->viewport()->height());
+        QVERIFY(ids->RowRect(79).bottom() <= ids->viewport()->height());
     }
 
     // The print button's refusals, in their order.

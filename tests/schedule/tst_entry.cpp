@@ -261,7 +261,7 @@ private slots:
         QFETCH(bool, fromNames);
         ScheduleProgram rig;
         OPEN_CREATION_FORM();
-        QListWidget *list = fromNames ? static_cast<QListWidget *>(FormTarget->ListBox2) : FormTarget->ListBox1;
+        ui::TListBox *list = fromNames ? FormTarget->ListBox2 : FormTarget->ListBox1;
         list->setFocus();
         ClickRow(list, 0);
         if (FormTarget->TimerWork->Enabled())

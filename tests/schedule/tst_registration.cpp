@@ -63,7 +63,7 @@ private slots:
         QCOMPARE(FormTarget->ListBox1->Items(), QStringList({"A000002", "SA000004"}));
         QCOMPARE(FormTarget->ListBox2->Count(), 2);
         QCOMPARE(FormTarget->ListBox1->ItemIndex(), -1);
-        QCOMPARE(FormTarget->ListBox2->selectedItems().size(), 0);
+        QCOMPARE(FormTarget->ListBox2->SelectedRows().size(), 0);
         QCOMPARE(FormTarget->PnlCnt->Caption(), QStringLiteral("3"));
         QCOMPARE(FormTarget->PnlEndCnt->Caption(), QStringLiteral("1"));
         QVERIFY(!FormTarget->Timer1->Enabled());

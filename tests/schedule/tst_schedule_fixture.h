@@ -3,7 +3,6 @@
 // time patterns, the program started and connected on a chosen day, and the
 // schedule creation form opened from the main menu as the user opens it.
 #include <QCheckBox>
-#include <QListWidget>
 #include <QtTest>
 #include <memory>
 
@@ -102,11 +101,10 @@ inline void MoveOver(QWidget *w, const QPoint &at)
 }
 
 // The user clicks the row of a list.
-inline void ClickRow(QListWidget *list, int row)
+inline void ClickRow(ui::TListBox *list, int row)
 {
-    QListWidgetItem *item = list->item(row);
-    QVERIFY(item);
-    const QPoint at = list->visualItemRect(item).center();
+    QVERIFY(row >= 0 && row < list->Count());
+    const QPoint at = list->RowRect(row).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
 }
 

@@ -76,7 +76,7 @@ private slots:
         OPEN_CREATION_FORM();
         ui::TListBox *ids = FormTarget->ListBox1;
         ui::TListBox *names = FormTarget->ListBox2;
-        auto top = [](QListWidget *l) { return l->indexAt(QPoint(2, 2)).row(); };
+        auto top = [](ui::TListBox *l) { return l->indexAt(QPoint(2, 2)).row(); };
         // The lists lay out their rows before the user can scroll them.
         QCoreApplication::processEvents();
         QCOMPARE(top(ids), 0);
@@ -98,7 +98,7 @@ private slots:
             FormTarget->TimerWorkTimer();
         QCOMPARE(ids->currentRow(), 79);
         QCOMPARE(top(names), top(ids));
-        QVERIFY(names->visualItemRect(names->item(79)).bottom() <= names->viewport()->height());
+        QVERIFY(names->RowRect(79).bottom() <= names->viewport()->height());
     }
 
     // A registered work period fills the panels and hides the pickers.
