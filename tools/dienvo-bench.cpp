@@ -757,7 +757,8 @@ int main(int argc, char *argv[])
     }
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    // As the program sets itself up: its fonts are the ones drawn.
+    SetUpApplication();
     ui::Dialogs::Instance().SetTestMode(true);
 
     // dienvo-bench --folder DIR [N]: only fills DIR with N employees (3,000
