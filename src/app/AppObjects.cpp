@@ -58,6 +58,7 @@
 #include "schedule/UnitTimeChg.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Fonts.h"
+#include "platform/ui/WidgetStyle.h"
 
 namespace {
 
@@ -141,6 +142,7 @@ void SetUpApplication()
     // The main window's close ends the program; hiding it while a function runs does not.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::InstallFontSubstitutions();
+    ui::InstallWidgetStyle();
     ui::Dialogs::Instance().SetApplicationTitle(ApplicationTitle());
     // Qt's own dialogs (printer, colour, font, folder) speak Japanese like the rest.
     static QTranslator qtJapanese;

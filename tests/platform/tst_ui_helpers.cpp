@@ -6,6 +6,7 @@
 #include "platform/ui/Jpeg.h"
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/Typing.h"
+#include "platform/ui/WidgetStyle.h"
 #include "platform/ui/Combo.h"
 
 #include <QFontDatabase>
@@ -17,6 +18,8 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QProcess>
+#include <QScrollBar>
+#include <QStyleFactory>
 #include <QtTest>
 
 static void InitPictures()
@@ -54,6 +57,9 @@ private slots:
     void cp932LimitOnTyping();
 
     void clockFixedAndHandedBack();
+
+    void scrollBarsDrawnAsTheDesktopStyleDrawsThem_data();
+    void scrollBarsDrawnAsTheDesktopStyleDrawsThem();
 };
 
 void TestUiHelpers::cp932Length_data()
@@ -351,6 +357,53 @@ void TestUiHelpers::clockFixedAndHandedBack()
     const QDateTime after = QDateTime::currentDateTime();
     QVERIFY(before <= now && now <= after);
     QVERIFY(before.date() <= today && today <= after.date());
+}
+
+void TestUiHelpers::scrollBarsDrawnAsTheDesktopStyleDrawsThem_data()
+{
+    QTest::addColumn<Qt::Orientation>("orientation");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QColor>("button");  // invalid: the style's own colours
+    QTest::newRow("list of thousands") << Qt::Vertical << QSize(16, 502) << 0 << true << QColor();
+    QTest::newRow("at its end") << Qt::Vertical << QSize(16, 502) << 3000 << true << QColor();
+    QTest::newRow("disabled") << Qt::Vertical << QSize(16, 502) << 10 << false << QColor();
+    QTest::newRow("under a grid") << Qt::Horizontal << QSize(640, 16) << 200 << true << QColor();
+    QTest::newRow("shorter than its arrows") << Qt::Vertical << QSize(16, 20) << 0 << true << QColor();
+    QTest::newRow("own colours") << Qt::Vertical << QSize(16, 300) << 5 << true << QColor(0, 128, 128);
+    QTest::newRow("see-through colours") << Qt::Vertical << QSize(16, 300) << 5 << true << QColor(0, 128, 128, 90);
+}
+
+// The groove is copied from a drawing kept for its size and colours: a bar
+// looks exactly as the desktop style draws it, the first time and again.
+void TestUiHelpers::scrollBarsDrawnAsTheDesktopStyleDrawsThem()
+{
+    QFETCH(Qt::Orientation, orientation);
+    QFETCH(QSize, size);
+    QFETCH(int, value);
+    QFETCH(bool, enabled);
+    QFETCH(QColor, button);
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::TWidgetStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto draw = [&](QStyle *style) {
+        QScrollBar bar(orientation);
+        bar.setStyle(style);
+        bar.setRange(0, 3000);
+        bar.setPageStep(38);
+        bar.setValue(value);
+        bar.setEnabled(enabled);
+        if (button.isValid()) {
+            QPalette p = bar.palette();
+            p.setColor(QPalette::Button, button);
+            bar.setPalette(p);
+        }
+        bar.resize(size);
+        return bar.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage expected = draw(plain.get());
+    QCOMPARE(draw(&ours), expected);
+    QCOMPARE(draw(&ours), expected);
 }
 
 #include "tst_ui_helpers.moc"
