@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStringListModel>
+#include <QStyleFactory>
 #include <QToolButton>
 #include <QtTest>
 
@@ -22,6 +24,7 @@
 #include "platform/ui/Family.h"
 #include "platform/ui/FieldExit.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/WidgetStyle.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SelectCombo.h"
 
@@ -736,6 +739,68 @@ private slots:
         QVERIFY(list->currentRow() < 2);
         list->setCurrentRow(-1);
         QVERIFY(list->SelectedRows().isEmpty());
+    }
+
+    void listBoxRowsDrawnAsTheStyleDrawsThem_data()
+    {
+        QTest::addColumn<int>("current");  // -1: none
+        QTest::addColumn<bool>("keyboard");
+        QTest::addColumn<bool>("active");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("nothing chosen") << -1 << false << true << true << false;
+        QTest::newRow("chosen by click") << 1 << false << true << true << false;
+        QTest::newRow("chosen by key") << 1 << true << true << true << false;
+        QTest::newRow("window behind another") << 1 << false << false << true << false;
+        QTest::newRow("disabled while printing") << 1 << false << true << false << false;
+        QTest::newRow("bold patterns") << 2 << true << true << true << true;
+    }
+
+    // The list's own drawing of its rows gives the pixels the style gives a
+    // plain text item: selection, focus frame, colours, ellipsis, a glyph cut
+    // at its row.
+    void listBoxRowsDrawnAsTheStyleDrawsThem()
+    {
+        QFETCH(int, current);
+        QFETCH(bool, keyboard);
+        QFETCH(bool, active);
+        QFETCH(bool, enabled);
+        QFETCH(bool, bold);
+        const QStringList texts{QStringLiteral("A000001"), QStringLiteral("佐藤太郎"), QStringLiteral("ｽｹｼﾞｭｰﾙ 09:00-18:00"),
+                                QStringLiteral("とても長い名前の従業員がここにいます長い長い名前"), QString()};
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        ui::TWidgetStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+        QStringListModel model(texts);
+        auto draw = [&](bool program) {
+            ToolkitWindow rig;
+            QListView *list = program ? new ui::TListBox(rig.window.get(), QStringLiteral("ListBox1"))
+                                      : new QListView(rig.window.get());
+            list->setStyle(program ? static_cast<QStyle *>(&ours) : fusion.get());
+            if (auto *box = qobject_cast<ui::TListBox *>(list))
+                box->SetItems(texts);
+            else
+                list->setModel(&model);
+            list->setUniformItemSizes(true);
+            list->setFrameShape(QFrame::NoFrame);
+            list->setGeometry(0, 0, 161, 120);
+            ui::style::Apply(list, ui::TLook().Back(QColor(0, 128, 128)).Color(Qt::yellow).Pixels(13).Bold(bold));
+            if (active)
+                rig.Show();
+            else
+                rig.window->show();
+            if (current >= 0)
+                list->setCurrentIndex(list->model()->index(current, 0));
+            if (keyboard) {
+                list->setFocus();
+                QTest::keyClick(list, Qt::Key_Down);
+                QTest::keyClick(list, Qt::Key_Up);
+            }
+            list->setEnabled(enabled);
+            QCoreApplication::processEvents();
+            return list->viewport()->grab().toImage();
+        };
+        const QImage expected = draw(false);
+        QCOMPARE(draw(true), expected);
     }
 
     void builderPlacesNamedControlsInTheSharedStyle()

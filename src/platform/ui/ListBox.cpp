@@ -1,8 +1,13 @@
 #include "platform/ui/ListBox.h"
 
 #include <QAbstractListModel>
+#include <QApplication>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTextLayout>
 
 #include "platform/ui/Cp932.h"
+#include "platform/ui/WidgetStyle.h"
 
 namespace ui {
 
@@ -45,6 +50,71 @@ public:
     QStringList texts;
 };
 
+// A row is one line of text: it is drawn as the program's style draws a plain
+// text item, pixel for pixel, without laying the text out again for each part
+// of the item (check box, picture, text) it does not have. Under any other
+// style the rows are drawn by that style.
+class TListBoxRows : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        if (!IsProgramStyle(style)) {
+            QStyledItemDelegate::paint(p, option, index);
+            return;
+        }
+        const bool enabled = option.state & QStyle::State_Enabled;
+        QPalette::ColorGroup group = enabled ? QPalette::Normal : QPalette::Disabled;
+        if (enabled && !(option.state & QStyle::State_Active))
+            group = QPalette::Inactive;
+        const bool selected = option.state & QStyle::State_Selected;
+
+        p->save();
+        // A glyph reaching past its row is cut at the row, as the style cuts it.
+        p->setClipRect(option.rect);
+        if (selected)
+            p->fillRect(option.rect, option.palette.brush(group, QPalette::Highlight));
+        const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
+        QString text = index.data(Qt::DisplayRole).toString();
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        // Only a text that may not fit is measured for its ellipsis.
+        if (qsizetype(option.fontMetrics.maxWidth()) * text.size() > textRect.width())
+            text = option.fontMetrics.elidedText(text, option.textElideMode, textRect.width());
+        if (!text.isEmpty()) {
+            QTextOption how;
+            how.setWrapMode(QTextOption::ManualWrap);
+            how.setTextDirection(option.direction);
+            how.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+            QTextLayout layout(text, option.font);
+            layout.setTextOption(how);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(textRect.width());
+            line.setPosition(QPointF(0, 0));
+            layout.endLayout();
+            // Placed on the row as the style places it: its height rounded, centred in whole pixels.
+            const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
+                                                     layout.boundingRect().size().toSize(), textRect);
+            p->setPen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+            layout.draw(p, QPointF(textRect.x(), placed.top()));
+        }
+        p->restore();
+
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.state |= QStyle::State_KeyboardFocusChange | QStyle::State_Item;
+            focus.backgroundColor = option.palette.color(enabled ? QPalette::Normal : QPalette::Disabled,
+                                                         selected ? QPalette::Highlight : QPalette::Window);
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, p, view);
+        }
+    }
+};
+
 TListBox::TListBox(QWidget *parent, const QString &name, bool sorted)
     : QListView(parent), model_(new TListBoxModel(this)), sorted_(sorted)
 {
@@ -55,6 +125,7 @@ TListBox::TListBox(QWidget *parent, const QString &name, bool sorted)
     // One line of text a row: the rows need not be measured one by one,
     // so removing a row from a list of thousands does not lay them all out.
     setUniformItemSizes(true);
+    setItemDelegate(new TListBoxRows(this));
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) { emit itemClicked(index.row()); });
     connect(selectionModel(), &QItemSelectionModel::selectionChanged, this, &TListBox::itemSelectionChanged);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
