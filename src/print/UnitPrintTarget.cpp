@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QToolButton>
 
@@ -188,6 +189,10 @@ void TFormPrintTarget::SetMemoLines(const QStringList &lines)
         all.insertText(lines.join(QLatin1Char('\n')));
     }
     memoLines_ = lines;
+    // The lines keep their shaped glyphs once laid out, so drawing them does
+    // not shape them again; a choice changes the lines and draws them once.
+    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
     Memo1->moveCursor(QTextCursor::Start);
 }
 

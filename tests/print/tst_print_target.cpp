@@ -178,11 +178,17 @@ private slots:
         const auto shownText = [w] { return w->Memo1->toPlainText(); };
         QCOMPARE(shownText(), sheettext::WelcomeLines().join(QLatin1Char('\n')));
         // The last two choices follow one of as many lines: only the lines that
-        // differ are replaced.
+        // differ are replaced, and the memo draws them as it drew them when
+        // the whole text was new.
+        QMap<int, QImage> drawn;
         for (int row : {0, 1, 2, 0, 2}) {
             QVERIFY(clickRow(w->ListBox1, row));
             QCOMPARE(w->MemoLines().size(), row == 1 ? 10 : 21);
             QCOMPARE(shownText(), w->MemoLines().join(QLatin1Char('\n')));
+            const QImage memo = w->Memo1->viewport()->grab().toImage();
+            if (drawn.contains(row))
+                QCOMPARE(memo, drawn[row]);
+            drawn.insert(row, memo);
         }
         const QStringList chosen = w->MemoLines();
 
