@@ -168,7 +168,7 @@ int TListBox::Count() const { return int(model_->texts.size()); }
 
 QString TListBox::ItemText(int index) const { return model_->texts.value(index); }
 
-const QStringList &TListBox::Items() const { return model_->texts; }
+QStringList TListBox::Items() const { return model_->texts; }
 
 void TListBox::setCurrentRow(int row)
 {

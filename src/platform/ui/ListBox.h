@@ -25,7 +25,7 @@ public:
     void Clear();
     int Count() const;
     QString ItemText(int index) const;  // empty beyond the list
-    const QStringList &Items() const;
+    QStringList Items() const;
     // The current row (-1 for none); making a row current selects it alone.
     int currentRow() const { return currentIndex().row(); }
     void setCurrentRow(int row);
