@@ -18,6 +18,9 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QProcess>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStyleOption>
 #include <QScrollBar>
 #include <QStyleFactory>
 #include <QtTest>
@@ -26,6 +29,25 @@ static void InitPictures()
 {
     // The pictures are built into a static library; make sure they are registered.
     Q_INIT_RESOURCE(resources);
+}
+
+Q_DECLARE_METATYPE(std::function<QWidget *(QStyle *)>)
+
+// A copy with see-through edges, laid over what is below, may round a
+// colour channel one level off from the same shape drawn there directly.
+static bool sameToARounding(const QImage &got, const QImage &expected)
+{
+    if (got.size() != expected.size())
+        return false;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            const QRgb a = got.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
+                std::abs(qBlue(a) - qBlue(b)) > 1 || std::abs(qAlpha(a) - qAlpha(b)) > 1)
+                return false;
+        }
+    return true;
 }
 
 class TestUiHelpers : public QObject {
@@ -60,6 +82,9 @@ private slots:
 
     void scrollBarsDrawnAsTheDesktopStyleDrawsThem_data();
     void scrollBarsDrawnAsTheDesktopStyleDrawsThem();
+    void progressBarsDrawnAsTheDesktopStyleDrawsThem_data();
+    void progressBarsDrawnAsTheDesktopStyleDrawsThem();
+    void partsAwayFromTheirWidgetDrawnByTheStyle();
 };
 
 void TestUiHelpers::cp932Length_data()
@@ -404,6 +429,76 @@ void TestUiHelpers::scrollBarsDrawnAsTheDesktopStyleDrawsThem()
     const QImage expected = draw(plain.get());
     QCOMPARE(draw(&ours), expected);
     QCOMPARE(draw(&ours), expected);
+}
+
+void TestUiHelpers::progressBarsDrawnAsTheDesktopStyleDrawsThem_data()
+{
+    // Each row makes the control under the style given.
+    using Make = std::function<QWidget *(QStyle *)>;
+    QTest::addColumn<Make>("make");
+    auto bar = [](QSize size, int value, Qt::Orientation orientation, bool enabled) {
+        return Make([=](QStyle *style) {
+            auto *b = new QProgressBar;
+            b->setStyle(style);
+            b->setOrientation(orientation);
+            b->setRange(0, 120);
+            b->setValue(value);
+            b->setTextVisible(false);
+            b->setEnabled(enabled);
+            b->resize(size);
+            return b;
+        });
+    };
+    QTest::newRow("print progress at nought") << bar({127, 9}, 0, Qt::Horizontal, true);
+    QTest::newRow("progress window under way") << bar({268, 19}, 40, Qt::Horizontal, true);
+    QTest::newRow("standing bar") << bar({19, 200}, 90, Qt::Vertical, true);
+    QTest::newRow("disabled bar") << bar({127, 9}, 60, Qt::Horizontal, false);
+}
+
+// Progress bars whose groove is copied from a drawing kept for its size,
+// state and colours look as the desktop style draws them, the first time and
+// again.
+void TestUiHelpers::progressBarsDrawnAsTheDesktopStyleDrawsThem()
+{
+    using Make = std::function<QWidget *(QStyle *)>;
+    QFETCH(Make, make);
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::TWidgetStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto draw = [&](QStyle *style) {
+        std::unique_ptr<QWidget> w(make(style));
+        return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage expected = draw(plain.get());
+    QVERIFY(sameToARounding(draw(&ours), expected));
+    QVERIFY(sameToARounding(draw(&ours), expected));
+}
+
+// A part drawn at another place than its whole widget (as a style sheet may
+// ask), or by a scaled painter, is drawn by the style itself.
+void TestUiHelpers::partsAwayFromTheirWidgetDrawnByTheStyle()
+{
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::TWidgetStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+    QProgressBar widget;
+    widget.resize(127, 9);
+    for (const auto &[place, scale] : {std::pair{QRect(30, 70, 127, 9), 1.0}, std::pair{QRect(0, 0, 127, 9), 1.5}}) {
+        auto draw = [&](QStyle *style) {
+            QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.scale(scale, scale);
+            QStyleOptionProgressBar bar;
+            bar.initFrom(&widget);
+            bar.rect = place;
+            bar.minimum = 0;
+            bar.maximum = 120;
+            style->drawControl(QStyle::CE_ProgressBarGroove, &bar, &p, &widget);
+            return image;
+        };
+        const QImage expected = draw(plain.get());
+        QCOMPARE(draw(&ours), expected);
+        QCOMPARE(draw(&ours), expected);
+    }
 }
 
 #include "tst_ui_helpers.moc"

@@ -2,28 +2,17 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
 #include <QStyleOptionSlider>
 
+#include <functional>
+
 namespace ui {
 
 namespace {
-
-// The groove of a bar depends on its size, orientation, state and colours,
-// never on where the slider stands.
-QString grooveKey(const QStyleOptionSlider &bar, qreal ratio)
-{
-    return QStringLiteral("ui-scrollbar-groove-%1x%2-%3-%4-%5-%6-%7")
-        .arg(bar.rect.width())
-        .arg(bar.rect.height())
-        .arg(int(bar.orientation))
-        .arg(uint(bar.state))
-        .arg(bar.palette.cacheKey())
-        .arg(int(bar.palette.currentColorGroup()))
-        .arg(ratio);
-}
 
 bool opaque(const QImage &image)
 {
@@ -36,39 +25,95 @@ bool opaque(const QImage &image)
     return true;
 }
 
+// What the base style reads to draw the part: its size, state, colours and
+// direction, and what the caller adds (never where a slider stands).
+QString partKey(const char *part, const QStyleOption &option, qreal ratio, const QString &more = QString())
+{
+    return QStringLiteral("ui-style-%1-%2-%3-%4-%5-%6-%7-%8")
+        .arg(QLatin1String(part))
+        .arg(QStringLiteral("%1,%2,%3x%4")
+                 .arg(option.rect.x())
+                 .arg(option.rect.y())
+                 .arg(option.rect.width())
+                 .arg(option.rect.height()))
+        .arg(uint(option.state))
+        .arg(option.palette.cacheKey())
+        .arg(int(option.palette.currentColorGroup()))
+        .arg(int(option.direction))
+        .arg(ratio)
+        .arg(more);
+}
+
+// Draws the part at the option's place from a copy made the first time: the
+// base style draws it at that place in a picture of its size, so that what
+// the style works out from the place is worked out alike.
+template <class Option>
+void drawCopied(QPainter *painter, const char *part, const Option &option, const QString &more,
+                const std::function<void(const Option &, QPainter *)> &draw)
+{
+    const qreal ratio = painter->device()->devicePixelRatioF();
+    const QString key = partKey(part, option, ratio, more);
+    QPixmap copy;
+    if (!QPixmapCache::find(key, &copy)) {
+        QImage drawn(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(Qt::transparent);
+        Option alone = option;
+        alone.styleObject = nullptr;
+        QPainter p(&drawn);
+        p.translate(-option.rect.topLeft());
+        draw(alone, &p);
+        p.end();
+        // A part that covers its place is copied as it stands, without
+        // blending it over what is below.
+        copy = QPixmap::fromImage(opaque(drawn) ? drawn.convertToFormat(QImage::Format_RGB32) : drawn);
+        QPixmapCache::insert(key, copy);
+    }
+    painter->drawPixmap(option.rect.topLeft(), copy);
+}
+
 }  // namespace
+
+// Only the base style the parts were measured for, a part that fills its
+// widget (what the style draws beyond it is cut off either way), on the
+// screen's raster painter without scaling (a print keeps its shapes as shapes).
+bool TWidgetStyle::CanCopy(const QStyleOption *option, const QPainter *painter, const QWidget *widget) const
+{
+    return IsProgramStyle(this) && option && widget && option->rect == widget->rect() && !option->rect.isEmpty() &&
+           painter && painter->device() &&
+           painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
+           painter->transform().type() <= QTransform::TxTranslate;
+}
+
+void TWidgetStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                               const QWidget *widget) const
+{
+    if (element != CE_ProgressBarGroove || !CanCopy(option, painter, widget)) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    drawCopied<QStyleOption>(painter, "progress-groove", *option, QString(), [&](const QStyleOption &o, QPainter *p) {
+        QProxyStyle::drawControl(element, &o, p, widget);
+    });
+}
 
 void TWidgetStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                                       const QWidget *widget) const
 {
     const auto *bar = qstyleoption_cast<const QStyleOptionSlider *>(option);
-    if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarGroove) || bar->rect.isEmpty() ||
+    // A bar that fades in and out draws its groove by its own timing.
+    if (control != CC_ScrollBar || !bar || !(bar->subControls & SC_ScrollBarGroove) || !CanCopy(option, painter, widget) ||
         styleHint(SH_ScrollBar_Transient, option, widget)) {
-        // A bar that fades in and out draws its groove by its own timing.
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const QString key = grooveKey(*bar, ratio);
-    QPixmap groove;
-    if (!QPixmapCache::find(key, &groove)) {
-        QImage drawn(bar->rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-        drawn.setDevicePixelRatio(ratio);
-        drawn.fill(Qt::transparent);
-        QStyleOptionSlider alone = *bar;
-        alone.rect = QRect(QPoint(0, 0), bar->rect.size());
-        alone.subControls = SC_ScrollBarGroove;
-        alone.activeSubControls = SC_None;
-        alone.styleObject = nullptr;
-        QPainter p(&drawn);
-        QProxyStyle::drawComplexControl(control, &alone, &p, widget);
-        p.end();
-        // A groove that covers its bar is copied as it stands, without
-        // blending (which would slice it out to the threads again).
-        groove = QPixmap::fromImage(opaque(drawn) ? drawn.convertToFormat(QImage::Format_RGB32) : drawn);
-        QPixmapCache::insert(key, groove);
-    }
-    painter->drawPixmap(bar->rect.topLeft(), groove);
+    drawCopied<QStyleOptionSlider>(painter, "scrollbar-groove", *bar, QString::number(int(bar->orientation)),
+                                   [&](const QStyleOptionSlider &o, QPainter *p) {
+                                       QStyleOptionSlider groove = o;
+                                       groove.subControls = SC_ScrollBarGroove;
+                                       groove.activeSubControls = SC_None;
+                                       QProxyStyle::drawComplexControl(control, &groove, p, widget);
+                                   });
     QStyleOptionSlider rest = *bar;
     rest.subControls &= ~SC_ScrollBarGroove;
     QProxyStyle::drawComplexControl(control, &rest, painter, widget);

@@ -1,9 +1,10 @@
 #pragma once
-// The program's widget style: the desktop's own, except that the groove of a
-// scroll bar is drawn once for its size and colours and then copied. The
-// groove is a gradient the height of the bar, which the raster painter hands
-// to a pool of threads in slices; waking them costs many times the drawing
-// of the rest of the bar, for every list and grid a window shows.
+// The program's widget style: the desktop's own, except that the parts of a
+// control that depend only on its size, state and colours (the groove of a
+// scroll bar, the groove of a progress bar) are drawn once and then copied.
+// They are antialiased shapes and gradients, which the raster painter hands
+// out in slices to a pool of threads; waking the threads took most of the
+// drawing of a list, a grid or a progress bar.
 #include <QProxyStyle>
 
 namespace ui {
@@ -12,8 +13,13 @@ class TWidgetStyle : public QProxyStyle {
     Q_OBJECT
 public:
     using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
                             const QWidget *widget = nullptr) const override;
+
+private:
+    bool CanCopy(const QStyleOption *option, const QPainter *painter, const QWidget *widget) const;
 };
 
 // Makes the program's style the application's; before any window is made.
