@@ -118,7 +118,7 @@ TGatherResult GatherStaff(const core::TEmployeeTables &tables, const TGathering 
     const int sEndMinute = fieldIndex(s, field::MainEndMinute);
 
     for (m->First(); !m->Eof(); m->Next()) {
-        if (m->Fields(fStatus).AsString() != status::Employed)
+        if (!m->Fields(fStatus).Is(status::Employed))
             continue;
         TStaffMember e;
         e.id = m->Fields(fId).AsString();

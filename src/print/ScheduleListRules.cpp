@@ -158,10 +158,10 @@ QString Bracketed(const QString &caption, int n, const QString &close)
 
 bool IsTarget(db::TTable *master, qint8 type, const QString &value)
 {
-    if (!ValidTarget(type) || master->FieldByName(kStatus).AsString() != status::Employed)
+    if (!ValidTarget(type) || !master->FieldByName(kStatus).Is(status::Employed))
         return false;
     const QString field = TargetField(type);
-    return field.isEmpty() || master->FieldByName(field).AsString() == value;
+    return field.isEmpty() || master->FieldByName(field).Is(value);
 }
 
 QList<db::TTable *> CountedTables()

@@ -254,7 +254,7 @@ void TFormPrintTarget::FillWindow()
         const db::TField surname = master->FieldByName(field::Surname);
         const db::TField givenName = master->FieldByName(field::GivenName);
         for (master->First(); !master->Eof(); master->Next()) {
-            if (status.AsString() != status::Employed)
+            if (!status.Is(status::Employed))
                 continue;
             ids << id.AsString();
             names << surname.AsString() + givenName.AsString();

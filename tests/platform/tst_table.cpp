@@ -853,6 +853,42 @@ private slots:
         }
     }
 
+    // A field's text compared in place says what AsString() == text says:
+    // stored texts, NULL, empty text, a row in the edit buffer, a number.
+    void textComparedInPlaceAsAsString()
+    {
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        appendRow(t, QStringLiteral("A000001"), QStringLiteral("就業中"));
+        appendRow(t, QStringLiteral("A000002"), QStringLiteral("退社済"));
+        appendRow(t, QStringLiteral("A000003"), QString());
+        appendRow(t, QStringLiteral("A000004"), QStringLiteral("就業中 "), 7);
+        t.CommitUpdates();
+        t.Close();
+        t.Open();  // the texts as a reading stores them
+        QVERIFY(t.LocateKey(QStringLiteral("A000003")));
+        t.Edit();
+        t.FieldByName(QStringLiteral("苗字")).Clear();
+        t.Post();
+        const QStringList probes{QStringLiteral("就業中"), QStringLiteral("退社済"), QString(), QStringLiteral(""),
+                                 QStringLiteral("就業中 "), QStringLiteral("就業"), QStringLiteral("7"), QStringLiteral("2026")};
+        auto agree = [&](const QString &where) {
+            for (const QString &field : {QStringLiteral("苗字"), QStringLiteral("開始年"), QStringLiteral("管理ID")})
+                for (const QString &probe : probes)
+                    QVERIFY2(t.FieldByName(field).Is(probe) == (t.FieldByName(field).AsString() == probe),
+                             qPrintable(where + QLatin1Char(' ') + field + QLatin1Char(' ') + probe));
+        };
+        for (t.First(); !t.Eof(); t.Next())
+            agree(t.FieldByName(QStringLiteral("管理ID")).AsString());
+        t.First();
+        t.Edit();
+        t.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("退社済"));
+        agree(QStringLiteral("edit buffer"));
+        QVERIFY(t.FieldByName(QStringLiteral("苗字")).Is(QStringLiteral("退社済")));
+        t.Cancel();
+        QVERIFY(t.FieldByName(QStringLiteral("苗字")).Is(QStringLiteral("就業中")));
+    }
+
     // A walk that edits every row it visits: each row once, whether the
     // edit keeps the row in the filter, takes it out, or no filter is on.
     void editingWalkVisitsEachRowOnce_data()

@@ -529,6 +529,8 @@ QVariant TField::Value() const { return table_->GetValue(index_); }
 
 QString TField::AsString() const { return table_->GetText(index_); }
 
+bool TField::Is(QStringView text) const { return table_->TextIs(index_, text); }
+
 int TField::AsInteger() const
 {
     const QVariant v = table_->GetValue(index_);
@@ -1560,6 +1562,21 @@ QString TTable::GetText(int index) const
             return rows_.store.Text(slot, index);
     }
     return toText(type, GetValue(index));
+}
+
+bool TTable::TextIs(int index, QStringView text) const
+{
+    if (def_.fields[index].type == FieldType::Text && state_ != State::Edit && state_ != State::Insert) {
+        RequireActive("GetField");
+        const int slot = CurrentSlot();
+        if (slot >= 0 && rows_.store.Kind(index) == CellKind::Text) {
+            if (rows_.store.IsNull(slot, index))
+                return text.isEmpty();
+            const QByteArrayView stored = rows_.store.Texts().Bytes(rows_.store.TextId(slot, index));
+            return QAnyStringView::equal(QUtf8StringView(stored.data(), stored.size()), text);
+        }
+    }
+    return GetText(index) == text;
 }
 
 void TTable::SetValue(int index, const QVariant &v)

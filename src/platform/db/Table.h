@@ -113,6 +113,9 @@ public:
     bool IsNull() const;
 
     QString AsString() const;
+    // AsString() == text, without making a string of a stored text (a walk
+    // that picks rows by a field's text reads thousands of them).
+    bool Is(QStringView text) const;
     int AsInteger() const;
     double AsFloat() const;
     double AsCurrency() const { return AsFloat(); }
@@ -271,6 +274,7 @@ private:
     QVariant GetValue(int index) const;
     // The field as text, read straight from the stored row where it is text.
     QString GetText(int index) const;
+    bool TextIs(int index, QStringView text) const;
     void SetValue(int index, const QVariant &v);
     bool Matches(int slot) const;
     void ResolveConditionTexts() const;
