@@ -1552,31 +1552,32 @@ QVariant TTable::GetValue(int index) const
     return slot < 0 ? QVariant() : rows_.store.Value(slot, index);
 }
 
+int TTable::StoredTextSlot(int index) const
+{
+    if (def_.fields[index].type != FieldType::Text || state_ == State::Edit || state_ == State::Insert)
+        return -1;
+    RequireActive("GetField");
+    const int slot = CurrentSlot();
+    return slot >= 0 && rows_.store.Kind(index) == CellKind::Text ? slot : -1;
+}
+
 QString TTable::GetText(int index) const
 {
-    const FieldType type = def_.fields[index].type;
-    if (type == FieldType::Text && state_ != State::Edit && state_ != State::Insert) {
-        RequireActive("GetField");
-        const int slot = CurrentSlot();
-        if (slot >= 0 && rows_.store.Kind(index) == CellKind::Text)
-            return rows_.store.Text(slot, index);
-    }
-    return toText(type, GetValue(index));
+    const int slot = StoredTextSlot(index);
+    if (slot >= 0)
+        return rows_.store.Text(slot, index);
+    return toText(def_.fields[index].type, GetValue(index));
 }
 
 bool TTable::TextIs(int index, QStringView text) const
 {
-    if (def_.fields[index].type == FieldType::Text && state_ != State::Edit && state_ != State::Insert) {
-        RequireActive("GetField");
-        const int slot = CurrentSlot();
-        if (slot >= 0 && rows_.store.Kind(index) == CellKind::Text) {
-            if (rows_.store.IsNull(slot, index))
-                return text.isEmpty();
-            const QByteArrayView stored = rows_.store.Texts().Bytes(rows_.store.TextId(slot, index));
-            return QAnyStringView::equal(QUtf8StringView(stored.data(), stored.size()), text);
-        }
-    }
-    return GetText(index) == text;
+    const int slot = StoredTextSlot(index);
+    if (slot < 0)
+        return GetText(index) == text;
+    if (rows_.store.IsNull(slot, index))
+        return text.isEmpty();
+    const QByteArrayView stored = rows_.store.Texts().Bytes(rows_.store.TextId(slot, index));
+    return QAnyStringView::equal(QUtf8StringView(stored.data(), stored.size()), text);
 }
 
 void TTable::SetValue(int index, const QVariant &v)

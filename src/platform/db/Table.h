@@ -275,6 +275,9 @@ private:
     // The field as text, read straight from the stored row where it is text.
     QString GetText(int index) const;
     bool TextIs(int index, QStringView text) const;
+    // The slot whose stored row holds the field's text, -1 when the text is
+    // read otherwise (another type, the edit buffer, no current row).
+    int StoredTextSlot(int index) const;
     void SetValue(int index, const QVariant &v);
     bool Matches(int slot) const;
     void ResolveConditionTexts() const;

@@ -25,11 +25,11 @@ bool opaque(const QImage &image)
     return true;
 }
 
-// What the base style reads to draw the part: its size, state, colours and
-// direction, and what the caller adds (never where a slider stands).
-QString partKey(const char *part, const QStyleOption &option, qreal ratio, const QString &more = QString())
+// What the base style reads to draw the part: its place, state (the
+// orientation among it), colours and direction; never where a slider stands.
+QString partKey(const char *part, const QStyleOption &option, qreal ratio)
 {
-    return QStringLiteral("ui-style-%1-%2-%3-%4-%5-%6-%7-%8")
+    return QStringLiteral("ui-style-%1-%2-%3-%4-%5-%6-%7")
         .arg(QLatin1String(part))
         .arg(QStringLiteral("%1,%2,%3x%4")
                  .arg(option.rect.x())
@@ -40,19 +40,18 @@ QString partKey(const char *part, const QStyleOption &option, qreal ratio, const
         .arg(option.palette.cacheKey())
         .arg(int(option.palette.currentColorGroup()))
         .arg(int(option.direction))
-        .arg(ratio)
-        .arg(more);
+        .arg(ratio);
 }
 
 // Draws the part at the option's place from a copy made the first time: the
 // base style draws it at that place in a picture of its size, so that what
 // the style works out from the place is worked out alike.
 template <class Option>
-void drawCopied(QPainter *painter, const char *part, const Option &option, const QString &more,
+void drawCopied(QPainter *painter, const char *part, const Option &option,
                 const std::function<void(const Option &, QPainter *)> &draw)
 {
     const qreal ratio = painter->device()->devicePixelRatioF();
-    const QString key = partKey(part, option, ratio, more);
+    const QString key = partKey(part, option, ratio);
     QPixmap copy;
     if (!QPixmapCache::find(key, &copy)) {
         QImage drawn(option.rect.size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -92,7 +91,7 @@ void TWidgetStyle::drawControl(ControlElement element, const QStyleOption *optio
         QProxyStyle::drawControl(element, option, painter, widget);
         return;
     }
-    drawCopied<QStyleOption>(painter, "progress-groove", *option, QString(), [&](const QStyleOption &o, QPainter *p) {
+    drawCopied<QStyleOption>(painter, "progress-groove", *option, [&](const QStyleOption &o, QPainter *p) {
         QProxyStyle::drawControl(element, &o, p, widget);
     });
 }
@@ -107,13 +106,12 @@ void TWidgetStyle::drawComplexControl(ComplexControl control, const QStyleOption
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
-    drawCopied<QStyleOptionSlider>(painter, "scrollbar-groove", *bar, QString::number(int(bar->orientation)),
-                                   [&](const QStyleOptionSlider &o, QPainter *p) {
-                                       QStyleOptionSlider groove = o;
-                                       groove.subControls = SC_ScrollBarGroove;
-                                       groove.activeSubControls = SC_None;
-                                       QProxyStyle::drawComplexControl(control, &groove, p, widget);
-                                   });
+    drawCopied<QStyleOptionSlider>(painter, "scrollbar-groove", *bar, [&](const QStyleOptionSlider &o, QPainter *p) {
+        QStyleOptionSlider groove = o;
+        groove.subControls = SC_ScrollBarGroove;
+        groove.activeSubControls = SC_None;
+        QProxyStyle::drawComplexControl(control, &groove, p, widget);
+    });
     QStyleOptionSlider rest = *bar;
     rest.subControls &= ~SC_ScrollBarGroove;
     QProxyStyle::drawComplexControl(control, &rest, painter, widget);
