@@ -81,21 +81,28 @@ public:
         const QRect textRect = option.rect.adjusted(margin, 0, -margin, 0);
         QString text = index.data(Qt::DisplayRole).toString();
         text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        // Only a text that may not fit is measured for its ellipsis.
-        if (qsizetype(option.fontMetrics.maxWidth()) * text.size() > textRect.width())
-            text = option.fontMetrics.elidedText(text, option.textElideMode, textRect.width());
         if (!text.isEmpty()) {
             QTextOption how;
             how.setWrapMode(QTextOption::ManualWrap);
             how.setTextDirection(option.direction);
             how.setAlignment(QStyle::visualAlignment(option.direction, option.displayAlignment));
+            // The row's text is shaped once: for its width, its ellipsis
+            // only when it does not fit, and its drawing.
             QTextLayout layout(text, option.font);
             layout.setTextOption(how);
-            layout.beginLayout();
-            QTextLine line = layout.createLine();
-            line.setLineWidth(textRect.width());
-            line.setPosition(QPointF(0, 0));
-            layout.endLayout();
+            layout.setCacheEnabled(true);
+            auto layOut = [&] {
+                layout.beginLayout();
+                QTextLine line = layout.createLine();
+                line.setLineWidth(textRect.width());
+                line.setPosition(QPointF(0, 0));
+                layout.endLayout();
+                return line.naturalTextWidth();
+            };
+            if (layOut() > textRect.width()) {
+                layout.setText(option.fontMetrics.elidedText(text, option.textElideMode, textRect.width()));
+                layOut();
+            }
             // Placed on the row as the style places it: its height rounded, centred in whole pixels.
             const QRect placed = QStyle::alignedRect(Qt::LayoutDirectionAuto, option.displayAlignment,
                                                      layout.boundingRect().size().toSize(), textRect);
