@@ -11,10 +11,11 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGroupBox>
 #include <QImage>
 #include <QInputMethodEvent>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QProcess>
@@ -80,6 +81,8 @@ private slots:
 
     void clockFixedAndHandedBack();
 
+    void groupBoxesDrawnAsTheDesktopStyleDrawsThem_data();
+    void groupBoxesDrawnAsTheDesktopStyleDrawsThem();
     void scrollBarsDrawnAsTheDesktopStyleDrawsThem_data();
     void scrollBarsDrawnAsTheDesktopStyleDrawsThem();
     void progressBarsDrawnAsTheDesktopStyleDrawsThem_data();
@@ -471,6 +474,47 @@ void TestUiHelpers::progressBarsDrawnAsTheDesktopStyleDrawsThem()
     const QImage expected = draw(plain.get());
     QVERIFY(sameToARounding(draw(&ours), expected));
     QVERIFY(sameToARounding(draw(&ours), expected));
+}
+
+void TestUiHelpers::groupBoxesDrawnAsTheDesktopStyleDrawsThem_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("titled") << QStringLiteral("実行ターゲット⇒ 山田 太郎") << false << true << QSize(225, 73);
+    QTest::newRow("no title") << QString() << false << true << QSize(113, 49);
+    QTest::newRow("checkable without title") << QString() << true << true << QSize(113, 49);
+    QTest::newRow("checkable") << QStringLiteral("印刷対象") << true << true << QSize(160, 60);
+    QTest::newRow("disabled") << QStringLiteral("印刷完了人数") << false << false << QSize(113, 49);
+    QTest::newRow("smaller than its corners") << QStringLiteral("x") << false << true << QSize(8, 8);
+}
+
+// A group box's frame, drawn from a picture read once, looks as the desktop
+// style draws it, the first time and again.
+void TestUiHelpers::groupBoxesDrawnAsTheDesktopStyleDrawsThem()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, checkable);
+    QFETCH(bool, enabled);
+    QFETCH(QSize, size);
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::TWidgetStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+    auto draw = [&](QStyle *style) {
+        QWidget back;
+        back.resize(size + QSize(20, 20));
+        auto *box = new QGroupBox(title, &back);
+        box->setStyle(style);
+        box->setCheckable(checkable);
+        box->setEnabled(enabled);
+        box->setGeometry(QRect(QPoint(10, 10), size));
+        auto *inside = new QLabel(QStringLiteral("0"), box);
+        inside->setGeometry(16, 16, 40, 20);
+        return back.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage expected = draw(plain.get());
+    QCOMPARE(draw(&ours), expected);
+    QCOMPARE(draw(&ours), expected);
 }
 
 // A part drawn at another place than its whole widget (as a style sheet may
