@@ -26,6 +26,9 @@
 #include <QStyleFactory>
 #include <QtTest>
 
+#include <functional>
+#include <memory>
+
 static void InitPictures()
 {
     // The pictures are built into a static library; make sure they are registered.
@@ -36,6 +39,22 @@ Q_DECLARE_METATYPE(std::function<QWidget *(QStyle *)>)
 
 // A copy with see-through edges, laid over what is below, may round a
 // colour channel one level off from the same shape drawn there directly.
+// What draw makes under the desktop style, and twice under the program's
+// style over it: the first drawing, and the one from what the style kept.
+struct DrawnByBothStyles {
+    QImage desktop, first, again;
+};
+static DrawnByBothStyles drawnByBothStyles(const std::function<QImage(QStyle *)> &draw)
+{
+    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::TWidgetStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
+    DrawnByBothStyles drawn;
+    drawn.desktop = draw(plain.get());
+    drawn.first = draw(&ours);
+    drawn.again = draw(&ours);
+    return drawn;
+}
+
 static bool sameToARounding(const QImage &got, const QImage &expected)
 {
     if (got.size() != expected.size())
@@ -412,8 +431,6 @@ void TestUiHelpers::scrollBarsDrawnAsTheDesktopStyleDrawsThem()
     QFETCH(int, value);
     QFETCH(bool, enabled);
     QFETCH(QColor, button);
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::TWidgetStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
     auto draw = [&](QStyle *style) {
         QScrollBar bar(orientation);
         bar.setStyle(style);
@@ -429,9 +446,9 @@ void TestUiHelpers::scrollBarsDrawnAsTheDesktopStyleDrawsThem()
         bar.resize(size);
         return bar.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
-    const QImage expected = draw(plain.get());
-    QCOMPARE(draw(&ours), expected);
-    QCOMPARE(draw(&ours), expected);
+    const DrawnByBothStyles drawn = drawnByBothStyles(draw);
+    QCOMPARE(drawn.first, drawn.desktop);
+    QCOMPARE(drawn.again, drawn.desktop);
 }
 
 void TestUiHelpers::progressBarsDrawnAsTheDesktopStyleDrawsThem_data()
@@ -465,15 +482,13 @@ void TestUiHelpers::progressBarsDrawnAsTheDesktopStyleDrawsThem()
 {
     using Make = std::function<QWidget *(QStyle *)>;
     QFETCH(Make, make);
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::TWidgetStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
     auto draw = [&](QStyle *style) {
         std::unique_ptr<QWidget> w(make(style));
         return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
-    const QImage expected = draw(plain.get());
-    QVERIFY(sameToARounding(draw(&ours), expected));
-    QVERIFY(sameToARounding(draw(&ours), expected));
+    const DrawnByBothStyles drawn = drawnByBothStyles(draw);
+    QVERIFY(sameToARounding(drawn.first, drawn.desktop));
+    QVERIFY(sameToARounding(drawn.again, drawn.desktop));
 }
 
 void TestUiHelpers::groupBoxesDrawnAsTheDesktopStyleDrawsThem_data()
@@ -498,8 +513,6 @@ void TestUiHelpers::groupBoxesDrawnAsTheDesktopStyleDrawsThem()
     QFETCH(bool, checkable);
     QFETCH(bool, enabled);
     QFETCH(QSize, size);
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::TWidgetStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
     auto draw = [&](QStyle *style) {
         QWidget back;
         back.resize(size + QSize(20, 20));
@@ -512,17 +525,15 @@ void TestUiHelpers::groupBoxesDrawnAsTheDesktopStyleDrawsThem()
         inside->setGeometry(16, 16, 40, 20);
         return back.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     };
-    const QImage expected = draw(plain.get());
-    QCOMPARE(draw(&ours), expected);
-    QCOMPARE(draw(&ours), expected);
+    const DrawnByBothStyles drawn = drawnByBothStyles(draw);
+    QCOMPARE(drawn.first, drawn.desktop);
+    QCOMPARE(drawn.again, drawn.desktop);
 }
 
 // A part drawn at another place than its whole widget (as a style sheet may
 // ask), or by a scaled painter, is drawn by the style itself.
 void TestUiHelpers::partsAwayFromTheirWidgetDrawnByTheStyle()
 {
-    std::unique_ptr<QStyle> plain(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::TWidgetStyle ours(QStyleFactory::create(QStringLiteral("Fusion")));
     QProgressBar widget;
     widget.resize(127, 9);
     for (const auto &[place, scale] : {std::pair{QRect(30, 70, 127, 9), 1.0}, std::pair{QRect(0, 0, 127, 9), 1.5}}) {
@@ -539,9 +550,9 @@ void TestUiHelpers::partsAwayFromTheirWidgetDrawnByTheStyle()
             style->drawControl(QStyle::CE_ProgressBarGroove, &bar, &p, &widget);
             return image;
         };
-        const QImage expected = draw(plain.get());
-        QCOMPARE(draw(&ours), expected);
-        QCOMPARE(draw(&ours), expected);
+        const DrawnByBothStyles drawn = drawnByBothStyles(draw);
+        QCOMPARE(drawn.first, drawn.desktop);
+        QCOMPARE(drawn.again, drawn.desktop);
     }
 }
 
