@@ -14,7 +14,7 @@ int main(int argc, char *argv[])
     int rc = 0;
     try {
         // Before any window reads a settings file or opens a table.
-        core::FinishInterruptedFileWork(QDir::currentPath());
+        core::OpenStartFolder(QDir::currentPath());
         CreateApplicationObjects();
         FormMain->Show();
         rc = app.exec();
@@ -23,5 +23,6 @@ int main(int argc, char *argv[])
         rc = 1;
     }
     DestroyApplicationObjects();
+    core::CloseStartFolder();
     return rc;
 }

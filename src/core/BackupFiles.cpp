@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/FolderLock.h"
 #include "core/SettingsFile.h"
 #include "core/Tables.h"
 
@@ -29,7 +30,10 @@ const QString kTempSuffix = QStringLiteral(".tmp");     // a file being written,
 const QString kAsideSuffix = QStringLiteral(".old");    // a file being replaced, kept until all are in place
 const QString kJournalSuffix = QStringLiteral("-journal");
 const QString kRecordFile = QStringLiteral("kovsystem.sha256");
-const QByteArray kJournalHeader = "dienvo file moves 1";
+const QByteArray kJournalHeader = "dienvo file moves 2";
+// Journals of the first form do not say what each target held before.
+const QByteArray kJournalHeaderWithoutBefore = "dienvo file moves 1";
+const QString kCopyTargets = QStringLiteral("dienvo.copytarget");
 
 QString tableNameOf(const QString &fileName)
 {
@@ -54,6 +58,14 @@ bool regularFile(const QString &path)
 {
     struct stat st;
     return ::lstat(encoded(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// A name that may be removed as a leftover: a file, or a link (removing it
+// leaves what it points to alone).
+bool removableName(const QString &path)
+{
+    struct stat st;
+    return ::lstat(encoded(path).constData(), &st) == 0 && (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode));
 }
 
 QString tempOf(const QString &path) { return path + kTempSuffix; }
@@ -145,12 +157,23 @@ void syncFolder(const QString &dir)
     syncPath(dir);
 }
 
-// Writes a file whole and flushes it; a file of the name is replaced.
+// Removes whatever has the name (a link or another name of a file elsewhere
+// included), so that the file written under it is a new one of the folder's own.
+QString clearName(const QString &path)
+{
+    if (::unlink(encoded(path).constData()) == 0 || errno == ENOENT)
+        return QString();
+    return path + QStringLiteral(": ") + systemError();
+}
+
+// Writes a new file whole and flushes it; anything of the name goes first.
 QString writeFlushed(const QString &path, const QByteArray &content)
 {
     if (!beforeOperation())
         return QStringLiteral("%1: %2").arg(path, kRefused);
-    const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (const QString error = clearName(path); !error.isEmpty())
+        return error;
+    const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0)
         return path + QStringLiteral(": ") + systemError();
     QString error;
@@ -280,6 +303,24 @@ bool sameBytes(const QString &a, const QString &b)
     return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
 }
 
+// The generation's record, read, and every copy it lists present: a copy the
+// record lists and the folder lacks leaves the generation incomplete (a
+// restore would bring the tables back without the settings that go with
+// them, a manual copy would carry an incomplete set).
+Result readRecord(const QString &dir, const Generation &generation, QMap<QString, Digest> *recorded)
+{
+    recorded->clear();
+    const QString path = QDir(dir).filePath(RecordName(generation.prefix));
+    QFile record(path);
+    if (!regularFile(path) || !record.open(QIODevice::ReadOnly)
+        || !parseRecord(record.readAll(), generation.prefix, recorded))
+        return {Status::CopyDamaged, kRecordFile, QStringLiteral("the record cannot be read")};
+    for (const QString &name : DataFileNames())
+        if (recorded->contains(CopyName(generation.prefix, name)) && !generation.fileNames.contains(name))
+            return {Status::CopyDamaged, name, QStringLiteral("in the record, not in the folder")};
+    return Result{};
+}
+
 // Every copy of the generation, before anything is touched: against the
 // record when the generation has one, else each table by SQLite and each
 // settings file by its format. The record's digests are kept for the
@@ -288,9 +329,8 @@ Result checkCopies(const QString &dir, const Generation &generation, QMap<QStrin
 {
     const QDir folder(dir);
     if (generation.hasRecord) {
-        QFile record(folder.filePath(RecordName(generation.prefix)));
-        if (!record.open(QIODevice::ReadOnly) || !parseRecord(record.readAll(), generation.prefix, recorded))
-            return {Status::CopyDamaged, kRecordFile, QStringLiteral("the record cannot be read")};
+        if (const Result read = readRecord(dir, generation, recorded); !read.ok())
+            return read;
         for (const QString &name : generation.fileNames) {
             const QString copy = CopyName(generation.prefix, name);
             if (!recorded->contains(copy))
@@ -371,8 +411,15 @@ Result makeTemp(const QString &fileName, const QString &source, const QString &t
     auto failed = [&](const QString &detail) { return Result{Status::WriteFailed, fileName, detail}; };
     if (!beforeOperation())
         return failed(kRefused);
+    // Written anew: SQLite opens its target and the journal beside it without
+    // asking that they be new, and would write through another name of a
+    // file outside the folder.
+    QString error = clearName(temp);
+    if (error.isEmpty())
+        error = clearName(journalOf(temp));
+    if (!error.isEmpty())
+        return failed(error);
     const QString table = tableNameOf(fileName);
-    QString error;
     if (!table.isEmpty() && kind == CopyKind::Snapshot) {
         error = vacuumInto(source, temp);
         if (error.isEmpty() && !syncPath(temp))
@@ -401,7 +448,19 @@ struct Move {
     bool hadTarget = false;  // the target was there when the moves were written down
     bool withJournal = false;
     Digest digest;           // of the temporary
+    Digest before;           // of the target when the moves were written down (size -1: none)
+    bool beforeKnown = true; // false for a journal of the first form, which does not say
 };
+
+// A move of a command, to a target in the folder as it is now.
+Move moveTo(const QString &dir, const QString &target, bool withJournal)
+{
+    Move m;
+    m.target = target;
+    m.hadTarget = present(QDir(dir).filePath(target));
+    m.withJournal = withJournal;
+    return m;
+}
 
 struct Plan {
     bool undoing = false;
@@ -409,13 +468,18 @@ struct Plan {
     QStringList removals;   // removed once every move is done: the older generations
 };
 
+QByteArray digestText(const Digest &d)
+{
+    return QByteArray::number(d.size) + ' ' + (d.size < 0 ? QByteArray(64, '0') : d.sha256);
+}
+
 QByteArray composeJournal(const Plan &plan)
 {
     QByteArray out = kJournalHeader + '\n';
     out += plan.undoing ? "direction back\n" : "direction forward\n";
     for (const Move &m : plan.moves)
         out += "move " + QByteArray(m.hadTarget ? "1 " : "0 ") + QByteArray(m.withJournal ? "1 " : "0 ")
-               + QByteArray::number(m.digest.size) + ' ' + m.digest.sha256 + ' ' + m.target.toUtf8() + '\n';
+               + digestText(m.digest) + ' ' + digestText(m.before) + ' ' + m.target.toUtf8() + '\n';
     for (const QString &name : plan.removals)
         out += "remove " + name.toUtf8() + '\n';
     // The last line vouches for all before it.
@@ -439,20 +503,32 @@ JournalRead readJournal(const QString &dir, Plan *plan)
         || all.mid(end + 1) != "end " + QCryptographicHash::hash(all.left(end + 1), QCryptographicHash::Sha256).toHex() + '\n')
         return JournalRead::Damaged;
     const QList<QByteArray> lines = all.left(end).split('\n');
-    if (lines.size() < 2 || lines[0] != kJournalHeader)
+    if (lines.size() < 2 || (lines[0] != kJournalHeader && lines[0] != kJournalHeaderWithoutBefore))
         return JournalRead::Damaged;
+    const bool withBefore = lines[0] == kJournalHeader;
     if (lines[1] == "direction back")
         plan->undoing = true;
     else if (lines[1] != "direction forward")
         return JournalRead::Damaged;
-    static const QRegularExpression move(QStringLiteral("^move ([01]) ([01]) (-?[0-9]{1,18}) ([0-9a-f]{64}) (\\S+)$"));
+    static const QRegularExpression move(
+        QStringLiteral("^move ([01]) ([01]) (-?[0-9]{1,18}) ([0-9a-f]{64}) (\\S+)$"));
+    static const QRegularExpression moveWithBefore(
+        QStringLiteral("^move ([01]) ([01]) (-?[0-9]{1,18}) ([0-9a-f]{64}) (-?[0-9]{1,18}) ([0-9a-f]{64}) (\\S+)$"));
     static const QRegularExpression removal(QStringLiteral("^remove (\\S+)$"));
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QString line = QString::fromUtf8(lines[i]);
-        QRegularExpressionMatch m = move.match(line);
-        if (m.hasMatch() && movableName(m.captured(5))) {
-            plan->moves << Move{m.captured(5), m.captured(1) == u'1', m.captured(2) == u'1',
-                                Digest{m.captured(3).toLongLong(), m.captured(4).toLatin1()}};
+        QRegularExpressionMatch m = (withBefore ? moveWithBefore : move).match(line);
+        const QString target = m.captured(withBefore ? 7 : 5);
+        if (m.hasMatch() && movableName(target)) {
+            Move read;
+            read.target = target;
+            read.hadTarget = m.captured(1) == u'1';
+            read.withJournal = m.captured(2) == u'1';
+            read.digest = Digest{m.captured(3).toLongLong(), m.captured(4).toLatin1()};
+            read.beforeKnown = withBefore;
+            if (withBefore && m.captured(5).toLongLong() >= 0)
+                read.before = Digest{m.captured(5).toLongLong(), m.captured(6).toLatin1()};
+            plan->moves << read;
             continue;
         }
         m = removal.match(line);
@@ -476,6 +552,36 @@ QString writeJournal(const QString &dir, const Plan &plan)
     return error;
 }
 
+// The names a plan renames, removes or reads, each of which must be one of
+// the folder's own regular files where it is present: the moves never put a
+// link in a data file's place, nor act on anything but a file.
+QStringList namesOf(const QString &dir, const Move &m)
+{
+    const QString target = QDir(dir).filePath(m.target);
+    QStringList names{target, tempOf(target), asideOf(target)};
+    if (m.withJournal)
+        names << journalOf(target) << asideOf(journalOf(target));
+    return names;
+}
+
+QString notOwnFile(const QString &dir, const Plan &plan)
+{
+    for (const Move &m : plan.moves)
+        for (const QString &path : namesOf(dir, m))
+            if (present(path) && !regularFile(path))
+                return QStringLiteral("%1 is not a file").arg(path);
+    return QString();
+}
+
+// Where a temporary is gone, its move is done only when the target holds what
+// the temporary held; anything else (a temporary removed before its move)
+// cannot be carried forward.
+bool moveDoneOrWaiting(const QString &dir, const Move &m)
+{
+    const QString target = QDir(dir).filePath(m.target);
+    return present(tempOf(target)) ? digestOf(tempOf(target)) == m.digest : digestOf(target) == m.digest;
+}
+
 // Puts every temporary still waiting in its target's place, the target (and
 // a table's rollback journal, which must not be played into the new file)
 // set aside first. Each step is found undone or done by the names present,
@@ -485,8 +591,12 @@ Result moveIn(const QString &dir, const Plan &plan)
     const QDir folder(dir);
     for (const Move &m : plan.moves) {
         const QString target = folder.filePath(m.target);
-        if (!present(tempOf(target)))
-            continue;
+        if (!present(tempOf(target))) {
+            if (digestOf(target) == m.digest)
+                continue;
+            return {Status::WriteFailed, dataFileOf(m.target),
+                    QStringLiteral("%1 is gone and %2 does not hold it").arg(tempOf(target), target)};
+        }
         QString error;
         if (m.withJournal && present(journalOf(target)))
             error = renameFile(journalOf(target), asideOf(journalOf(target)));
@@ -528,6 +638,29 @@ Result cleanUp(const QString &dir, const Plan &plan)
     return result;
 }
 
+// Before anything is put back: every target can be brought back to what it
+// held when the moves were written down. Where its set-aside file is there,
+// that file is what it held; where not, the target must still hold it. A
+// set-aside file gone (removed by hand or by a cleaning tool) after its
+// target was replaced leaves nothing to put back.
+QString cannotPutBack(const QString &dir, const Plan &plan)
+{
+    const QDir folder(dir);
+    for (const Move &m : plan.moves) {
+        const QString target = folder.filePath(m.target);
+        if (present(asideOf(target)))
+            continue;
+        if (!m.hadTarget) {
+            if (present(tempOf(target)) && present(target))
+                return QStringLiteral("%1 was not there before").arg(target);
+            continue;
+        }
+        if (m.beforeKnown && digestOf(target) != m.before)
+            return QStringLiteral("%1 no longer holds what it held, and %2 is gone").arg(target, asideOf(target));
+    }
+    return QString();
+}
+
 // Puts back what the moves replaced and removes what they brought. The
 // journal says so first: after any temporary is gone, only undoing can go on.
 Result undo(const QString &dir, Plan plan, const QString &cause)
@@ -535,6 +668,8 @@ Result undo(const QString &dir, Plan plan, const QString &cause)
     auto stuck = [&](const QString &error) {
         return Result{Status::PutBackFailed, QString(), cause.isEmpty() ? error : cause + QStringLiteral("; ") + error};
     };
+    if (const QString error = cannotPutBack(dir, plan); !error.isEmpty())
+        return stuck(error);
     if (!plan.undoing) {
         plan.undoing = true;
         const QString error = writeJournal(dir, plan);
@@ -565,27 +700,35 @@ Result undo(const QString &dir, Plan plan, const QString &cause)
     return error.isEmpty() ? Result{} : stuck(error);
 }
 
-// Without a journal, a temporary is only ever a copy of a file still in its
-// place, and a set-aside copy only a spare: both go. A live file set aside
-// without a journal is left alone; it may be all that is left of it.
+// What a killed run leaves that no journal needs: a temporary is only ever a
+// copy of a file still in its place (SQLite's journal of one goes with it),
+// and a set-aside copy only a spare. A live file set aside without a journal
+// is left alone; it may be all that is left of it.
+bool leftoverName(const QString &name)
+{
+    for (const QString &suffix : {kTempSuffix, kTempSuffix + kJournalSuffix}) {
+        if (!name.endsWith(suffix))
+            continue;
+        const QString base = name.chopped(suffix.size());
+        if (movableName(base) || base == JournalName() || base == kCopyTargets)
+            return true;
+    }
+    if (name.endsWith(kAsideSuffix)) {
+        const QString base = name.chopped(kAsideSuffix.size());
+        return ParseCopyName(base) || isRecordName(base);
+    }
+    return false;
+}
+
 void removeLeftovers(const QString &dir)
 {
     const QDir folder(dir);
     bool removed = false;
-    for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        bool leftover = false;
-        if (name.endsWith(kTempSuffix)) {
-            const QString base = name.chopped(kTempSuffix.size());
-            leftover = movableName(base) || base == JournalName();
-        } else if (name.endsWith(kAsideSuffix)) {
-            const QString base = name.chopped(kAsideSuffix.size());
-            leftover = ParseCopyName(base) || isRecordName(base);
-        }
-        if (leftover && regularFile(folder.filePath(name))) {
+    for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (leftoverName(name) && removableName(folder.filePath(name))) {
             removeFile(folder.filePath(name));
             removed = true;
         }
-    }
     if (removed)
         syncFolder(dir);
 }
@@ -600,12 +743,12 @@ Result finishInterrupted(const QString &dir)
     case JournalRead::Damaged:
         return {Status::PutBackFailed, JournalName(), QStringLiteral("the journal %1 cannot be read").arg(JournalName())};
     case JournalRead::Read: {
-        // Forward only with every temporary still waiting as it was written down.
-        const QDir folder(dir);
-        const bool whole = std::all_of(plan.moves.cbegin(), plan.moves.cend(), [&](const Move &m) {
-            const QString temp = tempOf(folder.filePath(m.target));
-            return !present(temp) || digestOf(temp) == m.digest;
-        });
+        // Nothing is renamed that is not a file of the folder's own.
+        if (const QString error = notOwnFile(dir, plan); !error.isEmpty())
+            return {Status::PutBackFailed, QString(), error};
+        // Forward only with every move done or its temporary waiting as it was written down.
+        const bool whole = std::all_of(plan.moves.cbegin(), plan.moves.cend(),
+                                       [&](const Move &m) { return moveDoneOrWaiting(dir, m); });
         if (plan.undoing || !whole) {
             result = undo(dir, plan, QString());
         } else {
@@ -640,14 +783,15 @@ Result carryOut(const QString &dir, const Plan &plan)
 }
 
 // Before anything is written: each target is a file or absent, and nothing
-// lies where a temporary or a set-aside file will go.
-Result clearWay(const QString &dir, const QList<Move> &moves)
+// lies where a temporary or a set-aside file will go. What each target holds
+// is noted, so that an undoing can tell that it put it back.
+Result clearWay(const QString &dir, QList<Move> &moves)
 {
     const QDir folder(dir);
-    for (const Move &m : moves) {
+    for (Move &m : moves) {
         const QString target = folder.filePath(m.target);
         QStringList mustBeFiles{target};
-        QStringList mustBeFree{tempOf(target), asideOf(target)};
+        QStringList mustBeFree{tempOf(target), journalOf(tempOf(target)), asideOf(target)};
         if (m.withJournal) {
             mustBeFiles << journalOf(target);
             mustBeFree << asideOf(journalOf(target));
@@ -658,6 +802,8 @@ Result clearWay(const QString &dir, const QList<Move> &moves)
         for (const QString &path : mustBeFree)
             if (present(path))
                 return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is in the way").arg(path)};
+        if (m.hadTarget && (m.before = digestOf(target)).size < 0)
+            return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 cannot be read").arg(target)};
     }
     return Result{};
 }
@@ -667,8 +813,9 @@ void removeTemps(const QString &dir, const QList<Move> &moves)
     const QDir folder(dir);
     for (const Move &m : moves) {
         const QString temp = tempOf(folder.filePath(m.target));
-        if (regularFile(temp))
-            removeFile(temp);
+        for (const QString &path : {temp, journalOf(temp)})
+            if (removableName(path))
+                removeFile(path);
     }
 }
 
@@ -739,6 +886,67 @@ Result writeCopiedTemps(const QString &fromDir, const Generation &generation, co
         steps.Next();
     }
     return Result{};
+}
+
+// The start folder's note of the folders a manual copy is writing into: one
+// path a line.
+QStringList readCopyTargets(const QString &dir)
+{
+    const QString path = QDir(dir).filePath(kCopyTargets);
+    QFile f(path);
+    if (!regularFile(path) || !f.open(QIODevice::ReadOnly))
+        return {};
+    QStringList targets;
+    for (const QByteArray &line : f.read(1 << 20).split('\n'))
+        if (!line.isEmpty() && !targets.contains(QString::fromUtf8(line)))
+            targets << QString::fromUtf8(line);
+    return targets;
+}
+
+// Replaces the note whole (written beside it and renamed in); without
+// targets the note goes.
+QString writeCopyTargets(const QString &dir, const QStringList &targets)
+{
+    const QString path = QDir(dir).filePath(kCopyTargets);
+    QString error;
+    if (targets.isEmpty()) {
+        error = present(path) ? removeFile(path) : QString();
+    } else {
+        error = writeFlushed(tempOf(path), targets.join(QLatin1Char('\n')).toUtf8() + '\n');
+        if (error.isEmpty())
+            error = renameFile(tempOf(path), path);
+    }
+    syncFolder(dir);
+    return error;
+}
+
+// The manual copy's work in its target, once the target is held and noted.
+Result copyInto(const QString &dir, const Generation &generation, const QMap<QString, Digest> &recorded,
+                const QString &targetDir, const Progress &progress)
+{
+    const Result leftover = finishInterrupted(targetDir);
+    if (leftover.status == Status::PutBackFailed)
+        return leftover;
+    QStringList names = generation.CopyNames();
+    // The record goes along, last, as in the start folder.
+    if (generation.hasRecord)
+        names << RecordName(generation.prefix);
+    Plan plan;
+    for (const QString &name : names)
+        plan.moves << moveTo(targetDir, name, false);
+    const Result way = clearWay(targetDir, plan.moves);
+    if (!way.ok())
+        return way;
+    Steps steps(progress, plan.moves.size() + 1);
+    const Result written = writeCopiedTemps(dir, generation, targetDir, plan.moves, names, recorded, steps);
+    if (!written.ok())
+        return written;
+    const Result result = carryOut(targetDir, plan);
+    if (!result.ok())
+        return result;
+    steps.Next();
+    steps.Finish();
+    return result;
 }
 
 }  // namespace
@@ -856,9 +1064,9 @@ Result Backup(const QString &dir, const QDate &date, const Progress &progress)
     const QDir folder(dir);
     Plan plan;
     for (const QString &name : DataFileNames())
-        plan.moves << Move{CopyName(prefix, name), present(folder.filePath(CopyName(prefix, name))), false, {}};
+        plan.moves << moveTo(dir, CopyName(prefix, name), false);
     // The record comes last: a generation with its record is complete.
-    plan.moves << Move{RecordName(prefix), present(folder.filePath(RecordName(prefix))), false, {}};
+    plan.moves << moveTo(dir, RecordName(prefix), false);
     for (const QStringList &names : {listing.copies, listing.records})
         for (const QString &name : names)
             if (!name.startsWith(prefix + QLatin1Char('_')))
@@ -919,18 +1127,21 @@ Result Restore(const QString &dir, const Progress &progress)
     if (listing.liveFiles.isEmpty())
         return {Status::NoLiveFiles, QString(), QString()};
     const Generation &generation = listing.generations.first();
+    QMap<QString, Digest> recorded;
+    // A copy its record lists is damaged when it is gone, a table's or a settings file's alike.
+    if (generation.hasRecord)
+        if (const Result read = readRecord(dir, generation, &recorded); !read.ok())
+            return read;
     for (const QString &table : TableFileNames())
         if (!generation.fileNames.contains(table))
             return {Status::TableCopyMissing, table, QString()};
-    QMap<QString, Digest> recorded;
     const Result checked = checkCopies(dir, generation, &recorded);
     if (!checked.ok())
         return checked;
 
-    const QDir folder(dir);
     Plan plan;
     for (const QString &name : generation.fileNames)
-        plan.moves << Move{name, present(folder.filePath(name)), !tableNameOf(name).isEmpty(), {}};
+        plan.moves << moveTo(dir, name, !tableNameOf(name).isEmpty());
     const Result way = clearWay(dir, plan.moves);
     if (!way.ok())
         return way;
@@ -953,6 +1164,7 @@ Result CopyOut(const QString &dir, const QString &targetDir, const Progress &pro
     const QFileInfo target(targetDir);
     if (!target.isDir() || target.canonicalFilePath() == QFileInfo(dir).canonicalFilePath())
         return {Status::TargetUnusable, QString(), targetDir};
+    const QString targetPath = target.canonicalFilePath();
     const Listing listing = List(dir);
     const Result single = singleGeneration(listing);
     if (!single.ok())
@@ -962,37 +1174,58 @@ Result CopyOut(const QString &dir, const QString &targetDir, const Progress &pro
     const Result checked = checkCopies(dir, generation, &recorded);
     if (!checked.ok())
         return checked;
-    const Result leftover = finishInterrupted(targetDir);
-    if (leftover.status == Status::PutBackFailed)
-        return leftover;
-
-    const QDir to(targetDir);
-    QStringList names = generation.CopyNames();
-    // The record goes along, last, as in the start folder.
-    if (generation.hasRecord)
-        names << RecordName(generation.prefix);
-    Plan plan;
-    for (const QString &name : names)
-        plan.moves << Move{name, present(to.filePath(name)), false, {}};
-    const Result way = clearWay(targetDir, plan.moves);
-    if (!way.ok())
-        return way;
-    Steps steps(progress, plan.moves.size() + 1);
-    const Result written = writeCopiedTemps(dir, generation, targetDir, plan.moves, names, recorded, steps);
-    if (!written.ok())
-        return written;
-    const Result result = carryOut(targetDir, plan);
-    if (!result.ok())
-        return result;
-    steps.Next();
-    steps.Finish();
+    // A folder that a running program holds is its data folder: its start
+    // and its commands would take this copy's moves for their own.
+    core::TFolderLock lock;
+    if (lock.Take(targetPath) == core::TFolderLock::Outcome::Busy)
+        return {Status::TargetUnusable, QString(), targetPath + QStringLiteral(": ") + lock.Error()};
+    // Noted before anything is written there, so that the next start can
+    // finish what a kill leaves in the target; the note goes with the
+    // target's journal.
+    const QStringList targets = readCopyTargets(dir);
+    if (!targets.contains(targetPath)) {
+        if (const QString error = writeCopyTargets(dir, targets + QStringList{targetPath}); !error.isEmpty())
+            return {Status::WriteFailed, QString(), error};
+    }
+    const Result result = copyInto(dir, generation, recorded, targetPath, progress);
+    if (!present(QDir(targetPath).filePath(JournalName()))) {
+        QStringList left = readCopyTargets(dir);
+        left.removeAll(targetPath);
+        writeCopyTargets(dir, left);
+    }
     return result;
 }
 
-Result FinishInterrupted(const QString &dir)
+Result CheckRecordedCopies(const QString &dir)
+{
+    const Listing listing = List(dir);
+    if (!listing.HasCopies() || listing.SeveralGenerations() || !listing.generations.first().hasRecord)
+        return Result{};
+    QMap<QString, Digest> recorded;
+    return readRecord(dir, listing.generations.first(), &recorded);
+}
+
+QString CopyTargetsName() { return kCopyTargets; }
+
+Result FinishInterrupted(const QString &dir, QStringList *unfinishedTargets)
 {
     startCounting();
-    return finishInterrupted(dir);
+    const Result result = finishInterrupted(dir);
+    if (result.status == Status::PutBackFailed)
+        return result;
+    const QStringList targets = readCopyTargets(dir);
+    QStringList left;
+    for (const QString &target : targets) {
+        core::TFolderLock lock;
+        if (!QFileInfo(target).isDir() || lock.Take(target) == core::TFolderLock::Outcome::Busy
+            || finishInterrupted(target).status == Status::PutBackFailed)
+            left << target;
+    }
+    if (left != targets || (left.isEmpty() && present(QDir(dir).filePath(kCopyTargets))))
+        writeCopyTargets(dir, left);
+    if (unfinishedTargets)
+        *unfinishedTargets = left;
+    return result;
 }
 
 }  // namespace backup

@@ -8,13 +8,13 @@
 // SHA-256 of every copy, in "<prefix>_kovsystem.sha256", put in place last.
 //
 // Every command first writes complete, flushed and checked temporaries
-// ("<name>.tmp"). Then it writes down in a journal ("kovsystem.journal", in
-// the folder it works in) which temporaries replace which files, and only then
-// moves them in, setting the replaced files aside ("<name>.old") until all are
-// in place. A run killed anywhere leaves either no journal (and the files as
-// they were, perhaps with temporaries) or a journal from which
-// FinishInterrupted completes the moves, or undoes them when a temporary is no
-// longer whole.
+// ("<name>.tmp", each created anew). Then it writes down in a journal
+// ("kovsystem.journal", in the folder it works in) which temporaries replace
+// which files and what each replaced file holds, and only then moves them
+// in, setting the replaced files aside ("<name>.old") until all are in place.
+// A run killed anywhere leaves either no journal (and the files as they were,
+// perhaps with temporaries) or a journal from which FinishInterrupted
+// completes the moves, or undoes them when a temporary is no longer whole.
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -109,16 +109,34 @@ Result Backup(const QString &dir, const QDate &date, const Progress &progress = 
 Result Restore(const QString &dir, const Progress &progress = {});
 
 // Copies the single generation's files and its record, under their names,
-// into another folder; files of the same names there are replaced.
+// into another folder; files of the same names there are replaced. The
+// folder is held as a running program holds its start folder (one that
+// another program holds is refused), and the start folder notes it in
+// CopyTargetsName() until the copy's journal there is gone.
 Result CopyOut(const QString &dir, const QString &targetDir, const Progress &progress = {});
+
+// Restore and manual copy, before anything is asked or touched: the single
+// generation's record can be read and every copy it lists is in the folder
+// (CopyDamaged names the first that is not). Ok for a generation without a
+// record, and where there is no single generation (the commands say so).
+Result CheckRecordedCopies(const QString &dir);
+
+// The start folder's note of the folders a manual copy was writing into.
+QString CopyTargetsName();
 
 // What a command killed part-way left in the folder: with a journal, its
 // moves are completed (or undone, when a temporary is not the one written
-// down), and the temporaries are removed. Each command above does this first;
-// the program does it at start, before anything reads a data file. Ok when
-// nothing was left; PutBackFailed when the moves could not be finished
-// either way; OldCopiesLeft when an older generation could not be removed.
-Result FinishInterrupted(const QString &dir);
+// down, or gone without its target holding it), and the temporaries are
+// removed. Nothing but the folder's own regular files is renamed: a link or
+// anything else where the moves would act stops them (PutBackFailed), with
+// nothing changed. Each command above does this first; the program does it
+// at start, before anything reads a data file, and then finishes each folder
+// a manual copy was writing into that it can reach and hold; the others stay
+// noted (unfinishedTargets) for a later start or the next copy into them.
+// Ok when nothing was left; PutBackFailed when the moves could not be
+// finished either way; OldCopiesLeft when an older generation could not be
+// removed.
+Result FinishInterrupted(const QString &dir, QStringList *unfinishedTargets = nullptr);
 
 // A test seam: called before each file operation of a command (each file
 // written, renamed or removed, and each flush of the folder), with its number

@@ -1,12 +1,62 @@
 #include "core/StartRecovery.h"
 
+#include <QStringList>
 #include <cstdio>
 
 #include "core/BackupFiles.h"
+#include "core/FolderLock.h"
 #include "core/SettingsFile.h"
 #include "platform/ui/Dialogs.h"
 
 namespace core {
+
+namespace {
+
+TFolderLock &startFolderLock()
+{
+    static TFolderLock lock;
+    return lock;
+}
+
+void toStderr(const QString &text)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+}
+
+// Told in a box and on the standard error stream, then the process ends.
+void stopStart(const QString &text)
+{
+    ui::MessageDlg(text, ui::MsgType::Error, ui::mbOK);
+    toStderr(text);
+    settings::ExitProcess(1);
+}
+
+}  // namespace
+
+QString FolderInUseMessage()
+{
+    return QStringLiteral("▼ このデータフォルダでは既に本ソフトウェアが実行中です．．．（起動中止）");
+}
+
+void OpenStartFolder(const QString &startDir)
+{
+    TFolderLock &lock = startFolderLock();
+    switch (lock.Take(startDir)) {
+    case TFolderLock::Outcome::Held:
+        break;
+    case TFolderLock::Outcome::Busy:
+        stopStart(FolderInUseMessage());
+        return;
+    case TFolderLock::Outcome::Failed:
+        toStderr(QStringLiteral("%1: the folder cannot be locked (%2); started without the lock")
+                     .arg(startDir, lock.Error()));
+        break;
+    }
+    FinishInterruptedFileWork(startDir);
+}
+
+void CloseStartFolder() { startFolderLock().Release(); }
 
 QString InterruptedFileWorkMessage(const QString &detail)
 {
@@ -17,16 +67,17 @@ QString InterruptedFileWorkMessage(const QString &detail)
 
 void FinishInterruptedFileWork(const QString &startDir)
 {
-    const backup::Result result = backup::FinishInterrupted(startDir);
+    QStringList unfinished;
+    const backup::Result result = backup::FinishInterrupted(startDir, &unfinished);
+    // A manual copy's folder out of reach keeps its note; the next start or
+    // the next copy into it finishes it.
+    for (const QString &target : unfinished)
+        toStderr(QStringLiteral("%1: a manual copy into this folder is not finished yet").arg(target));
     // An older generation that could not be removed leaves the data whole;
     // the next backup removes it.
     if (result.ok() || result.status == backup::Status::OldCopiesLeft)
         return;
-    const QString text = InterruptedFileWorkMessage(result.detail);
-    ui::MessageDlg(text, ui::MsgType::Error, ui::mbOK);
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    std::fflush(stderr);
-    settings::ExitProcess(1);
+    stopStart(InterruptedFileWorkMessage(result.detail));
 }
 
 }  // namespace core

@@ -318,6 +318,12 @@ void TFormBackUp::SpeedBtnRestoreClick()
         ShowFailure(refused, kRestoreCommand, QString());
         return;
     }
+    // A copy that the generation's record lists and the folder lacks: refused
+    // before anything is asked, so that the count question cannot let it by.
+    if (const backup::Result incomplete = backup::CheckRecordedCopies(dir); !incomplete.ok()) {
+        ShowFailure(incomplete, kRestoreCommand, listing.generations.first().prefix);
+        return;
+    }
     if (listing.copies.size() != listing.liveFiles.size()
         && !okCancelBox(QStringLiteral("▼ 正規使用テーブルファイル数とリストア・ファイル数が，一致しません．．．．．\r\n\r\n"
                                        "■□□ このままリストア処理を続けますか？"),
@@ -356,6 +362,10 @@ void TFormBackUp::SpeedBtnMoveSaveClick()
         return;
     }
     DisableButtons();
+    if (const backup::Result incomplete = backup::CheckRecordedCopies(dir); !incomplete.ok()) {
+        ShowFailure(incomplete, kCopyCommand, listing.generations.first().prefix);
+        return;
+    }
     QString folder;
     if (!ui::Dialogs::Instance().ChooseFolder(
             QStringLiteral("バックアップファイル（日付付与ファイル）全てのコピー先フォルダを選択してください"),

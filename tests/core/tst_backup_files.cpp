@@ -12,6 +12,7 @@
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
 #include "core/MainState.h"
+#include "core/FolderLock.h"
 #include "core/StartRecovery.h"
 #include "platform/ui/Calendar.h"
 
@@ -400,7 +401,8 @@ void TestBackupFiles::restoreBringsBack_data()
 {
     QTest::addColumn<Restoring>("situation");
     QTest::newRow("all fourteen copies") << Restoring::AllFourteen;
-    QTest::newRow("a settings copy missing") << Restoring::SettingsCopyMissing;
+    // Only a generation without a record may lack a copy (one with a record is refused).
+    QTest::newRow("no record: a settings copy missing") << Restoring::SettingsCopyMissing;
     QTest::newRow("hot journal beside a live table") << Restoring::HotJournal;
     QTest::newRow("generation made before records were kept") << Restoring::WithoutRecord;
 }
@@ -424,7 +426,7 @@ void TestBackupFiles::restoreBringsBack()
     }
     if (situation == Restoring::HotJournal)
         f.CrashHistoryCommit();
-    if (situation == Restoring::WithoutRecord)
+    if (situation == Restoring::WithoutRecord || situation == Restoring::SettingsCopyMissing)
         QVERIFY(QFile::remove(f.Path(backup::RecordName(kPrefix))));
     auto copies = [&] {
         Snapshot s = FolderSnapshot(f.Dir());
@@ -455,6 +457,8 @@ enum class Fault {
     DamagedPage,
     OtherTableInCopy,
     TableCopyMissing,
+    SettingsCopyMissing,
+    UnrecordedTableCopyMissing,
     TemporaryInTheWay,
     ValueChanged,
     SettingsChanged,
@@ -475,7 +479,11 @@ void TestBackupFiles::restoreRefused_data()
     QTest::newRow("copy is no database") << Fault::GarbageCopy << Status::CopyDamaged << "vuvadovudor20b.db";
     QTest::newRow("copy with a damaged page") << Fault::DamagedPage << Status::CopyDamaged << "kovsystemdb01.db";
     QTest::newRow("copy holds another table") << Fault::OtherTableInCopy << Status::CopyDamaged << "kovsystemdb21.db";
-    QTest::newRow("summaries copy missing") << Fault::TableCopyMissing << Status::TableCopyMissing << "vuvadovudor20.db";
+    // A copy its record lists is damaged when it is gone, a table's or a settings file's alike.
+    QTest::newRow("summaries copy missing") << Fault::TableCopyMissing << Status::CopyDamaged << "vuvadovudor20.db";
+    QTest::newRow("work period copy missing") << Fault::SettingsCopyMissing << Status::CopyDamaged << "kovsystem02.kov";
+    QTest::newRow("no record: summaries copy missing") << Fault::UnrecordedTableCopyMissing << Status::TableCopyMissing
+                                                       << "vuvadovudor20.db";
     QTest::newRow("last settings file blocked") << Fault::TemporaryInTheWay << Status::WriteFailed << "kovsystem03.kov";
     QTest::newRow("a stored value changed, file still sound") << Fault::ValueChanged << Status::CopyDamaged
                                                               << "kovsystemdb01.db";
@@ -520,7 +528,12 @@ void TestBackupFiles::restoreRefused()
         QVERIFY(QFile::copy(f.Path(backup::CopyName(kPrefix, QStringLiteral("kovsystemdb22.db"))), copy));
         break;
     case Fault::TableCopyMissing:
+    case Fault::SettingsCopyMissing:
         QVERIFY(QFile::remove(copy));
+        break;
+    case Fault::UnrecordedTableCopyMissing:
+        QVERIFY(QFile::remove(copy));
+        QVERIFY(QFile::remove(f.Path(backup::RecordName(kPrefix))));
         break;
     case Fault::TemporaryInTheWay:
         mkdir(f.Dir(), file + ".tmp");
@@ -596,7 +609,18 @@ void TestBackupFiles::restoreInTheProgram()
     QCOMPARE(FileRowCount(app.FilePath(QStringLiteral("vuvadovudor20.db")), QStringLiteral("vuvadovudor20")), 2);
 }
 
-enum class Target { Empty, SameNamesThere, NameInTheWay, StartFolder, Missing, NoCopies, DamagedCopy, WithoutRecord };
+enum class Target {
+    Empty,
+    SameNamesThere,
+    NameInTheWay,
+    StartFolder,
+    Missing,
+    NoCopies,
+    DamagedCopy,
+    RecordedCopyMissing,
+    WithoutRecord,
+    HeldByAProgram
+};
 
 void TestBackupFiles::copyOut_data()
 {
@@ -609,6 +633,8 @@ void TestBackupFiles::copyOut_data()
     QTest::newRow("missing folder") << Target::Missing << Status::TargetUnusable;
     QTest::newRow("no copies") << Target::NoCopies << Status::NoCopies;
     QTest::newRow("a copy differs from the record") << Target::DamagedCopy << Status::CopyDamaged;
+    QTest::newRow("a copy the record lists is gone") << Target::RecordedCopyMissing << Status::CopyDamaged;
+    QTest::newRow("the data folder of a running program") << Target::HeldByAProgram << Status::TargetUnusable;
     QTest::newRow("generation made before records were kept") << Target::WithoutRecord << Status::Ok;
 }
 
@@ -640,17 +666,25 @@ void TestBackupFiles::copyOut()
     case Target::DamagedCopy:
         f.WriteFile(backup::CopyName(kPrefix, QStringLiteral("kovsystem03.kov")), "kovsystem03.kov,9,");
         break;
+    case Target::RecordedCopyMissing:
+        QVERIFY(QFile::remove(f.Path(backup::CopyName(kPrefix, QStringLiteral("kovsystemdb24.db")))));
+        break;
     case Target::WithoutRecord:
         QVERIFY(QFile::remove(f.Path(backup::RecordName(kPrefix))));
         break;
     default:
         break;
     }
+    core::TFolderLock running;
+    if (target == Target::HeldByAProgram)
+        QCOMPARE(running.Take(to), core::TFolderLock::Outcome::Held);
     const Snapshot startBefore = FolderSnapshot(f.Dir());
     const Snapshot targetBefore = FolderSnapshot(to);
 
     const backup::Result result = backup::CopyOut(f.Dir(), to, {});
     QCOMPARE(result.status, status);
+    if (target == Target::RecordedCopyMissing)
+        QCOMPARE(result.file, QStringLiteral("kovsystemdb24.db"));
     QCOMPARE(FolderSnapshot(f.Dir()), startBefore);
     if (status != Status::Ok) {
         QCOMPARE(FolderSnapshot(to), targetBefore);
@@ -726,14 +760,24 @@ void TestBackupFiles::leftoversWithoutJournal()
     const QStringList spare{QStringLiteral("kovsystemdb01.db.tmp"), QStringLiteral("kovsystem02.kov.tmp"),
                             QStringLiteral("202635_kovsystemdb21.db.tmp"), QStringLiteral("202634_kovsystem03.kov.tmp"),
                             QStringLiteral("202635_kovsystem.sha256.tmp"), QStringLiteral("kovsystem.journal.tmp"),
-                            QStringLiteral("202635_kovsystemdb22.db.old"), QStringLiteral("202635_kovsystem.sha256.old")};
+                            QStringLiteral("202635_kovsystemdb22.db.old"), QStringLiteral("202635_kovsystem.sha256.old"),
+                            // SQLite's journal of a copy being written, with and without its copy
+                            QStringLiteral("202635_kovsystemdb21.db.tmp-journal"),
+                            QStringLiteral("202635_kovsystemdb25.db.tmp-journal"),
+                            QStringLiteral("dienvo.copytarget.tmp")};
     const QStringList kept{QStringLiteral("kovsystemdb23.db.old"), QStringLiteral("kovsystemdb23.db-journal.old"),
                            QStringLiteral("notes.tmp"), QStringLiteral("kovsystemdb99.db.tmp")};
     for (const QString &name : spare + kept)
         f.WriteFile(name, "left");
     mkdir(f.Dir(), QStringLiteral("202635_kovsystemdb24.db.tmp"));
+    // A link of a leftover's name goes as a name; what it points to stays.
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside"));
+    QVERIFY(QFile::copy(f.Path(QStringLiteral("kovsystem02.kov")), outside));
+    QVERIFY(QFile::link(outside, f.Path(QStringLiteral("202635_kovsystemdb23.db.tmp"))));
 
     QCOMPARE(backup::FinishInterrupted(f.Dir()).status, Status::Ok);
+    QVERIFY(QFile::exists(outside));
     Snapshot expected = clean;
     for (const QString &name : kept)
         expected.insert(name, "left");
@@ -741,13 +785,17 @@ void TestBackupFiles::leftoversWithoutJournal()
     QCOMPARE(FolderSnapshot(f.Dir()), expected);
 }
 
-enum class Journal { Damaged, NotAFile };
+enum class Journal { Damaged, NotAFile, SetAsideGone };
 
 void TestBackupFiles::startRefusesWhatItCannotFinish_data()
 {
     QTest::addColumn<Journal>("journal");
-    QTest::newRow("journal with a changed byte") << Journal::Damaged;
-    QTest::newRow("journal is a folder") << Journal::NotAFile;
+    QTest::addColumn<QString>("named");
+    QTest::newRow("journal with a changed byte") << Journal::Damaged << backup::JournalName();
+    QTest::newRow("journal is a folder") << Journal::NotAFile << backup::JournalName();
+    // Neither way: a temporary is no longer whole, and what a replaced table
+    // held was removed.
+    QTest::newRow("a set-aside table gone, undoing needed") << Journal::SetAsideGone << "kovsystemdb01.db.old";
 }
 
 // A journal the start cannot read: the program says so and ends before any
@@ -755,6 +803,7 @@ void TestBackupFiles::startRefusesWhatItCannotFinish_data()
 void TestBackupFiles::startRefusesWhatItCannotFinish()
 {
     QFETCH(Journal, journal);
+    QFETCH(QString, named);
     TestApp app;
     app.Start();
     app.Connect();
@@ -775,9 +824,13 @@ void TestBackupFiles::startRefusesWhatItCannotFinish()
         QByteArray bytes = app.ReadFile(backup::JournalName());
         bytes[bytes.indexOf("move 1") + 5] = '0';
         app.WriteFile(backup::JournalName(), bytes);
-    } else {
+    } else if (journal == Journal::NotAFile) {
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path));
+    } else {
+        const QString temp = FilesIn(app.StartDir(), QStringLiteral("*.tmp")).first();
+        app.WriteFile(temp, app.ReadFile(temp) + "x");
+        QVERIFY(QFile::remove(app.FilePath(QStringLiteral("kovsystemdb01.db.old"))));
     }
     const Snapshot before = FolderSnapshot(app.StartDir());
 
@@ -791,7 +844,7 @@ void TestBackupFiles::startRefusesWhatItCannotFinish()
     QCOMPARE(app.ShownTexts().size(), 1);
     QVERIFY(app.ShownTexts().first().startsWith(
         core::InterruptedFileWorkMessage(QString()).section(QStringLiteral("\r\n"), 0, 0)));
-    QVERIFY(app.ShownTexts().first().contains(backup::JournalName()));
+    QVERIFY(app.ShownTexts().first().contains(named));
     QVERIFY(!MainState);
     QCOMPARE(FolderSnapshot(app.StartDir()), before);
 }

@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <signal.h>
+#include <sqlite3.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,16 +43,105 @@ enum class Ending { Killed, Finished, Failed };
 // costs more than the child's work.
 const char kChildren[] = "--children";
 
-// The child's work, in the folder: "restore", "backup" (on kDay) or "start"
-// (what the program's start does first).
+// Where the manual copy of the children copies to: beside the start folder.
+QString copyTargetOf(const QString &dir) { return QFileInfo(dir).dir().filePath(QStringLiteral("target")); }
+
+// The child's work, in the folder: "restore", "backup" (on kDay), "copy"
+// (the manual copy into copyTargetOf) or "start" (what the program's start
+// does first). "backup-writes" is the backup killed at SQLite's n-th write
+// rather than at the n-th file operation of its own.
 bool childWork(const QByteArray &work, const QString &dir)
 {
     if (work == "restore")
         return backup::Restore(dir).ok();
-    if (work == "backup")
+    if (work == "backup" || work == "backup-writes")
         return backup::Backup(dir, kDay).ok();
+    if (work == "copy")
+        return backup::CopyOut(dir, copyTargetOf(dir)).ok();
     return backup::FinishInterrupted(dir).ok();
 }
+
+// SQLite's files, each write counted: the process is killed before the n-th,
+// wherever SQLite is (a copy being written by VACUUM INTO, its journal).
+namespace killing {
+
+int killAt = 0;
+int writes = 0;
+sqlite3_vfs *real = nullptr;
+
+struct File {
+    sqlite3_file base;
+    sqlite3_file *inner;  // the real file, allocated right after this one
+};
+sqlite3_file *inner(sqlite3_file *f) { return reinterpret_cast<File *>(f)->inner; }
+
+const sqlite3_io_methods io = {
+    3,
+    [](sqlite3_file *f) { return inner(f)->pMethods->xClose(inner(f)); },
+    [](sqlite3_file *f, void *b, int n, sqlite3_int64 o) { return inner(f)->pMethods->xRead(inner(f), b, n, o); },
+    [](sqlite3_file *f, const void *b, int n, sqlite3_int64 o) {
+        if (++writes == killAt)
+            ::kill(::getpid(), SIGKILL);
+        return inner(f)->pMethods->xWrite(inner(f), b, n, o);
+    },
+    [](sqlite3_file *f, sqlite3_int64 size) { return inner(f)->pMethods->xTruncate(inner(f), size); },
+    [](sqlite3_file *f, int flags) { return inner(f)->pMethods->xSync(inner(f), flags); },
+    [](sqlite3_file *f, sqlite3_int64 *size) { return inner(f)->pMethods->xFileSize(inner(f), size); },
+    [](sqlite3_file *f, int lock) { return inner(f)->pMethods->xLock(inner(f), lock); },
+    [](sqlite3_file *f, int lock) { return inner(f)->pMethods->xUnlock(inner(f), lock); },
+    [](sqlite3_file *f, int *out) { return inner(f)->pMethods->xCheckReservedLock(inner(f), out); },
+    [](sqlite3_file *f, int op, void *arg) { return inner(f)->pMethods->xFileControl(inner(f), op, arg); },
+    [](sqlite3_file *f) { return inner(f)->pMethods->xSectorSize(inner(f)); },
+    [](sqlite3_file *f) { return inner(f)->pMethods->xDeviceCharacteristics(inner(f)); },
+    [](sqlite3_file *f, int page, int size, int extend, void volatile **p) {
+        return inner(f)->pMethods->xShmMap(inner(f), page, size, extend, p);
+    },
+    [](sqlite3_file *f, int offset, int n, int flags) { return inner(f)->pMethods->xShmLock(inner(f), offset, n, flags); },
+    [](sqlite3_file *f) { inner(f)->pMethods->xShmBarrier(inner(f)); },
+    [](sqlite3_file *f, int del) { return inner(f)->pMethods->xShmUnmap(inner(f), del); },
+    [](sqlite3_file *f, sqlite3_int64 o, int n, void **p) { return inner(f)->pMethods->xFetch(inner(f), o, n, p); },
+    [](sqlite3_file *f, sqlite3_int64 o, void *p) { return inner(f)->pMethods->xUnfetch(inner(f), o, p); },
+};
+
+sqlite3_vfs vfs;
+
+// Becomes SQLite's default for every connection of the process.
+void Install(int n)
+{
+    killAt = n;
+    real = sqlite3_vfs_find(nullptr);
+    vfs = *real;
+    vfs.zName = "killing";
+    vfs.pNext = nullptr;
+    vfs.szOsFile = int(sizeof(File)) + real->szOsFile;
+    vfs.xOpen = [](sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags) {
+        File *k = reinterpret_cast<File *>(f);
+        k->inner = reinterpret_cast<sqlite3_file *>(k + 1);
+        const int rc = real->xOpen(real, name, k->inner, flags, outFlags);
+        f->pMethods = k->inner->pMethods ? &io : nullptr;
+        return rc;
+    };
+    vfs.xDelete = [](sqlite3_vfs *, const char *name, int sync) { return real->xDelete(real, name, sync); };
+    vfs.xAccess = [](sqlite3_vfs *, const char *name, int flags, int *out) { return real->xAccess(real, name, flags, out); };
+    vfs.xFullPathname = [](sqlite3_vfs *, const char *name, int n, char *out) { return real->xFullPathname(real, name, n, out); };
+    vfs.xDlOpen = [](sqlite3_vfs *, const char *name) { return real->xDlOpen(real, name); };
+    vfs.xDlError = [](sqlite3_vfs *, int n, char *out) { real->xDlError(real, n, out); };
+    vfs.xDlSym = [](sqlite3_vfs *, void *h, const char *sym) { return real->xDlSym(real, h, sym); };
+    vfs.xDlClose = [](sqlite3_vfs *, void *h) { real->xDlClose(real, h); };
+    vfs.xRandomness = [](sqlite3_vfs *, int n, char *out) { return real->xRandomness(real, n, out); };
+    vfs.xSleep = [](sqlite3_vfs *, int us) { return real->xSleep(real, us); };
+    vfs.xCurrentTime = [](sqlite3_vfs *, double *t) { return real->xCurrentTime(real, t); };
+    vfs.xGetLastError = [](sqlite3_vfs *, int n, char *out) { return real->xGetLastError(real, n, out); };
+    vfs.xCurrentTimeInt64 = [](sqlite3_vfs *, sqlite3_int64 *t) { return real->xCurrentTimeInt64(real, t); };
+    vfs.xSetSystemCall = [](sqlite3_vfs *, const char *name, sqlite3_syscall_ptr p) {
+        return real->xSetSystemCall(real, name, p);
+    };
+    vfs.xGetSystemCall = [](sqlite3_vfs *, const char *name) { return real->xGetSystemCall(real, name); };
+    vfs.xNextSystemCall = [](sqlite3_vfs *, const char *name) { return real->xNextSystemCall(real, name); };
+    sqlite3_vfs_register(&vfs, 1);
+}
+
+}  // namespace killing
 
 int childrenMain(int argc, char *argv[])
 {
@@ -71,11 +161,14 @@ int childrenMain(int argc, char *argv[])
         const int n = request[1].toInt();
         const pid_t child = fork();
         if (child == 0) {
-            backup::SetOperationHook([n](int number) {
-                if (number == n)
-                    ::kill(::getpid(), SIGKILL);
-                return true;
-            });
+            if (request[0] == "backup-writes")
+                killing::Install(n);
+            else
+                backup::SetOperationHook([n](int number) {
+                    if (number == n)
+                        ::kill(::getpid(), SIGKILL);
+                    return true;
+                });
             _exit(childWork(request[0], QFile::decodeName(request[2])) ? 0 : 1);
         }
         int status = 0;
@@ -294,8 +387,13 @@ class TestBackupKills : public QObject {
 private slots:
     void killedBeforeEachOperation_data();
     void killedBeforeEachOperation();
+    void killedWhileSqliteWrites();
     void startKilledWhileFinishing_data();
     void startKilledWhileFinishing();
+    void manualCopyKilled_data();
+    void manualCopyKilled();
+    void linksWhereTheToolActs_data();
+    void linksWhereTheToolActs();
 };
 
 void TestBackupKills::killedBeforeEachOperation_data()
@@ -315,51 +413,76 @@ void TestBackupKills::killedBeforeEachOperation()
     const char *work = command == Command::Restore ? "restore" : "backup";
 
     // What the kills left, as the next start finds it: before or after.
-    int before = 0, after = 0;
+    int before = 0, after = 0, deleted = 0;
     QSet<QByteArray> started;
     for (int n = 1;; ++n) {
         putBack(dir, scene.folder);
         const Ending ending = runKilledAt(n, work, dir);
         QVERIFY2(ending != Ending::Failed, qPrintable(QStringLiteral("the command failed at %1").arg(n)));
-        const QString at = QStringLiteral("killed before operation %1").arg(n);
-
-        // The start's first step finishes what the kill left; the rest of the
-        // start sees only the folder's files, so the program is started once
-        // on each different folder that step leaves.
-        core::FinishInterruptedFileWork(dir);
-        const QByteArray state = folderDigest(dir);
-        if (!started.contains(state)) {
-            scene.StartProgram();
-            started.insert(state);
-        }
-        if (QTest::currentTestFailed())
-            QFAIL(qPrintable(at));
-        const QString generation = scene.VerifyOneGeneration();
-        QVERIFY2(!generation.isEmpty(), qPrintable(at));
-        const QMap<QString, QString> live = DataFilesContent(dir);
-        const QMap<QString, QString> copies = DataFilesContent(dir, generation);
+        const Snapshot killed = FolderSnapshot(dir);
+        // A temporary that brings other bytes than its target holds.
+        QString temporary;
+        for (const QString &name : FilesIn(dir, QStringLiteral("*.tmp")))
+            if (temporary.isEmpty() && killed.value(name) != killed.value(name.chopped(4)))
+                temporary = name;
         bool done = false;
-        switch (command) {
-        case Command::Restore:
-            QVERIFY2(live == scene.now || live == scene.atBackup, qPrintable(at));
-            QVERIFY2(copies == scene.atBackup, qPrintable(at));
-            done = live == scene.atBackup;
-            break;
-        case Command::SameDayBackup:
-        case Command::NewDayBackup:
-            QVERIFY2(live == scene.now, qPrintable(at));
-            // On the same day both generations carry the day's prefix.
-            if (command == Command::SameDayBackup)
-                QVERIFY2(generation == newPrefix && (copies == scene.now || copies == scene.atBackup), qPrintable(at));
+        // As the kill left it, then once more with that temporary gone before
+        // the start (removed by hand or by a cleaning tool): a move whose
+        // temporary is gone is not a move that is done.
+        for (const bool temporaryGone : {false, true}) {
+            if (temporaryGone) {
+                if (temporary.isEmpty())
+                    break;
+                putBack(dir, killed);
+                QVERIFY(QFile::remove(QDir(dir).filePath(temporary)));
+                ++deleted;
+            }
+            const QString at = QStringLiteral("killed before operation %1%2")
+                                   .arg(n)
+                                   .arg(temporaryGone ? QStringLiteral(", then ") + temporary + " removed" : QString());
+
+            // The start's first step finishes what the kill left; the rest of the
+            // start sees only the folder's files, so the program is started once
+            // on each different folder that step leaves.
+            core::FinishInterruptedFileWork(dir);
+            const QByteArray state = folderDigest(dir);
+            if (!started.contains(state)) {
+                scene.StartProgram();
+                started.insert(state);
+            }
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(at));
+            const QString generation = scene.VerifyOneGeneration();
+            QVERIFY2(!generation.isEmpty(), qPrintable(at));
+            const QMap<QString, QString> live = DataFilesContent(dir);
+            const QMap<QString, QString> copies = DataFilesContent(dir, generation);
+            switch (command) {
+            case Command::Restore:
+                QVERIFY2(live == scene.now || live == scene.atBackup, qPrintable(at));
+                QVERIFY2(copies == scene.atBackup, qPrintable(at));
+                done = live == scene.atBackup;
+                break;
+            case Command::SameDayBackup:
+            case Command::NewDayBackup:
+                QVERIFY2(live == scene.now, qPrintable(at));
+                // On the same day both generations carry the day's prefix.
+                if (command == Command::SameDayBackup)
+                    QVERIFY2(generation == newPrefix && (copies == scene.now || copies == scene.atBackup), qPrintable(at));
+                else
+                    QVERIFY2(copies == (generation == newPrefix ? scene.now : scene.atBackup), qPrintable(at));
+                done = copies == scene.now;
+                break;
+            }
+            // While a temporary waits, the moves are not all done: without it
+            // they are all undone.
+            if (temporaryGone)
+                QVERIFY2(!done, qPrintable(at));
             else
-                QVERIFY2(copies == (generation == newPrefix ? scene.now : scene.atBackup), qPrintable(at));
-            done = copies == scene.now;
-            break;
+                ++(done ? after : before);
+            scene.VerifyChangedCopyRefused(generation);
+            if (QTest::currentTestFailed())
+                QFAIL(qPrintable(at));
         }
-        ++(done ? after : before);
-        scene.VerifyChangedCopyRefused(generation);
-        if (QTest::currentTestFailed())
-            QFAIL(qPrintable(at));
         if (ending == Ending::Finished) {
             QVERIFY(done);
             break;
@@ -368,10 +491,61 @@ void TestBackupKills::killedBeforeEachOperation()
     // The kills fell both before and after the point of no return.
     QVERIFY(before > 0);
     QVERIFY(after > 1);
+    QVERIFY(deleted > 0);
+}
+
+// A second backup on the same day killed while SQLite writes a copy (VACUUM
+// INTO), at each of its writes: the next start leaves one complete
+// generation and nothing of SQLite's own journal of the copy.
+void TestBackupKills::killedWhileSqliteWrites()
+{
+    Scene scene(kDay);
+    const QString dir = scene.Dir();
+    int journalsLeft = 0;
+    for (int n = 1;; ++n) {
+        putBack(dir, scene.folder);
+        const Ending ending = runKilledAt(n, "backup-writes", dir);
+        QVERIFY2(ending != Ending::Failed, qPrintable(QStringLiteral("the backup failed at write %1").arg(n)));
+        if (!FilesIn(dir, QStringLiteral("*.tmp-journal")).isEmpty())
+            ++journalsLeft;
+        const QString at = QStringLiteral("killed before SQLite's write %1").arg(n);
+        core::FinishInterruptedFileWork(dir);
+        const QString generation = scene.VerifyOneGeneration();
+        QVERIFY2(generation == backup::DatePrefix(kDay), qPrintable(at));
+        QVERIFY2(DataFilesContent(dir) == scene.now, qPrintable(at));
+        const QMap<QString, QString> copies = DataFilesContent(dir, generation);
+        QVERIFY2(copies == scene.now || copies == scene.atBackup, qPrintable(at));
+        if (ending == Ending::Finished) {
+            QVERIFY(copies == scene.now);
+            break;
+        }
+    }
+    QVERIFY(journalsLeft > 0);
 }
 
 enum class Left { HalfMoved, HalfMovedTemporaryDamaged };
 Q_DECLARE_METATYPE(Left)
+
+// A restore killed once half of its files are set aside; with a damaged
+// temporary the start must undo it.
+void killRestoreHalfWay(Scene &scene, Left left)
+{
+    const QString dir = scene.Dir();
+    for (int n = 1;; ++n) {
+        putBack(dir, scene.folder);
+        QCOMPARE(runKilledAt(n, "restore", dir), Ending::Killed);
+        if (FilesIn(dir, QStringLiteral("*.old")).size() >= 7)
+            break;
+    }
+    QVERIFY(QFile::exists(QDir(dir).filePath(backup::JournalName())));
+    const QStringList waiting = FilesIn(dir, QStringLiteral("*.tmp"));
+    QVERIFY(!waiting.isEmpty());
+    if (left == Left::HalfMovedTemporaryDamaged) {
+        QFile temp(QDir(dir).filePath(waiting.first()));
+        QVERIFY(temp.open(QIODevice::Append));
+        temp.write("x");
+    }
+}
 
 // The start itself killed while it finishes a killed restore, at each of its
 // operations, and started again. (That the program then opens its tables is
@@ -388,22 +562,9 @@ void TestBackupKills::startKilledWhileFinishing()
     QFETCH(Left, left);
     Scene scene(kDay);
     const QString dir = scene.Dir();
-    // The restore killed once half of its files are set aside.
-    int n = 1;
-    for (;; ++n) {
-        putBack(dir, scene.folder);
-        QCOMPARE(runKilledAt(n, "restore", dir), Ending::Killed);
-        if (FilesIn(dir, QStringLiteral("*.old")).size() >= 7)
-            break;
-    }
-    QVERIFY(QFile::exists(QDir(dir).filePath(backup::JournalName())));
-    const QStringList waiting = FilesIn(dir, QStringLiteral("*.tmp"));
-    QVERIFY(!waiting.isEmpty());
-    if (left == Left::HalfMovedTemporaryDamaged) {
-        QFile temp(QDir(dir).filePath(waiting.first()));
-        QVERIFY(temp.open(QIODevice::Append));
-        temp.write("x");
-    }
+    killRestoreHalfWay(scene, left);
+    if (QTest::currentTestFailed())
+        return;
     const Snapshot killed = FolderSnapshot(dir);
     const QMap<QString, QString> expected = left == Left::HalfMoved ? scene.atBackup : scene.now;
 
@@ -418,6 +579,154 @@ void TestBackupKills::startKilledWhileFinishing()
         if (ending == Ending::Finished)
             break;
     }
+}
+
+void TestBackupKills::manualCopyKilled_data()
+{
+    QTest::addColumn<bool>("reachable");
+    QTest::newRow("the target there at the next start") << true;
+    QTest::newRow("the target out of reach at the next start") << false;
+}
+
+// A manual copy into a folder that holds an older copy of the same
+// generation, killed before each of its operations. The next start finishes
+// the target (or, out of reach, leaves it noted until the next copy into it):
+// the target holds wholly the older copy or wholly the new one.
+void TestBackupKills::manualCopyKilled()
+{
+    QFETCH(bool, reachable);
+    Scene scene(kDay);
+    const QString dir = scene.Dir();
+    const QString target = copyTargetOf(dir);
+    const QString away = target + QStringLiteral("-away");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(backup::CopyOut(dir, target).ok());
+    const Snapshot targetOld = FolderSnapshot(target);
+    QVERIFY(backup::Backup(dir, kDay).ok());
+    const Snapshot start = FolderSnapshot(dir);
+    Snapshot targetNew;
+    for (const QString &name : targetOld.keys())
+        targetNew.insert(name, start.value(name));
+    QVERIFY(targetNew != targetOld);
+    const QString note = QDir(dir).filePath(backup::CopyTargetsName());
+
+    int old = 0, renewed = 0;
+    for (int n = 1;; ++n) {
+        putBack(dir, start);
+        putBack(target, targetOld);
+        const Ending ending = runKilledAt(n, "copy", dir);
+        QVERIFY(ending != Ending::Failed);
+        const QString at = QStringLiteral("killed before operation %1").arg(n);
+        const bool noted = QFile::exists(note);
+        if (!reachable)
+            QVERIFY(QDir().rename(target, away));
+        core::FinishInterruptedFileWork(dir);
+        if (!reachable) {
+            QVERIFY2(QFile::exists(note) == noted, qPrintable(at));
+            QVERIFY(QDir().rename(away, target));
+            // The next copy into it finishes the killed one first.
+            if (noted)
+                QVERIFY2(backup::CopyOut(dir, target).ok(), qPrintable(at));
+        }
+        const Snapshot t = FolderSnapshot(target);
+        QVERIFY2(t == targetOld || t == targetNew, qPrintable(at));
+        QVERIFY2(!QFile::exists(note), qPrintable(at));
+        QVERIFY2(FolderSnapshot(dir) == start, qPrintable(at));
+        ++(t == targetNew ? renewed : old);
+        if (ending == Ending::Finished) {
+            QVERIFY(t == targetNew);
+            break;
+        }
+    }
+    QVERIFY(old > 0);
+    QVERIFY(renewed > 1);
+}
+
+enum class Link {
+    SetAsideTableIsALink,       // the start would put it back as the live table
+    JournalTemporaryHardLink,   // the start would write the journal through it
+    JournalTemporaryIsALink,
+    CopysJournalHardLink,       // a backup's SQLite would write its journal through it
+    TemporaryIsALink,           // a backup would write its copy through it
+};
+Q_DECLARE_METATYPE(Link)
+
+void TestBackupKills::linksWhereTheToolActs_data()
+{
+    QTest::addColumn<Link>("link");
+    QTest::newRow("start: a set-aside table is a link") << Link::SetAsideTableIsALink;
+    QTest::newRow("start: the journal's temporary another name of a file outside") << Link::JournalTemporaryHardLink;
+    QTest::newRow("start: the journal's temporary a link") << Link::JournalTemporaryIsALink;
+    QTest::newRow("backup: a copy's SQLite journal another name of a file outside") << Link::CopysJournalHardLink;
+    QTest::newRow("backup: a copy's temporary a link") << Link::TemporaryIsALink;
+}
+
+// Names in the folder that lead outside it, where the start or a command
+// would act: nothing outside changes, and the folder ends wholly old or
+// wholly new, or the start stops touching nothing.
+void TestBackupKills::linksWhereTheToolActs()
+{
+    QFETCH(Link, link);
+    Scene scene(kDay);
+    const QString dir = scene.Dir();
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside.txt"));
+    {
+        QFile f(outside);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("a file of someone else's");
+    }
+    auto place = [&](const QString &name, bool hard) {
+        const QByteArray from = QFile::encodeName(outside), to = QFile::encodeName(QDir(dir).filePath(name));
+        ::unlink(to.constData());
+        QCOMPARE(hard ? ::link(from.constData(), to.constData()) : ::symlink(from.constData(), to.constData()), 0);
+    };
+
+    switch (link) {
+    case Link::SetAsideTableIsALink:
+    case Link::JournalTemporaryHardLink:
+    case Link::JournalTemporaryIsALink: {
+        killRestoreHalfWay(scene, Left::HalfMovedTemporaryDamaged);
+        if (QTest::currentTestFailed())
+            return;
+        if (link == Link::SetAsideTableIsALink)
+            place(QStringLiteral("kovsystemdb01.db.old"), false);
+        else
+            place(backup::JournalName() + QStringLiteral(".tmp"), link == Link::JournalTemporaryHardLink);
+        const Snapshot before = FolderSnapshot(dir);
+        scene.app.ClearShown();
+        int code = 0;
+        try {
+            core::FinishInterruptedFileWork(dir);
+        } catch (const ProcessExit &e) {
+            code = e.code;
+        }
+        if (link == Link::SetAsideTableIsALink) {
+            QCOMPARE(code, 1);
+            QCOMPARE(scene.app.ShownTexts().size(), 1);
+            QVERIFY(scene.app.ShownTexts().first().startsWith(
+                core::InterruptedFileWorkMessage(QString()).section(QStringLiteral("\r\n"), 0, 0)));
+            QCOMPARE(FolderSnapshot(dir), before);
+            QVERIFY(QFileInfo(QDir(dir).filePath(QStringLiteral("kovsystemdb01.db.old"))).isSymLink());
+        } else {
+            QCOMPARE(code, 0);
+            QCOMPARE(scene.VerifyOneGeneration(), backup::DatePrefix(kDay));
+            QVERIFY(DataFilesContent(dir) == scene.now);
+        }
+        break;
+    }
+    case Link::CopysJournalHardLink:
+    case Link::TemporaryIsALink:
+        if (link == Link::CopysJournalHardLink)
+            place(backup::CopyName(backup::DatePrefix(kDay), QStringLiteral("kovsystemdb01.db.tmp-journal")), true);
+        else
+            place(backup::CopyName(backup::DatePrefix(kDay), QStringLiteral("kovsystemdb21.db.tmp")), false);
+        QCOMPARE(backup::Backup(dir, kDay).status, backup::Status::Ok);
+        QCOMPARE(scene.VerifyOneGeneration(), backup::DatePrefix(kDay));
+        QVERIFY(DataFilesContent(dir, backup::DatePrefix(kDay)) == scene.now);
+        break;
+    }
+    QCOMPARE(readAll(outside), QByteArray("a file of someone else's"));
 }
 
 int main(int argc, char *argv[])

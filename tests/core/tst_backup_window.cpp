@@ -264,7 +264,9 @@ enum class Restoring {
     SettingsCopyChanged,
     TwoGenerations,
     Cancelled,
-    SettingsCopyMissingCancelled
+    SettingsCopyMissing,
+    TableCopyMissing,
+    UnrecordedSettingsCopyMissingCancelled
 };
 Q_DECLARE_METATYPE(Restoring)
 
@@ -307,9 +309,23 @@ void TestBackupWindow::restore_data()
     QTest::newRow("confirmation cancelled")
         << Restoring::Cancelled << QList<int>{ui::mrCancel}
         << QStringList{kRestoreConfirm, QStringLiteral("▽ データ・リストア実行キャンセル．．．")} << false;
-    QTest::newRow("a settings copy missing, cancelled") << Restoring::SettingsCopyMissingCancelled
-                                                        << QList<int>{ui::mrOk, ui::mrCancel}
-                                                        << QStringList{kRestoreConfirm, kRestoreCount, kRestoreStopped} << true;
+    // A copy its record lists and the folder lacks is refused before the count question.
+    QTest::newRow("a settings copy missing")
+        << Restoring::SettingsCopyMissing << QList<int>()
+        << QStringList{kRestoreConfirm,
+                       QStringLiteral("▼ バックアップファイル〔202635_kovsystem03.kov〕が破損しています．．．．．（リストア実行拒否！）"
+                                      "\r\n\r\n■□□ 現在のファイルは変更されていません．")}
+        << false;
+    QTest::newRow("a table copy missing")
+        << Restoring::TableCopyMissing << QList<int>()
+        << QStringList{kRestoreConfirm,
+                       QStringLiteral("▼ バックアップファイル〔202635_kovsystemdb23.db〕が破損しています．．．．．（リストア実行拒否！）"
+                                      "\r\n\r\n■□□ 現在のファイルは変更されていません．")}
+        << false;
+    // A generation made before records were kept still meets the count question.
+    QTest::newRow("no record: a settings copy missing, cancelled")
+        << Restoring::UnrecordedSettingsCopyMissingCancelled << QList<int>{ui::mrOk, ui::mrCancel}
+        << QStringList{kRestoreConfirm, kRestoreCount, kRestoreStopped} << true;
 }
 
 void TestBackupWindow::restore()
@@ -352,8 +368,15 @@ void TestBackupWindow::restore()
         for (const QString &name : backup::DataFileNames())
             QVERIFY(QFile::copy(p.CopyPath(name), p.Path(backup::CopyName(QStringLiteral("202634"), name))));
         break;
-    case Restoring::SettingsCopyMissingCancelled:
+    case Restoring::SettingsCopyMissing:
         QVERIFY(QFile::remove(p.CopyPath(QStringLiteral("kovsystem03.kov"))));
+        break;
+    case Restoring::TableCopyMissing:
+        QVERIFY(QFile::remove(p.CopyPath(QStringLiteral("kovsystemdb23.db"))));
+        break;
+    case Restoring::UnrecordedSettingsCopyMissingCancelled:
+        QVERIFY(QFile::remove(p.CopyPath(QStringLiteral("kovsystem03.kov"))));
+        QVERIFY(QFile::remove(p.Path(backup::RecordName(kPrefix))));
         break;
     default:
         break;
@@ -436,7 +459,15 @@ void TestBackupWindow::restoreEndsWithoutWritingWhatMemoryHeld()
         QCOMPARE(FolderSnapshot(p.Dir()).value(name), copies.value(backup::CopyName(kPrefix, name)));
 }
 
-enum class Copying { ToFolder, Cancelled, StartFolderChosen, NoDepartmentCopy, ChangedCopy };
+enum class Copying {
+    ToFolder,
+    Cancelled,
+    StartFolderChosen,
+    NoDepartmentCopy,
+    ChangedCopy,
+    RecordedTableCopyMissing,
+    RecordedSettingsCopyMissing
+};
 Q_DECLARE_METATYPE(Copying)
 
 void TestBackupWindow::manualCopy_data()
@@ -447,6 +478,8 @@ void TestBackupWindow::manualCopy_data()
     QTest::newRow("the start folder chosen") << Copying::StartFolderChosen;
     QTest::newRow("no copy of the department file") << Copying::NoDepartmentCopy;
     QTest::newRow("a copy changed since the backup") << Copying::ChangedCopy;
+    QTest::newRow("a table copy the record lists is gone") << Copying::RecordedTableCopyMissing;
+    QTest::newRow("a settings copy the record lists is gone") << Copying::RecordedSettingsCopyMissing;
 }
 
 void TestBackupWindow::manualCopy()
@@ -472,6 +505,13 @@ void TestBackupWindow::manualCopy()
     case Copying::ChangedCopy:
         ui::Dialogs::Instance().QueueFolder(elsewhere.path());
         changeStoredValue(p.CopyPath(QStringLiteral("kovsystemdb01.db")));
+        break;
+    // Refused before the folder is asked for.
+    case Copying::RecordedTableCopyMissing:
+        QVERIFY(QFile::remove(p.CopyPath(QStringLiteral("kovsystemdb22.db"))));
+        break;
+    case Copying::RecordedSettingsCopyMissing:
+        QVERIFY(QFile::remove(p.CopyPath(QStringLiteral("kovsystem02.kov"))));
         break;
     }
     const Snapshot folderBefore = FolderSnapshot(p.Dir());
@@ -516,13 +556,20 @@ void TestBackupWindow::manualCopy()
         QCOMPARE(p.ButtonsEnabled(), (QList<bool>{true, true, true}));
         break;
     case Copying::ChangedCopy:
+    case Copying::RecordedTableCopyMissing:
+    case Copying::RecordedSettingsCopyMissing: {
+        const QString copy = copying == Copying::ChangedCopy                ? QStringLiteral("kovsystemdb01.db")
+                             : copying == Copying::RecordedTableCopyMissing ? QStringLiteral("kovsystemdb22.db")
+                                                                            : QStringLiteral("kovsystem02.kov");
         QCOMPARE(p.app.ShownTexts(),
-                 QStringList{QStringLiteral("▼ バックアップファイル〔202635_kovsystemdb01.db〕が破損しています．．．．．（コピー実行拒否！）"
-                                            "\r\n\r\n■□□ 現在のファイルは変更されていません．")});
+                 QStringList{QStringLiteral("▼ バックアップファイル〔202635_%1〕が破損しています．．．．．（コピー実行拒否！）"
+                                            "\r\n\r\n■□□ 現在のファイルは変更されていません．")
+                                 .arg(copy)});
         QVERIFY(!p.Ended());
         QVERIFY(target.isEmpty());
         QCOMPARE(p.ButtonsEnabled(), (QList<bool>{false, false, false}));
         break;
+    }
     }
 }
 

@@ -44,7 +44,7 @@ void TestApp::Start()
 {
     QDir::setCurrent(StartDir());
     // As main() does, before any window reads the folder.
-    core::FinishInterruptedFileWork(StartDir());
+    core::OpenStartFolder(StartDir());
     CreateApplicationObjects();
     started_ = true;
 }
@@ -54,6 +54,7 @@ void TestApp::Stop()
     if (!started_)
         return;
     DestroyApplicationObjects();
+    core::CloseStartFolder();
     started_ = false;
 }
 
