@@ -43,6 +43,14 @@ QWidget *dialogParent()
     return fallback;
 }
 
+// A box of a program with no window of its own in sight (one that stops the
+// start) stays on top: another program's stay-on-top window would hide it.
+void keepInSight(QMessageBox &box, const QWidget *parent)
+{
+    if (!parent)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+}
+
 // A dialog takes the keyboard while it is open; when it closes, the window
 // that had it before gets it back (the window system may leave it nowhere).
 class KeyboardBack {
@@ -158,7 +166,9 @@ void Dialogs::ShowMessage(const QString &text)
         return;
     }
     const KeyboardBack back;
-    QMessageBox box(QMessageBox::NoIcon, appTitle_, DisplayText(text), QMessageBox::Ok, dialogParent());
+    QWidget *parent = dialogParent();
+    QMessageBox box(QMessageBox::NoIcon, appTitle_, DisplayText(text), QMessageBox::Ok, parent);
+    keepInSight(box, parent);
     fitTitle(box);
     box.exec();
 }
@@ -189,7 +199,9 @@ int Dialogs::MessageDlg(const QString &text, MsgType type, int buttons)
         break;
     }
     const KeyboardBack back;
-    QMessageBox box(icon, caption, DisplayText(text), QMessageBox::NoButton, dialogParent());
+    QWidget *parent = dialogParent();
+    QMessageBox box(icon, caption, DisplayText(text), QMessageBox::NoButton, parent);
+    keepInSight(box, parent);
     struct Map {
         int flag;
         QMessageBox::StandardButton std;
