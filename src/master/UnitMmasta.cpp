@@ -404,10 +404,12 @@ void TFormMmasta::FormCreate()
 
 void TFormMmasta::Bind()
 {
-    // The data module is created after this form: the controls are bound on first use.
+    // The data module is created after this form: the controls are bound on
+    // first use. A control bound in sight reads the current row at once, so
+    // a master file gone since the connection throws here; the binding is
+    // done again in full at the next use.
     if (bound_ || !DataModule1)
         return;
-    bound_ = true;
     db::TDataSource *source = DataModule1->DataSource1;
     for (ui::TDBEdit *e : findChildren<ui::TDBEdit *>())
         e->SetDataSource(source);
@@ -415,6 +417,7 @@ void TFormMmasta::Bind()
         c->SetDataSource(source);
     DBRadioGroup1->SetDataSource(source);
     DBGrid1->SetDataSource(source);
+    bound_ = true;
 }
 
 QList<QWidget *> TFormMmasta::InputGroups() const
@@ -447,7 +450,8 @@ db::TTable *TFormMmasta::Master() const { return DataModule1 ? DataModule1->kovs
 
 bool TFormMmasta::FlushEdits()
 {
-    Bind();
+    if (!core::RunTableWork([&] { Bind(); }, core::ProtectionRecovery(this, {Master()})))
+        return false;
     // The tool-bar buttons and the menus take no focus, so the field being
     // typed into has not been left yet: its exit check (the birth year's, say)
     // runs before any command reads the record.
@@ -646,7 +650,11 @@ void TFormMmasta::MasterConnectionRecovery(const QString &code, bool full)
 
 void TFormMmasta::FormShow()
 {
-    Bind();
+    // Any failure of the show's table work, the first binding of the
+    // controls included, takes the protection recovery.
+    const core::FailurePath failed = core::ProtectionRecovery(this, {Master()});
+    if (!core::RunTableWork([&] { Bind(); }, failed))
+        return;
     RestoreDesignTexts();
     if (SpeedBtnNewRec->isEnabled()) {
         if (FormBar)
@@ -680,7 +688,7 @@ void TFormMmasta::FormShow()
         DBEditName1->setFocus();
         if (FormBar)
             FormBar->Hide();
-    }, core::ProtectionRecovery(this, {Master()}));
+    }, failed);
 }
 
 void TFormMmasta::FormHide()
@@ -690,29 +698,22 @@ void TFormMmasta::FormHide()
 
     db::TTable *t = Master();
     if (!t || !t->Active() || !MainState || MainState->DbConnected == 0) {
-        // Hidden by a recovery: the tables were closed and the connection is
-        // made again, so they are left alone here. A row that was being
-        // registered went with them, and with it new-record mode.
-        // A search left on would narrow the master for every other window
-        // once it is reopened; on a closed table this only drops the flag.
-        if (t)
-            t->SetFiltered(false);
-        if (SpeedBtnNewRec->isEnabled()) {
-            SpeedBtnNewRec->setEnabled(false);
-            BitBtnIdTail->setEnabled(false);
-            for (QWidget *g : InputGroups())
-                g->setEnabled(true);
-        }
-        SetMainMenuItems(true);
-        PanelStatus->SetCaption(QStringLiteral(" "));
-        ResetAddressCombos();
-        Timer1->SetEnabled(false);
-        Timer2->SetEnabled(false);
+        LeaveAfterRecovery();
         return;
     }
+    // A table file gone (or of other columns) since the connection fails the
+    // hide's table work: the protection recovery closes the tables the hide
+    // touches, and the form is left as after any recovery.
+    TDataModule1 *dm = DataModule1;
+    const QList<db::TTable *> touched{dm->kovsystemdb01, dm->vuvadovudor20, dm->kovsystemdb21, dm->kovsystemdb22,
+                                      dm->kovsystemdb23};
+    const core::FailurePath failed = core::ProtectionRecovery(this, touched);
 
     if (SpeedBtnNewRec->isEnabled()) {
-        Try([&] { t->SetActive(true); });
+        if (!core::RunTableWork([&] { t->SetActive(true); }, failed)) {
+            LeaveAfterRecovery();
+            return;
+        }
         ui::ShowMessage(QStringLiteral("★ 新規レコード登録モード中です．．．\r\n\r\n☆ 登録完了未遂中．．．新規登録状態継続中．．．"));
         SetMainMenuItems(false);
         return;
@@ -721,26 +722,50 @@ void TFormMmasta::FormHide()
         ui::ShowMessage(QStringLiteral("★ 編集モード中のため，編集時登録が拒否されました．．．\r\n\r\n"
                                        "☆ 編集が反映登録されませんでした．．．登録無効！"));
     SetMainMenuItems(true);
-    Try([&] {
+    bool done = core::RunTableWork([&] {
         // Unsaved edits are dropped: cancelled here, so that switching the
         // filter off does not post them first.
         t->Cancel();
         t->SetFiltered(false);
         t->SetActive(false);
-    });
+    }, failed);
     for (ui::TDBEdit *e : findChildren<ui::TDBEdit *>())
         e->Reset();
     PanelStatus->SetCaption(QStringLiteral(" "));
-    Try([&] {
-        TDataModule1 *dm = DataModule1;
-        for (db::TTable *table : {dm->kovsystemdb01, dm->vuvadovudor20, dm->kovsystemdb21, dm->kovsystemdb22,
-                                  dm->kovsystemdb23})
+    done = done && core::RunTableWork([&] {
+        for (db::TTable *table : touched)
             if (table->Active())
                 table->First();
         t->SetActive(true);
-    });
+    }, failed);
+    if (!done) {
+        LeaveAfterRecovery();
+        return;
+    }
     ResetAddressCombos();
     Timer1->SetEnabled(false);
+}
+
+void TFormMmasta::LeaveAfterRecovery()
+{
+    // The tables were closed and the connection is made again, so they are
+    // left alone here. A row that was being registered went with them, and
+    // with it new-record mode. A search left on would narrow the master for
+    // every other window once it is reopened; on a closed table this only
+    // drops the flag.
+    if (db::TTable *t = Master())
+        t->SetFiltered(false);
+    if (SpeedBtnNewRec->isEnabled()) {
+        SpeedBtnNewRec->setEnabled(false);
+        BitBtnIdTail->setEnabled(false);
+        for (QWidget *g : InputGroups())
+            g->setEnabled(true);
+    }
+    SetMainMenuItems(true);
+    PanelStatus->SetCaption(QStringLiteral(" "));
+    ResetAddressCombos();
+    Timer1->SetEnabled(false);
+    Timer2->SetEnabled(false);
 }
 
 void TFormMmasta::FormClose()

@@ -254,6 +254,8 @@ private:
     void RestoreDesignTexts();
     static QString EmployeeCaption(const QString &surname, const QString &given);
     void MasterConnectionRecovery(const QString &code, bool full);
+    // The hide's steps once a recovery has closed the tables.
+    void LeaveAfterRecovery();
     // That recovery as the failure path of a handler's table work; the
     // handler's command button, when given, is enabled again first.
     core::FailurePath ConnectionFailure(const QString &code, bool full, QWidget *command = nullptr);

@@ -348,6 +348,82 @@ private slots:
         QVERIFY(!master()->Active());
     }
 
+    // The master file (or a schedule file the hide reads) gone, or replaced
+    // by an empty file of other columns, after the connection: the form's
+    // first show, a later show and its hide each end in the protection
+    // recovery with the tables they touched, and the program runs on. The
+    // next connection step names the file; put back, it serves again.
+    void tableFileLostAfterTheConnection_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<bool>("otherColumns");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<QString>("code");
+        for (bool other : {false, true}) {
+            const char *how = other ? "other columns" : "gone";
+            for (const char *when : {"first show", "later show", "hide"})
+                QTest::addRow("master %s, %s", how, when) << QStringLiteral("kovsystemdb01") << other
+                                                         << QString::fromLatin1(when) << QStringLiteral("【E-KOF01DB】");
+            QTest::addRow("slot days %s, hide", how) << QStringLiteral("kovsystemdb21") << other
+                                                     << QStringLiteral("hide") << QStringLiteral("【E-KOF21DB】");
+        }
+    }
+    void tableFileLostAfterTheConnection()
+    {
+        QFETCH(QString, table);
+        QFETCH(bool, otherColumns);
+        QFETCH(QString, when);
+        QFETCH(QString, code);
+        TestApp app;
+        app.Seed(ThreeEmployees());
+        app.Start();
+        MainWindow()->Show();
+        app.Connect();
+        const QString file = app.FilePath(table + QStringLiteral(".db"));
+        if (when != QLatin1String("first show")) {
+            TRIGGER(MainWindow(), "Nmasta1");
+            QCOMPARE(FormMmasta->StatusPanel(2), QStringLiteral("Total 3"));
+            if (when == QLatin1String("later show"))
+                TRIGGER(FormMmasta, "N_back");
+        }
+        QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
+        if (otherColumns)
+            ExecSqlChecked(file, QStringLiteral("CREATE TABLE %1 (管理ID TEXT, 苗字 TEXT);").arg(table));
+        app.ClearShown();
+        if (when == QLatin1String("hide"))
+            TRIGGER(FormMmasta, "N_back");
+        else
+            TRIGGER(MainWindow(), "Nmasta1");
+        QCOMPARE(app.ShownTexts(), QStringList{DatabaseProtectionMessage()});
+        QVERIFY(!FormMmasta->isVisible());
+        QVERIFY(MainWindow()->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 0);
+        QVERIFY(!master()->Active());
+        if (when == QLatin1String("hide"))
+            for (db::TTable *t : {DataModule1->vuvadovudor20, DataModule1->kovsystemdb21, DataModule1->kovsystemdb22,
+                                  DataModule1->kovsystemdb23})
+                QVERIFY2(!t->Active(), qPrintable(t->TableName()));
+        // The main window's connection step names the file.
+        app.ClearShown();
+        app.Connect();
+        QCOMPARE(app.ShownTexts(), QStringList{code + QStringLiteral("\r\n\r\nアプリケーション実行時エラー，開発元にご連絡ください．．．")});
+        QCOMPARE(int(MainState->DbConnected), 0);
+        // Put back, the file serves again.
+        QFile::remove(file);
+        QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
+        app.ClearShown();
+        app.Connect();
+        QCOMPARE(int(MainState->DbConnected), 1);
+        TRIGGER(MainWindow(), "Nmasta1");
+        QVERIFY(app.ShownTexts().isEmpty());
+        QVERIFY(FormMmasta->isVisible());
+        QCOMPARE(FormMmasta->StatusPanel(2), QStringLiteral("Total 3"));
+        QCOMPARE(FormMmasta->DBEditName1->text(), QStringLiteral("青木"));
+        TRIGGER(FormMmasta, "N_back");
+        QVERIFY(app.ShownTexts().isEmpty());
+        QVERIFY(MainWindow()->isVisible());
+    }
+
     void printHandsOver()
     {
         MasterProgram b(ThreeEmployees());

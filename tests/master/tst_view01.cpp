@@ -11,6 +11,7 @@
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/MainState.h"
+#include "core/Recovery.h"
 #include "master/UnitMmasta.h"
 #include "master/UnitView01.h"
 #include "platform/ui/DBGrid.h"
@@ -23,7 +24,7 @@ namespace {
 struct ListView {
     TestApp app;
 
-    ListView()
+    explicit ListView(bool open = true)
     {
         QList<seed::Employee> staff;
         for (const QStringList &e : {QStringList{"A000001", "男♂", "営業", "パート", "就業中"},
@@ -41,7 +42,8 @@ struct ListView {
         app.Start();
         app.Connect();
         MainWindow()->Show();
-        TRIGGER(MainWindow(), "NmastaView");
+        if (open)
+            TRIGGER(MainWindow(), "NmastaView");
         app.ClearShown();
     }
 
@@ -90,6 +92,8 @@ private slots:
     void jumpShowsTheColumnAsCurrent();
     void departmentsFollowTheMasterForm();
     void colours();
+    void masterFileLostAfterTheConnection_data();
+    void masterFileLostAfterTheConnection();
 };
 
 void TestView01::oneFilterAtATime()
@@ -267,6 +271,46 @@ void TestView01::colours()
     FormView01->Close();
     TRIGGER(MainWindow(), "NmastaView");
     QCOMPARE(FormView01->DBGrid1->palette().color(QPalette::Text), QColor(Qt::darkGreen));
+}
+
+// The master file gone, or replaced by an empty file of other columns, after
+// the connection: opening the list view ends in the protection recovery (an
+// empty master of another shape is no master without employees), the next
+// connection step names the file, and put back it serves again.
+void TestView01::masterFileLostAfterTheConnection_data()
+{
+    QTest::addColumn<bool>("otherColumns");
+    QTest::newRow("gone") << false;
+    QTest::newRow("other columns") << true;
+}
+
+void TestView01::masterFileLostAfterTheConnection()
+{
+    QFETCH(bool, otherColumns);
+    ListView p(false);
+    const QString file = p.app.FilePath(QStringLiteral("kovsystemdb01.db"));
+    QVERIFY(QFile::rename(file, file + QStringLiteral(".away")));
+    if (otherColumns)
+        ExecSqlChecked(file, QStringLiteral("CREATE TABLE kovsystemdb01 (管理ID TEXT, 苗字 TEXT);"));
+    TRIGGER(MainWindow(), "NmastaView");
+    QCOMPARE(p.app.ShownTexts(), QStringList{DatabaseProtectionMessage()});
+    QVERIFY(!FormView01->isVisible());
+    QVERIFY(MainWindow()->isVisible());
+    QCOMPARE(int(MainState->DbConnected), 0);
+    QVERIFY(!DataModule1->kovsystemdb01->Active());
+
+    p.app.ClearShown();
+    p.app.Connect();
+    QCOMPARE(p.app.ShownTexts(),
+             QStringList{QStringLiteral("【E-KOF01DB】\r\n\r\nアプリケーション実行時エラー，開発元にご連絡ください．．．")});
+    QFile::remove(file);
+    QVERIFY(QFile::rename(file + QStringLiteral(".away"), file));
+    p.app.ClearShown();
+    p.app.Connect();
+    TRIGGER(MainWindow(), "NmastaView");
+    QVERIFY(FormView01->isVisible());
+    QCOMPARE(p.Shown(), kAll);
+    QVERIFY(p.app.ShownTexts().isEmpty());
 }
 
 QTEST_MAIN(TestView01)

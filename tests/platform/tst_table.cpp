@@ -582,6 +582,34 @@ private slots:
         QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
     }
 
+    // A file replaced after its table was opened, before its rows were read:
+    // the count asked first checks the columns as opening does, so an empty
+    // file of another shape is no empty table.
+    void countOfAReplacedFileChecksTheColumns_data() { fileWithOtherColumnsIsRefused_data(); }
+    void countOfAReplacedFileChecksTheColumns()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, problem);
+        const QString file = path(QStringLiteral("t1.db"));
+        ExecSqlChecked(file, QStringLiteral("INSERT INTO t1 (管理ID) VALUES ('A000001');"));
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        QVERIFY(QFile::remove(file));
+        ExecSqlChecked(file, sql + QStringLiteral(";"));
+        for (const auto &count : std::initializer_list<std::function<int()>>{
+                 [&] { return t.RecordCount(); }, [&] { return t.UnfilteredRecordCount(); }}) {
+            try {
+                const int n = count();
+                QFAIL(qPrintable(QStringLiteral("counted %1 rows").arg(n)));
+            } catch (const db::EDatabaseError &e) {
+                QVERIFY2(e.message().contains(QStringLiteral("t1.db")) && e.message().contains(problem),
+                         qPrintable(e.message()));
+            }
+        }
+        QVERIFY(t.Active());
+        QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
+    }
+
     void fileProblems()
     {
         const TableDef def = keyedDef(QStringLiteral("t1"));

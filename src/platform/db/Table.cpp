@@ -908,12 +908,15 @@ int TTable::FileRowCount() const
     const QString path = database_->FilePath(def_.fileName);
     FileState now;
     const FileFacts *known = knownFacts(path, &now);
-    if (known && known->rows >= 0)
+    const bool checked = known && known->table == shapeOf(def_);
+    if (checked && known->rows >= 0)
         return known->rows;
-    auto file = openTableFile(path, def_, false);
+    // A file replaced since the table was opened is checked as opening
+    // checks it: an empty file of other columns is no empty table.
+    auto file = openTableFile(path, def_, !checked);
     const int count = countRows(*file, def_);
     if (!now.header.isEmpty())
-        learn(path, now, QString(), count);
+        learn(path, now, shapeOf(def_), count);
     return count;
 }
 

@@ -309,7 +309,8 @@ private:
     void LoadFromFile();
     void SortByKey(Rows &rows) const;
     Rows NoRows() const;
-    // How many rows the file holds, for a count asked before the rows are read.
+    // How many rows the file holds, for a count asked before the rows are
+    // read; a file that has gone or holds other columns throws EDatabaseError.
     int FileRowCount() const;
     void CheckKey(const QVector<QVariant> &values, int exceptSlot) const;
     void WriteNow();  // for tables without cached updates
