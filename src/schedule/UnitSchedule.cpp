@@ -462,8 +462,10 @@ void TFormSchedule::FormHide()
             },
             HideFailure ? HideFailure : core::ProtectionRecovery(FormTarget, tables));
     };
-    if (!refresh(false))
-        return;
+    const bool closed = refresh(false);
+    // The creation form and the day rows are given back even when the
+    // tables fail: the failure path hides the creation form, and Go, locked
+    // while this form was open, must work when it is shown again.
     for (QWidget *w : {static_cast<QWidget *>(FormTarget->PanelA), static_cast<QWidget *>(FormTarget->PanelB),
                        static_cast<QWidget *>(FormTarget->Memo1)})
         w->setEnabled(true);
@@ -472,7 +474,7 @@ void TFormSchedule::FormHide()
     ResetRows(true);
     GroupBoxMonth2->show();
     GroupBoxMonth1->show();
-    if (!refresh(true))
+    if (!closed || !refresh(true))
         return;
     FormBar->Hide();
     FormTarget->PanelRest->SetCaption(QString());

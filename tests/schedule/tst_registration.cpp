@@ -18,6 +18,19 @@ const QString kHyphens = QString(69, QLatin1Char('-'));
 QString file(const TestApp &app, const QString &table) { return TableFile(app, table); }
 QStringList row(const TestApp &app, const QString &table, const QString &id) { return FileRow(app, table, id); }
 
+// The next closing of the table fails with the table layer's error, as a
+// table step of a handler may fail (the table is closed by then).
+void FailNextClose(db::TTable *table)
+{
+    auto failed = std::make_shared<bool>(false);
+    QObject::connect(table, &db::TTable::activeChanged, table, [failed](bool active) {
+        if (active || *failed)
+            return;
+        *failed = true;
+        throw db::EDatabaseError(QStringLiteral("closing failed"));
+    });
+}
+
 }  // namespace
 
 class TestRegistration : public QObject {
@@ -425,6 +438,59 @@ private slots:
         QVERIFY(MainWindow()->isVisible());
         QCOMPARE(int(MainState->DbConnected), 0);
         QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+    }
+
+    // Either failure path of the entry form's hide (the protection recovery
+    // on the way back, the finish step's own once the slots are stored),
+    // whether its tables fail as they are closed or as they are opened
+    // again, leaves the creation form usable once the program is connected
+    // again: Go, the pattern button and its menu item, the period and hours.
+    void creationFormUsableAfterAFailedHide_data()
+    {
+        QTest::addColumn<bool>("finish");
+        QTest::addColumn<bool>("closing");
+        for (bool finish : {false, true})
+            for (bool closing : {true, false})
+                QTest::addRow("%s, %s", finish ? "finish" : "back", closing ? "closing fails" : "reopening fails")
+                    << finish << closing;
+    }
+    void creationFormUsableAfterAFailedHide()
+    {
+        QFETCH(bool, finish);
+        QFETCH(bool, closing);
+        Registering r;
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        const QString master = file(r.app, "kovsystemdb01");
+        if (closing)
+            FailNextClose(DataModule1->kovsystemdb01);
+        else
+            QVERIFY(QFile::rename(master, master + ".away"));
+        r.app.ClearShown();
+        if (finish)
+            Finish();
+        else
+            TRIGGER(FormSchedule, "N4");
+        QVERIFY(!r.app.ShownTexts().isEmpty());
+        QCOMPARE(r.app.ShownTexts().last(), finish ? kFinishFailed : DatabaseProtectionMessage());
+        QVERIFY(!FormSchedule->isVisible() && !FormTarget->isVisible());
+        QVERIFY(MainWindow()->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 0);
+
+        if (!closing)
+            QVERIFY(QFile::rename(master + ".away", master));
+        r.app.Connect();
+        r.app.ClearShown();
+        OPEN_CREATION_FORM();
+        QVERIFY(FormTarget->PanelA->isEnabled() && FormTarget->PanelB->isEnabled() && FormTarget->Memo1->isEnabled());
+        CLICK(FormTarget, "SpeedButton2");
+        QVERIFY(FormTarget2->isVisible());
+        FormTarget2->Hide();
+        TRIGGER(FormTarget, "N6");
+        QVERIFY(FormTarget2->isVisible());
+        FormTarget2->Hide();
+        GoFor(1, {"2024", "4", "1", "2024", "4", "30"});
+        QVERIFY(r.app.ShownTexts().isEmpty());
+        QCOMPARE(FormSchedule->Caption(), QStringLiteral("A000002：佐藤 花子"));
     }
 
     void finishButtonHover()
