@@ -34,22 +34,34 @@ struct Parsed {
     QByteArray hash;
 };
 
-bool parse(const QString &stored, Parsed *out)
+enum class Form { ClearText, Hash, RefusedCount };
+
+// The count as the program writes it: plain decimal digits within the bounds.
+bool acceptedCount(const QString &text, int *count)
+{
+    if (text.isEmpty() || text.size() > 7)
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    *count = text.toInt();
+    return *count >= kMinIterations && *count <= kMaxIterations;
+}
+
+Form parse(const QString &stored, Parsed *out)
 {
     const QStringList parts = stored.split(QLatin1Char('$'));
     if (parts.size() != 4 || parts[0] != kPrefix)
-        return false;
-    bool ok = false;
-    out->iterations = parts[1].toInt(&ok);
-    if (!ok || out->iterations < 1)
-        return false;
+        return Form::ClearText;
     const auto salt = QByteArray::fromBase64Encoding(parts[2].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     const auto hash = QByteArray::fromBase64Encoding(parts[3].toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!salt || !hash || salt.decoded.isEmpty() || hash.decoded.size() != kKeyLength)
-        return false;
+        return Form::ClearText;
+    if (!acceptedCount(parts[1], &out->iterations))
+        return Form::RefusedCount;
     out->salt = salt.decoded;
     out->hash = hash.decoded;
-    return true;
+    return Form::Hash;
 }
 
 }  // namespace
@@ -71,7 +83,7 @@ QString HashPassword(const QString &password, int iterations)
 bool IsHashForm(const QString &stored)
 {
     Parsed p;
-    return parse(stored, &p);
+    return parse(stored, &p) != Form::ClearText;
 }
 
 bool Matches(const QString &typed, const QString &stored)
@@ -79,8 +91,11 @@ bool Matches(const QString &typed, const QString &stored)
     if (stored.isEmpty())
         return false;
     Parsed p;
-    if (!parse(stored, &p))
-        return equalConstantTime(typed.toUtf8(), stored.toUtf8());
+    switch (parse(stored, &p)) {
+    case Form::ClearText: return equalConstantTime(typed.toUtf8(), stored.toUtf8());
+    case Form::RefusedCount: return false;
+    case Form::Hash: break;
+    }
     return equalConstantTime(derive(typed, p.salt, p.iterations), p.hash);
 }
 

@@ -1,5 +1,6 @@
 // The user password lock: registering, deleting and verifying the password in
 // FormPasswd, the lock it arms, and the prompt FormPwdBreak that unlocks it.
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
@@ -95,6 +96,8 @@ private slots:
     void promptPlacedAboveCentre();
     void clearTextFileIsRewrittenAsHash();
     void hashIsPbkdf2();
+    void iterationCountOutsideBounds_data();
+    void iterationCountOutsideBounds();
 };
 
 void TestPasswd::controlsAsDesigned()
@@ -588,13 +591,70 @@ void TestPasswd::clearTextFileIsRewrittenAsHash()
 
 void TestPasswd::hashIsPbkdf2()
 {
-    // The published PBKDF2-HMAC-SHA256 vector: "password", salt "salt", one iteration.
-    const QString stored = passwd::HashPassword(QStringLiteral("password"), QByteArrayLiteral("salt"), 1);
-    QCOMPARE(stored.section(QLatin1Char('$'), 3),
-             QString::fromLatin1(QByteArray::fromHex("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b").toBase64()));
+    // The published PBKDF2-HMAC-SHA256 vectors: "password", salt "salt", one and 4096 iterations.
+    const auto base64 = [](const char *hex) { return QString::fromLatin1(QByteArray::fromHex(hex).toBase64()); };
+    QCOMPARE(passwd::HashPassword(QStringLiteral("password"), QByteArrayLiteral("salt"), 1).section(QLatin1Char('$'), 3),
+             base64("120fb6cffcf8b32c43e7225256c4f837a86548c92ccc35480805987cb70be17b"));
+    const QString stored = passwd::HashPassword(QStringLiteral("password"), QByteArrayLiteral("salt"), 4096);
+    QCOMPARE(stored.section(QLatin1Char('$'), 3), base64("c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"));
     QVERIFY(passwd::Matches(QStringLiteral("password"), stored));
     QVERIFY(!passwd::Matches(QStringLiteral("Password"), stored));
     // Two hashes of one password differ by their salt.
     QVERIFY(passwd::HashPassword(QStringLiteral("x"), 1) != passwd::HashPassword(QStringLiteral("x"), 1));
     QVERIFY(!passwd::Matches(QString(), QString()));
+}
+
+// A password file can come from anywhere (a restore brings one): a hash that
+// names another iteration count than 1000 to 1,000,000 matches no password,
+// and answers at once. The file stays as it is.
+void TestPasswd::iterationCountOutsideBounds_data()
+{
+    QTest::addColumn<QString>("count");  // as the file names it
+    QTest::addColumn<int>("hashedWith");  // the count the hash was really made with
+    QTest::addColumn<bool>("unlocks");
+    QTest::newRow("the largest int") << QStringLiteral("2147483647") << 1000 << false;
+    QTest::newRow("one past the most") << QStringLiteral("1000001") << 1000001 << false;
+    QTest::newRow("one below the least") << QStringLiteral("999") << 999 << false;
+    QTest::newRow("one") << QStringLiteral("1") << 1 << false;
+    QTest::newRow("zero") << QStringLiteral("0") << 1000 << false;
+    QTest::newRow("negative") << QStringLiteral("-100000") << 1000 << false;
+    QTest::newRow("past any int") << QStringLiteral("99999999999999999999") << 1000 << false;
+    QTest::newRow("not plain digits") << QStringLiteral("+100000") << 100000 << false;
+    QTest::newRow("empty") << QString() << 1000 << false;
+    QTest::newRow("the least") << QStringLiteral("1000") << 1000 << true;
+    QTest::newRow("what the program writes") << QStringLiteral("100000") << 100000 << true;
+}
+
+void TestPasswd::iterationCountOutsideBounds()
+{
+    QFETCH(QString, count);
+    QFETCH(int, hashedWith);
+    QFETCH(bool, unlocks);
+    const QString password = QStringLiteral("Kaisha2026");
+    QStringList parts = passwd::HashPassword(password, QByteArrayLiteral("salt0123"), hashedWith).split(QLatin1Char('$'));
+    parts[1] = count;
+    const QByteArray file = parts.join(QLatin1Char('$')).toLatin1() + ',';
+    Running r(file);
+    QVERIFY(gateClosed());
+    typeInto(FormPwdBreak->MaskEditPwd, password);
+    QElapsedTimer timer;
+    timer.start();
+
+    CLICK(FormPwdBreak, "SpedBtnBreak");
+
+    QVERIFY2(timer.elapsed() < 1000, qPrintable(QStringLiteral("%1 ms").arg(timer.elapsed())));
+    QCOMPARE(r.app.ShownTexts(), QStringList{unlocks ? QStringLiteral("■□■ 正規利用者確認完了！．．．．．")
+                                                     : QStringLiteral("▼▽▼ パスワードが違います．．．．．")});
+    QCOMPARE(int(FormPwdBreak->Locked), unlocks ? 0 : 1);
+    QCOMPARE(gateClosed(), !unlocks);
+
+    // The password window neither takes it nor rewrites it.
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdTry, password);
+    CLICK(FormPasswd, "SpeedBtnTry");
+    QCOMPARE(FormPasswd->PnlTryResult->Caption(),
+             unlocks ? QStringLiteral("設定パスワードと一致しました．．．") : QStringLiteral("パスワード不一致！"));
+    FormPasswd->Close();
+    QCOMPARE(r.app.ReadFile(kPasswordFile), file);
+    QCOMPARE(int(FormPwdBreak->Locked), 1);
 }

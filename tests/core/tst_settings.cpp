@@ -264,7 +264,7 @@ void TestSettings::closeRewritesFile_data()
     QTest::newRow("departments none") << int(Section) << QString() << QString();
     QTest::newRow("work period unchanged") << int(SetDay) << QStringLiteral("5,20,オン,") << QStringLiteral("5,20,オン,");
     QTest::newRow("work period extra value dropped") << int(SetDay) << QStringLiteral("5,20,0,9,") << QStringLiteral("5,20,0,");
-    const QString hash = passwd::HashPassword(QStringLiteral("abc"), QByteArrayLiteral("salt"), 1);
+    const QString hash = passwd::HashPassword(QStringLiteral("abc"), QByteArrayLiteral("salt"), 1000);
     QTest::newRow("password unchanged") << int(Passwd) << hash + QStringLiteral(",") << hash + QStringLiteral(",");
     QTest::newRow("password leading comma") << int(Passwd) << QStringLiteral(",") + hash << hash + QStringLiteral(",");
     QTest::newRow("password none") << int(Passwd) << QStringLiteral(",") << QStringLiteral(",");
@@ -486,7 +486,7 @@ void TestSettings::passwordSurvivesRestart_data()
     QTest::newRow("registered") << QByteArray(",") << QStringLiteral("secret") << QStringLiteral("secret");
     QTest::newRow("deleted") << QByteArray("old,") << QString() << QString();
     QTest::newRow("kept hash") << QByteArray(",")
-                               << passwd::HashPassword(QStringLiteral("kept"), QByteArrayLiteral("salt"), 1)
+                               << passwd::HashPassword(QStringLiteral("kept"), QByteArrayLiteral("salt"), 1000)
                                << QStringLiteral("kept");
 }
 
