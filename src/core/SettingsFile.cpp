@@ -6,8 +6,13 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/MainState.h"
 #include "platform/ui/Cp932.h"
@@ -34,11 +39,36 @@ void reportToStderr(const QString &text, const QString &systemError)
     std::fflush(stderr);
 }
 
-
 enum class WriteResult { Ok, CannotCreate, WriteFailed };
 
+// QSaveFile::write only fills Qt's buffer, and commit() may replace the old
+// file although flushing that buffer failed (a full disk, a file size limit):
+// the bytes are flushed and synced here, and the temporary must hold every
+// one of them, before anything replaces the old file.
+bool writeWhole(QSaveFile &file, const QByteArray &content, QString *error)
+{
+    if (file.write(content) != content.size() || !file.flush()) {
+        *error = file.errorString();
+        return false;
+    }
+    if (::fsync(file.handle()) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    struct stat st;
+    if (::fstat(file.handle(), &st) != 0) {
+        *error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    if (qint64(st.st_size) != content.size()) {
+        *error = QStringLiteral("%1 of %2 bytes written").arg(qint64(st.st_size)).arg(content.size());
+        return false;
+    }
+    return true;
+}
+
 // Writes the content through a temporary file that replaces the target only
-// when every write and the close succeeded.
+// when the whole content reached it.
 WriteResult writeAtomically(const QString &path, const QByteArray &content, QString *error)
 {
     // A file without any write permission is read-only, whoever runs the program.
@@ -57,14 +87,15 @@ WriteResult writeAtomically(const QString &path, const QByteArray &content, QStr
     }
     if (MainState)
         MainState->SettingsFileHandle = file.handle();
-    const bool written = file.write(content) == content.size();
-    const bool committed = written && file.commit();
+    const bool whole = writeWhole(file, content, error);
     if (MainState)
         MainState->SettingsFileHandle = 0;
-    if (!committed) {
+    if (!whole) {
+        file.cancelWriting();
+        return WriteResult::WriteFailed;
+    }
+    if (!file.commit()) {
         *error = file.errorString();
-        if (!written)
-            file.cancelWriting();
         return WriteResult::WriteFailed;
     }
     return WriteResult::Ok;
@@ -76,7 +107,10 @@ bool lastValueTooLong(const SettingsFileDef &setting, const QStringList &values)
     return ui::Cp932Length(last + QLatin1Char(',')) >= setting.limit;
 }
 
-QStringList readValues(const QString &path)
+// Reads at most the file's limit, whatever the file's size. A longer file is
+// cut at its last comma within the limit, so that a value cut in two does
+// not count; a file within the limit keeps a value after its last comma.
+QStringList readValues(const QString &path, int limit)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -86,8 +120,12 @@ QStringList readValues(const QString &path)
         ExitProcess(1);
         return {};
     }
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.read(qint64(limit) + 1);
     file.close();
+    if (bytes.size() > limit) {
+        bytes.truncate(limit);
+        bytes.truncate(bytes.lastIndexOf(',') + 1);
+    }
     return SplitValues(ui::FromCp932(bytes));
 }
 
@@ -138,6 +176,11 @@ QByteArray Compose(const QStringList &values)
     for (const QString &v : values)
         out += ui::ToCp932(v + QLatin1Char(','));
     return out;
+}
+
+bool FitsLimit(const SettingsFileDef &setting, const QStringList &values)
+{
+    return Compose(values).size() <= setting.limit;
 }
 
 QString FormatProblem(const QByteArray &bytes)
@@ -195,7 +238,7 @@ QStringList Load(const QString &startDir, const SettingsFileDef &setting, const 
             return {};
         }
     }
-    return readValues(path);
+    return readValues(path, setting.limit);
 }
 
 namespace {
@@ -219,14 +262,14 @@ QStringList Store(const QString &startDir, const SettingsFileDef &setting, const
         // an empty list would drop the password and the departments.
         if (!QFileInfo::exists(path))
             return values;
-        return readValues(path);
+        return readValues(path, setting.limit);
     }
     if (lastValueTooLong(setting, values)) {
         ui::ShowMessage(QStringLiteral("ARRAYSZ STACK ERROR!!\r\nCALL KOV_HEAD,Please！"));
         ExitProcess(1);
         return {};
     }
-    return readValues(path);
+    return readValues(path, setting.limit);
 }
 
 }  // namespace settings

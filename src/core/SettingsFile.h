@@ -10,7 +10,7 @@ namespace settings {
 
 struct SettingsFileDef {
     QString fileName;
-    int limit;  // bytes; a last value (with its comma) this long or longer is refused
+    int limit;  // bytes read; a last value (with its comma) this long or longer is refused
     bool shortStackMessage;  // the password file's creation at start says "STACK ERROR!!" only
 };
 
@@ -27,15 +27,19 @@ QByteArray Compose(const QStringList &values);
 // when nothing does. A copy cut short or overwritten with other bytes fails.
 QString FormatProblem(const QByteArray &bytes);
 
+// Whether the file for these values stays within the setting's limit.
+bool FitsLimit(const SettingsFileDef &setting, const QStringList &values);
+
 // Load: creates the file from currentValues when it is missing, then reads it
-// whole and returns its values. Any failure ends the process (exit code 1)
+// up to its limit and returns its values (a longer file is cut at its last
+// comma within the limit). Any failure ends the process (exit code 1)
 // after its message; an existing file is never deleted.
 QStringList Load(const QString &startDir, const SettingsFileDef &setting, const std::function<QStringList()> &currentValues,
                  bool atStart);
 
 // Store: writes the values to a temporary file beside the old one and replaces
-// it only when everything was written. When that fails the old file stays and
-// the user is told the setting was not saved. Returns the values read back
+// it only when every byte is in the file and synced to the disk. When that
+// fails the old file stays and the user is told the setting was not saved. Returns the values read back
 // from the file (which are the old ones after a failure, or the given ones
 // when there is no file at all).
 QStringList Store(const QString &startDir, const SettingsFileDef &setting, const QStringList &values);

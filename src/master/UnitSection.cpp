@@ -151,6 +151,12 @@ void TFormSection::BitBtn01Click()
         Edit1->setFocus();
         return;
     }
+    // The file is read up to its limit: a name past it would be lost.
+    if (!settings::FitsLimit(settings::DepartmentFile(), ListBox1->Items() << name)) {
+        ui::ShowMessage(QStringLiteral("▼ 所属部門・部署リストが設定ファイルの上限（４０９６バイト）を超えます．．．登録拒否！"));
+        Edit1->setFocus();
+        return;
+    }
     FormLog->AddLine(QStringLiteral("【所属部門（部署）登録】 ") + name);
     // Before the selected entry, else at the end; the list is sorted again at the next close.
     const int selected = SelectedIndex();

@@ -2,9 +2,17 @@
 // load them at start and store them when they are closed.
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/AppObjects.h"
 #include "core/SettingsFile.h"
@@ -86,6 +94,83 @@ QStringList startFolderEntries(const TestApp &app)
     return QDir(app.StartDir()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+// What a child process showed, the exit code it ended with (-1: it did not
+// end the process; -2: the child did not report), and what its work returned.
+struct ChildRun {
+    int exitCode = -2;
+    QStringList shown;
+    QStringList values;
+};
+
+// Runs the work in a forked child whose files cannot grow past `limit`
+// bytes: with SIGXFSZ ignored, a write past it fails (EFBIG) as on a full
+// disk. The child shares the start folder and ends without cleaning up.
+ChildRun runWithFileSizeLimit(rlim_t limit, const std::function<QStringList()> &work)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return {};
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        alarm(60);  // a child that hangs ends, and the parent reports it
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit r{limit, limit};
+        int code = -2;
+        QStringList values;
+        if (setrlimit(RLIMIT_FSIZE, &r) == 0) {
+            code = -1;
+            try {
+                values = work();
+            } catch (const ProcessExit &e) {
+                code = e.code;
+            }
+        }
+        // The report goes through a pipe, which the file size limit does not touch.
+        // Sections end with 0x1d, texts within them with 0x1e: the texts hold line breaks.
+        const QByteArray report = QByteArray::number(code) + '\x1d'
+                                  + ui::Dialogs::Instance().ShownTexts().join(QChar(0x1e)).toUtf8() + '\x1d'
+                                  + values.join(QChar(0x1e)).toUtf8();
+        for (qsizetype done = 0; done < report.size();) {
+            const ssize_t n = ::write(fds[1], report.constData() + done, size_t(report.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        _exit(0);
+    }
+    ::close(fds[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    ::close(fds[0]);
+    if (pid > 0)
+        waitpid(pid, nullptr, 0);
+    ChildRun run;
+    const QList<QByteArray> lines = report.split('\x1d');
+    if (lines.size() != 3)
+        return run;
+    run.exitCode = lines[0].toInt();
+    if (!lines[1].isEmpty())
+        run.shown = QString::fromUtf8(lines[1]).split(QChar(0x1e));
+    if (!lines[2].isEmpty())
+        run.values = QString::fromUtf8(lines[2]).split(QChar(0x1e));
+    return run;
+}
+
+// A settings file of about 20 MB, each value as the program would write it.
+QByteArray hugeFile(const QByteArray &value)
+{
+    QByteArray out;
+    out.reserve(20 * 1024 * 1024 + 64);
+    while (out.size() < 20 * 1024 * 1024)
+        out += value + ',';
+    return out;
+}
+
 }  // namespace
 
 class TestSettings : public QObject {
@@ -104,6 +189,10 @@ private slots:
     void readWorkPeriod();
     void readPassword_data();
     void readPassword();
+    void cutFileKeepsWholeValues_data();
+    void cutFileKeepsWholeValues();
+    void hugeFileStartsAtOnce_data();
+    void hugeFileStartsAtOnce();
 
     void closeRewritesFile_data();
     void closeRewritesFile();
@@ -113,6 +202,10 @@ private slots:
     void storeFailureKeepsOldFile();
     void storeFailureWithoutFileKeepsTheValues_data();
     void storeFailureWithoutFileKeepsTheValues();
+    void storeOnFailingWriteKeepsOldFile_data();
+    void storeOnFailingWriteKeepsOldFile();
+    void creationOnFailingWriteEndsStart_data();
+    void creationOnFailingWriteEndsStart();
     void longDepartmentFileReadInOrder();
 
     void unreadableFileEndsStart_data();
@@ -189,7 +282,8 @@ void TestSettings::readDepartments()
 
 void TestSettings::readDepartmentsBeyondLimit()
 {
-    // 300 names of 20 bytes: 6300 bytes, well past the 4096-byte buffer.
+    // 300 names of 20 bytes: 6300 bytes, past the 4096 bytes read. The 195th
+    // name ends at byte 4095; the 196th is cut by the limit and dropped.
     QStringList names;
     for (int i = 0; i < 300; ++i)
         names << QStringLiteral("Dept%1").arg(i, 16, 10, QLatin1Char('0'));
@@ -199,12 +293,14 @@ void TestSettings::readDepartmentsBeyondLimit()
     app.WriteFile(kDepartments, content);
     app.Start();
 
-    QCOMPARE(comboItems(), names);
-    QCOMPARE(FormSection->ListBox1->Items(), names);  // already in sorted order
+    const QStringList kept = names.mid(0, 195);
+    QCOMPARE(comboItems(), kept);
+    QCOMPARE(FormSection->ListBox1->Items(), kept);  // already in sorted order
+    QCOMPARE(app.ReadFile(kDepartments), content);  // loading never rewrites
 
-    // And it goes back whole.
+    // The next store writes what was read.
     FormSection->Close();
-    QCOMPARE(app.ReadFile(kDepartments), content);
+    QCOMPARE(app.ReadFile(kDepartments), settings::Compose(kept));
 }
 
 void TestSettings::readWorkPeriod_data()
@@ -251,6 +347,87 @@ void TestSettings::readPassword()
     app.Start();
 
     QCOMPARE(FormPasswd->SavePassword->Caption(), password);
+}
+
+// A file longer than its limit was not written by the program: it is read up
+// to the limit and cut at its last comma there. A file within its limit keeps
+// a value after its last comma.
+void TestSettings::cutFileKeepsWholeValues_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("shown");  // shownValues() of the owner
+    const QStringList noPeriod{"0", "0", "0", "0", "0"};
+    QTest::newRow("work period, 20 bytes without a last comma")
+        << int(SetDay) << QByteArray("15,14,00000000000000") << QStringList{"15", "14", "00000000000000", "15", "14"};
+    QTest::newRow("work period, 21 bytes: the cut value dropped")
+        << int(SetDay) << QByteArray("15,14,000000000000000") << QStringList{"15", "14", "0", "15", "14"};
+    QTest::newRow("work period, cut inside a full-width character")
+        << int(SetDay) << sjis(QStringLiteral("1,20,オンオンオンオンオン,")) << QStringList{"1", "20", "0", "1", "20"};
+    QTest::newRow("work period, no comma within 20 bytes") << int(SetDay) << QByteArray(64, '7') << noPeriod;
+    const QByteArray hash = passwd::HashPassword(QStringLiteral("abc"), QByteArrayLiteral("salt"), 1000).toLatin1();
+    QTest::newRow("password followed by more than the limit")
+        << int(Passwd) << hash + ',' + QByteArray(3000, 'x') << QStringList{QString::fromLatin1(hash)};
+    QTest::newRow("password file of 2048 bytes without a comma")
+        << int(Passwd) << QByteArray(2048, 'x') << QStringList{QString(2048, QLatin1Char('x'))};
+    QTest::newRow("password file of 2049 bytes without a comma") << int(Passwd) << QByteArray(2049, 'x')
+                                                                 << QStringList{QString()};
+    QTest::newRow("departments, 4096 bytes without a last comma")
+        << int(Section) << QByteArray(4000, ',') + QByteArray(96, 'a') << QStringList{QString(96, QLatin1Char('a'))};
+    QTest::newRow("departments, 4097 bytes: the cut name dropped")
+        << int(Section) << sjis(QStringLiteral("総務,")) + QByteArray(3995, ',') + QByteArray(97, 'a')
+        << QStringList{QStringLiteral("総務")};
+}
+
+void TestSettings::cutFileKeepsWholeValues()
+{
+    QFETCH(int, owner);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, shown);
+    TestApp app;
+    app.WriteFile(fileOf(owner), content);
+    app.Start();
+
+    QCOMPARE(shownValues(owner), shown);
+    QVERIFY(app.ShownTexts().isEmpty());
+    QCOMPARE(app.ReadFile(fileOf(owner)), content);
+}
+
+// A settings file of 20 MB costs the start no more than reading its limit does.
+void TestSettings::hugeFileStartsAtOnce_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("value");
+    QTest::newRow("departments") << kDepartments << sjis(QStringLiteral("営業推進第一グループ"));
+    QTest::newRow("work period") << kWorkPeriod << QByteArray("15");
+    QTest::newRow("password") << kPassword
+                              << passwd::HashPassword(QStringLiteral("abc"), QByteArrayLiteral("salt"), 1000).toLatin1();
+}
+
+void TestSettings::hugeFileStartsAtOnce()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, value);
+    TestApp app;
+    app.Start();  // creates the files, and warms up what every start loads
+    app.Stop();
+    QElapsedTimer timer;
+    timer.start();
+    app.Start();
+    const qint64 normal = timer.elapsed();
+    app.Stop();
+    const QByteArray huge = hugeFile(value);
+    app.WriteFile(name, huge);
+
+    timer.restart();
+    app.Start();
+    const qint64 withHugeFile = timer.elapsed();
+
+    QVERIFY2(withHugeFile - normal < 1000,
+             qPrintable(QStringLiteral("%1 ms, a normal start %2 ms").arg(withHugeFile).arg(normal)));
+    if (name == kDepartments)
+        QCOMPARE(FormSection->ListBox1->Count(), 4096 / (value.size() + 1));
+    QCOMPARE(app.ReadFile(name).size(), huge.size());
 }
 
 void TestSettings::closeRewritesFile_data()
@@ -409,6 +586,83 @@ void TestSettings::storeFailureWithoutFileKeepsTheValues()
         QCOMPARE(shownValues(owner), held);
         QCOMPARE(comboItems(), held);
     }
+}
+
+// A full disk: the store's write is cut short by the file system itself (a
+// file size limit in a child process), after some bytes or before the first.
+void TestSettings::storeOnFailingWriteKeepsOldFile_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<int>("limit");  // bytes the child's files may hold
+    // The new content is "営業,新規,総務," (15 bytes) and "7,20,オン," (10 bytes).
+    QTest::newRow("departments, all but the last byte") << int(Section) << QStringLiteral("営業,総務,") << 14;
+    QTest::newRow("departments, not one byte") << int(Section) << QStringLiteral("営業,総務,") << 0;
+    QTest::newRow("work period, all but the last byte") << int(SetDay) << QStringLiteral("5,20,オン,") << 9;
+    // A deleted password is stored as ",": the protection would be gone.
+    QTest::newRow("password, not one byte") << int(Passwd) << QStringLiteral("abc,") << 0;
+}
+
+void TestSettings::storeOnFailingWriteKeepsOldFile()
+{
+    QFETCH(int, owner);
+    QFETCH(QString, content);
+    QFETCH(int, limit);
+    TestApp app;
+    const QString name = fileOf(owner);
+    app.WriteFile(name, sjis(content));
+    app.Start();
+    const QStringList old = shownValues(owner);
+    const QStringList entries = startFolderEntries(app);
+    edit(owner);
+    QVERIFY(shownValues(owner) != old);
+    app.ClearShown();
+
+    const ChildRun run = runWithFileSizeLimit(rlim_t(limit), [owner] {
+        ownerForm(owner)->Close();
+        return shownValues(owner);
+    });
+
+    QCOMPARE(run.exitCode, -1);
+    QCOMPARE(run.shown, QStringList{settings::NotSavedMessage(name)});
+    QCOMPARE(run.values, old);  // the window went back to what the file holds
+    QCOMPARE(app.ReadFile(name), sjis(content));
+    QCOMPARE(startFolderEntries(app), entries);  // no temporary left behind
+}
+
+// The same at the first start, while a missing file is created: the start
+// ends with its message, and the file is not left behind empty.
+void TestSettings::creationOnFailingWriteEndsStart_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("firstContent");
+    QTest::newRow("work period") << kWorkPeriod << QByteArray("0,0,0,");
+    QTest::newRow("password") << kPassword << QByteArray(",");
+}
+
+void TestSettings::creationOnFailingWriteEndsStart()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, firstContent);
+    TestApp app;
+    app.WriteFile(kDepartments, sjis(QStringLiteral("営業,")));
+    for (const QString &other : {kWorkPeriod, kPassword})
+        if (other != name)
+            app.WriteFile(other, other == kWorkPeriod ? QByteArray("5,20,0,") : QByteArray(","));
+    const QStringList entries = startFolderEntries(app);
+
+    const ChildRun run = runWithFileSizeLimit(0, [&app] {
+        app.Start();
+        return QStringList();
+    });
+
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.shown, QStringList{QStringLiteral("環境設定時エラー\n\n連絡先：Marlune")});
+    QCOMPARE(startFolderEntries(app), entries);
+
+    // The next start creates it as a first start does.
+    app.Start();
+    QCOMPARE(app.ReadFile(name), firstContent);
 }
 
 // A department file as long as its limit: every name, the list in order, the

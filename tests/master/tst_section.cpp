@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "TestSupport.h"
+#include "core/SettingsFile.h"
 #include "core/UnitLog.h"
 #include "master/UnitMmasta.h"
 #include "master/UnitSection.h"
@@ -20,6 +21,7 @@ const QString kEmptyName = QStringLiteral("所属部門・部署．．．未設�
 const QString kComma = QStringLiteral("▼ 所属部門・部署名称に「,」（カンマ）は使用できません．．．登録拒否！");
 const QString kNothingToDelete = QStringLiteral("所属部門・部署リストに，削除する項目がありません．．．");
 const QString kTooLong = QStringLiteral("１０文字以内厳守！！");
+const QString kListFull = QStringLiteral("▼ 所属部門・部署リストが設定ファイルの上限（４０９６バイト）を超えます．．．登録拒否！");
 
 // Names picked so that reading, Shift-JIS and Unicode order agree (営業 < 経理 < 総務 < 販売).
 QByteArray sjis(const QString &text) { return ui::ToCp932(text); }
@@ -64,6 +66,8 @@ private slots:
     void registerName_data();
     void registerName();
     void registeredOrderKeptUntilClose();
+    void registrationPastFileLimitRefused_data();
+    void registrationPastFileLimitRefused();
 
     void deleteName_data();
     void deleteName();
@@ -224,6 +228,47 @@ void TestSection::registeredOrderKeptUntilClose()
     app.Start();
     QCOMPARE(comboItems(), (QStringList{"販売", "経理", "営業", "総務"}));
     QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"営業", "経理", "総務", "販売"}));
+}
+
+// The file is read up to 4096 bytes: a name that would end past them is refused.
+void TestSection::registrationPastFileLimitRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    // The list holds 4077 bytes; the name and its comma take the rest, or one byte more.
+    QTest::newRow("to the last byte") << QStringLiteral("営業推進第一グルー") << false;
+    QTest::newRow("one byte past") << QStringLiteral("営業推進第一グルーA") << true;
+    QTest::newRow("a whole name past") << QStringLiteral("営業推進第一グループ") << true;
+}
+
+void TestSection::registrationPastFileLimitRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    QStringList names{QStringLiteral("ab")};  // in sorted order, so the list shows them as the file holds them
+    for (int i = 0; i < 194; ++i)
+        names << QStringLiteral("Dept%1").arg(i, 16, 10, QLatin1Char('0'));
+    const QByteArray file = settings::Compose(names);
+    QCOMPARE(file.size(), 4077);
+    TestApp app;
+    app.WriteFile(kFile, file);
+    app.Start();
+    FormSection->Show();
+    CommitText(FormSection->Edit1, name);
+
+    CLICK(FormSection, "BitBtn01");
+
+    QCOMPARE(app.ShownTexts(), refused ? QStringList{kListFull} : QStringList());
+    QCOMPARE(FormSection->ListBox1->Items(), refused ? names : names + QStringList{name});
+    QCOMPARE(FormLog->Lines().size(), refused ? 0 : 1);
+    QCOMPARE(FormSection->Edit1->text(), refused ? name : QString());
+    FormSection->Close();
+    QCOMPARE(app.ReadFile(kFile).size(), refused ? 4077 : 4096);
+
+    // The next start reads every name stored.
+    app.Stop();
+    app.Start();
+    QCOMPARE(FormSection->ListBox1->Items(), refused ? names : names + QStringList{name});
 }
 
 void TestSection::deleteName_data()
