@@ -183,6 +183,16 @@ bool FitsLimit(const SettingsFileDef &setting, const QStringList &values)
     return Compose(values).size() <= setting.limit;
 }
 
+bool StorableText(const QString &text)
+{
+    for (QChar c : text)
+        if (c.category() == QChar::Other_Control)
+            return false;
+    // A character the code page lacks is written as "?", which no byte of a
+    // two-byte character can be.
+    return ui::ToCp932(text).count('?') == text.count(QLatin1Char('?'));
+}
+
 QString FormatProblem(const QByteArray &bytes)
 {
     if (bytes.isEmpty())

@@ -29,6 +29,9 @@ QString FormatProblem(const QByteArray &bytes);
 
 // Whether the file for these values stays within the setting's limit.
 bool FitsLimit(const SettingsFileDef &setting, const QStringList &values);
+// Whether the text can be stored as it is: every character has a place in
+// code page 932 and none is a control character (the file is one line).
+bool StorableText(const QString &text);
 
 // Load: creates the file from currentValues when it is missing, then reads it
 // up to its limit and returns its values (a longer file is cut at its last

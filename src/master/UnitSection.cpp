@@ -151,6 +151,13 @@ void TFormSection::BitBtn01Click()
         Edit1->setFocus();
         return;
     }
+    // The file holds code page 932 text on one line: a character it lacks
+    // would come back as "?", a line break or tab would break the line.
+    if (!settings::StorableText(name)) {
+        ui::ShowMessage(QStringLiteral("▼ 所属部門・部署名称に使用できない文字が含まれています．．．登録拒否！"));
+        Edit1->setFocus();
+        return;
+    }
     // The file is read up to its limit: a name past it would be lost.
     if (!settings::FitsLimit(settings::DepartmentFile(), ListBox1->Items() << name)) {
         ui::ShowMessage(QStringLiteral("▼ 所属部門・部署リストが設定ファイルの上限（４０９６バイト）を超えます．．．登録拒否！"));

@@ -3,6 +3,7 @@
 // typing pending, writes in a filtered view that shows nobody, Edit Rec on a
 // row that leaves its view, bad wages, long codes and names of blanks.
 #include <QAction>
+#include <QClipboard>
 #include <QToolButton>
 
 #include "master/UnitSupport.h"
@@ -369,6 +370,60 @@ private slots:
         QCOMPARE(b.shown(), QStringList{refusal});
         QVERIFY(f->SpeedBtnNewRec->isEnabled());
         QCOMPARE(masterFile(b).size(), 0);
+    }
+
+    // The fields are single lines: a paste that brings a control character
+    // is taken back whole, as typing past a field's limit is, and nothing
+    // reaches the record.
+    void pastedControlCharacters_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("surname, line break") << "DBEditName1" << QStringLiteral("苗字") << QStringLiteral("山\n田") << true;
+        QTest::newRow("given name, tab") << "DBEditName2" << QStringLiteral("名前") << QStringLiteral("太\t郎") << true;
+        QTest::newRow("reading, carriage return")
+            << "DBEditKana" << QStringLiteral("フリガナ") << QStringLiteral("ヤマダ\r") << true;
+        QTest::newRow("postal code, NUL") << "DBEditZip1" << QStringLiteral("郵便1") << QStringLiteral("1") + QChar(0) + "0"
+                                          << true;
+        QTest::newRow("postal code, line break at the end")
+            << "DBEditZip2" << QStringLiteral("郵便2") << QStringLiteral("000\n") << true;
+        QTest::newRow("address, line break")
+            << "DBEditStay1" << QStringLiteral("住所1") << QStringLiteral("東京都\n港区") << true;
+        QTest::newRow("building, tab") << "DBEditStay2" << QStringLiteral("住所2") << QStringLiteral("第一ビル\t101")
+                                       << true;
+        QTest::newRow("store code, line break")
+            << "DBEditStoreID" << QStringLiteral("店舗コード") << QStringLiteral("S01\n") << true;
+        QTest::newRow("address, a plain paste goes in")
+            << "DBEditStay1" << QStringLiteral("住所1") << QStringLiteral("東京都港区") << false;
+        QTest::newRow("reading, a plain paste goes in")
+            << "DBEditKana" << QStringLiteral("フリガナ") << QStringLiteral("ヤマダ") << false;
+    }
+    void pastedControlCharacters()
+    {
+        QFETCH(QString, edit);
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(bool, refused);
+        MasterProgram b(twoEmployed());
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        auto *e = f->findChild<ui::TDBEdit *>(edit);
+        QVERIFY(e);
+        const QString before = e->text();
+        const QString stored = fileField(b, QStringLiteral("A000001"), field);
+        QGuiApplication::clipboard()->setText(pasted);
+        e->setFocus();
+        e->selectAll();
+
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(e->text(), refused ? before : pasted);
+        QCOMPARE(master()->GetState(), refused ? db::TTable::State::Browse : db::TTable::State::Edit);
+        click(f->SpeedBtnEditRec);
+        QVERIFY(b.shown().isEmpty());
+        QCOMPARE(fileField(b, QStringLiteral("A000001"), field), refused ? stored : pasted);
     }
 
     void editRecStoresABlankNameAsNothing()

@@ -1,5 +1,6 @@
 // The department list window: register, delete, the 20-byte name box, hover
 // focus, and what reaches the settings file and the master form's choice.
+#include <QClipboard>
 #include <QComboBox>
 #include <QInputMethodEvent>
 #include <QMouseEvent>
@@ -21,6 +22,7 @@ const QString kEmptyName = QStringLiteral("所属部門・部署．．．未設�
 const QString kComma = QStringLiteral("▼ 所属部門・部署名称に「,」（カンマ）は使用できません．．．登録拒否！");
 const QString kNothingToDelete = QStringLiteral("所属部門・部署リストに，削除する項目がありません．．．");
 const QString kTooLong = QStringLiteral("１０文字以内厳守！！");
+const QString kUnusable = QStringLiteral("▼ 所属部門・部署名称に使用できない文字が含まれています．．．登録拒否！");
 const QString kListFull = QStringLiteral("▼ 所属部門・部署リストが設定ファイルの上限（４０９６バイト）を超えます．．．登録拒否！");
 
 // Names picked so that reading, Shift-JIS and Unicode order agree (営業 < 経理 < 総務 < 販売).
@@ -45,6 +47,14 @@ void clickEntry(const QString &name)
     QCOMPARE(list->ItemIndex(), row);
 }
 
+// The user pastes the text into the name box (Ctrl+V).
+void paste(QLineEdit *edit, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+}
+
 void moveMouseOver(QWidget *w)
 {
     QMouseEvent e(QEvent::MouseMove, QPointF(5, 5), w->mapToGlobal(QPointF(5, 5)), Qt::NoButton, Qt::NoButton,
@@ -66,6 +76,8 @@ private slots:
     void registerName_data();
     void registerName();
     void registeredOrderKeptUntilClose();
+    void unusableCharactersRefused_data();
+    void unusableCharactersRefused();
     void registrationPastFileLimitRefused_data();
     void registrationPastFileLimitRefused();
 
@@ -228,6 +240,57 @@ void TestSection::registeredOrderKeptUntilClose()
     app.Start();
     QCOMPARE(comboItems(), (QStringList{"販売", "経理", "営業", "総務"}));
     QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"営業", "経理", "総務", "販売"}));
+}
+
+// The settings file is code page 932 on one line: a name it cannot hold
+// comes by a paste (or an input method) and is refused whole.
+void TestSection::unusableCharactersRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("readBack");  // empty: refused
+    QTest::newRow("emoji") << QStringLiteral("営業😀") << QString();
+    QTest::newRow("kanji outside the code page") << QStringLiteral("𠮷野") << QString();
+    QTest::newRow("line break") << QStringLiteral("営業\n二課") << QString();
+    QTest::newRow("carriage return and line break") << QStringLiteral("営業\r\n") << QString();
+    QTest::newRow("tab") << QStringLiteral("営業\t二課") << QString();
+    QTest::newRow("NUL") << QStringLiteral("営業") + QChar(0) + QStringLiteral("二課") << QString();
+    QTest::newRow("DEL") << QStringLiteral("営業\x7f") << QString();
+    // What the code page holds goes in and comes back as it was.
+    QTest::newRow("question mark") << QStringLiteral("営業?") << QStringLiteral("営業?");
+    QTest::newRow("half-width kana") << QStringLiteral("ｿｳﾑ") << QStringLiteral("ｿｳﾑ");
+    QTest::newRow("NEC special character") << QStringLiteral("①営業") << QStringLiteral("①営業");
+    QTest::newRow("wave dash: the code page's tilde") << QStringLiteral("〜営業") << QStringLiteral("～営業");
+}
+
+void TestSection::unusableCharactersRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, readBack);
+    const bool refused = readBack.isEmpty();
+    TestApp app;
+    app.WriteFile(kFile, sjis(QStringLiteral("総務,経理,")));
+    app.Start();
+    FormSection->Show();
+    paste(FormSection->Edit1, name);
+    QCOMPARE(FormSection->Edit1->text(), name);
+
+    CLICK(FormSection, "BitBtn01");
+
+    if (refused) {
+        QCOMPARE(app.ShownTexts(), QStringList{kUnusable});
+        QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"経理", "総務"}));
+        QCOMPARE(FormLog->Lines(), QStringList());
+        QCOMPARE(FormSection->Edit1->text(), name);
+        QCOMPARE(FormSection->focusWidget(), static_cast<QWidget *>(FormSection->Edit1));
+    } else {
+        QVERIFY(app.ShownTexts().isEmpty());
+        QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"経理", "総務", name}));
+    }
+
+    FormSection->Close();
+    const QStringList stored = refused ? QStringList{"経理", "総務"} : QStringList{"経理", "総務", readBack};
+    QCOMPARE(app.ReadFile(kFile), sjis(stored.join(QLatin1Char(',')) + QLatin1Char(',')));
+    QCOMPARE(comboItems(), stored);
 }
 
 // The file is read up to 4096 bytes: a name that would end past them is refused.

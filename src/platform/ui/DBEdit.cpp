@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
 #include "platform/ui/Cp932.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FieldExit.h"
@@ -66,8 +68,13 @@ void TDBEdit::TextEdited(const QString &text)
     const auto length = [this](const QString &t) {
         return count_ == Count::Cp932Bytes ? Cp932Length(t) : int(t.size());
     };
-    // Only typing that makes the text longer is taken back.
-    if (maxLength_ > 0 && length(text) > maxLength_ && length(text) > length(lastText_)) {
+    const auto controls = [](const QString &t) {
+        return std::count_if(t.begin(), t.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    };
+    // Only typing that makes the text longer, or that brings a control
+    // character, is taken back.
+    if ((maxLength_ > 0 && length(text) > maxLength_ && length(text) > length(lastText_))
+        || (refuseControls_ && controls(text) > controls(lastText_))) {
         const int pos = cursorPosition() - (text.size() - lastText_.size());
         setText(lastText_);
         setCursorPosition(std::max(0, pos));

@@ -31,6 +31,11 @@ public:
     int MaxLength() const { return maxLength_; }
     Count LengthCount() const { return count_; }
 
+    // Refuses an edit that brings a control character (a line break, a tab
+    // from a paste or a drop): the edit is taken back whole, as typing past
+    // the limit is. A value shown from the record is never changed.
+    void SetControlCharactersRefused(bool on) { refuseControls_ = on; }
+
     // A check of typed text before it reaches the field: it returns the
     // refusal to show, or nothing when the text may go in.
     using ValueCheck = std::function<QString(const QString &)>;
@@ -63,6 +68,7 @@ private:
     bool updating_ = false;
     int maxLength_ = 0;
     Count count_ = Count::Characters;
+    bool refuseControls_ = false;
     QString lastText_;
     ValueCheck check_;
 };
