@@ -109,9 +109,12 @@ bool lastValueTooLong(const SettingsFileDef &setting, const QStringList &values)
 
 // Reads at most the file's limit, whatever the file's size. A longer file is
 // cut at its last comma within the limit, so that a value cut in two does
-// not count; a file within the limit keeps a value after its last comma.
-QStringList readValues(const QString &path, int limit)
+// not count; a file within the limit keeps a value after its last comma. The
+// password file keeps what it cut: text no password hashes to, so that the
+// gate stays locked, as for any other file the program did not write.
+QStringList readValues(const QString &path, const SettingsFileDef &setting)
 {
+    const int limit = setting.limit;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         const QString text = QStringLiteral("既存KOV環境設定OPEN失敗・・・");
@@ -124,16 +127,17 @@ QStringList readValues(const QString &path, int limit)
     file.close();
     if (bytes.size() > limit) {
         bytes.truncate(limit);
-        bytes.truncate(bytes.lastIndexOf(',') + 1);
+        if (!setting.cutTextKept)
+            bytes.truncate(bytes.lastIndexOf(',') + 1);
     }
     return SplitValues(ui::FromCp932(bytes));
 }
 
 }  // namespace
 
-SettingsFileDef DepartmentFile() { return {QStringLiteral("kovsystem01.kov"), 4096, false}; }
-SettingsFileDef WorkPeriodFile() { return {QStringLiteral("kovsystem02.kov"), 20, false}; }
-SettingsFileDef PasswordFile() { return {QStringLiteral("kovsystem03.kov"), 2048, true}; }
+SettingsFileDef DepartmentFile() { return {QStringLiteral("kovsystem01.kov"), 4096, false, false}; }
+SettingsFileDef WorkPeriodFile() { return {QStringLiteral("kovsystem02.kov"), 20, false, false}; }
+SettingsFileDef PasswordFile() { return {QStringLiteral("kovsystem03.kov"), 2048, true, true}; }
 
 void ExitProcess(int code) { exitHandler()(code); }
 
@@ -248,7 +252,7 @@ QStringList Load(const QString &startDir, const SettingsFileDef &setting, const 
             return {};
         }
     }
-    return readValues(path, setting.limit);
+    return readValues(path, setting);
 }
 
 namespace {
@@ -272,14 +276,14 @@ QStringList Store(const QString &startDir, const SettingsFileDef &setting, const
         // an empty list would drop the password and the departments.
         if (!QFileInfo::exists(path))
             return values;
-        return readValues(path, setting.limit);
+        return readValues(path, setting);
     }
     if (lastValueTooLong(setting, values)) {
         ui::ShowMessage(QStringLiteral("ARRAYSZ STACK ERROR!!\r\nCALL KOV_HEAD,Please！"));
         ExitProcess(1);
         return {};
     }
-    return readValues(path, setting.limit);
+    return readValues(path, setting);
 }
 
 }  // namespace settings

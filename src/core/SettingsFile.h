@@ -12,6 +12,7 @@ struct SettingsFileDef {
     QString fileName;
     int limit;  // bytes read; a last value (with its comma) this long or longer is refused
     bool shortStackMessage;  // the password file's creation at start says "STACK ERROR!!" only
+    bool cutTextKept;        // a file longer than the limit keeps the text after its last comma within it
 };
 
 SettingsFileDef DepartmentFile();  // kovsystem01.kov
@@ -35,7 +36,7 @@ bool StorableText(const QString &text);
 
 // Load: creates the file from currentValues when it is missing, then reads it
 // up to its limit and returns its values (a longer file is cut at its last
-// comma within the limit). Any failure ends the process (exit code 1)
+// comma within the limit, unless the setting keeps the cut text). Any failure ends the process (exit code 1)
 // after its message; an existing file is never deleted.
 QStringList Load(const QString &startDir, const SettingsFileDef &setting, const std::function<QStringList()> &currentValues,
                  bool atStart);
