@@ -25,6 +25,7 @@
 
 #include "app/AppObjects.h"
 #include "core/BackupFiles.h"
+#include "core/SettingsFile.h"
 #include "BenchCharts.h"
 #include "BenchPrint.h"
 #include "BenchPrintTarget.h"
@@ -516,6 +517,39 @@ void buildLargeFolder(const QString &dir)
     }
 }
 
+// The three settings files at 20 MB each (files the program never writes,
+// brought by hand or by a restore): the start's three loads, next to the
+// same loads of files at their limits.
+void benchHugeSettings()
+{
+    QTemporaryDir tmp;
+    const QString cwd = QDir::currentPath();
+    const QList<settings::SettingsFileDef> defs{settings::DepartmentFile(), settings::WorkPeriodFile(),
+                                                settings::PasswordFile()};
+    auto write = [&](bool huge) {
+        for (const settings::SettingsFileDef &def : defs) {
+            QFile f(QDir(tmp.path()).filePath(def.fileName));
+            f.open(QIODevice::WriteOnly);
+            const qint64 size = huge ? 20 * 1024 * 1024 : def.limit;
+            for (qint64 written = 0; written + 3 <= size; written += 3)
+                f.write("15,");
+        }
+    };
+    auto loadAll = [&] {
+        for (const settings::SettingsFileDef &def : defs)
+            settings::Load(tmp.path(), def, [] { return QStringList(); }, true);
+    };
+    write(false);
+    const double atLimits = medianMs(loadAll);
+    write(true);
+    const double huge = medianMs(loadAll);
+    QDir::setCurrent(cwd);
+    std::printf("bench settings files of 20 MB: %.2f ms median (the start's three loads), files at their limits %.2f ms, "
+                "ratio %.2f, goal at most 1000 ms more\n",
+                huge, atLimits, atLimits > 0 ? huge / atLimits : 0.0);
+    std::fflush(stdout);
+}
+
 void benchBackup()
 {
     QTemporaryDir tmp;
@@ -838,6 +872,7 @@ int main(int argc, char *argv[])
     const double register_plain = medianMs([&] { plainRegister(dir, QStringLiteral("SA") + pad6(++serial)); });
     report("registration", register_ours, register_plain);
     benchBackup();
+    benchHugeSettings();
 
     benchSearch();
     benchWindows();

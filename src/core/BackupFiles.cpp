@@ -440,6 +440,26 @@ Result makeTemp(const QString &fileName, const QString &source, const QString &t
 // ---------------------------------------------------------------------------
 // The moves and their journal
 
+// What tells a file from the one that replaces it: its size and the time it
+// was last written. A rename keeps both; a temporary renamed in is a file
+// written since. (Reading every target for a digest would cost a backup as
+// much again as writing the record.)
+struct Stamp {
+    qint64 size = -1;  // -1: no regular file there
+    qint64 modifiedNs = 0;
+
+    bool operator==(const Stamp &o) const { return size == o.size && modifiedNs == o.modifiedNs; }
+    bool operator!=(const Stamp &o) const { return !(*this == o); }
+};
+
+Stamp stampOf(const QString &path)
+{
+    struct stat st;
+    if (::lstat(encoded(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return Stamp();
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 // One file the moves put in place: "<target>.tmp" takes the target's place,
 // and what it replaces waits as "<target>.old" (with a table file, its
 // rollback journal as "<target>-journal.old") until all are in place.
@@ -448,7 +468,7 @@ struct Move {
     bool hadTarget = false;  // the target was there when the moves were written down
     bool withJournal = false;
     Digest digest;           // of the temporary
-    Digest before;           // of the target when the moves were written down (size -1: none)
+    Stamp before;            // of the target when the moves were written down (size -1: none)
     bool beforeKnown = true; // false for a journal of the first form, which does not say
 };
 
@@ -473,13 +493,15 @@ QByteArray digestText(const Digest &d)
     return QByteArray::number(d.size) + ' ' + (d.size < 0 ? QByteArray(64, '0') : d.sha256);
 }
 
+QByteArray stampText(const Stamp &s) { return QByteArray::number(s.size) + ' ' + QByteArray::number(s.modifiedNs); }
+
 QByteArray composeJournal(const Plan &plan)
 {
     QByteArray out = kJournalHeader + '\n';
     out += plan.undoing ? "direction back\n" : "direction forward\n";
     for (const Move &m : plan.moves)
         out += "move " + QByteArray(m.hadTarget ? "1 " : "0 ") + QByteArray(m.withJournal ? "1 " : "0 ")
-               + digestText(m.digest) + ' ' + digestText(m.before) + ' ' + m.target.toUtf8() + '\n';
+               + digestText(m.digest) + ' ' + stampText(m.before) + ' ' + m.target.toUtf8() + '\n';
     for (const QString &name : plan.removals)
         out += "remove " + name.toUtf8() + '\n';
     // The last line vouches for all before it.
@@ -513,7 +535,7 @@ JournalRead readJournal(const QString &dir, Plan *plan)
     static const QRegularExpression move(
         QStringLiteral("^move ([01]) ([01]) (-?[0-9]{1,18}) ([0-9a-f]{64}) (\\S+)$"));
     static const QRegularExpression moveWithBefore(
-        QStringLiteral("^move ([01]) ([01]) (-?[0-9]{1,18}) ([0-9a-f]{64}) (-?[0-9]{1,18}) ([0-9a-f]{64}) (\\S+)$"));
+        QStringLiteral("^move ([01]) ([01]) (-?[0-9]{1,18}) ([0-9a-f]{64}) (-?[0-9]{1,18}) (-?[0-9]{1,19}) (\\S+)$"));
     static const QRegularExpression removal(QStringLiteral("^remove (\\S+)$"));
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QString line = QString::fromUtf8(lines[i]);
@@ -526,8 +548,8 @@ JournalRead readJournal(const QString &dir, Plan *plan)
             read.withJournal = m.captured(2) == u'1';
             read.digest = Digest{m.captured(3).toLongLong(), m.captured(4).toLatin1()};
             read.beforeKnown = withBefore;
-            if (withBefore && m.captured(5).toLongLong() >= 0)
-                read.before = Digest{m.captured(5).toLongLong(), m.captured(6).toLatin1()};
+            if (withBefore)
+                read.before = Stamp{m.captured(5).toLongLong(), m.captured(6).toLongLong()};
             plan->moves << read;
             continue;
         }
@@ -640,9 +662,11 @@ Result cleanUp(const QString &dir, const Plan &plan)
 
 // Before anything is put back: every target can be brought back to what it
 // held when the moves were written down. Where its set-aside file is there,
-// that file is what it held; where not, the target must still hold it. A
-// set-aside file gone (removed by hand or by a cleaning tool) after its
-// target was replaced leaves nothing to put back.
+// that file is what it held; where not, the target must still be the file it
+// was: the same size and time, or at least not the bytes that replaced it
+// (a copy of the folder keeps no times). A set-aside file gone (removed by
+// hand or by a cleaning tool) after its target was replaced leaves nothing to
+// put back.
 QString cannotPutBack(const QString &dir, const Plan &plan)
 {
     const QDir folder(dir);
@@ -655,8 +679,9 @@ QString cannotPutBack(const QString &dir, const Plan &plan)
                 return QStringLiteral("%1 was not there before").arg(target);
             continue;
         }
-        if (m.beforeKnown && digestOf(target) != m.before)
-            return QStringLiteral("%1 no longer holds what it held, and %2 is gone").arg(target, asideOf(target));
+        const Stamp now = stampOf(target);
+        if (now.size < 0 || ((!m.beforeKnown || now != m.before) && digestOf(target) == m.digest))
+            return QStringLiteral("%1 is not the file it replaced, and %2 is gone").arg(target, asideOf(target));
     }
     return QString();
 }
@@ -783,8 +808,8 @@ Result carryOut(const QString &dir, const Plan &plan)
 }
 
 // Before anything is written: each target is a file or absent, and nothing
-// lies where a temporary or a set-aside file will go. What each target holds
-// is noted, so that an undoing can tell that it put it back.
+// lies where a temporary or a set-aside file will go. Each target's size and
+// time are noted, so that an undoing can tell that it is the file it was.
 Result clearWay(const QString &dir, QList<Move> &moves)
 {
     const QDir folder(dir);
@@ -802,7 +827,7 @@ Result clearWay(const QString &dir, QList<Move> &moves)
         for (const QString &path : mustBeFree)
             if (present(path))
                 return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is in the way").arg(path)};
-        if (m.hadTarget && (m.before = digestOf(target)).size < 0)
+        if (m.hadTarget && (m.before = stampOf(target)).size < 0)
             return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 cannot be read").arg(target)};
     }
     return Result{};

@@ -10,7 +10,7 @@
 // Every command first writes complete, flushed and checked temporaries
 // ("<name>.tmp", each created anew). Then it writes down in a journal
 // ("kovsystem.journal", in the folder it works in) which temporaries replace
-// which files and what each replaced file holds, and only then moves them
+// which files (and each replaced file's size and time), and only then moves them
 // in, setting the replaced files aside ("<name>.old") until all are in place.
 // A run killed anywhere leaves either no journal (and the files as they were,
 // perhaps with temporaries) or a journal from which FinishInterrupted

@@ -15,6 +15,8 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <spawn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -274,7 +276,26 @@ QByteArray folderDigest(const QString &dir)
     return hash.result();
 }
 
-void putBack(const QString &dir, const Snapshot &snapshot)
+// A folder's files as a kill leaves them: their bytes and the times they
+// were last written (a kill rewrites nothing, and the start tells a file from
+// the one that replaced it by its size and time).
+struct Saved {
+    Snapshot bytes;
+    QMap<QString, struct timespec> written;
+};
+
+Saved save(const QString &dir)
+{
+    Saved saved{FolderSnapshot(dir), {}};
+    for (const QString &name : saved.bytes.keys()) {
+        struct stat st;
+        if (::lstat(QFile::encodeName(QDir(dir).filePath(name)).constData(), &st) == 0)
+            saved.written.insert(name, st.st_mtim);
+    }
+    return saved;
+}
+
+void putBack(const QString &dir, const Saved &saved)
 {
     QDir folder(dir);
     for (const QString &name : folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
@@ -283,10 +304,14 @@ void putBack(const QString &dir, const Snapshot &snapshot)
         else
             QVERIFY(folder.remove(name));
     }
-    for (auto it = snapshot.cbegin(); it != snapshot.cend(); ++it) {
-        QFile f(folder.filePath(it.key()));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(it.value()), it.value().size());
+    for (auto it = saved.bytes.cbegin(); it != saved.bytes.cend(); ++it) {
+        {
+            QFile f(folder.filePath(it.key()));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QCOMPARE(f.write(it.value()), it.value().size());
+        }
+        const struct timespec times[2] = {saved.written.value(it.key()), saved.written.value(it.key())};
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(folder.filePath(it.key())).constData(), times, 0), 0);
     }
 }
 
@@ -297,7 +322,7 @@ struct Scene {
     QMap<QString, QString> atBackup;  // the data files when the generation was made
     QMap<QString, QString> now;       // the data files before the command
     QString prefix;                   // the generation's
-    Snapshot folder;
+    Saved folder;
 
     QString Dir() const { return app.StartDir(); }
 
@@ -313,7 +338,7 @@ struct Scene {
         app.WriteFile(QStringLiteral("kovsystem02.kov"), "21,20,オン,");
         now = DataFilesContent(Dir());
         QVERIFY(now != atBackup);
-        folder = FolderSnapshot(Dir());
+        folder = save(Dir());
     }
 
     void addEmployee(const QString &id)
@@ -419,11 +444,11 @@ void TestBackupKills::killedBeforeEachOperation()
         putBack(dir, scene.folder);
         const Ending ending = runKilledAt(n, work, dir);
         QVERIFY2(ending != Ending::Failed, qPrintable(QStringLiteral("the command failed at %1").arg(n)));
-        const Snapshot killed = FolderSnapshot(dir);
+        const Saved killed = save(dir);
         // A temporary that brings other bytes than its target holds.
         QString temporary;
         for (const QString &name : FilesIn(dir, QStringLiteral("*.tmp")))
-            if (temporary.isEmpty() && killed.value(name) != killed.value(name.chopped(4)))
+            if (temporary.isEmpty() && killed.bytes.value(name) != killed.bytes.value(name.chopped(4)))
                 temporary = name;
         bool done = false;
         // As the kill left it, then once more with that temporary gone before
@@ -565,7 +590,7 @@ void TestBackupKills::startKilledWhileFinishing()
     killRestoreHalfWay(scene, left);
     if (QTest::currentTestFailed())
         return;
-    const Snapshot killed = FolderSnapshot(dir);
+    const Saved killed = save(dir);
     const QMap<QString, QString> expected = left == Left::HalfMoved ? scene.atBackup : scene.now;
 
     for (int m = 1;; ++m) {
@@ -601,13 +626,13 @@ void TestBackupKills::manualCopyKilled()
     const QString away = target + QStringLiteral("-away");
     QVERIFY(QDir().mkpath(target));
     QVERIFY(backup::CopyOut(dir, target).ok());
-    const Snapshot targetOld = FolderSnapshot(target);
+    const Saved targetOld = save(target);
     QVERIFY(backup::Backup(dir, kDay).ok());
-    const Snapshot start = FolderSnapshot(dir);
+    const Saved start = save(dir);
     Snapshot targetNew;
-    for (const QString &name : targetOld.keys())
-        targetNew.insert(name, start.value(name));
-    QVERIFY(targetNew != targetOld);
+    for (const QString &name : targetOld.bytes.keys())
+        targetNew.insert(name, start.bytes.value(name));
+    QVERIFY(targetNew != targetOld.bytes);
     const QString note = QDir(dir).filePath(backup::CopyTargetsName());
 
     int old = 0, renewed = 0;
@@ -629,9 +654,9 @@ void TestBackupKills::manualCopyKilled()
                 QVERIFY2(backup::CopyOut(dir, target).ok(), qPrintable(at));
         }
         const Snapshot t = FolderSnapshot(target);
-        QVERIFY2(t == targetOld || t == targetNew, qPrintable(at));
+        QVERIFY2(t == targetOld.bytes || t == targetNew, qPrintable(at));
         QVERIFY2(!QFile::exists(note), qPrintable(at));
-        QVERIFY2(FolderSnapshot(dir) == start, qPrintable(at));
+        QVERIFY2(FolderSnapshot(dir) == start.bytes, qPrintable(at));
         ++(t == targetNew ? renewed : old);
         if (ending == Ending::Finished) {
             QVERIFY(t == targetNew);

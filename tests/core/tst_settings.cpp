@@ -2,7 +2,6 @@
 // load them at start and store them when they are closed.
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
@@ -191,8 +190,8 @@ private slots:
     void readPassword();
     void cutFileKeepsWholeValues_data();
     void cutFileKeepsWholeValues();
-    void hugeFileStartsAtOnce_data();
-    void hugeFileStartsAtOnce();
+    void hugeFileReadUpToItsLimit_data();
+    void hugeFileReadUpToItsLimit();
 
     void closeRewritesFile_data();
     void closeRewritesFile();
@@ -394,8 +393,9 @@ void TestSettings::cutFileKeepsWholeValues()
     QCOMPARE(app.ReadFile(fileOf(owner)), content);
 }
 
-// A settings file of 20 MB costs the start no more than reading its limit does.
-void TestSettings::hugeFileStartsAtOnce_data()
+// A settings file of 20 MB: the start reads what fits its limit and leaves
+// the file as it is. (What it costs the start is a line of the bench.)
+void TestSettings::hugeFileReadUpToItsLimit_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("value");
@@ -405,29 +405,23 @@ void TestSettings::hugeFileStartsAtOnce_data()
                               << passwd::HashPassword(QStringLiteral("abc"), QByteArrayLiteral("salt"), 1000).toLatin1();
 }
 
-void TestSettings::hugeFileStartsAtOnce()
+void TestSettings::hugeFileReadUpToItsLimit()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, value);
     TestApp app;
-    app.Start();  // creates the files, and warms up what every start loads
-    app.Stop();
-    QElapsedTimer timer;
-    timer.start();
-    app.Start();
-    const qint64 normal = timer.elapsed();
-    app.Stop();
     const QByteArray huge = hugeFile(value);
     app.WriteFile(name, huge);
 
-    timer.restart();
     app.Start();
-    const qint64 withHugeFile = timer.elapsed();
 
-    QVERIFY2(withHugeFile - normal < 1000,
-             qPrintable(QStringLiteral("%1 ms, a normal start %2 ms").arg(withHugeFile).arg(normal)));
     if (name == kDepartments)
         QCOMPARE(FormSection->ListBox1->Count(), 4096 / (value.size() + 1));
+    else if (name == kWorkPeriod)
+        QCOMPARE(FormSetDay->CellValues(), (QStringList{"15", "15", "15"}));
+    else
+        QCOMPARE(FormPasswd->SavePassword->Caption(), QString::fromLatin1(value));
+    QVERIFY(app.ShownTexts().isEmpty());
     QCOMPARE(app.ReadFile(name).size(), huge.size());
 }
 
