@@ -85,9 +85,36 @@ void makeDataFolder(TestApp &app)
 class TestFolderLock : public QObject {
     Q_OBJECT
 private slots:
+    void outcomes();
     void secondProgramStopsWithoutTouching();
     void startInTheSameProcessRefused();
 };
+
+// Only another holder is "busy"; what cannot be locked at all is told apart,
+// and a folder let go of is free at once.
+void TestFolderLock::outcomes()
+{
+    QTemporaryDir tmp;
+    const QString dir = tmp.path();
+    core::TFolderLock first, second;
+    QCOMPARE(first.Take(dir), core::TFolderLock::Outcome::Held);
+    QVERIFY(first.Held());
+    QCOMPARE(second.Take(dir), core::TFolderLock::Outcome::Busy);
+    QVERIFY(!second.Held());
+    QVERIFY(!second.Error().isEmpty());
+    first.Release();
+    QCOMPARE(second.Take(dir), core::TFolderLock::Outcome::Held);
+
+    core::TFolderLock other;
+    QCOMPARE(other.Take(QDir(dir).filePath(QStringLiteral("missing"))), core::TFolderLock::Outcome::Failed);
+    QFile file(QDir(dir).filePath(QStringLiteral("a file")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QCOMPARE(other.Take(file.fileName()), core::TFolderLock::Outcome::Failed);
+    QVERIFY(!other.Held());
+    // Nothing was created in the folder.
+    QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{"a file"});
+}
 
 void TestFolderLock::secondProgramStopsWithoutTouching()
 {
