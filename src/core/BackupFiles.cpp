@@ -913,6 +913,27 @@ Result writeCopiedTemps(const QString &fromDir, const Generation &generation, co
     return Result{};
 }
 
+// The last steps of a restore and a manual copy: the copies (sources, in
+// the order of the moves) written as temporaries where the moves go, then
+// put in place.
+Result bringIn(const QString &fromDir, const Generation &generation, const QString &toDir, Plan &plan,
+               const QStringList &sources, const QMap<QString, Digest> &recorded, const Progress &progress)
+{
+    const Result way = clearWay(toDir, plan.moves);
+    if (!way.ok())
+        return way;
+    Steps steps(progress, plan.moves.size() + 1);
+    const Result written = writeCopiedTemps(fromDir, generation, toDir, plan.moves, sources, recorded, steps);
+    if (!written.ok())
+        return written;
+    const Result result = carryOut(toDir, plan);
+    if (!result.ok())
+        return result;
+    steps.Next();
+    steps.Finish();
+    return result;
+}
+
 // The start folder's note of the folders a manual copy is writing into: one
 // path a line.
 QStringList readCopyTargets(const QString &dir)
@@ -959,19 +980,7 @@ Result copyInto(const QString &dir, const Generation &generation, const QMap<QSt
     Plan plan;
     for (const QString &name : names)
         plan.moves << moveTo(targetDir, name, false);
-    const Result way = clearWay(targetDir, plan.moves);
-    if (!way.ok())
-        return way;
-    Steps steps(progress, plan.moves.size() + 1);
-    const Result written = writeCopiedTemps(dir, generation, targetDir, plan.moves, names, recorded, steps);
-    if (!written.ok())
-        return written;
-    const Result result = carryOut(targetDir, plan);
-    if (!result.ok())
-        return result;
-    steps.Next();
-    steps.Finish();
-    return result;
+    return bringIn(dir, generation, targetDir, plan, names, recorded, progress);
 }
 
 }  // namespace
@@ -1167,20 +1176,7 @@ Result Restore(const QString &dir, const Progress &progress)
     Plan plan;
     for (const QString &name : generation.fileNames)
         plan.moves << moveTo(dir, name, !tableNameOf(name).isEmpty());
-    const Result way = clearWay(dir, plan.moves);
-    if (!way.ok())
-        return way;
-    Steps steps(progress, plan.moves.size() + 1);
-    const Result written =
-        writeCopiedTemps(dir, generation, dir, plan.moves, generation.CopyNames(), recorded, steps);
-    if (!written.ok())
-        return written;
-    const Result result = carryOut(dir, plan);
-    if (!result.ok())
-        return result;
-    steps.Next();
-    steps.Finish();
-    return result;
+    return bringIn(dir, generation, dir, plan, generation.CopyNames(), recorded, progress);
 }
 
 Result CopyOut(const QString &dir, const QString &targetDir, const Progress &progress)
