@@ -485,6 +485,8 @@ bool TFormMain::RunConnectionStep()
     for (QAction *a : SearchPopupItems())
         a->setEnabled(true);
     Image1->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
+    // The rows not read yet are read while the user finds a menu.
+    dm->Database1->ReadWhileIdle(dm->ReadingOrder());
     return true;
 }
 

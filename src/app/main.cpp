@@ -5,11 +5,14 @@
 #include "app/UnitMain.h"
 #include "core/Recovery.h"
 #include "core/StartRecovery.h"
+#include "platform/db/Table.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     SetUpApplication();
+    // The tables' rows are read while nobody waits (tests read them when used).
+    db::TDatabase::SetIdleReading(true);
 
     int rc = 0;
     try {

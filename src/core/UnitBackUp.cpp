@@ -335,6 +335,8 @@ void TFormBackUp::SpeedBtnRestoreClick()
     }
 
     StartProgress();
+    // Nothing goes on reading a file the restore replaces.
+    DataModule1->Database1->StopReading();
     const backup::Result result = backup::Restore(dir, ProgressShown());
     letGoOfReplacedFiles();
     if (!result.ok()) {

@@ -54,6 +54,12 @@ QList<db::TTable *> TDataModule1::OpenOrder() const
             kovsystemdb25, kovsystemdb01, kovsystemini1, kovsystemini2, kovsystemini3};
 }
 
+QList<db::TTable *> TDataModule1::ReadingOrder() const
+{
+    return {kovsystemdb01, vuvadovudor20, kovsystemdb21, kovsystemdb22, kovsystemdb23, kovsystemdb24,
+            kovsystemdb25, kovsystemini1, kovsystemini2, kovsystemini3, vuvadovudor20b};
+}
+
 void TDataModule1::OpenNewFolder(const QString &dir)
 {
     for (const db::TableDef &def : tables::Definitions())

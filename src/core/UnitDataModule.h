@@ -43,6 +43,10 @@ public:
     // Creates the eleven table files empty in the folder and opens every
     // table there (a folder for the tools and tests, never the user's).
     void OpenNewFolder(const QString &dir);
+    // All tables in the order their rows are needed, for the reading while
+    // nobody waits after the connection: the master, the summaries, the slot
+    // and default-hours tables, the look-up tables, the history last.
+    QList<db::TTable *> ReadingOrder() const;
     // All data sources in the order the connection step enables them.
     QList<db::TDataSource *> DataSourceOrder() const;
 

@@ -348,11 +348,11 @@ private slots:
         QVERIFY(!master()->Active());
     }
 
-    // The master file (or a schedule file the hide reads) gone, or replaced
-    // by an empty file of other columns, after the connection: the form's
-    // first show, a later show and its hide each end in the protection
-    // recovery with the tables they touched, and the program runs on. The
-    // next connection step names the file; put back, it serves again.
+    // The master file gone, or replaced by an empty file of other columns,
+    // after the connection: the form's first show, a later show and its hide
+    // each end in the protection recovery with the tables they touched, and
+    // the program runs on. The next connection step names the file; put
+    // back, it serves again.
     void tableFileLostAfterTheConnection_data()
     {
         QTest::addColumn<QString>("table");
@@ -364,8 +364,6 @@ private slots:
             for (const char *when : {"first show", "later show", "hide"})
                 QTest::addRow("master %s, %s", how, when) << QStringLiteral("kovsystemdb01") << other
                                                          << QString::fromLatin1(when) << QStringLiteral("【E-KOF01DB】");
-            QTest::addRow("slot days %s, hide", how) << QStringLiteral("kovsystemdb21") << other
-                                                     << QStringLiteral("hide") << QStringLiteral("【E-KOF21DB】");
         }
     }
     void tableFileLostAfterTheConnection()
@@ -422,6 +420,56 @@ private slots:
         TRIGGER(FormMmasta, "N_back");
         QVERIFY(app.ShownTexts().isEmpty());
         QVERIFY(MainWindow()->isVisible());
+    }
+
+    // Leaving the form moves the summary and slot tables to their first row;
+    // not read yet, they are not read for it (their reading will leave them
+    // there). Their files gone meanwhile show nothing on the way out.
+    void leavingReadsNoTableNotYetRead()
+    {
+        TestApp app;
+        app.Seed(ThreeEmployees());
+        app.Start();
+        MainWindow()->Show();
+        app.Connect();
+        TRIGGER(MainWindow(), "Nmasta1");
+        QCOMPARE(FormMmasta->StatusPanel(2), QStringLiteral("Total 3"));
+        for (const char *table : {"vuvadovudor20", "kovsystemdb21", "kovsystemdb22", "kovsystemdb23"})
+            QVERIFY(QFile::rename(app.FilePath(QString::fromLatin1(table) + QStringLiteral(".db")),
+                                  app.FilePath(QString::fromLatin1(table) + QStringLiteral(".away"))));
+        app.ClearShown();
+
+        TRIGGER(FormMmasta, "N_back");
+
+        QVERIFY(app.ShownTexts().isEmpty());
+        QVERIFY(!FormMmasta->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 1);
+    }
+
+    // The master file gone while its rows are read in the background: the
+    // slices say nothing, and the first handler that needs the rows takes
+    // the protection recovery.
+    void readingErrorGoesToTheFirstHandler()
+    {
+        TestApp app;
+        app.Seed(ThreeEmployees());
+        app.Start();
+        MainWindow()->Show();
+        app.Connect();
+        db::TDatabase *database = DataModule1->Database1;
+        QVERIFY(database->ReadingLeft());
+        QVERIFY(QFile::rename(app.FilePath(QStringLiteral("kovsystemdb01.db")), app.FilePath(QStringLiteral("away.db"))));
+        int slices = 0;
+        while (database->ReadSlice())
+            ++slices;
+        QVERIFY(slices > 0);
+        QVERIFY(app.ShownTexts().isEmpty());
+        QCOMPARE(int(MainState->DbConnected), 1);
+
+        TRIGGER(MainWindow(), "Nmasta1");
+
+        QCOMPARE(app.ShownTexts(), QStringList{DatabaseProtectionMessage()});
+        QCOMPARE(int(MainState->DbConnected), 0);
     }
 
     void printHandsOver()

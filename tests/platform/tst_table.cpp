@@ -1058,8 +1058,11 @@ private slots:
         TTable late(db_.get(), keyedDef(QStringLiteral("t1")));
         late.Open();
         QVERIFY(QFile::remove(file));
+        // Going to the first row of rows not read yet needs no reading: their
+        // reading leaves the cursor there (leaving a window reads nothing).
+        late.First();
         for (const auto &operation : std::initializer_list<std::function<void()>>{
-                 [&] { late.First(); }, [&] { late.RecordCount(); }, [&] { late.FieldByName(QStringLiteral("苗字")).AsString(); },
+                 [&] { late.RecordCount(); }, [&] { late.FieldByName(QStringLiteral("苗字")).AsString(); },
                  [&] { late.LocateKey(QStringLiteral("A000001")); }, [&] { appendRow(late, QStringLiteral("A000003")); }}) {
             try {
                 operation();
@@ -1076,7 +1079,163 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, late.Open());
     }
 
+    // Rows read slice by slice, as the program reads them while nobody waits,
+    // are the rows one reading gives: every type, NULL, key order.
+    void slicesReadWhatOneReadingReads_data()
+    {
+        QTest::addColumn<int>("rowsPerSlice");
+        QTest::newRow("one row a slice") << 1;
+        QTest::newRow("seven rows a slice") << 7;
+        QTest::newRow("all in one slice") << 1000;
+        QTest::newRow("a few milliseconds a slice") << 0;
+    }
+    void slicesReadWhatOneReadingReads()
+    {
+        QFETCH(int, rowsPerSlice);
+        const QString file = writeTypedRows(QStringLiteral("typed"), 300);
+        TTable sliced(db_.get(), typedDef(QStringLiteral("typed")));
+        TTable atOnce(db_.get(), typedDef(QStringLiteral("typed")));
+        sliced.Open();
+        atOnce.Open();
+        db_->ReadWhileIdle({&sliced});
+        QSignalSpy done(db_.get(), &db::TDatabase::readingDone);
+        int slices = 0;
+        while (db_->ReadSlice(rowsPerSlice))
+            ++slices;
+        QCOMPARE(done.count(), 1);
+        QVERIFY(!db_->ReadingLeft());
+        if (rowsPerSlice == 1)
+            QCOMPARE(slices, 300);
+        // The file is not read again for what the slices read.
+        QVERIFY(QFile::remove(file));
+        QCOMPARE(allRows(sliced), expectedTypedRows(300));
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, atOnce.RecordCount());
+    }
+
+    // An operation that finds the rows half read takes every row: it reads
+    // the rest itself, and the slices have nothing left to read.
+    void halfReadTableGivesEveryRow()
+    {
+        writeTypedRows(QStringLiteral("typed"), 50);
+        TTable t(db_.get(), typedDef(QStringLiteral("typed")));
+        t.Open();
+        db_->ReadWhileIdle({&t});
+        QVERIFY(db_->ReadSlice(20));
+        QCOMPARE(t.RecordCount(), 50);
+        QCOMPARE(allRows(t), expectedTypedRows(50));
+        QVERIFY(!db_->ReadSlice());
+    }
+
+    // Closing the table, or stopping the readings (a restore replaces the
+    // files), lets go of the file at once: another writer is not kept
+    // waiting, and nothing more is read in the background.
+    void closingOrStoppingEndsTheReading_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("the table closed") << true;
+        QTest::newRow("the readings stopped") << false;
+    }
+    void closingOrStoppingEndsTheReading()
+    {
+        QFETCH(bool, close);
+        const QString file = writeTypedRows(QStringLiteral("typed"), 50);
+        TTable t(db_.get(), typedDef(QStringLiteral("typed")));
+        t.Open();
+        db_->ReadWhileIdle({&t});
+        QVERIFY(db_->ReadSlice(20));
+        if (close)
+            t.Close();
+        else
+            db_->StopReading();
+        QVERIFY(!db_->ReadingLeft());
+        QVERIFY(!db_->ReadSlice());
+        ExecSqlChecked(file, QStringLiteral("UPDATE typed SET 苗字 = '変更' WHERE 管理ID = 'A000001';"));
+        if (close)
+            t.Open();
+        // Read afresh when needed: the file as it is now.
+        QCOMPARE(t.RecordCount(), 50);
+        QVERIFY(walk(t, QStringLiteral("苗字")).contains(QStringLiteral("変更")));
+    }
+
+    // A file damaged after its reading began: the slice says nothing and
+    // leaves the table unread; the first operation that needs the rows meets
+    // the error (where a handler's trap takes it), and every slice after it.
+    void readingErrorIsLeftToTheOperation()
+    {
+        const QString file = writeTypedRows(QStringLiteral("typed"), 3000);
+        TTable t(db_.get(), typedDef(QStringLiteral("typed")));
+        t.Open();
+        db_->ReadWhileIdle({&t});
+        QVERIFY(db_->ReadSlice(5));
+        {
+            // The last page: a kind of page SQLite does not know.
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.size() > 8 * 4096);
+            QVERIFY(f.seek(f.size() - 4096));
+            QCOMPARE(f.write(QByteArray(16, '\xee')), 16);
+        }
+        QVERIFY(!db_->ReadSlice());  // failed quietly: nothing left to read
+        QVERIFY(t.Active());
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("苗字")).AsString());
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, walk(t, QStringLiteral("苗字")));
+    }
+
 private:
+    // A table of every field type, its rows written out of key order, every
+    // fifth with NULL fields; returns the file.
+    QString writeTypedRows(const QString &name, int count)
+    {
+        const QString file = path(name + QStringLiteral(".db"));
+        db::TDatabase::CreateTableFile(file, typedDef(name));
+        QString sql = QStringLiteral("BEGIN;");
+        for (int i = count; i >= 1; --i) {
+            const QString id = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
+            if (i % 5 == 0)
+                sql += QStringLiteral("INSERT INTO %1 (管理ID) VALUES ('%2');").arg(name, id);
+            else
+                sql += QStringLiteral("INSERT INTO %1 VALUES ('%2', '名%3', %3, %3.25, %3.5, '2026-03-%4');")
+                           .arg(name, id)
+                           .arg(i)
+                           .arg(i % 28 + 1, 2, 10, QLatin1Char('0'));
+        }
+        ExecSqlChecked(file, sql + QStringLiteral("COMMIT;"));
+        return file;
+    }
+    static QStringList expectedTypedRows(int count)
+    {
+        QStringList rows;
+        for (int i = 1; i <= count; ++i) {
+            const QString id = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
+            if (i % 5 == 0)
+                rows << id + QStringLiteral("|-|-|-|-|-");
+            else
+                rows << QStringLiteral("%1|名%2|%2|%3|%4|%5")
+                            .arg(id)
+                            .arg(i)
+                            .arg(i + 0.25)
+                            .arg(i + 0.5)
+                            .arg(QDate(2026, 3, i % 28 + 1).toString(Qt::ISODate));
+        }
+        return rows;
+    }
+    // Every row with every field as its type gives it ("-" for NULL).
+    static QStringList allRows(TTable &t)
+    {
+        QStringList rows;
+        for (t.First(); !t.Eof(); t.Next()) {
+            QStringList fields;
+            for (int f = 0; f < t.FieldCount(); ++f) {
+                const QVariant v = t.Fields(f).Value();
+                fields << (v.isValid() && !v.isNull() ? (v.typeId() == QMetaType::QDate ? v.toDate().toString(Qt::ISODate)
+                                                                                         : v.toString())
+                                                      : QStringLiteral("-"));
+            }
+            rows << fields.join(QLatin1Char('|'));
+        }
+        return rows;
+    }
+
     QString path(const QString &file) const { return QDir(tmp_->path()).filePath(file); }
     std::unique_ptr<QTemporaryDir> tmp_;
     std::unique_ptr<db::TDatabase> db_;

@@ -19,20 +19,18 @@
 #include <memory>
 
 #include "platform/db/SqliteFile.h"
+#include "platform/db/TableFiles.h"
+#include "platform/db/TableReading.h"
 
 namespace db {
+
+using namespace files;
 
 EDatabaseError::EDatabaseError(const QString &message)
     : std::runtime_error(message.toStdString()), message_(message) {}
 
 namespace {
 
-QString quoteIdent(const QString &name)
-{
-    QString q = name;
-    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
 
 EDatabaseError notAnInteger(const QString &text, const QString &fieldName)
 {
@@ -163,29 +161,6 @@ int compareValues(FieldType type, const QVariant &a, const QVariant &b)
     return 0;
 }
 
-CellKind kindsOf(FieldType t)
-{
-    switch (t) {
-    case FieldType::Text:
-        return CellKind::Text;
-    case FieldType::Integer:
-        return CellKind::Integer;
-    case FieldType::Float:
-    case FieldType::Money:
-        return CellKind::Real;
-    case FieldType::Date:
-        return CellKind::Day;
-    }
-    return CellKind::Text;
-}
-
-std::vector<CellKind> kindsOf(const TableDef &def)
-{
-    std::vector<CellKind> kinds;
-    for (const FieldDef &f : def.fields)
-        kinds.push_back(kindsOf(f.type));
-    return kinds;
-}
 
 // Binds a stored field as the file keeps it (dates as ISO text).
 void bindCell(sqlite::Statement &st, int index, const TRowStore &store, int slot, int f)
@@ -231,97 +206,6 @@ QString FieldTypeSql(FieldType t)
     return QStringLiteral("TEXT");
 }
 
-namespace {
-
-// A table file as it stands: identity, size, time and header (which holds the
-// counter every commit raises and the schema's cookie). False when the file
-// is missing or a journal beside it may still undo pages of it.
-struct FileState {
-    quint64 inode = 0, size = 0;
-    qint64 mtimeNs = 0;
-    QByteArray header;
-    bool operator==(const FileState &) const = default;
-};
-
-bool readFileState(const QString &path, FileState *state)
-{
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0 || QFileInfo::exists(path + QStringLiteral("-journal")))
-        return false;
-    state->inode = quint64(st.st_ino);
-    state->size = quint64(st.st_size);
-    state->mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    state->header.resize(100);
-    const ssize_t n = ::read(fd, state->header.data(), size_t(state->header.size()));
-    ::close(fd);
-    return n == state->header.size();
-}
-
-// What was learnt of a table file, for as long as it stays as it was: that
-// its columns are those of a table, and how many rows it holds. The
-// connection step checks every file and then opens its table; the second
-// look at an unchanged file needs no second reading.
-struct FileFacts {
-    FileState state;
-    QString table;  // the definition its columns were checked against (see shapeOf); empty when not checked
-    int rows = -1;  // -1 when not counted
-};
-
-// A table definition as the column check sees it: its name and every
-// column's name and type. Another definition under the same name is checked anew.
-QString shapeOf(const TableDef &def)
-{
-    QString s = def.name;
-    for (const FieldDef &f : def.fields)
-        s += QLatin1Char('\n') + f.name + QLatin1Char(' ') + QString::number(int(f.type));
-    return s;
-}
-
-QHash<QString, FileFacts> &knownFiles()
-{
-    static QHash<QString, FileFacts> files;
-    return files;
-}
-
-// The facts known of the file as it stands now; null when none.
-const FileFacts *knownFacts(const QString &path, FileState *now)
-{
-    if (!readFileState(path, now))
-        return nullptr;
-    const auto it = knownFiles().constFind(path);
-    return it != knownFiles().constEnd() && it->state == *now ? &*it : nullptr;
-}
-
-// Adds to the facts of the file when it is still as it was before they were learnt.
-void learn(const QString &path, const FileState &before, const QString &table, int rows)
-{
-    FileState after;
-    if (!readFileState(path, &after) || !(after == before)) {
-        knownFiles().remove(path);
-        return;
-    }
-    FileFacts &f = knownFiles()[path];
-    if (!(f.state == before))
-        f = FileFacts{before, QString(), -1};
-    if (!table.isEmpty())
-        f.table = table;
-    if (rows >= 0)
-        f.rows = rows;
-}
-
-int countRows(const sqlite::File &file, const TableDef &def)
-{
-    sqlite::Statement st(file, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(def.name)),
-                         QStringLiteral("Cannot read %1").arg(def.name));
-    return st.Step() ? sqlite3_column_int(st.Handle(), 0) : 0;
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // TDatabase
 
@@ -343,6 +227,7 @@ void TDatabase::Open()
 
 void TDatabase::Close()
 {
+    StopReading();
     connected_ = false;
     ++generation_;
 }
@@ -825,61 +710,6 @@ void TTable::Open()
     NotifyData();
 }
 
-namespace {
-
-// The table file opened for reading, or EDatabaseError: gone, not a
-// database, or holding other columns than the table's (read by name, such a
-// file would give wrong values and refuse every write).
-std::unique_ptr<sqlite::File> openTableFile(const QString &path, const TableDef &def, bool checkColumns)
-{
-    if (!QFileInfo::exists(path))
-        throw EDatabaseError(QStringLiteral("Table does not exist. File: %1").arg(path));
-    auto file = std::make_unique<sqlite::File>(path);
-    if (!file->IsOpen())
-        throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(path, file->Error()));
-    if (checkColumns) {
-        const QString problem = sqlite::ColumnProblem(*file, def);
-        if (!problem.isEmpty())
-            throw EDatabaseError(QStringLiteral("%1: the file's columns do not match the table (%2)").arg(path, problem));
-    }
-    return file;
-}
-
-// "yyyy-MM-dd" as the layer writes dates, read without building a QString;
-// other text goes through QDate's own reading.
-qint64 dayFromIso(const char *s, int n)
-{
-    const auto digits = [s](int from, int count) {
-        int v = 0;
-        for (int i = from; i < from + count; ++i) {
-            if (s[i] < '0' || s[i] > '9')
-                return -1;
-            v = v * 10 + (s[i] - '0');
-        }
-        return v;
-    };
-    if (n == 10 && s[4] == '-' && s[7] == '-') {
-        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
-        if (y >= 0 && m >= 0 && d >= 0) {
-            const QDate date(y, m, d);
-            if (date.isValid())
-                return date.toJulianDay();
-        }
-    }
-    return QDate::fromString(QString::fromUtf8(s, n), Qt::ISODate).toJulianDay();
-}
-
-// The first eight bytes of a text, as a number that orders as the bytes do.
-quint64 textPrefix(QByteArrayView b)
-{
-    quint64 p = 0;
-    for (qsizetype i = 0; i < 8; ++i)
-        p = (p << 8) | (i < b.size() ? static_cast<unsigned char>(b[i]) : 0u);
-    return p;
-}
-
-}  // namespace
-
 void TTable::CheckFile() const
 {
     const QString path = database_->FilePath(def_.fileName);
@@ -892,147 +722,13 @@ void TTable::CheckFile() const
         learn(path, now, shapeOf(def_), countRows(*file, def_));
 }
 
-void TTable::EnsureLoaded() const
-{
-    if (loaded_ || state_ == State::Inactive)
-        return;
-    auto *self = const_cast<TTable *>(this);
-    self->LoadFromFile();
-    self->loaded_ = true;
-    // As opening would have left it: the cursor on the first visible row.
-    viewStale_ = true;
-}
-
-int TTable::FileRowCount() const
-{
-    const QString path = database_->FilePath(def_.fileName);
-    FileState now;
-    const FileFacts *known = knownFacts(path, &now);
-    const bool checked = known && known->table == shapeOf(def_);
-    if (checked && known->rows >= 0)
-        return known->rows;
-    // A file replaced since the table was opened is checked as opening
-    // checks it: an empty file of other columns is no empty table.
-    auto file = openTableFile(path, def_, !checked);
-    const int count = countRows(*file, def_);
-    if (!now.header.isEmpty())
-        learn(path, now, shapeOf(def_), count);
-    return count;
-}
-
-void TTable::LoadFromFile()
-{
-    const QString path = database_->FilePath(def_.fileName);
-    const FileStamp before = CurrentStamp();
-    FileState now;
-    const FileFacts *known = knownFacts(path, &now);
-    const bool checked = known && known->table == shapeOf(def_);
-    const int knownRows = known ? known->rows : -1;
-    auto file = openTableFile(path, def_, !checked);
-    QStringList cols;
-    for (const FieldDef &f : def_.fields)
-        cols << quoteIdent(f.name);
-    // In the file's own order, which is the cheapest to read; the key order
-    // is made in memory below.
-    sqlite::Statement st(*file, QStringLiteral("SELECT rowid, %1 FROM %2").arg(cols.join(QLatin1Char(',')), quoteIdent(def_.name)),
-                         QStringLiteral("Cannot read %1").arg(def_.name));
-    sqlite3_stmt *stmt = st.Handle();
-    const int n = def_.fields.size();
-    Rows rows = NoRows();
-    TRowStore &store = rows.store;
-    TTextPool &texts = store.Texts();
-    // Room for every row at once: the count walks the smallest of the
-    // file's trees, far less than reading the rows.
-    const int expected = knownRows >= 0 ? knownRows : countRows(*file, def_);
-    store.Reserve(expected);
-    rows.order.reserve(size_t(expected));
-    std::vector<CellKind> kinds = kindsOf(def_);
-    // The text of the previous row in each column: the markers and slot
-    // values that repeat down a column are matched without a look-up.
-    std::vector<quint32> last(size_t(n), TTextPool::kAbsent);
-    while (st.Step()) {
-        const int slot = store.Add();
-        store.SetRowid(slot, sqlite3_column_int64(stmt, 0));
-        for (int i = 0; i < n; ++i) {
-            const int col = i + 1;
-            if (sqlite3_column_type(stmt, col) == SQLITE_NULL)
-                continue;  // a new slot is all NULL
-            switch (kinds[size_t(i)]) {
-            case CellKind::Integer:
-                store.SetInt(slot, i, sqlite3_column_int(stmt, col));
-                break;
-            case CellKind::Real:
-                store.SetReal(slot, i, sqlite3_column_double(stmt, col));
-                break;
-            case CellKind::Text: {
-                const char *txt = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-                const int len = sqlite3_column_bytes(stmt, col);
-                quint32 id = last[size_t(i)];
-                if (id == TTextPool::kAbsent || texts.Bytes(id) != QByteArrayView(txt, len))
-                    id = last[size_t(i)] = texts.Intern(txt, len);
-                store.SetTextId(slot, i, id);
-                break;
-            }
-            case CellKind::Day: {
-                const char *txt = reinterpret_cast<const char *>(sqlite3_column_text(stmt, col));
-                store.SetDay(slot, i, dayFromIso(txt, sqlite3_column_bytes(stmt, col)));
-                break;
-            }
-            }
-        }
-        rows.order.push_back(slot);
-    }
-    if (keyIndex_ >= 0)
-        SortByKey(rows);
-    store.Shrink();
-    rows.order.shrink_to_fit();
-    const int read = int(rows.order.size());
-    rows_ = std::move(rows);
-    deletedRowids_.clear();
-    const FileStamp after = CurrentStamp();
-    stamp_ = before.valid && after == before ? after : FileStamp();
-    if (!now.header.isEmpty())
-        learn(path, now, shapeOf(def_), read);
-}
-
-void TTable::SortByKey(Rows &rows) const
-{
-    // Key order, rows of an equal key in file order (their slots are in file order).
-    const TRowStore &store = rows.store;
-    const int k = keyIndex_;
-    auto less = [&](int a, int b) {
-        const int c = store.Compare(a, b, k);
-        return c != 0 ? c < 0 : a < b;
-    };
-    std::vector<int> &order = rows.order;
-    if (std::is_sorted(order.begin(), order.end(), less))
-        return;
-    if (store.Kind(k) != CellKind::Text) {
-        std::sort(order.begin(), order.end(), less);
-        return;
-    }
-    // Text keys: most are told apart by their first eight bytes.
-    struct Item {
-        quint64 prefix;
-        int slot;
-    };
-    std::vector<Item> items;
-    items.reserve(order.size());
-    for (int s : order)
-        items.push_back({store.IsNull(s, k) ? 0 : textPrefix(store.Texts().Bytes(store.TextId(s, k))), s});
-    std::sort(items.begin(), items.end(), [&](const Item &a, const Item &b) {
-        if (a.prefix != b.prefix)
-            return a.prefix < b.prefix;
-        return less(a.slot, b.slot);
-    });
-    for (size_t i = 0; i < items.size(); ++i)
-        order[i] = items[i].slot;
-}
-
 void TTable::Close()
 {
     if (!Active())
         return;
+    // A reading under way stops: the next opening reads the file as it is then.
+    DropReading();
+    readingFailed_ = false;
     // Closing drops any change not yet committed. Rows that mirror the file
     // are kept for the next opening, which takes them while the file is as
     // it was.
@@ -1331,6 +1027,12 @@ void TTable::First()
     RequireActive("First");
     if (state_ != State::Browse)
         Post();
+    // Rows not read yet: their reading leaves the cursor on the first visible
+    // row, which is where this asks for it. Leaving a window reads nothing.
+    if (!loaded_) {
+        MarkViewStale();
+        return;
+    }
     SyncView();
     cursor_ = ViewSize() == 0 ? -1 : 0;
     bof_ = true;
@@ -1795,6 +1497,8 @@ void TTable::Refresh()
         throw EDatabaseError(QStringLiteral("%1: Cannot refresh: cached changes are pending").arg(def_.name));
     if (!loaded_) {
         // Nothing read yet: the next reading reads the file as it is then.
+        DropReading();
+        readingFailed_ = false;
         NotifyData();
         NotifyScrolled();
         return;

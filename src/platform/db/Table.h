@@ -16,15 +16,18 @@
 // sends one refresh.
 
 #include <QDate>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -60,6 +63,15 @@ private:
 class TTable;
 
 // The database connection: a folder that holds the table files.
+//
+// Rows are read while nobody waits: after a connection the program hands
+// its tables over in the order they are needed, and the rows of each open
+// table not read yet are read in slices of a few milliseconds whenever the
+// program's event loop is about to wait for the user, never inside a handler
+// (nor inside a dialog's own loop). A table operation that finds its rows
+// not read, or half read, finishes the reading itself. A reading that fails
+// in a slice leaves the table unread: the first operation that needs its
+// rows reads it and throws the error where a handler's trap takes it.
 class TDatabase : public QObject {
     Q_OBJECT
 public:
@@ -95,8 +107,35 @@ public:
     // a journal still names is kept: SQLite needs it to roll the commit back.
     QStringList RemoveStaleSuperJournals() const;
 
+    // Reads the rows of these tables, in this order, in the idle moments of
+    // the event loop (while idle reading is on) or slice by slice through
+    // ReadSlice. Tables closed meanwhile are skipped; reopened, they are read again.
+    void ReadWhileIdle(const QList<TTable *> &order);
+    // Stops every reading under way (before files are replaced under the
+    // tables); nothing more is read in the background until the next ReadWhileIdle.
+    void StopReading();
+    // One slice: at most maxRows rows of the first table of the order still
+    // to read, or (maxRows 0) as many as a few milliseconds take. False when
+    // nothing is left to read.
+    bool ReadSlice(int maxRows = 0);
+    // Something of the order is still to be read.
+    bool ReadingLeft() const;
+    // The program reads in its idle moments; tests and tools drive ReadSlice
+    // themselves unless they turn it on.
+    static void SetIdleReading(bool on);
+    static bool IdleReading();
+
+signals:
+    // Every table of the order has been read (or failed, or was closed).
+    void readingDone();
+
 private:
     friend class TTable;
+    TTable *NextToRead() const;
+    void WatchIdleMoments(bool on);
+    void IdleMoment();
+    QList<QPointer<TTable>> readingOrder_;
+    QMetaObject::Connection idle_;
     QString directory_;
     bool connected_ = false;
     // Raised by every disconnection: rows a table kept over its close serve
@@ -140,6 +179,7 @@ public:
     enum class State { Inactive, Browse, Edit, Insert };
 
     TTable(TDatabase *database, const TableDef &def, QObject *parent = nullptr);
+    ~TTable() override;
 
     const TableDef &Definition() const { return def_; }
     QString TableName() const { return def_.name; }
@@ -306,6 +346,18 @@ private:
     // file cannot be read any more).
     void EnsureLoaded() const;
     void CheckFile() const;
+    // Reading the file: started (the file opened, its columns checked when
+    // they are not known), read some rows at a time, and finished (the rows
+    // in key order take the place of the table's). Any step may throw
+    // EDatabaseError; the reading is then dropped.
+    struct Reading;
+    void StartReading();
+    // True once the last row is read: reads at most maxRows rows, or (0)
+    // until the deadline.
+    bool ReadSome(int maxRows, const QDeadlineTimer &deadline);
+    void FinishReading();
+    void DropReading();
+    // Reads every row now, as a table operation needs them.
     void LoadFromFile();
     void SortByKey(Rows &rows) const;
     Rows NoRows() const;
@@ -349,6 +401,8 @@ private:
     State state_ = State::Inactive;
     Rows rows_;
     bool loaded_ = false;  // rows_ holds the file's rows (and the changes since)
+    std::unique_ptr<Reading> reading_;  // a reading under way, not yet in rows_
+    bool readingFailed_ = false;        // a slice failed: left to the next operation that needs the rows
     mutable QVector<int> view_;  // positions in rows_.order visible under the filter
     mutable bool viewAll_ = true;
     mutable bool viewStale_ = false;

@@ -1,0 +1,133 @@
+#include "platform/db/TableFiles.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/db/SqliteFile.h"
+
+namespace db::files {
+
+namespace {
+
+
+QHash<QString, FileFacts> &knownFiles()
+{
+    static QHash<QString, FileFacts> files;
+    return files;
+}
+
+}  // namespace
+
+bool readFileState(const QString &path, FileState *state)
+{
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(native.constData(), &st) != 0 || QFileInfo::exists(path + QStringLiteral("-journal")))
+        return false;
+    state->inode = quint64(st.st_ino);
+    state->size = quint64(st.st_size);
+    state->mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    state->header.resize(100);
+    const ssize_t n = ::read(fd, state->header.data(), size_t(state->header.size()));
+    ::close(fd);
+    return n == state->header.size();
+}
+
+QString quoteIdent(const QString &name)
+{
+    QString q = name;
+    q.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+CellKind kindsOf(FieldType t)
+{
+    switch (t) {
+    case FieldType::Text:
+        return CellKind::Text;
+    case FieldType::Integer:
+        return CellKind::Integer;
+    case FieldType::Float:
+    case FieldType::Money:
+        return CellKind::Real;
+    case FieldType::Date:
+        return CellKind::Day;
+    }
+    return CellKind::Text;
+}
+
+std::vector<CellKind> kindsOf(const TableDef &def)
+{
+    std::vector<CellKind> kinds;
+    for (const FieldDef &f : def.fields)
+        kinds.push_back(kindsOf(f.type));
+    return kinds;
+}
+
+QString shapeOf(const TableDef &def)
+{
+    QString s = def.name;
+    for (const FieldDef &f : def.fields)
+        s += QLatin1Char('\n') + f.name + QLatin1Char(' ') + QString::number(int(f.type));
+    return s;
+}
+
+const FileFacts *knownFacts(const QString &path, FileState *now)
+{
+    if (!readFileState(path, now))
+        return nullptr;
+    const auto it = knownFiles().constFind(path);
+    return it != knownFiles().constEnd() && it->state == *now ? &*it : nullptr;
+}
+
+void learn(const QString &path, const FileState &before, const QString &table, int rows)
+{
+    FileState after;
+    if (!readFileState(path, &after) || !(after == before)) {
+        knownFiles().remove(path);
+        return;
+    }
+    FileFacts &f = knownFiles()[path];
+    if (!(f.state == before))
+        f = FileFacts{before, QString(), -1};
+    if (!table.isEmpty())
+        f.table = table;
+    if (rows >= 0)
+        f.rows = rows;
+}
+
+int countRows(const sqlite::File &file, const TableDef &def)
+{
+    sqlite::Statement st(file, QStringLiteral("SELECT count(*) FROM %1").arg(quoteIdent(def.name)),
+                         QStringLiteral("Cannot read %1").arg(def.name));
+    return st.Step() ? sqlite3_column_int(st.Handle(), 0) : 0;
+}
+
+// Read by name, a file of other columns would give wrong values and refuse
+// every write.
+std::unique_ptr<sqlite::File> openTableFile(const QString &path, const TableDef &def, bool checkColumns)
+{
+    if (!QFileInfo::exists(path))
+        throw EDatabaseError(QStringLiteral("Table does not exist. File: %1").arg(path));
+    auto file = std::make_unique<sqlite::File>(path);
+    if (!file->IsOpen())
+        throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(path, file->Error()));
+    if (checkColumns) {
+        const QString problem = sqlite::ColumnProblem(*file, def);
+        if (!problem.isEmpty())
+            throw EDatabaseError(QStringLiteral("%1: the file's columns do not match the table (%2)").arg(path, problem));
+    }
+    return file;
+}
+
+}  // namespace db::files
