@@ -265,6 +265,11 @@ public:
     void EnableControls();
     bool ControlsDisabled() const { return disabled_ > 0; }
 
+    // Test seam: called when an operation is about to read a table's file
+    // (its rows or its count) because the rows are not read yet; nothing
+    // when null.
+    static void SetFileReadHook(std::function<void(const TTable &)> hook);
+
 signals:
     void activeChanged(bool active);
     void dataChanged();   // rows or filter changed

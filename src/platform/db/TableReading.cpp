@@ -53,10 +53,24 @@ quint64 textPrefix(QByteArrayView b)
 
 TTable::~TTable() = default;
 
+namespace {
+
+std::function<void(const TTable &)> &fileReadHook()
+{
+    static std::function<void(const TTable &)> hook;
+    return hook;
+}
+
+}  // namespace
+
+void TTable::SetFileReadHook(std::function<void(const TTable &)> hook) { fileReadHook() = std::move(hook); }
+
 void TTable::EnsureLoaded() const
 {
     if (loaded_ || state_ == State::Inactive)
         return;
+    if (fileReadHook())
+        fileReadHook()(*this);
     auto *self = const_cast<TTable *>(this);
     // A reading under way (in the background) goes on where it stopped.
     self->LoadFromFile();
@@ -67,6 +81,8 @@ void TTable::EnsureLoaded() const
 
 int TTable::FileRowCount() const
 {
+    if (fileReadHook())
+        fileReadHook()(*this);
     const QString path = database_->FilePath(def_.fileName);
     FileState now;
     const FileFacts *known = knownFacts(path, &now);
