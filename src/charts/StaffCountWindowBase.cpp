@@ -137,6 +137,7 @@ void TStaffCountWindowBase::FormHide()
     Series1->Clear();
     Series2->Clear();
     BarSeries1->Clear();
+    FormData->ReleaseGatheredRows();
 }
 
 void TStaffCountWindowBase::FormClose()

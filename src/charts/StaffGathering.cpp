@@ -50,7 +50,7 @@ QStringList slotRow(db::TTable *t, const QVector<int> &fields, const QString &id
     row.reserve(kSlots + 1);
     row << id;
     for (int f : fields)
-        row << (numbers ? dayText(t->Fields(f).AsInteger()) : t->Fields(f).AsString());
+        row << (numbers ? dayText(t->Fields(f).AsInteger()) : t->Fields(f).AsSharedString());
     return row;
 }
 
@@ -123,7 +123,7 @@ TGatherResult GatherStaff(const core::TEmployeeTables &tables, const TGathering 
         TStaffMember e;
         e.id = m->Fields(fId).AsString();
         e.name = m->Fields(fSurname).AsString() + m->Fields(fGiven).AsString();
-        e.kind = m->Fields(fKind).AsString();
+        e.kind = m->Fields(fKind).AsSharedString();
         if (steps.employed)
             steps.employed(e.id, e.name);
         if (!core::LocateEmployee(s, e.id))
@@ -222,13 +222,13 @@ QStringList ScheduleListLines(const core::TEmployeeTables &tables)
                 continue;
             dayLine += QStringLiteral("■");
             dayLine += dayText(dayNumber);
-            const QString week = hasWeeks ? tables.weeks->Fields(weekFields[n]).AsString() : QString();
+            const QString week = hasWeeks ? tables.weeks->Fields(weekFields[n]).AsSharedString() : QString();
             if (!week.isEmpty()) {
                 dayLine += QStringLiteral(" [");
                 dayLine += week;
                 dayLine += QStringLiteral("] ");
             }
-            const QString band = hasBands ? tables.bands->Fields(bandFields[n]).AsString() : QString();
+            const QString band = hasBands ? tables.bands->Fields(bandFields[n]).AsSharedString() : QString();
             if (!band.isEmpty()) {
                 dayLine += QStringLiteral("＜");
                 dayLine += band;

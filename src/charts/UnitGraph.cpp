@@ -177,6 +177,7 @@ void TFormGraph::FormHide()
     SetDepth(false);
     // The picker stays on top; it leaves with the view it draws.
     FormTTSet2->Hide();
+    FormData->ReleaseGatheredRows();
 }
 
 void TFormGraph::FormClose()

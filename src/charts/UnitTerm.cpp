@@ -90,6 +90,7 @@ void TFormTerm::FormHide()
     MonthAsked = 0;
     // The picker stays on top; it leaves with the view it draws.
     FormTTSet->Hide();
+    FormData->ReleaseGatheredRows();
 }
 
 void TFormTerm::NprinterSetClick()

@@ -78,6 +78,7 @@ void TFormTermDay::GatherAndShow()
 void TFormTermDay::FormHide()
 {
     ClearLines();
+    FormData->ReleaseGatheredRows();
 }
 
 void TFormTermDay::NprinterSetClick()

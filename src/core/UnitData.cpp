@@ -2,6 +2,10 @@
 
 #include <QVBoxLayout>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 TFormData *FormData = nullptr;
 
 TFormData::TFormData()
@@ -12,6 +16,7 @@ TFormData::TFormData()
     auto grid = [&](const char *name, int cols, int rows) {
         auto *g = new ui::TStringGrid(this, QString::fromLatin1(name), cols, rows);
         layout->addWidget(g);
+        madeRows_.insert(g, rows);
         return g;
     };
     StringGrid1 = grid("StringGrid1", 4, 120);
@@ -30,6 +35,21 @@ QList<ui::TStringGrid *> TFormData::Grids() const
 {
     return {StringGrid1, StringGridMf, StringGridMe, StringGridMT, StringGridGraph,
             StringGridDay, StringGridTime, StringGridWeek, StringGridGraph2, StringGridSex};
+}
+
+void TFormData::ReleaseGatheredRows()
+{
+    bool released = false;
+    for (ui::TStringGrid *g : {StringGridGraph, StringGridDay, StringGridTime, StringGridWeek, StringGridGraph2, StringGridSex})
+        if (g->RowCount() > madeRows_.value(g)) {
+            g->SetRowCount(madeRows_.value(g));
+            released = true;
+        }
+#ifdef __GLIBC__
+    // A million small texts freed stay with the allocator unless handed back.
+    if (released)
+        malloc_trim(0);
+#endif
 }
 
 QString TFormData::TwoDigit(const QString &cell)

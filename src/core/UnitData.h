@@ -1,5 +1,7 @@
 #pragma once
 // The hidden data window: ten string grids that the windows use as shared working tables.
+#include <QHash>
+
 #include "platform/ui/Form.h"
 #include "platform/ui/StringGrid.h"
 
@@ -20,9 +22,17 @@ public:
     ui::TStringGrid *StringGridSex;     // staff statistics charts
 
     QList<ui::TStringGrid *> Grids() const;
+    // The chart views' grids (sized to the employed staff by a gathering)
+    // cut back to the rows they were made with, the memory of the rest
+    // returned. Nothing reads the gathered rows once their view is left;
+    // row 0, which the write-back reads, keeps what it holds.
+    void ReleaseGatheredRows();
 
     // "7" becomes "07"; values of 10 and above stay as they are.
     static QString TwoDigit(const QString &cell);
+
+private:
+    QHash<ui::TStringGrid *, int> madeRows_;
 };
 
 extern TFormData *FormData;

@@ -22,6 +22,7 @@
 #include "charts/UnitTTSet.h"
 #include "charts/UnitTTSet2.h"
 #include "charts/UnitTerm.h"
+#include "core/UnitData.h"
 #include "charts/UnitTermDay.h"
 #include "charts/repUnitGraphG.h"
 #include "core/MainState.h"
@@ -629,6 +630,26 @@ private slots:
         // Hidden as after a pick, not closed: the view is not brought back.
         QVERIFY(p->GroupBox2->isVisibleTo(p));
         QCOMPARE(int(p->StartMonthPick), 0);
+    }
+
+    // The working grids a view sized to the staff shrink back when the view
+    // is left (their memory returned); row 0 keeps what it holds.
+    void leavingAViewReleasesItsGrids()
+    {
+        addMany(5);
+        setPeriod(QStringLiteral("21"), QStringLiteral("20"));
+        TRIGGER(MainWindow(), "Ngraph2");
+        QVERIFY(FormTerm->isVisible());
+        QCOMPARE(FormData->StringGridTime->RowCount(), 5);
+        const QStringList first = FormData->StringGridTime->Row(0);
+        QVERIFY(!first.first().isEmpty());
+
+        TRIGGER(FormTerm, "Nback");
+
+        QCOMPARE(FormData->StringGridTime->RowCount(), 1);
+        QCOMPARE(FormData->StringGridDay->RowCount(), 1);
+        QVERIFY(FormData->StringGridGraph->RowCount() <= 300);
+        QCOMPARE(FormData->StringGridTime->Row(0), first);
     }
 
     void workPeriodView()

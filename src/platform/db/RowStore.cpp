@@ -105,6 +105,18 @@ int TTextPool::Compare(quint32 a, QByteArrayView b) const
     return x.size() < b.size() ? -1 : (b.size() < x.size() ? 1 : 0);
 }
 
+QString TTextPool::SharedText(quint32 id) const
+{
+    if (id == kNull)
+        return QString();
+    if (shared_.size() <= id)
+        shared_.resize(size_t(id) + 1);
+    QString &s = shared_[id];
+    if (s.isNull())
+        s = Text(id);
+    return s;
+}
+
 void TTextPool::Shrink()
 {
     bytes_.shrink_to_fit();

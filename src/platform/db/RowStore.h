@@ -43,6 +43,9 @@ public:
         const QByteArrayView b = Bytes(id);
         return QString::fromUtf8(b.data(), b.size());
     }
+    // The same, made once per text and shared by every caller: a walk over
+    // thousands of rows of repeated values (slot texts) makes no copy of them.
+    QString SharedText(quint32 id) const;
     // NULL first, then code point order.
     int Compare(quint32 a, quint32 b) const;
     int Compare(quint32 a, QByteArrayView b) const;
@@ -58,6 +61,7 @@ private:
     std::vector<char> bytes_;
     std::vector<quint32> offsets_;  // text i is bytes_[offsets_[i], offsets_[i + 1])
     std::vector<quint32> slots_;    // open addressing over the numbers; 0 is empty
+    mutable std::vector<QString> shared_;  // SharedText's strings, by number; made when first asked
 };
 
 // Rows in physical slots. A slot keeps its number for the life of the store,
@@ -97,6 +101,7 @@ public:
     // Stores such a value (invalid or null: NULL).
     void SetValue(int s, int f, const QVariant &v);
     QString Text(int s, int f) const { return IsNull(s, f) ? QString() : texts_.Text(TextId(s, f)); }
+    QString SharedText(int s, int f) const { return IsNull(s, f) ? QString() : texts_.SharedText(TextId(s, f)); }
 
     // NULL first; text in code point order.
     int Compare(int a, int b, int f) const;

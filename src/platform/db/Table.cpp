@@ -414,6 +414,8 @@ QVariant TField::Value() const { return table_->GetValue(index_); }
 
 QString TField::AsString() const { return table_->GetText(index_); }
 
+QString TField::AsSharedString() const { return table_->GetSharedText(index_); }
+
 bool TField::Is(QStringView text) const { return table_->TextIs(index_, text); }
 
 int TField::AsInteger() const
@@ -1272,6 +1274,12 @@ QString TTable::GetText(int index) const
     if (slot >= 0)
         return rows_.store.Text(slot, index);
     return toText(def_.fields[index].type, GetValue(index));
+}
+
+QString TTable::GetSharedText(int index) const
+{
+    const int slot = StoredTextSlot(index);
+    return slot >= 0 ? rows_.store.SharedText(slot, index) : GetText(index);
 }
 
 bool TTable::TextIs(int index, QStringView text) const

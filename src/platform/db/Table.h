@@ -152,6 +152,10 @@ public:
     bool IsNull() const;
 
     QString AsString() const;
+    // AsString(), a text of the stored row held once by the table for every
+    // caller (a walk gathering repeated values); for values that repeat, not
+    // for names, which would each be kept.
+    QString AsSharedString() const;
     // AsString() == text, without making a string of a stored text (a walk
     // that picks rows by a field's text reads thousands of them).
     bool Is(QStringView text) const;
@@ -319,6 +323,7 @@ private:
     QVariant GetValue(int index) const;
     // The field as text, read straight from the stored row where it is text.
     QString GetText(int index) const;
+    QString GetSharedText(int index) const;
     bool TextIs(int index, QStringView text) const;
     // The slot whose stored row holds the field's text, -1 when the text is
     // read otherwise (another type, the edit buffer, no current row).

@@ -4,18 +4,15 @@
 
 namespace ui {
 
+// The cells in one block, row after row: a grid sized to the whole staff
+// costs one allocation, not one per row.
 class TStringGrid::Model : public QAbstractTableModel {
 public:
-    Model(QObject *parent, int cols, int rows) : QAbstractTableModel(parent), cols_(cols)
+    Model(QObject *parent, int cols, int rows) : QAbstractTableModel(parent), cols_(cols), rows_(rows)
     {
-        cells_.resize(rows);
-        for (auto &r : cells_)
-            r.resize(cols);
+        cells_.resize(qsizetype(rows) * cols);
     }
-    int rowCount(const QModelIndex &parent = QModelIndex()) const override
-    {
-        return parent.isValid() ? 0 : cells_.size();
-    }
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override { return parent.isValid() ? 0 : rows_; }
     int columnCount(const QModelIndex &parent = QModelIndex()) const override
     {
         return parent.isValid() ? 0 : cols_;
@@ -24,7 +21,7 @@ public:
     {
         if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
             return QVariant();
-        return cells_[index.row()][index.column()];
+        return at(index.column(), index.row());
     }
     bool setData(const QModelIndex &index, const QVariant &value, int role) override
     {
@@ -33,11 +30,13 @@ public:
         set(index.column(), index.row(), value.toString());
         return true;
     }
+    const QString &at(int col, int row) const { return cells_[qsizetype(row) * cols_ + col]; }
+    QString &at(int col, int row) { return cells_[qsizetype(row) * cols_ + col]; }
     QString get(int col, int row) const
     {
-        if (row < 0 || row >= cells_.size() || col < 0 || col >= cols_)
+        if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
             return QString();
-        return cells_[row][col];
+        return at(col, row);
     }
     void set(int col, int row, const QString &text)
     {
@@ -46,9 +45,9 @@ public:
         // Writing beyond the grid grows it, as a working table must hold what it is given.
         if (col >= cols_)
             setCols(col + 1);
-        if (row >= cells_.size())
+        if (row >= rows_)
             setRows(row + 1);
-        cells_[row][col] = text;
+        at(col, row) = text;
         const QModelIndex i = index(row, col);
         emit dataChanged(i, i);
     }
@@ -58,23 +57,25 @@ public:
             return;
         if (texts.size() > cols_)
             setCols(texts.size());
-        if (row >= cells_.size())
+        if (row >= rows_)
             setRows(row + 1);
-        QVector<QString> &r = cells_[row];
         for (int c = 0; c < texts.size(); ++c)
-            r[c] = texts[c];
+            at(c, row) = texts[c];
         emit dataChanged(index(row, 0), index(row, texts.size() - 1));
     }
     void setRows(int n)
     {
         n = std::max(n, 0);
-        if (n == cells_.size())
+        if (n == rows_)
             return;
         beginResetModel();
-        const int old = cells_.size();
-        cells_.resize(n);
-        for (int r = old; r < n; ++r)
-            cells_[r].resize(cols_);
+        const int old = rows_;
+        cells_.resize(qsizetype(n) * cols_);
+        rows_ = n;
+        // Rows dropped give their memory back: a working table sized to the
+        // whole staff for one view is small again once the view is left.
+        if (n < old)
+            cells_.squeeze();
         endResetModel();
     }
     void setCols(int n)
@@ -83,36 +84,40 @@ public:
         if (n == cols_)
             return;
         beginResetModel();
+        QVector<QString> cells(qsizetype(rows_) * n);
+        for (int r = 0; r < rows_; ++r)
+            for (int c = 0; c < std::min(n, cols_); ++c)
+                cells[qsizetype(r) * n + c] = std::move(at(c, r));
+        cells_ = std::move(cells);
         cols_ = n;
-        for (auto &r : cells_)
-            r.resize(n);
         endResetModel();
     }
     void clearAll()
     {
-        for (auto &r : cells_)
-            for (auto &c : r)
-                c.clear();
-        if (!cells_.isEmpty() && cols_ > 0)
-            emit dataChanged(index(0, 0), index(cells_.size() - 1, cols_ - 1));
+        for (QString &c : cells_)
+            c.clear();
+        if (rows_ > 0 && cols_ > 0)
+            emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
     }
     void clearRow(int row)
     {
-        if (row < 0 || row >= cells_.size())
+        if (row < 0 || row >= rows_)
             return;
-        for (auto &c : cells_[row])
-            c.clear();
+        for (int c = 0; c < cols_; ++c)
+            at(c, row).clear();
         if (cols_ > 0)
             emit dataChanged(index(row, 0), index(row, cols_ - 1));
     }
     QStringList rowList(int row) const
     {
-        if (row < 0 || row >= cells_.size())
+        if (row < 0 || row >= rows_ || cols_ == 0)
             return {};
-        return QStringList(cells_[row].begin(), cells_[row].end());
+        const QString *first = &at(0, row);
+        return QStringList(first, first + cols_);
     }
     int cols_;
-    QVector<QVector<QString>> cells_;
+    int rows_;
+    QVector<QString> cells_;
 };
 
 TStringGrid::TStringGrid(QWidget *parent, const QString &name, int colCount, int rowCount)
@@ -127,7 +132,7 @@ TStringGrid::TStringGrid(QWidget *parent, const QString &name, int colCount, int
 }
 
 int TStringGrid::ColCount() const { return model_->cols_; }
-int TStringGrid::RowCount() const { return model_->cells_.size(); }
+int TStringGrid::RowCount() const { return model_->rows_; }
 void TStringGrid::SetColCount(int n) { model_->setCols(n); }
 void TStringGrid::SetRowCount(int n) { model_->setRows(n); }
 QString TStringGrid::Cells(int col, int row) const { return model_->get(col, row); }
