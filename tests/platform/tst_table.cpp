@@ -1126,6 +1126,33 @@ private slots:
         QVERIFY(!db_->ReadSlice());
     }
 
+    // A search under a filter finds its row whether the rows were read,
+    // half read or not read at all when it asks.
+    void findFirstReadsWhatItNeeds_data()
+    {
+        QTest::addColumn<int>("readBefore");  // rows read in the background first; -1: all
+        QTest::newRow("not read") << 0;
+        QTest::newRow("half read") << 20;
+        QTest::newRow("read") << -1;
+    }
+    void findFirstReadsWhatItNeeds()
+    {
+        QFETCH(int, readBefore);
+        writeTypedRows(QStringLiteral("typed"), 50);
+        TTable t(db_.get(), typedDef(QStringLiteral("typed")));
+        t.Open();
+        db_->ReadWhileIdle({&t});
+        if (readBefore > 0)
+            QVERIFY(db_->ReadSlice(readBefore));
+        else if (readBefore < 0)
+            while (db_->ReadSlice()) {
+            }
+        t.SetFilter(QStringLiteral("苗字"), QStringLiteral("名42"));
+        t.SetFiltered(true);
+        QVERIFY(t.FindFirst());
+        QCOMPARE(t.FieldByName(QStringLiteral("管理ID")).AsString(), QStringLiteral("A000042"));
+    }
+
     // Closing the table, or stopping the readings (a restore replaces the
     // files), lets go of the file at once: another writer is not kept
     // waiting, and nothing more is read in the background.

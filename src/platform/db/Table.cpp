@@ -1237,6 +1237,8 @@ bool TTable::FindFirst()
 {
     RequireActive("FindFirst");
     First();
+    // Rows not read yet are read now: the answer needs them.
+    SyncView();
     return ViewSize() > 0;
 }
 
