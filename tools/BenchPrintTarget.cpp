@@ -2,7 +2,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QStringList>
+#include <QTextEdit>
+#include <QTextLayout>
 
 #include <cstdio>
 #include <sqlite3.h>
@@ -49,6 +55,61 @@ void plainChoice(sqlite3 *master, sqlite3 *summary, const QByteArray &id)
     }
 }
 
+// The texts a choice shows anew, and the employee's ID.
+struct ChoiceTexts {
+    QByteArray id;
+    QStringList memo;  // the memo's lines that differ from the other employee's
+    QString title;     // the target group box's title
+};
+
+// Plain QPainter: the new texts of a choice shaped and drawn in the window's
+// fonts, each over its line's old pixels, into an image of the window's size.
+class PlainChoiceDrawing {
+public:
+    explicit PlainChoiceDrawing(const TFormPrintTarget *w)
+        : image_(w->size(), QImage::Format_ARGB32_Premultiplied),
+          memoFont_(w->Memo1->font()),
+          titleFont_(w->GroupBoxTarget->font()),
+          memoPlace_(w->Memo1->geometry()),
+          titlePlace_(w->GroupBoxTarget->geometry())
+    {
+        image_.fill(Qt::white);
+    }
+    void Draw(const ChoiceTexts &t)
+    {
+        QPainter p(&image_);
+        p.setPen(Qt::blue);
+        int y = memoPlace_.top();
+        for (const QString &text : t.memo) {
+            draw(p, text, memoFont_, centred_, QRectF(memoPlace_.left(), y, memoPlace_.width(), memoLine_));
+            y += memoLine_;
+        }
+        p.setPen(Qt::black);
+        draw(p, t.title, titleFont_, left_,
+             QRectF(titlePlace_.left() + 8, titlePlace_.top(), titlePlace_.width() - 16, titleLine_));
+    }
+
+private:
+    static void draw(QPainter &p, const QString &text, const QFont &font, const QTextOption &option, const QRectF &place)
+    {
+        p.fillRect(place, QColor(234, 234, 234));
+        QTextLayout layout(text, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setLineWidth(place.width());
+        layout.endLayout();
+        layout.draw(&p, place.topLeft());
+    }
+
+    QImage image_;
+    QFont memoFont_, titleFont_;
+    QRect memoPlace_, titlePlace_;
+    int memoLine_ = QFontMetrics(memoFont_).height();
+    int titleLine_ = QFontMetrics(titleFont_).height();
+    QTextOption centred_{Qt::AlignHCenter}, left_{Qt::AlignLeft};
+};
+
 }  // namespace
 
 void BenchPrintTarget(const QString &dir, const MedianMs &medianMs)
@@ -75,15 +136,41 @@ void BenchPrintTarget(const QString &dir, const MedianMs &medianMs)
 
     // Choosing one of the last two employees in turn: the walk to him is the longest.
     MainState->Item(QStringLiteral("N27"))->trigger();
+    QApplication::processEvents();
     int turn = 0;
     QString chosen;
-    const double choiceOurs = medianMs([&] {
-        w->ListBox1->setCurrentRow(w->ListBox1->Count() - 1 - (turn++ % 2));
+    auto choose = [&](int fromEnd) {
+        w->ListBox1->setCurrentRow(w->ListBox1->Count() - 1 - fromEnd);
         QApplication::processEvents();
+    };
+    const double choiceOurs = medianMs([&] {
+        choose(turn++ % 2);
         chosen = w->TargetId;
     });
-    const QByteArray lastId = w->ListBox1->ItemText(w->ListBox1->Count() - 1).toUtf8();
-    const double choicePlain = medianMs([&] { plainChoice(master, summary, lastId); });
+
+    // What each of the two choices shows anew: the memo's lines that differ
+    // from the other employee's, and the group box title.
+    ChoiceTexts texts[2];
+    for (int i = 0; i < 2; ++i) {
+        choose(i);
+        texts[i].id = w->TargetId.toUtf8();
+        texts[i].memo = w->MemoLines();
+        texts[i].title = w->GroupBoxTarget->title();
+    }
+    const QStringList memos[2] = {texts[0].memo, texts[1].memo};
+    for (int i = 0; i < 2; ++i) {
+        texts[i].memo.clear();
+        for (qsizetype l = 0; l < memos[i].size(); ++l)
+            if (l >= memos[1 - i].size() || memos[i][l] != memos[1 - i][l])
+                texts[i].memo << memos[i][l];
+    }
+    PlainChoiceDrawing drawing(w);
+    turn = 0;
+    const double choicePlain = medianMs([&] {
+        const ChoiceTexts &t = texts[turn++ % 2];
+        plainChoice(master, summary, t.id);
+        drawing.Draw(t);
+    });
     w->N4Click();
     sqlite3_close(master);
     sqlite3_close(summary);
@@ -93,7 +180,8 @@ void BenchPrintTarget(const QString &dir, const MedianMs &medianMs)
     }
     std::printf("bench print target open: %.2f ms median (%d employees, open and leave), plain SQLite %.2f ms, ratio %.2f\n",
                 openOurs, listed, openPlain, openPlain > 0 ? openOurs / openPlain : 0.0);
-    std::printf("bench print target choice: %.2f ms median, plain SQLite %.2f ms, ratio %.2f\n", choiceOurs,
-                choicePlain, choicePlain > 0 ? choiceOurs / choicePlain : 0.0);
+    std::printf("bench print target choice: %.2f ms median, plain SQLite and QPainter %.2f ms (the two look-ups, then "
+                "the memo's changed lines and the group box title shaped and drawn), ratio %.2f\n",
+                choiceOurs, choicePlain, choicePlain > 0 ? choiceOurs / choicePlain : 0.0);
     std::fflush(stdout);
 }
