@@ -13,6 +13,7 @@
 
 #include <cstdio>
 
+#include "BenchFirstUse.h"
 #include "charts/StaffGathering.h"
 #include "charts/UnitGraph2.h"
 #include "charts/UnitGraph3.h"
@@ -156,6 +157,7 @@ void BenchGather(const ChartsMedianMs &medianMs)
     for (db::TTable *t : dm->OpenOrder())
         t->Close();
     buildStaff(*dm, tmp.path());
+    FinishBackgroundReading(*dm);
     const QStringList timeBandTables{QStringLiteral("kovsystemdb01"), QStringLiteral("vuvadovudor20"),
                                      QStringLiteral("kovsystemdb21"), QStringLiteral("kovsystemdb22")};
     const QStringList periodTables = timeBandTables + QStringList{QStringLiteral("kovsystemdb24")};

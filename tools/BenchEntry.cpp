@@ -1,4 +1,5 @@
 #include "BenchEntry.h"
+#include "BenchFirstUse.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,7 @@ bool BenchEntry(const QString &dir, const MedianWithReset &medianMs)
         std::fprintf(stderr, "dienvo-bench: the patterns were not read\n");
         return false;
     }
+    FinishBackgroundReading(*DataModule1);
 
     MainState->Item(QStringLiteral("N5"))->trigger();
     FormTarget->ListBox2->SetItemIndex(0);

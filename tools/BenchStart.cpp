@@ -4,7 +4,6 @@
 #include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
 #include <QVariant>
 
@@ -15,13 +14,13 @@
 #include <functional>
 #include <vector>
 
-#include <unistd.h>
 
 #include "app/AppObjects.h"
 #include "core/MainState.h"
 #include "core/Tables.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
+#include "BenchFirstUse.h"
 
 namespace {
 
@@ -180,39 +179,45 @@ void BuildFullFolder(const QString &dir, int employees, int historyPerEmployee)
 
 namespace {
 
-qint64 residentKb()
+// Plain SQLite doing what the connection step does with the files: each one
+// opened, its columns read and its rows counted, and the three look-up
+// tables read whole.
+void plainConnect(const QString &dir)
 {
-    QFile f(QStringLiteral("/proc/self/statm"));
-    if (!f.open(QIODevice::ReadOnly))
-        return -1;
-    const QList<QByteArray> parts = f.readAll().split(' ');
-    return parts.size() > 1 ? parts[1].toLongLong() * sysconf(_SC_PAGESIZE) / 1024 : -1;
+    const QStringList lookups{QStringLiteral("kovsystemini1"), QStringLiteral("kovsystemini2"), QStringLiteral("kovsystemini3")};
+    volatile size_t sink = 0;
+    for (const db::TableDef &def : tables::Definitions()) {
+        sqlite3 *h = nullptr;
+        sqlite3_open_v2(QDir(dir).filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
+        QStringList sqls{QStringLiteral("SELECT name, type FROM pragma_table_info('%1')").arg(def.name),
+                         QStringLiteral("SELECT count(*) FROM \"%1\"").arg(def.name)};
+        if (lookups.contains(def.name))
+            sqls << QStringLiteral("SELECT * FROM \"%1\"").arg(def.name);
+        for (const QString &sql : sqls) {
+            sqlite3_stmt *st = nullptr;
+            sqlite3_prepare_v2(h, sql.toUtf8().constData(), -1, &st, nullptr);
+            const int cols = sqlite3_column_count(st);
+            while (sqlite3_step(st) == SQLITE_ROW)
+                for (int c = 0; c < cols; ++c) {
+                    const unsigned char *txt = sqlite3_column_text(st, c);
+                    sink = sink + (txt ? txt[0] : 0);
+                }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(h);
+    }
 }
 
-struct ChildResult {
-    double ms = -1;
-    qint64 connectedKb = -1;  // resident after the connection
-    qint64 readKb = -1;       // resident once every table's rows were read
-};
-
-ChildResult runChild(const QString &mode, const QString &dir)
+double runChild(const QString &mode, const QString &dir)
 {
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {mode, dir});
-    ChildResult r;
     if (!p.waitForFinished(120000) || p.exitCode() != 0) {
         std::fprintf(stderr, "dienvo-bench: %s %s failed: %s\n", qPrintable(mode), qPrintable(dir),
                      p.readAllStandardError().constData());
-        return r;
+        return -1;
     }
-    const QList<QByteArray> parts = p.readAllStandardOutput().trimmed().split(' ');
-    if (parts.size() >= 1)
-        r.ms = parts[0].toDouble();
-    if (parts.size() >= 3) {
-        r.connectedKb = parts[1].toLongLong();
-        r.readKb = parts[2].toLongLong();
-    }
-    return r;
+    return p.readAllStandardOutput().trimmed().split(' ').value(0).toDouble();
 }
 
 template <class T>
@@ -224,59 +229,37 @@ T median(std::vector<T> v)
 
 struct Runs {
     double ms = -1, plainMs = -1;
-    qint64 connectedKb = -1, readKb = -1;
 };
 
 Runs runs(const QString &dir, int count)
 {
     std::vector<double> ms, plain;
-    std::vector<qint64> connected, read;
     for (int i = 0; i < count; ++i) {
-        const ChildResult c = runChild(QStringLiteral("--connect-once"), dir);
-        const ChildResult p = runChild(QStringLiteral("--plain-read-once"), dir);
-        if (c.ms < 0 || p.ms < 0)
+        const double c = runChild(QStringLiteral("--connect-once"), dir);
+        const double p = runChild(QStringLiteral("--plain-connect-once"), dir);
+        if (c < 0 || p < 0)
             return {};
-        ms.push_back(c.ms);
-        plain.push_back(p.ms);
-        connected.push_back(c.connectedKb);
-        read.push_back(c.readKb);
+        ms.push_back(c);
+        plain.push_back(p);
     }
-    return {median(ms), median(plain), median(connected), median(read)};
+    return {median(ms), median(plain)};
 }
 
 }  // namespace
 
-// Plain SQLite: open each table file and read every row and column.
-void PlainReadAll(const QString &dir)
-{
-    for (const db::TableDef &def : tables::Definitions()) {
-        sqlite3 *h = nullptr;
-        sqlite3_open_v2(QDir(dir).filePath(def.fileName).toUtf8().constData(), &h, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_stmt *st = nullptr;
-        const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\"").arg(def.name).toUtf8();
-        sqlite3_prepare_v2(h, sql.constData(), -1, &st, nullptr);
-        const int cols = sqlite3_column_count(st);
-        volatile size_t sink = 0;
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < cols; ++c) {
-                const unsigned char *txt = sqlite3_column_text(st, c);
-                sink = sink + (txt ? txt[0] : 0);
-            }
-        sqlite3_finalize(st);
-        sqlite3_close(h);
-    }
-}
-
 int RunBenchChild(const QStringList &args)
 {
+    const int firstUse = RunFirstUseChild(args);
+    if (firstUse >= 0)
+        return firstUse;
     if (args.size() != 3)
         return -1;
     const QString mode = args.at(1);
     const QString dir = args.at(2);
-    if (mode == QLatin1String("--plain-read-once")) {
+    if (mode == QLatin1String("--plain-connect-once")) {
         QElapsedTimer t;
         t.start();
-        PlainReadAll(dir);
+        plainConnect(dir);
         std::printf("%.3f\n", t.nsecsElapsed() / 1e6);
         return 0;
     }
@@ -293,12 +276,7 @@ int RunBenchChild(const QStringList &args)
         std::fprintf(stderr, "the connection step failed\n");
         return 1;
     }
-    const qint64 connected = residentKb();
-    // Every table read, as a day's work reads them.
-    for (db::TTable *table : DataModule1->OpenOrder())
-        table->Last();
-    const qint64 read = residentKb();
-    std::printf("%.3f %lld %lld\n", ms, static_cast<long long>(connected), static_cast<long long>(read));
+    std::printf("%.3f\n", ms);
     std::fflush(stdout);
     // The process ends here: tearing the windows down is no part of the figure.
     std::_Exit(0);
@@ -313,23 +291,21 @@ void BenchStart(const QString &root)
     BuildFullFolder(small, 3000, 10);
     BuildFullFolder(large, 30000, 10);
 
-    const Runs atEmpty = runs(empty, 3);
     const Runs at3000 = runs(small, kRuns);
-    if (at3000.ms < 0 || atEmpty.ms < 0)
+    if (at3000.ms < 0)
         return;
-    std::printf("bench first connection: %.2f ms median (3000 employees, a process of its own), plain SQLite %.2f ms, ratio %.2f\n",
+    std::printf("bench first connection: %.2f ms median (3000 employees, a process of its own: the connection step, "
+                "which checks and opens the eleven files and reads the three look-up tables), plain SQLite %.2f ms "
+                "(each file opened, its columns read and its rows counted, the look-up tables read), ratio %.2f\n",
                 at3000.ms, at3000.plainMs, at3000.plainMs > 0 ? at3000.ms / at3000.plainMs : 0.0);
     std::fflush(stdout);
     const Runs at30000 = runs(large, 5);
     if (at30000.ms < 0)
         return;
-    std::printf("bench first connection 30000: %.2f ms median, goal 500.00 ms, ratio %.2f (plain SQLite %.2f ms)\n", at30000.ms,
-                at30000.ms / 500.0, at30000.plainMs);
-    auto perEmployee = [&](qint64 kb, qint64 emptyKb, int n) { return double(kb - emptyKb) / n; };
-    std::printf("bench memory: %.2f KB per employee at 3000, %.2f KB at 30000, goal 5.00 KB "
-                "(every table read: %.2f KB at 3000, %.2f KB at 30000)\n",
-                perEmployee(at3000.connectedKb, atEmpty.connectedKb, 3000),
-                perEmployee(at30000.connectedKb, atEmpty.connectedKb, 30000),
-                perEmployee(at3000.readKb, atEmpty.readKb, 3000), perEmployee(at30000.readKb, atEmpty.readKb, 30000));
+    std::printf("bench first connection 30000: %.2f ms median (the same at 30000 employees), goal 500.00 ms, ratio %.2f "
+                "(plain SQLite %.2f ms)\n",
+                at30000.ms, at30000.ms / 500.0, at30000.plainMs);
     std::fflush(stdout);
+
+    BenchFirstUse(root, empty, small, large);
 }

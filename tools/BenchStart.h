@@ -2,8 +2,8 @@
 // The start lines of dienvo-bench: the connection step as the program runs it
 // at start, in a process of its own for every run, on folders of 3,000 and
 // 30,000 employees with full schedules and ten history records each, next to
-// plain SQLite reading every row of the eleven files in a process of its own;
-// and the resident memory per employee after the connection.
+// plain SQLite doing the same with the files in a process of its own; then
+// the lines of BenchFirstUse.h on the same folders.
 #include <QString>
 #include <QStringList>
 
@@ -12,11 +12,8 @@
 // municipalities and three time patterns. Written with plain SQLite.
 void BuildFullFolder(const QString &dir, int employees, int historyPerEmployee);
 
-// The child processes' work ("--connect-once DIR", "--plain-read-once DIR");
-// -1 when the arguments name neither.
+// The child processes' work ("--connect-once DIR", "--plain-connect-once DIR",
+// and those of RunFirstUseChild); -1 when the arguments name none of it.
 int RunBenchChild(const QStringList &args);
-
-// Plain SQLite: opens each table file of the folder and reads every row and column.
-void PlainReadAll(const QString &dir);
 
 void BenchStart(const QString &root);

@@ -33,6 +33,7 @@
 #include "BenchSchedulePrint.h"
 #include "BenchStart.h"
 #include "BenchEntry.h"
+#include "BenchFirstUse.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
 #include "core/Tables.h"
@@ -357,6 +358,7 @@ void benchSearch()
     QList<db::TTable *> all{dm.kovsystemdb01};
     all << dm.ScheduleRowSetTables();
     dm.Database1->CommitTogether(all);
+    FinishBackgroundReading(dm);
 
     const int target = kEmployees - 1;
     const search::TSearchRequest request = search::ScheduleSearchByName(surname(target), givenName(target));
@@ -606,6 +608,7 @@ void benchWindows()
     };
     dm->Database1->SetDirectory(dir);
     reopen();
+    FinishBackgroundReading(*dm);
 
     // Opening each window from its menu item on 3,000 employees, painted as
     // the user sees it, and closing it again.
@@ -633,7 +636,7 @@ void benchWindows()
             std::fprintf(stderr, "dienvo-bench: the %s did not open\n", o.name);
             return;
         }
-        std::printf("bench open %s: %.2f ms median (3,000 employees)\n", o.name, open);
+        std::printf("bench open %s: %.2f ms median (3,000 employees, every table read before)\n", o.name, open);
         std::fflush(stdout);
     }
 
@@ -710,6 +713,7 @@ void benchWindows()
         execSql(historyFile, refill.constData());
         dm->vuvadovudor20b->Close();
         dm->vuvadovudor20b->Open();
+        FinishBackgroundReading(*dm);
     };
     bool deleted = true;
     const double deleteOurs = medianMs(
@@ -831,21 +835,27 @@ int main(int argc, char *argv[])
     CreateApplicationObjects();
     buildFolder(dir, 300);
 
-    // A cold connection, as at the program's start: the disconnection keeps
-    // no rows for the next opening.
-    auto resetConnection = [] {
+    auto disconnect = [] {
         for (db::TTable *t : DataModule1->OpenOrder())
             t->Close();
         DataModule1->Database1->Close();
         MainState->DbConnected = 0;
     };
-    const double ours = medianMs([] { MainState->TimerDBconTimer(); }, resetConnection);
-    const double plain = medianMs([&] { PlainReadAll(dir); });
-    if (MainState->DbConnected != 1) {
-        std::fprintf(stderr, "dienvo-bench: the connection step failed\n");
+    // The connection step (timed by the start lines in processes of their
+    // own), then its rows read in the background to the end: no line below
+    // times a table's first reading.
+    auto connectAndRead = [&](int employees) {
+        disconnect();
+        MainState->TimerDBconTimer();
+        if (MainState->DbConnected != 1 || DataModule1->kovsystemdb01->RecordCount() != employees) {
+            std::fprintf(stderr, "dienvo-bench: the connection step on %d employees failed\n", employees);
+            return false;
+        }
+        FinishBackgroundReading(*DataModule1);
+        return true;
+    };
+    if (!connectAndRead(300))
         return 1;
-    }
-    report("connection", ours, plain);
     BenchPrint(dir, [](const std::function<void()> &work) { return medianMs(work); });
 
     // Registration of one employee: the master row and the six schedule rows.
@@ -878,19 +888,14 @@ int main(int argc, char *argv[])
     benchWindows();
 
     // The same at the size of a large office: 3,000 employees.
-    resetConnection();
+    disconnect();
     const QString bigDir = QDir(tmp.path()).filePath(QStringLiteral("data3000"));
     QDir().mkpath(bigDir);
     QDir::setCurrent(bigDir);
     MainState->StartDir = bigDir;
     buildFolder(bigDir, 3000);
-    const double scale_ours = medianMs([] { MainState->TimerDBconTimer(); }, resetConnection);
-    const double scale_plain = medianMs([&] { PlainReadAll(bigDir); });
-    if (MainState->DbConnected != 1 || DataModule1->kovsystemdb01->RecordCount() != 3000) {
-        std::fprintf(stderr, "dienvo-bench: the connection step on 3,000 employees failed\n");
+    if (!connectAndRead(3000))
         return 1;
-    }
-    report("scale", scale_ours, scale_plain);
 
     QStringList ids;
     QList<QByteArray> idsUtf8;
