@@ -2,7 +2,41 @@
 
 #include <QHeaderView>
 
+#include <cstdint>
+#include <sys/mman.h>
+
 namespace ui {
+
+namespace {
+
+// A working table sized to the whole staff takes tens of megabytes, touched
+// once as it is filled: where the system offers huge pages for what asks for
+// them, it costs a fraction of touching it page by page.
+void preferHugePages(void *start, size_t bytes)
+{
+#ifdef MADV_HUGEPAGE
+    constexpr uintptr_t huge = uintptr_t(2) << 20;
+    const uintptr_t from = (reinterpret_cast<uintptr_t>(start) + huge - 1) & ~(huge - 1);
+    const uintptr_t to = (reinterpret_cast<uintptr_t>(start) + bytes) & ~(huge - 1);
+    if (to > from)
+        ::madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(start);
+    Q_UNUSED(bytes);
+#endif
+}
+
+// Grows the cells to the count, the new block asked for in huge pages.
+void growCells(QVector<QString> &cells, qsizetype count)
+{
+    if (count > cells.capacity()) {
+        cells.reserve(count);
+        preferHugePages(cells.data(), size_t(count) * sizeof(QString));
+    }
+    cells.resize(count);
+}
+
+}  // namespace
 
 // The cells in one block, row after row: a grid sized to the whole staff
 // costs one allocation, not one per row.
@@ -70,7 +104,7 @@ public:
             return;
         beginResetModel();
         const int old = rows_;
-        cells_.resize(qsizetype(n) * cols_);
+        growCells(cells_, qsizetype(n) * cols_);
         rows_ = n;
         // Rows dropped give their memory back: a working table sized to the
         // whole staff for one view is small again once the view is left.
@@ -84,7 +118,8 @@ public:
         if (n == cols_)
             return;
         beginResetModel();
-        QVector<QString> cells(qsizetype(rows_) * n);
+        QVector<QString> cells;
+        growCells(cells, qsizetype(rows_) * n);
         for (int r = 0; r < rows_; ++r)
             for (int c = 0; c < std::min(n, cols_); ++c)
                 cells[qsizetype(r) * n + c] = std::move(at(c, r));
