@@ -1,6 +1,7 @@
 #include "core/UnitBar.h"
 
 #include "platform/ui/Builder.h"
+#include "platform/ui/OnScreen.h"
 #include "platform/ui/ResizeKit.h"
 
 TFormBar *FormBar = nullptr;
@@ -25,6 +26,12 @@ TFormBar::TFormBar()
     ui::TResizeKit::Attach(this);
 }
 
+void TFormBar::Show()
+{
+    TForm::Show();
+    ui::PaintOnScreen(this, MaxWaitForScreen);
+}
+
 void TFormBar::StepIt()
 {
     int v = ProgressBar1->value() + Step;
@@ -38,8 +45,6 @@ void TFormBar::FormShow()
     Timer1->SetEnabled(true);
     ProgressBar1->setValue(0);
     StepIt();
-    // Long work follows without returning to the event loop: draw the bar now.
-    repaint();
 }
 
 void TFormBar::Timer1Timer()

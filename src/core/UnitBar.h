@@ -2,6 +2,8 @@
 // The progress window shown around long table work.
 #include <QProgressBar>
 
+#include <chrono>
+
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
 
@@ -9,6 +11,12 @@ class TFormBar : public ui::TForm {
     Q_OBJECT
 public:
     TFormBar();
+    // Shows the bar and draws it on the screen before the work that follows
+    // begins: that work holds the event loop, which would draw the bar only
+    // once the work is done.
+    void Show() override;
+    // How long a show waits for the window system to put the bar on the screen.
+    static constexpr std::chrono::milliseconds MaxWaitForScreen{200};
     QProgressBar *ProgressBar1;
     ui::TTimer *Timer1;
     static constexpr int Step = 4;

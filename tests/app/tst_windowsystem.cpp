@@ -1,6 +1,7 @@
 // The program as the window system sees it, on a display server of its own
 // (Xvfb): the title bars, the main window's place in the task bar, and the
 // menus opened, hovered and answered the way a user does.
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -21,6 +22,7 @@
 
 #include "app/AppObjects.h"
 #include "TestSupport.h"
+#include "core/UnitBar.h"
 #include "core/UnitDataModule.h"
 #include "app/UnitMain.h"
 #include "master/UnitMmasta.h"
@@ -29,6 +31,7 @@
 #include "master/UnitSection.h"
 #include "master/UnitSupport.h"
 #include "core/MainState.h"
+#include "platform/db/Table.h"
 #include "platform/report/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -213,6 +216,62 @@ void clickAt(WId window, const QPoint &at)
                       {QStringLiteral("mousemove"), QStringLiteral("--sync"), QStringLiteral("--window"),
                        QString::number(window), QString::number(at.x()), QString::number(at.y()),
                        QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// Counts the keys the program is given.
+class KeyCounter : public QObject {
+public:
+    explicit KeyCounter(int *count) : count_(count) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && watched->isWidgetType())
+            ++*count_;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int *count_;
+};
+
+// A window as the display server has it: shown on the screen (viewable),
+// and where.
+struct ServerWindow {
+    bool viewable = false;
+    QRect area;
+};
+
+ServerWindow serverWindow(QWidget *w)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    xwininfo.waitForFinished(5000);
+    ServerWindow found;
+    int x = 0, y = 0, width = 0, height = 0;
+    for (const QString &line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString fact = line.section(QLatin1Char(':'), 0, 0).trimmed();
+        const QString value = line.section(QLatin1Char(':'), 1).trimmed();
+        if (fact == QLatin1String("Absolute upper-left X"))
+            x = value.toInt();
+        else if (fact == QLatin1String("Absolute upper-left Y"))
+            y = value.toInt();
+        else if (fact == QLatin1String("Width"))
+            width = value.toInt();
+        else if (fact == QLatin1String("Height"))
+            height = value.toInt();
+        else if (fact == QLatin1String("Map State"))
+            found.viewable = value == QLatin1String("IsViewable");
+    }
+    found.area = QRect(x, y, width, height);
+    return found;
+}
+
+// What the screen shows in an area.
+QImage screenArea(const QRect &area)
+{
+    return QGuiApplication::primaryScreen()
+        ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 // The five search pop-ups: the launcher of each and the main window's menu
@@ -643,6 +702,120 @@ private slots:
 
         CLICK(popUp, popUp->CancelButton->objectName());
         QVERIFY(!popUp->isVisible());
+    }
+
+    // With a window manager, which puts a window on the screen some time
+    // after it is shown: the bar's show waits for it and draws the bar with
+    // the event loop standing still. A queued call, a timer that is due and
+    // a key typed meanwhile come after the show, and no idle moment (when
+    // tables are read in the background) passes during it.
+    void progressShowRunsNothingElse()
+    {
+        if (!WindowManager::Available())
+            QSKIP("no window manager (openbox) or xdotool on this machine");
+        WindowManager wm;
+        QVERIFY(wm.Start(FormMain));
+        int queued = 0, timed = 0, keys = 0, loopTurns = 0;
+        QMetaObject::invokeMethod(FormMain, [&queued] { ++queued; }, Qt::QueuedConnection);
+        QTimer timer;
+        timer.setSingleShot(true);
+        connect(&timer, &QTimer::timeout, [&timed] { ++timed; });
+        timer.start(1);
+        KeyCounter keyCounter(&keys);
+        typeKeys(QStringLiteral("shift"));
+        QThread::msleep(20);
+        QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+        const QList<QMetaObject::Connection> turns{
+            connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [&loopTurns] { ++loopTurns; }),
+            connect(dispatcher, &QAbstractEventDispatcher::awake, [&loopTurns] { ++loopTurns; })};
+
+        FormBar->Show();
+
+        const ServerWindow bar = serverWindow(FormBar);
+        const QImage screen = screenArea(bar.area);
+        const QList<int> during{queued, timed, keys, loopTurns};
+        for (const QMetaObject::Connection &c : turns)
+            disconnect(c);
+        QVERIFY(bar.viewable);
+        QVERIFY(screen == FormBar->grab().toImage().convertToFormat(QImage::Format_RGB32));
+        QCOMPARE(during, (QList<int>{0, 0, 0, 0}));
+        FormBar->Hide();
+        QTRY_COMPARE(queued, 1);
+        QTRY_COMPARE(timed, 1);
+        QTRY_VERIFY(keys > 0);
+    }
+
+    // With a window manager: an action with a progress window has the bar
+    // on the screen, drawn, by the time its table work first reads a
+    // table's file (the rows are read on first use here), and not only once
+    // the work has given the event loop back.
+    void progressDrawnBeforeTheWork_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::newRow("schedule creation") << "N5";
+        QTest::newRow("individual print") << "N27";
+        QTest::newRow("time-band text") << "Ngraph2";
+        QTest::newRow("schedule list view") << "NscheList";
+        QTest::newRow("staff by type") << "Nkind";
+    }
+    void progressDrawnBeforeTheWork()
+    {
+        if (!WindowManager::Available())
+            QSKIP("no window manager (openbox) or xdotool on this machine");
+        QFETCH(QString, item);
+        // Employees with schedules and history in the files, connected with
+        // no row read yet.
+        app_.reset();
+        app_.reset(new TestApp);
+        seed::Employee model;
+        model.schedule.from = TestApp::Today().addDays(-3);
+        model.schedule.days = 31;
+        model.history = {seed::Values()};
+        app_->Seed(seed::Numbered(3, model));
+        app_->Start();
+        app_->Connect();
+        ui::Dialogs::Instance().SetTestMode(false);
+        FormMain->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        WindowManager wm;
+        QVERIFY(wm.Start(FormMain));
+
+        // The first file read once the main window has gone: the menu
+        // headings' checks before it count their rows with the main window up.
+        struct Seen {
+            QString table;
+            bool barShown = false;
+            ServerWindow bar;
+            QImage screen;
+            QImage drawn;
+        } seen;
+        db::TTable::SetFileReadHook([&seen](const db::TTable &t) {
+            if (!seen.table.isEmpty() || FormMain->isVisible())
+                return;
+            seen.table = t.TableName();
+            seen.barShown = FormBar->isVisible();
+            if (!seen.barShown)
+                return;
+            seen.bar = serverWindow(FormBar);
+            seen.screen = screenArea(seen.bar.area);
+            seen.drawn = FormBar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        });
+        const auto unhook = qScopeGuard([] { db::TTable::SetFileReadHook(nullptr); });
+
+        TRIGGER(FormMain, item);
+
+        QVERIFY2(!seen.table.isEmpty(), "the action read no table's file");
+        const QString when = seen.table + QStringLiteral(" was read before the bar was ");
+        QVERIFY2(seen.barShown, qPrintable(when + QStringLiteral("shown")));
+        QVERIFY2(seen.bar.viewable, qPrintable(when + QStringLiteral("on the screen")));
+        QCOMPARE(seen.bar.area.size(), QSize(268, 19));
+        // The screen shows the bar as it draws itself, not what lay there
+        // before: the window's background at its corner, the first step's
+        // chunk apart from the empty groove.
+        QVERIFY2(seen.screen == seen.drawn, qPrintable(when + QStringLiteral("drawn")));
+        QCOMPARE(seen.screen.pixelColor(0, 0), ui::BgrColor(0x00EAEAEA));
+        const int middle = seen.screen.height() / 2;
+        QVERIFY(seen.screen.pixelColor(4, middle) != seen.screen.pixelColor(seen.screen.width() - 20, middle));
     }
 
 private:

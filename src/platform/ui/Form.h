@@ -30,7 +30,9 @@ public:
     // window shown for a moment leaves its caller usable. A window that shows
     // beside the one at work (Qt::WA_ShowWithoutActivating: a progress
     // window, a list to look at) comes in front and leaves it the keyboard.
-    void Show();
+    // A window that must be seen before the work that follows its show (the
+    // progress window) does more here.
+    virtual void Show();
     void Hide() { hide(); }
     void setVisible(bool visible) override;
 
