@@ -87,7 +87,8 @@ TFormUser::TFormUser()
     CGauge1->setGeometry(8, 416, 784, 18);
     CGauge1->hide();
 
-    DBGrid1 = new ui::TDBGrid(this, QStringLiteral("DBGrid1"), DataModule1 ? DataModule1->DataSource20b : nullptr);
+    // Bound at the first show, once the progress bar is up (see FormShow).
+    DBGrid1 = new ui::TDBGrid(this, QStringLiteral("DBGrid1"), nullptr);
     DBGrid1->setGeometry(8, 440, 784, 192);
 
     CenterOnDesktop();
@@ -223,6 +224,10 @@ void TFormUser::FormShow()
 {
     FormBar->Show();
     Trap([this] {
+        // A grid bound before the show would read the history as the window
+        // comes up, before the bar; bound in sight, it reads it here.
+        if (!DBGrid1->DataSource())
+            DBGrid1->SetDataSource(DataModule1->DataSource20b);
         HitCount = 0;
         db::TTable *t = history();
         t->Open();

@@ -654,6 +654,11 @@ void TFormMmasta::MasterConnectionRecovery(const QString &code, bool full)
 
 void TFormMmasta::FormShow()
 {
+    // The bar is on the screen before the show's table work, the first
+    // binding of the controls (which reads the master) included; a form left
+    // in new-record mode shows no bar.
+    if (!SpeedBtnNewRec->isEnabled() && FormBar)
+        FormBar->Show();
     // Any failure of the show's table work, the first binding of the
     // controls included, takes the protection recovery.
     const core::FailurePath failed = core::ProtectionRecovery(this, {Master()});
@@ -668,8 +673,6 @@ void TFormMmasta::FormShow()
         return;
     }
     core::RunTableWork([&] {
-        if (FormBar)
-            FormBar->Show();
         Timer1->SetEnabled(true);
         StatusTouched = false;
         db::TTable *t = Master();

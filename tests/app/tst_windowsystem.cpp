@@ -752,6 +752,8 @@ private slots:
     void progressDrawnBeforeTheWork_data()
     {
         QTest::addColumn<QString>("item");
+        QTest::newRow("master form") << "Nmasta1";
+        QTest::newRow("history window") << "N28";
         QTest::newRow("schedule creation") << "N5";
         QTest::newRow("individual print") << "N27";
         QTest::newRow("time-band text") << "Ngraph2";
