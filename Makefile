@@ -5,7 +5,7 @@ BUILD_DIR ?= build
 DATA_DIR  ?= data
 JOBS      ?= $(shell nproc)
 
-PACKAGES := cmake g++ ninja-build pkg-config qt6-base-dev libgl-dev libqt6sql6-sqlite \
+PACKAGES := cmake g++ ninja-build pkg-config qt6-base-dev libxcb1-dev libgl-dev libqt6sql6-sqlite \
             qt6-charts-dev libqt6opengl6-dev libjpeg-dev libsqlite3-dev \
             fonts-ipafont-gothic fonts-ipafont-mincho fonts-noto-cjk poppler-utils \
             xvfb x11-utils openbox xdotool qt6-translations-l10n

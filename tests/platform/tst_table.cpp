@@ -1202,7 +1202,11 @@ private slots:
             QVERIFY(f.seek(f.size() - 4096));
             QCOMPARE(f.write(QByteArray(16, '\xee')), 16);
         }
-        QVERIFY(!db_->ReadSlice());  // failed quietly: nothing left to read
+        // Failed quietly: the slices come to an end, the table stays open.
+        int slices = 0;
+        while (db_->ReadSlice())
+            QVERIFY(++slices < 1000);
+        QVERIFY(!db_->ReadingLeft());
         QVERIFY(t.Active());
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("苗字")).AsString());
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, walk(t, QStringLiteral("苗字")));
