@@ -11,7 +11,6 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -20,7 +19,6 @@
 #include <QWidget>
 #include <QProcess>
 #include <QPainter>
-#include <QProgressBar>
 #include <QStyleOption>
 #include <QScrollBar>
 #include <QStyleFactory>
@@ -37,8 +35,6 @@ static void InitPictures()
 
 Q_DECLARE_METATYPE(std::function<QWidget *(QStyle *)>)
 
-// A copy with see-through edges, laid over what is below, may round a
-// colour channel one level off from the same shape drawn there directly.
 // What draw makes under the desktop style, and twice under the program's
 // style over it: the first drawing, and the one from what the style kept.
 struct DrawnByBothStyles {
@@ -53,21 +49,6 @@ static DrawnByBothStyles drawnByBothStyles(const std::function<QImage(QStyle *)>
     drawn.first = draw(&ours);
     drawn.again = draw(&ours);
     return drawn;
-}
-
-static bool sameToARounding(const QImage &got, const QImage &expected)
-{
-    if (got.size() != expected.size())
-        return false;
-    for (int y = 0; y < got.height(); ++y)
-        for (int x = 0; x < got.width(); ++x) {
-            const QRgb a = got.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            if (std::abs(qRed(a) - qRed(b)) > 1 || std::abs(qGreen(a) - qGreen(b)) > 1 ||
-                std::abs(qBlue(a) - qBlue(b)) > 1 || std::abs(qAlpha(a) - qAlpha(b)) > 1)
-                return false;
-        }
-    return true;
 }
 
 class TestUiHelpers : public QObject {
@@ -100,12 +81,8 @@ private slots:
 
     void clockFixedAndHandedBack();
 
-    void groupBoxesDrawnAsTheDesktopStyleDrawsThem_data();
-    void groupBoxesDrawnAsTheDesktopStyleDrawsThem();
     void scrollBarsDrawnAsTheDesktopStyleDrawsThem_data();
     void scrollBarsDrawnAsTheDesktopStyleDrawsThem();
-    void progressBarsDrawnAsTheDesktopStyleDrawsThem_data();
-    void progressBarsDrawnAsTheDesktopStyleDrawsThem();
     void partsAwayFromTheirWidgetDrawnByTheStyle();
 };
 
@@ -451,103 +428,28 @@ void TestUiHelpers::scrollBarsDrawnAsTheDesktopStyleDrawsThem()
     QCOMPARE(drawn.again, drawn.desktop);
 }
 
-void TestUiHelpers::progressBarsDrawnAsTheDesktopStyleDrawsThem_data()
-{
-    // Each row makes the control under the style given.
-    using Make = std::function<QWidget *(QStyle *)>;
-    QTest::addColumn<Make>("make");
-    auto bar = [](QSize size, int value, Qt::Orientation orientation, bool enabled) {
-        return Make([=](QStyle *style) {
-            auto *b = new QProgressBar;
-            b->setStyle(style);
-            b->setOrientation(orientation);
-            b->setRange(0, 120);
-            b->setValue(value);
-            b->setTextVisible(false);
-            b->setEnabled(enabled);
-            b->resize(size);
-            return b;
-        });
-    };
-    QTest::newRow("print progress at nought") << bar({127, 9}, 0, Qt::Horizontal, true);
-    QTest::newRow("progress window under way") << bar({268, 19}, 40, Qt::Horizontal, true);
-    QTest::newRow("standing bar") << bar({19, 200}, 90, Qt::Vertical, true);
-    QTest::newRow("disabled bar") << bar({127, 9}, 60, Qt::Horizontal, false);
-}
-
-// Progress bars whose groove is copied from a drawing kept for its size,
-// state and colours look as the desktop style draws them, the first time and
-// again.
-void TestUiHelpers::progressBarsDrawnAsTheDesktopStyleDrawsThem()
-{
-    using Make = std::function<QWidget *(QStyle *)>;
-    QFETCH(Make, make);
-    auto draw = [&](QStyle *style) {
-        std::unique_ptr<QWidget> w(make(style));
-        return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    };
-    const DrawnByBothStyles drawn = drawnByBothStyles(draw);
-    QVERIFY(sameToARounding(drawn.first, drawn.desktop));
-    QVERIFY(sameToARounding(drawn.again, drawn.desktop));
-}
-
-void TestUiHelpers::groupBoxesDrawnAsTheDesktopStyleDrawsThem_data()
-{
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<bool>("checkable");
-    QTest::addColumn<bool>("enabled");
-    QTest::addColumn<QSize>("size");
-    QTest::newRow("titled") << QStringLiteral("実行ターゲット⇒ 山田 太郎") << false << true << QSize(225, 73);
-    QTest::newRow("no title") << QString() << false << true << QSize(113, 49);
-    QTest::newRow("checkable without title") << QString() << true << true << QSize(113, 49);
-    QTest::newRow("checkable") << QStringLiteral("印刷対象") << true << true << QSize(160, 60);
-    QTest::newRow("disabled") << QStringLiteral("印刷完了人数") << false << false << QSize(113, 49);
-    QTest::newRow("smaller than its corners") << QStringLiteral("x") << false << true << QSize(8, 8);
-}
-
-// A group box's frame, drawn from a picture read once, looks as the desktop
-// style draws it, the first time and again.
-void TestUiHelpers::groupBoxesDrawnAsTheDesktopStyleDrawsThem()
-{
-    QFETCH(QString, title);
-    QFETCH(bool, checkable);
-    QFETCH(bool, enabled);
-    QFETCH(QSize, size);
-    auto draw = [&](QStyle *style) {
-        QWidget back;
-        back.resize(size + QSize(20, 20));
-        auto *box = new QGroupBox(title, &back);
-        box->setStyle(style);
-        box->setCheckable(checkable);
-        box->setEnabled(enabled);
-        box->setGeometry(QRect(QPoint(10, 10), size));
-        auto *inside = new QLabel(QStringLiteral("0"), box);
-        inside->setGeometry(16, 16, 40, 20);
-        return back.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    };
-    const DrawnByBothStyles drawn = drawnByBothStyles(draw);
-    QCOMPARE(drawn.first, drawn.desktop);
-    QCOMPARE(drawn.again, drawn.desktop);
-}
-
 // A part drawn at another place than its whole widget (as a style sheet may
 // ask), or by a scaled painter, is drawn by the style itself.
 void TestUiHelpers::partsAwayFromTheirWidgetDrawnByTheStyle()
 {
-    QProgressBar widget;
-    widget.resize(127, 9);
-    for (const auto &[place, scale] : {std::pair{QRect(30, 70, 127, 9), 1.0}, std::pair{QRect(0, 0, 127, 9), 1.5}}) {
+    QScrollBar widget(Qt::Vertical);
+    widget.setRange(0, 3000);
+    widget.resize(16, 90);
+    for (const auto &[place, scale] : {std::pair{QRect(30, 20, 16, 90), 1.0}, std::pair{QRect(0, 0, 16, 90), 1.5}}) {
         auto draw = [&](QStyle *style) {
-            QImage image(200, 120, QImage::Format_ARGB32_Premultiplied);
+            QImage image(200, 160, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::white);
             QPainter p(&image);
             p.scale(scale, scale);
-            QStyleOptionProgressBar bar;
+            QStyleOptionSlider bar;
             bar.initFrom(&widget);
             bar.rect = place;
+            bar.orientation = Qt::Vertical;
             bar.minimum = 0;
-            bar.maximum = 120;
-            style->drawControl(QStyle::CE_ProgressBarGroove, &bar, &p, &widget);
+            bar.maximum = 3000;
+            bar.pageStep = 38;
+            bar.subControls = QStyle::SC_All;
+            style->drawComplexControl(QStyle::CC_ScrollBar, &bar, &p, &widget);
             return image;
         };
         const DrawnByBothStyles drawn = drawnByBothStyles(draw);

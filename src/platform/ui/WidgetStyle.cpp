@@ -1,8 +1,6 @@
 #include "platform/ui/WidgetStyle.h"
 
 #include <QApplication>
-#include <qdrawutil.h>
-#include <QGroupBox>
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -84,46 +82,6 @@ bool TWidgetStyle::CanCopy(const QStyleOption *option, const QPainter *painter, 
            painter && painter->device() &&
            painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
            painter->transform().type() <= QTransform::TxTranslate;
-}
-
-// The desktop style reads its group box frame picture from its resources at
-// every paint of every group box, asking the file's time for the picture's
-// cache key (a look at the time zone file on each paint); the picture is read
-// once here and drawn as the desktop style draws it: cut in nine with a
-// border of 6 pixels, below the title's line unless an unchecked box has no
-// title, with the desktop style's margin of 3 pixels above the frame.
-void TWidgetStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
-                                 const QWidget *widget) const
-{
-    if (element == PE_FrameGroupBox && option && painter && IsProgramStyle(this)) {
-        if (!groupBoxFrameLoaded_) {
-            groupBoxFrame_.load(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
-            groupBoxFrameLoaded_ = true;
-        }
-        if (!groupBoxFrame_.isNull()) {
-            constexpr int kMarginAbove = 3;
-            const auto *box = qobject_cast<const QGroupBox *>(widget);
-            const bool bare = box && !box->isCheckable() && box->title().isEmpty();
-            const int top = bare ? kMarginAbove
-                                 : qMax(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option->fontMetrics.height()) +
-                                       kMarginAbove;
-            qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
-            return;
-        }
-    }
-    QProxyStyle::drawPrimitive(element, option, painter, widget);
-}
-
-void TWidgetStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
-                               const QWidget *widget) const
-{
-    if (element != CE_ProgressBarGroove || !CanCopy(option, painter, widget)) {
-        QProxyStyle::drawControl(element, option, painter, widget);
-        return;
-    }
-    drawCopied<QStyleOption>(painter, "progress-groove", *option, [&](const QStyleOption &o, QPainter *p) {
-        QProxyStyle::drawControl(element, &o, p, widget);
-    });
 }
 
 void TWidgetStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex *option, QPainter *painter,
