@@ -793,10 +793,10 @@ bool TFormMain::MasterHasRecords()
     return count > 0;
 }
 
-void TFormMain::HideAndShow(QWidget *window)
+void TFormMain::HideAndShow(ui::TForm *window)
 {
     Hide();
-    window->show();
+    window->Show();
 }
 
 void TFormMain::ResetMainView()

@@ -204,7 +204,7 @@ private:
     int MasterCount();
     // The empty-master refusal: false (after its message) when the master holds no record.
     bool MasterHasRecords();
-    void HideAndShow(QWidget *window);
+    void HideAndShow(ui::TForm *window);
     void ShowSearchPanel(const QString &tickItem, const std::function<void()> &show);
     void ShowInformation(const QString &item, ui::MsgType type, bool tick);
     void CreditStep(ui::TTimer *self, QTextEdit *memo, const QStringList &lines, ui::TTimer *next);

@@ -15,6 +15,9 @@ public:
     // begins: that work holds the event loop, which would draw the bar only
     // once the work is done.
     void Show() override;
+    // Hidden by the show of the window it stood for, the bar stays until that
+    // window is on the screen.
+    void Hide() override { HideOnceShown(); }
     // How long a show waits for the window system to put the bar on the screen.
     static constexpr std::chrono::milliseconds MaxWaitForScreen{200};
     QProgressBar *ProgressBar1;

@@ -247,7 +247,11 @@ private slots:
         FormBar->ProgressBar1->setValue(100);
         FormBar->Timer1Timer();
         QCOMPARE(FormBar->ProgressBar1->value(), 4);
+        // Hidden with no window shown after it, the bar goes once the
+        // handler gives the event loop back.
         FormBar->Hide();
+        QVERIFY(FormBar->isVisible());
+        QTRY_VERIFY(!FormBar->isVisible());
         QCOMPARE(FormBar->ProgressBar1->value(), 100);
         QVERIFY(!FormBar->Timer1->Enabled());
         QCOMPARE(FormBar->size(), QSize(268, 19));

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPainter>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
@@ -765,22 +766,10 @@ private slots:
         if (!WindowManager::Available())
             QSKIP("no window manager (openbox) or xdotool on this machine");
         QFETCH(QString, item);
-        // Employees with schedules and history in the files, connected with
-        // no row read yet.
-        app_.reset();
-        app_.reset(new TestApp);
-        seed::Employee model;
-        model.schedule.from = TestApp::Today().addDays(-3);
-        model.schedule.days = 31;
-        model.history = {seed::Values()};
-        app_->Seed(seed::Numbered(3, model));
-        app_->Start();
-        app_->Connect();
-        ui::Dialogs::Instance().SetTestMode(false);
-        FormMain->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
         WindowManager wm;
-        QVERIFY(wm.Start(FormMain));
+        startWithRowsUnread(wm);
+        if (QTest::currentTestFailed())
+            return;
 
         // The first file read once the main window has gone: the menu
         // headings' checks before it count their rows with the main window up.
@@ -820,7 +809,72 @@ private slots:
         QVERIFY(seen.screen.pixelColor(4, middle) != seen.screen.pixelColor(seen.screen.width() - 20, middle));
     }
 
+    // With a window manager: the bar that stood for an action's work goes
+    // only once the action's window is on the screen and drawn, so that the
+    // screen never shows neither (the main window is hidden before the bar).
+    void progressStaysUntilTheWindowIsDrawn_data() { progressDrawnBeforeTheWork_data(); }
+    void progressStaysUntilTheWindowIsDrawn()
+    {
+        if (!WindowManager::Available())
+            QSKIP("no window manager (openbox) or xdotool on this machine");
+        QFETCH(QString, item);
+        WindowManager wm;
+        startWithRowsUnread(wm);
+        if (QTest::currentTestFailed())
+            return;
+
+        struct Seen {
+            bool hidden = false;
+            QPointer<QWidget> front;
+            ServerWindow window;
+            QImage screen;
+            QImage drawn;
+        } seen;
+        const QMetaObject::Connection hook = connect(FormBar, &ui::TForm::hidden, this, [&seen] {
+            if (seen.hidden)
+                return;
+            seen.hidden = true;
+            seen.front = ui::TForm::KeyboardWindow();
+            if (!seen.front || seen.front == FormMain)
+                return;
+            seen.window = serverWindow(seen.front);
+            seen.screen = screenArea(seen.window.area);
+            seen.drawn = seen.front->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            // The bar, going, may still be on the screen in front of it.
+            const QRect bar = FormBar->geometry().translated(-seen.window.area.topLeft());
+            QPainter(&seen.screen).drawImage(bar.topLeft(), seen.drawn, bar);
+        });
+        const auto unhook = qScopeGuard([hook] { disconnect(hook); });
+
+        TRIGGER(FormMain, item);
+
+        QVERIFY2(seen.hidden, "the bar was not hidden");
+        QVERIFY2(seen.front && seen.front != FormMain, "the bar went with no window of the action shown");
+        const QString which = seen.front->objectName() + QStringLiteral(" was ");
+        QVERIFY2(seen.window.viewable, qPrintable(which + QStringLiteral("not on the screen when the bar went")));
+        QVERIFY2(seen.screen == seen.drawn, qPrintable(which + QStringLiteral("not drawn when the bar went")));
+    }
+
 private:
+    // Employees with schedules and history in the files, connected with no
+    // row read yet, the main window shown under a window manager.
+    void startWithRowsUnread(WindowManager &wm)
+    {
+        app_.reset();
+        app_.reset(new TestApp);
+        seed::Employee model;
+        model.schedule.from = TestApp::Today().addDays(-3);
+        model.schedule.days = 31;
+        model.history = {seed::Values()};
+        app_->Seed(seed::Numbered(3, model));
+        app_->Start();
+        app_->Connect();
+        ui::Dialogs::Instance().SetTestMode(false);
+        FormMain->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain));
+        QVERIFY(wm.Start(FormMain));
+    }
+
     std::unique_ptr<TestApp> app_;
     std::unique_ptr<Answerer> answerer_;
 };

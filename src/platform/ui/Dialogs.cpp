@@ -138,6 +138,8 @@ void Dialogs::ClearShown() { shown_.clear(); }
 
 void Dialogs::Record(ShownDialog::Kind kind, MsgType type, int buttons, const QString &caption, const QString &text)
 {
+    // Nothing waiting to be hidden stays in front of the box.
+    TForm::HideWaitingWindows();
     // The running program keeps no list of what it showed.
     if (recording_)
         shown_.append({kind, type, buttons, caption, text});

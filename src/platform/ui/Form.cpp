@@ -1,5 +1,7 @@
 #include "platform/ui/Form.h"
 
+#include "platform/ui/OnScreen.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -7,8 +9,11 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QWindow>
+
+#include <utility>
 
 namespace ui {
 
@@ -45,6 +50,22 @@ QPointer<QWidget> &keyboardWindow()
 }
 
 bool offscreen() { return QGuiApplication::platformName() == QLatin1String("offscreen"); }
+
+// The shows under way, one inside another, and the windows to hide once the
+// outermost has put its window on the screen.
+struct ShowsUnderWay {
+    int depth = 0;
+    QList<QPointer<QWidget>> toHide;
+};
+ShowsUnderWay &showsUnderWay()
+{
+    static ShowsUnderWay shows;
+    return shows;
+}
+
+// How long a show waits for the window system before it hides a window
+// waiting for it: as long as the progress window waits to be shown.
+constexpr std::chrono::milliseconds kMaxWaitForScreen{200};
 
 // A window that shows something beside the one the user works in (progress,
 // a list to look at) comes to the front and leaves the keyboard with keeper.
@@ -98,7 +119,49 @@ void TForm::BackToMain()
     ShowMainForm();
 }
 
+void TForm::HideOnceShown()
+{
+    ShowsUnderWay &shows = showsUnderWay();
+    if (shows.toHide.contains(this))
+        return;
+    shows.toHide.append(this);
+    // Outside a show, the window the bar stood for is most often shown next
+    // by the same handler; where none is, the bar goes as soon as the
+    // handler gives the event loop back.
+    if (shows.depth == 0)
+        QMetaObject::invokeMethod(qApp, &TForm::HideWaitingWindows, Qt::QueuedConnection);
+}
+
+void TForm::HideWaitingWindows()
+{
+    const QList<QPointer<QWidget>> waiting = std::exchange(showsUnderWay().toHide, {});
+    for (const QPointer<QWidget> &w : waiting)
+        if (w)
+            w->hide();
+}
+
 void TForm::Show()
+{
+    ShowsUnderWay &shows = showsUnderWay();
+    // Shown again while it waits to be hidden: hidden first, so that its show
+    // runs as any show does.
+    if (shows.toHide.removeAll(this) > 0)
+        hide();
+    ++shows.depth;
+    // Also when a handler of the show throws: nothing stays waiting.
+    const auto ended = qScopeGuard([&shows] {
+        if (--shows.depth == 0)
+            HideWaitingWindows();
+    });
+    showNow();
+    if (shows.depth == 1 && !shows.toHide.isEmpty()) {
+        QWidget *front = isVisible() ? static_cast<QWidget *>(this) : mainForm().data();
+        if (front && front->isVisible())
+            PaintOnScreen(front, kMaxWaitForScreen);
+    }
+}
+
+void TForm::showNow()
 {
     QWidget *before = KeyboardWindow();
     if (before && before != this)
@@ -124,6 +187,7 @@ int TForm::ShowModal()
     QEventLoop loop;
     connect(this, &TForm::hidden, &loop, &QEventLoop::quit);
     Show();
+    HideWaitingWindows();
     if (isVisible())
         loop.exec();
     setWindowModality(Qt::NonModal);

@@ -33,7 +33,16 @@ public:
     // A window that must be seen before the work that follows its show (the
     // progress window) does more here.
     virtual void Show();
-    void Hide() { hide(); }
+    virtual void Hide() { hide(); }
+    // Hides the window once the window shown next (by the show under way, or
+    // by the same handler) is drawn on the screen, and at the latest when the
+    // handler gives the event loop back: a progress window leaves no empty
+    // screen while the window system puts up the window it stood for. A
+    // message box, a modal window or another show of the window hides it
+    // first.
+    void HideOnceShown();
+    // Hides at once every window waiting for a show to end.
+    static void HideWaitingWindows();
     void setVisible(bool visible) override;
 
     // The main window, set once when it is created; windows go back to it
@@ -96,6 +105,7 @@ protected:
 
 private:
     void FitTitle();
+    void showNow();
 
     int modalResult_ = 0;
     bool inClose_ = false;
