@@ -3,6 +3,8 @@
 #include "platform/ui/Jpeg.h"
 #include "platform/ui/ResizeKit.h"
 
+#include <QEventLoop>
+
 TAboutBox *AboutBox = nullptr;
 bool TAboutBox::ModalSplash = true;
 
@@ -28,13 +30,25 @@ void TAboutBox::FormCreate()
 {
     if (!ModalSplash)
         return;
-    // The timer is on from the start; creation waits here until it closes the splash.
+    // The timer is on from the start; creation waits here until it ends the
+    // splash's time.
     Timer1->SetEnabled(true);
-    ShowModal();
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop wait;
+    connect(Timer1, &QTimer::timeout, &wait, &QEventLoop::quit);
+    wait.exec();
 }
 
+// A window's modality is changed only while it is hidden: changed while it
+// is shown, the toolkit would go on keeping every other window from input.
+void TAboutBox::FormHide() { setWindowModality(Qt::NonModal); }
+
+// The splash stays on the screen until the main window, shown once the
+// remaining windows are made, is drawn there: the screen is never empty
+// between the two.
 void TAboutBox::Timer1Timer()
 {
     Timer1->SetEnabled(false);
-    Close();
+    HideOnceShown();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The start-up splash: shown modally for three seconds while the windows are created.
+// The start-up splash: shown modally for three seconds while the windows are
+// created, and on the screen until the main window is.
 #include <QLabel>
 
 #include "platform/ui/Form.h"
@@ -17,6 +18,9 @@ public:
 
     // Off in tests: the splash is then shown without waiting for its timer.
     static bool ModalSplash;
+
+protected:
+    void FormHide() override;
 };
 
 extern TAboutBox *AboutBox;

@@ -23,6 +23,7 @@
 
 #include "app/AppObjects.h"
 #include "TestSupport.h"
+#include "core/UnitAboutBox.h"
 #include "core/UnitBar.h"
 #include "core/UnitDataModule.h"
 #include "app/UnitMain.h"
@@ -853,6 +854,26 @@ private slots:
         const QString which = seen.front->objectName() + QStringLiteral(" was ");
         QVERIFY2(seen.window.viewable, qPrintable(which + QStringLiteral("not on the screen when the bar went")));
         QVERIFY2(seen.screen == seen.drawn, qPrintable(which + QStringLiteral("not drawn when the bar went")));
+    }
+
+    // The splash stays on the screen until the main window, shown after it,
+    // is drawn there, and keeps no window from input once it has gone.
+    void splashStaysUntilTheMainWindowIsDrawn()
+    {
+        FormMain->Hide();
+        TAboutBox::ModalSplash = true;
+        const auto plain = qScopeGuard([] { TAboutBox::ModalSplash = false; });
+        TAboutBox splash;
+        splash.Timer1->setInterval(200);
+        splash.FormCreate();
+        QVERIFY2(splash.isVisible(), "the splash went before the main window was shown");
+
+        bool mainOnScreen = false;
+        connect(&splash, &ui::TForm::hidden, this, [&mainOnScreen] { mainOnScreen = serverWindow(FormMain).viewable; });
+        FormMain->Show();
+        QVERIFY(!splash.isVisible());
+        QVERIFY2(mainOnScreen, "the splash went before the main window was on the screen");
+        QVERIFY(!QGuiApplication::modalWindow());
     }
 
 private:
