@@ -1,4 +1,5 @@
 #include "BenchFirstUse.h"
+#include "BenchPrintTarget.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -151,18 +152,9 @@ QStringList lastEmployeeName(const QString &dir)
 int plainEmployedNames(const QString &dir)
 {
     sqlite3 *h = openReadOnly(dir, QStringLiteral("kovsystemdb01"));
-    sqlite3_stmt *st = prepare(
-        h, QStringLiteral("SELECT \"管理ID\", \"苗字\", \"名前\" FROM kovsystemdb01 WHERE \"就業状態\" = ? ORDER BY \"管理ID\""));
-    sqlite3_bind_text(st, 1, employedUtf8().constData(), int(employedUtf8().size()), SQLITE_STATIC);
-    QStringList ids, names;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        ids << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 0)));
-        names << QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 1))) +
-                     QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
-    }
-    sqlite3_finalize(st);
+    const int count = PlainEmployedList(h);
     sqlite3_close(h);
-    return int(ids.size());
+    return count;
 }
 
 int plainMaster(const QString &dir)

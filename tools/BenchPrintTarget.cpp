@@ -19,10 +19,7 @@
 #include "platform/ui/ListBox.h"
 #include "print/UnitPrintTarget.h"
 
-namespace {
-
-// The employed staff's IDs and names, as the window lists them.
-int plainList(sqlite3 *h)
+int PlainEmployedList(sqlite3 *h)
 {
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(h, "SELECT \"管理ID\", \"苗字\", \"名前\" FROM kovsystemdb01 WHERE \"就業状態\" = ? ORDER BY \"管理ID\"", -1,
@@ -38,6 +35,8 @@ int plainList(sqlite3 *h)
     sqlite3_finalize(st);
     return int(ids.size());
 }
+
+namespace {
 
 // One employee's master row and schedule summary.
 void plainChoice(sqlite3 *master, sqlite3 *summary, const QByteArray &id)
@@ -132,7 +131,7 @@ void BenchPrintTarget(const QString &dir, const MedianMs &medianMs)
     sqlite3_open_v2(QDir(dir).filePath(QStringLiteral("vuvadovudor20.db")).toUtf8().constData(), &summary,
                     SQLITE_OPEN_READONLY, nullptr);
     int plainListed = 0;
-    const double openPlain = medianMs([&] { plainListed = plainList(master); });
+    const double openPlain = medianMs([&] { plainListed = PlainEmployedList(master); });
 
     // Choosing one of the last two employees in turn: the walk to him is the longest.
     MainState->Item(QStringLiteral("N27"))->trigger();

@@ -5,4 +5,10 @@
 // same rows.
 #include "BenchPrint.h"
 
+struct sqlite3;
+
+// Plain SQLite reading the employed staff's IDs and names in key order, as
+// the window lists them; the number of rows.
+int PlainEmployedList(sqlite3 *h);
+
 void BenchPrintTarget(const QString &dir, const MedianMs &medianMs);

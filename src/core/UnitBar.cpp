@@ -29,7 +29,7 @@ TFormBar::TFormBar()
 void TFormBar::Show()
 {
     TForm::Show();
-    ui::PaintOnScreen(this, MaxWaitForScreen);
+    ui::PaintOnScreen(this);
 }
 
 void TFormBar::StepIt()

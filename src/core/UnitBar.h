@@ -2,8 +2,6 @@
 // The progress window shown around long table work.
 #include <QProgressBar>
 
-#include <chrono>
-
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
 
@@ -18,8 +16,6 @@ public:
     // Hidden by the show of the window it stood for, the bar stays until that
     // window is on the screen.
     void Hide() override { HideOnceShown(); }
-    // How long a show waits for the window system to put the bar on the screen.
-    static constexpr std::chrono::milliseconds MaxWaitForScreen{200};
     QProgressBar *ProgressBar1;
     ui::TTimer *Timer1;
     static constexpr int Step = 4;

@@ -63,10 +63,6 @@ ShowsUnderWay &showsUnderWay()
     return shows;
 }
 
-// How long a show waits for the window system before it hides a window
-// waiting for it: as long as the progress window waits to be shown.
-constexpr std::chrono::milliseconds kMaxWaitForScreen{200};
-
 // A window that shows something beside the one the user works in (progress,
 // a list to look at) comes to the front and leaves the keyboard with keeper.
 // Asked for the keyboard, the window system would hand it over only once it
@@ -157,7 +153,7 @@ void TForm::Show()
     if (shows.depth == 1 && !shows.toHide.isEmpty()) {
         QWidget *front = isVisible() ? static_cast<QWidget *>(this) : mainForm().data();
         if (front && front->isVisible())
-            PaintOnScreen(front, kMaxWaitForScreen);
+            PaintOnScreen(front);
     }
 }
 

@@ -15,6 +15,9 @@ namespace ui {
 // events waiting in it whatever flags it were given: it delivers no input
 // and runs no handler, timer, posted event or idle work. Without a display
 // server to ask (the offscreen platform) it only paints.
-void PaintOnScreen(QWidget *w, std::chrono::milliseconds maxWait);
+// How long a window is waited for by default: longer than a window manager
+// takes, short enough that a user sees no wait of its own.
+inline constexpr std::chrono::milliseconds MaxWaitForScreen{200};
+void PaintOnScreen(QWidget *w, std::chrono::milliseconds maxWait = MaxWaitForScreen);
 
 }  // namespace ui
