@@ -10,7 +10,7 @@
 
 #include <cstdio>
 
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "core/MainState.h"
 #include "core/UnitDataModule.h"
 #include "platform/ui/ListBox.h"
@@ -48,7 +48,7 @@ bool BenchEntry(const QString &dir, const MedianWithReset &medianMs)
     FormTarget->ListBox2Click();
     FormTarget->TimerWorkTimer();
     // From the 16th of this month to the 15th of the next: marked automatically.
-    const QDate today = ui::Today();
+    const QDate today = host::Today();
     const QDate next = today.addMonths(1);
     const sched::TPeriodTexts period{QString::number(today.year()), QString::number(today.month()), QStringLiteral("16"),
                                      QString::number(next.year()), QString::number(next.month()), QStringLiteral("15")};

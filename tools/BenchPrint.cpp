@@ -14,7 +14,7 @@
 #include "platform/db/Table.h"
 #include "master/repUnitmB4.h"
 #include "platform/report/Canvas.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 
 // The texts, lines and grounds of a recorded print, with nothing worked out
 // on the way.
@@ -77,10 +77,10 @@ void BenchPrint(const QString &dir, const MedianMs &medianMs)
     auto *list = new TQRListFormmB4(FormPrint);
     const QString ours = QDir(dir).filePath(QStringLiteral("bench-b4.pdf"));
     const QString plain = QDir(dir).filePath(QStringLiteral("bench-plain.pdf"));
-    report::SetPdfOutput(ours.toLocal8Bit().constData());
+    host::SetPdfOutput(ours.toLocal8Bit().constData());
     bool ok = true;
     const double oursMs = medianMs([&] { ok = list->QuickRepB4.Print().ok && ok; });
-    report::SetPdfOutput(nullptr);
+    host::SetPdfOutput(nullptr);
     report::Recording rec;
     list->QuickRepB4.PrintTo(rec);
     const double plainMs = medianMs([&] { PlainPaint(rec, plain); });

@@ -13,7 +13,7 @@
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "print/ScheduleListRules.h"
 #include "print/UnitPrint2.h"
 #include "print/repUnitScheA4.h"
@@ -120,7 +120,7 @@ void BenchSchedulePrint(const QString &dir, const MedianMs &medianMs)
     TQRListFormScheA4 list(nullptr, wizard);
     const QString ours = QDir(dir).filePath(QStringLiteral("bench-schedule-a4.pdf"));
     const QString plain = QDir(dir).filePath(QStringLiteral("bench-schedule-plain.pdf"));
-    report::SetPdfOutput(ours.toLocal8Bit().constData());
+    host::SetPdfOutput(ours.toLocal8Bit().constData());
     bool ok = true;
     int pages = 0;
     const double oursMs = medianMs([&] {
@@ -128,7 +128,7 @@ void BenchSchedulePrint(const QString &dir, const MedianMs &medianMs)
         ok = r.ok && ok;
         pages = r.pages;
     });
-    report::SetPdfOutput(nullptr);
+    host::SetPdfOutput(nullptr);
     report::Recording rec;
     list.QuickRepSche.PrintTo(rec);
     const double plainMs = medianMs([&] { PlainPaint(rec, plain); });

@@ -1,7 +1,7 @@
 // Draws the splash picture and the main window's background picture and writes
 // them as JPEG files:  QT_QPA_PLATFORM=offscreen dienvo-pictures OUTDIR
 // The results are kept in resources/ and built into the program.
-#include "platform/ui/Fonts.h"
+#include "platform/host/Fonts.h"
 #include "platform/ui/Jpeg.h"
 
 #include <QDir>
@@ -275,7 +275,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;
     }
-    ui::InstallFontSubstitutions();
+    host::InstallFontSubstitutions();
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.exists() && !QDir().mkpath(dir.path())) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);

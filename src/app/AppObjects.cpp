@@ -57,7 +57,7 @@
 #include "charts/UnitGraph4.h"
 #include "schedule/UnitTimeChg.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Fonts.h"
+#include "platform/host/Fonts.h"
 #include "platform/ui/WidgetStyle.h"
 
 namespace {
@@ -141,7 +141,7 @@ void SetUpApplication()
     QApplication::setApplicationName(ApplicationTitle());
     // The main window's close ends the program; hiding it while a function runs does not.
     QApplication::setQuitOnLastWindowClosed(false);
-    ui::InstallFontSubstitutions();
+    host::InstallFontSubstitutions();
     ui::InstallWidgetStyle();
     ui::Dialogs::Instance().SetApplicationTitle(ApplicationTitle());
     // Qt's own dialogs (printer, colour, font, folder) speak Japanese like the rest.

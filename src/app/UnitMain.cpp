@@ -22,7 +22,7 @@
 #include "core/SettingsFile.h"
 #include "core/Recovery.h"
 #include "platform/ui/Builder.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "core/UnitBackUp.h"
 #include "core/UnitBar.h"
 #include "search/UnitEditor.h"
@@ -57,7 +57,7 @@
 #include "core/UnitPwdBreak.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Cp932.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Gauge.h"
 #include "platform/ui/Typing.h"
@@ -181,7 +181,7 @@ TFormMain::TFormMain()
     ui::TForm::SetMainForm(this);
     MainState = this;
     // The start date: read once, so a run that passes midnight keeps it.
-    CCalendar1 = new ui::TCalendar(ui::Today(), this);
+    CCalendar1 = new ui::TCalendar(host::Today(), this);
     CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
     TimerDBcon = new ui::TTimer(this, 1000, false);
     TimerDBcon->setObjectName(QStringLiteral("TimerDBcon"));

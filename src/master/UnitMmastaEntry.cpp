@@ -6,7 +6,7 @@
 #include <QDate>
 
 #include "core/Tables.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "core/UnitDataModule.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/Dialogs.h"
@@ -96,7 +96,7 @@ void TFormMmasta::BitBtn1Click()
     Try([&] {
         PutRecordInEdit();
         // Today by the clock, not the main window's start date.
-        Master()->FieldByName(field::EntryDate).SetAsDate(ui::Today());
+        Master()->FieldByName(field::EntryDate).SetAsDate(host::Today());
     });
 }
 

@@ -4,7 +4,7 @@
 
 #include <QDate>
 
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
@@ -191,7 +191,7 @@ void TFormMmasta::SpeedBtnNewRecClick()
     if (!core::RunTableWork([&] {
             PutRecordInEdit();
             // The entry date is the real day of the registration, not the program's start date.
-            WriteMarkers(Markers::Registration, ui::Today());
+            WriteMarkers(Markers::Registration, host::Today());
             if (DBRadioGroup1->ItemIndex() < 0)
                 DBRadioGroup1->SetItemIndex(0);
             ShowStatus(DBRadioGroup1->ItemIndex() == 1 ? status::Left : status::Employed);
@@ -239,7 +239,7 @@ void TFormMmasta::SpeedBtnEditRecClick()
     QString id, surname, given, status;
     if (!core::RunTableWork([&] {
             PutRecordInEdit();
-            WriteMarkers(Markers::EditRec, ui::Today());
+            WriteMarkers(Markers::EditRec, host::Today());
             id = FieldText(field::ManageId);
             surname = FieldText(field::Surname);
             given = FieldText(field::GivenName);
@@ -281,7 +281,7 @@ void TFormMmasta::N24Click()
     const int recNo = t->RecNo();
     const bool stored = core::RunTableWork([&] {
         PutRecordInEdit();
-        WriteMarkers(Markers::ClearAll, ui::Today());
+        WriteMarkers(Markers::ClearAll, host::Today());
         DBRadioGroup1->SetItemIndex(1);
         ShowStatus(status::Left);
         t->Post();

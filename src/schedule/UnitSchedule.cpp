@@ -11,7 +11,7 @@
 #include <QStyleOptionComplex>
 #include <QToolButton>
 
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
 #include "core/UnitBar.h"
@@ -136,7 +136,7 @@ TFormSchedule::TFormSchedule()
     ui::OnMouseMove(SpeedBtnFin, [this] { SpeedBtnFinMouseMove(); });
     ui::OnMouseMove(GroupBoxCtrl, [this] { GroupBoxCtrlMouseMove(); });
 
-    const QDate today = ui::Today();
+    const QDate today = host::Today();
     CCalendar1 = new ui::TCalendar(today, this);
     CCalendar1->setObjectName(QStringLiteral("CCalendar1"));
     CCalendar2 = new ui::TCalendar(today, this);

@@ -8,7 +8,7 @@
 #include "core/MainState.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Calendar.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
 #include "schedule/UnitSchedule.h"
@@ -65,7 +65,7 @@ TFormSchedule3::TFormSchedule3()
     CCalendar1->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     CCalendar1->setStyleSheet(QStringLiteral("QCalendarWidget QAbstractItemView { background: #EAEAEA; color: #4F73BF; "
                                              "font-weight: bold; }"));
-    const QDate today = MainState && MainState->CCalendar1 ? MainState->CCalendar1->Date() : ui::Today();
+    const QDate today = MainState && MainState->CCalendar1 ? MainState->CCalendar1->Date() : host::Today();
     CCalendar1->setCurrentPage(today.year(), today.month());
 
     const ui::TLook caption = ui::TLook().Bold().Back(kPlain).Color(ui::BgrColor(0x00FF8000));

@@ -34,7 +34,7 @@
 #include "core/UnitUser.h"
 #include "master/UnitView01.h"
 #include "master/UnitZip.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Gauge.h"
 #include "platform/ui/Panel.h"
@@ -392,10 +392,10 @@ private slots:
         QVERIFY(app_->ShownTexts().isEmpty());
 
         const QString pdf = app_->FilePath(QStringLiteral("line.pdf"));
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         FormMain->RichEditSearch->setPlainText(QStringLiteral("★ 検索管理ID [ A000001 ]"));
         TRIGGER(FormMain, "NprintOut");
-        report::SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         QVERIFY(QFile::exists(pdf));
         QCOMPARE(int(FormMain->LinePrnCreated), 1);
         QVERIFY(FormMain->Item(QStringLiteral("NprintOut"))->isEnabled());

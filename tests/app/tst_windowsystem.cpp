@@ -34,7 +34,7 @@
 #include "master/UnitSupport.h"
 #include "core/MainState.h"
 #include "platform/db/Table.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "search/Launchers.h"
@@ -538,7 +538,7 @@ private slots:
 
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         if (setUpFirst) {
             TRIGGER(FormMmasta, "N23");
             QTRY_COMPARE(answerer.confirmCaptions, QStringList{QStringLiteral("OK")});
@@ -546,7 +546,7 @@ private slots:
             QTRY_COMPARE(QApplication::activeWindow(), FormMmasta);
         }
         TRIGGER(FormMmasta, "Nprint");
-        report::SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         if (setUpFirst || ready)
             QCOMPARE(PdfPageCount(pdf), 1);
         else

@@ -10,8 +10,8 @@
 #include "charts/repUnitGraphG.h"
 #include "charts/repUnitGraphT.h"
 #include "platform/plot/Chart.h"
-#include "platform/report/Printer.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Printer.h"
+#include "platform/host/Clock.h"
 
 using namespace charts;
 
@@ -41,15 +41,15 @@ class TestChartPrints : public QObject {
     QString print(TQRListFormGraphT &r, const QStringList &lines, const QString &title, const QString &name)
     {
         const QString pdf = out_.filePath(name);
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         [&] { QVERIFY(r.Print(lines, title)); }();
-        report::SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         return pdf;
     }
 
 private slots:
-    void initTestCase() { ui::SetNow(QDateTime(QDate(2024, 4, 1), QTime(10, 0))); }
-    void cleanup() { report::SetPdfOutput(nullptr); }
+    void initTestCase() { host::SetNow(QDateTime(QDate(2024, 4, 1), QTime(10, 0))); }
+    void cleanup() { host::SetPdfOutput(nullptr); }
 
     void linePrint()
     {
@@ -101,9 +101,9 @@ private slots:
         FillTimeBands(*r.QRChart1, entries(26));
         r.QRChart1->NextPage();
         const QString pdf = out_.filePath(QStringLiteral("chart.pdf"));
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         QVERIFY(r.Print());
-        report::SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         QCOMPARE(PdfPageCount(pdf), 1);
         QCOMPARE(PdfPageSizeMm(pdf), QSize(297, 210));
         const QString text = pdfText(pdf);

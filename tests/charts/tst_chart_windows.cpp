@@ -31,9 +31,9 @@
 #include "master/UnitSection.h"
 #include "master/UnitSetDay.h"
 #include "platform/plot/Chart.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/ui/Calendar.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Memo.h"
@@ -104,7 +104,7 @@ class TestChartWindows : public QObject {
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
         [&] { TRIGGER(window, setupItem); }();
         const QString pdf = out_.filePath(name);
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         return pdf;
     }
     // The pop-up menu opened by a right click on the pane.
@@ -134,11 +134,11 @@ private slots:
         app_->Start();
         app_->Connect();
         MainWindow()->Show();
-        ui::SetNow(QDateTime(QDate(2024, 4, 1), QTime(10, 0)));
+        host::SetNow(QDateTime(QDate(2024, 4, 1), QTime(10, 0)));
     }
     void cleanup()
     {
-        report::SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         staff_.clear();
         app_.reset();
     }
@@ -419,7 +419,7 @@ private slots:
         TRIGGER(MainWindow(), "Ngraph2");
         MainState->TermTextActive = 0;
         const QString own = out_.filePath(QStringLiteral("own.pdf"));
-        report::SetPdfOutput(own.toLocal8Bit().constData());
+        host::SetPdfOutput(own.toLocal8Bit().constData());
         TRIGGER(FormTerm, "MenuItemPrint");
         const QString text = pdfText(own);
         QVERIFY(text.contains(QStringLiteral("【勤務開始～勤務終了時間帯グラフ】")));
@@ -427,7 +427,7 @@ private slots:
         QVERIFY(!text.contains(QStringLiteral("勤務日簡易グラフ")));
 
         // A print that fails is told, and the command works again.
-        report::SetPdfOutput("/nonexistent-folder/x.pdf");
+        host::SetPdfOutput("/nonexistent-folder/x.pdf");
         TRIGGER(FormTerm, "Nprint");
         QCOMPARE(app_->ShownTexts(), QStringList{QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．")});
         QVERIFY(FormTerm->Nprint->isEnabled());

@@ -2,11 +2,15 @@
 //   platform <- tables <- core <- windows (master, schedule, print, search, charts) <- shell (app)
 // A file may include files of its own layer and of the layers below it, each
 // written from the src folder ("master/UnitMmasta.h").
+// Inside the platform layer its folders (db, host, ui, report, plot) include
+// each other one way: no folder reaches itself through the others.
 // One file reads the system date and time: the clock; every other reads the clock.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <functional>
@@ -54,30 +58,68 @@ void eachLine(const QString &srcRoot, const std::function<void(const QString &, 
     }
 }
 
-// Every include of the tree that breaks the rule, as "file:line: why".
+// The folder of a platform file ("platform/ui"); empty outside the platform.
+QString platformFolderOf(const QString &path)
+{
+    return path.startsWith(QLatin1String("platform/")) && path.count(QLatin1Char('/')) >= 2
+               ? path.section(QLatin1Char('/'), 0, 1)
+               : QString();
+}
+
+// Every include of the tree that breaks the rules, as "file:line: why".
 QStringList violations(const QString &srcRoot)
 {
     static const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s+\"([^\"]+)\""));
     const QDir root(srcRoot);
     QStringList out;
+    // Includes from one platform folder into another, each with its first place.
+    QMap<QPair<QString, QString>, QString> crossings;
     eachLine(srcRoot, [&](const QString &file, int line, const QString &text) {
         const auto m = include.match(text);
         if (!m.hasMatch())
             return;
         const QString target = m.captured(1);
         const QString where = QStringLiteral("%1:%2: ").arg(file).arg(line);
-        if (!QFileInfo(root.filePath(target)).isFile() || layerOf(target).isEmpty())
+        if (!QFileInfo(root.filePath(target)).isFile() || layerOf(target).isEmpty()) {
             out << where + QStringLiteral("\"%1\" is not written from the src folder").arg(target);
-        else if (!mayInclude(file, target))
+            return;
+        }
+        if (!mayInclude(file, target)) {
             out << where
                        + QStringLiteral("%1 (%2) may not include %3 (%4)")
                              .arg(file, layerOf(file), target, layerOf(target));
+            return;
+        }
+        const QString from = platformFolderOf(file);
+        const QString to = platformFolderOf(target);
+        if (!from.isEmpty() && !to.isEmpty() && from != to && !crossings.contains({from, to}))
+            crossings.insert({from, to}, where);
     });
+
+    // Which folder reaches which, through any number of others.
+    QMap<QString, QSet<QString>> reaches;
+    for (auto it = crossings.cbegin(); it != crossings.cend(); ++it)
+        reaches[it.key().first].insert(it.key().second);
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (auto &targets : reaches)
+            for (const QString &t : QSet<QString>(targets))
+                for (const QString &further : reaches.value(t))
+                    if (!targets.contains(further)) {
+                        targets.insert(further);
+                        grew = true;
+                    }
+    }
+    for (auto it = crossings.cbegin(); it != crossings.cend(); ++it) {
+        const auto &[from, to] = it.key();
+        if (reaches.value(to).contains(from))
+            out << it.value() + QStringLiteral("%1 includes %2, which leads back to %1").arg(from, to);
+    }
     out.sort();
     return out;
 }
 
-const QString kClock = QStringLiteral("platform/ui/Clock.cpp");
+const QString kClock = QStringLiteral("platform/host/Clock.cpp");
 
 bool readsSystemDate(const QString &line)
 {
@@ -159,6 +201,39 @@ private slots:
                               "core/UnitLog.cpp:3: core/UnitLog.cpp (core) may not include master/UnitMmasta.h (windows)"}));
     }
 
+    // Platform folders that reach each other are reported at the first
+    // include of each crossing on the way round, two folders or more; an
+    // include one way is not.
+    void platformFoldersIncludeOneWay()
+    {
+        QTemporaryDir tmp;
+        const QString src = tmp.filePath(QStringLiteral("src"));
+        writeFile(src + "/platform/host/Clock.h", "#pragma once\n");
+        writeFile(src + "/platform/db/Table.h", "#pragma once\n#include \"platform/host/Clock.h\"\n");
+        writeFile(src + "/platform/ui/Form.h", "#pragma once\n#include \"platform/db/Table.h\"\n");
+        writeFile(src + "/platform/report/Printer.h", "#pragma once\n");
+        writeFile(src + "/platform/report/Report.cpp", "#include \"platform/ui/Form.h\"\n");
+        writeFile(src + "/platform/plot/Chart.h", "#pragma once\n");
+        writeFile(src + "/platform/plot/Chart.cpp", "#include \"platform/plot/Chart.h\"\n#include \"platform/db/Table.h\"\n");
+        QCOMPARE(violations(src), QStringList());
+
+        // The toolkit's printer dialog comes to use the reports' printer.
+        writeFile(src + "/platform/ui/Dialogs.cpp", "#include <QString>\n#include \"platform/report/Printer.h\"\n");
+        const QStringList twoFolders{
+            "platform/report/Report.cpp:1: platform/report includes platform/ui, which leads back to platform/report",
+            "platform/ui/Dialogs.cpp:2: platform/ui includes platform/report, which leads back to platform/ui"};
+        QCOMPARE(violations(src), twoFolders);
+
+        // The clock comes to use the toolkit, which reaches the clock through the tables.
+        writeFile(src + "/platform/host/Clock.cpp", "#include \"platform/ui/Form.h\"\n");
+        QStringList threeFolders = twoFolders;
+        threeFolders << "platform/db/Table.h:2: platform/db includes platform/host, which leads back to platform/db"
+                     << "platform/host/Clock.cpp:1: platform/host includes platform/ui, which leads back to platform/host"
+                     << "platform/ui/Form.h:2: platform/ui includes platform/db, which leads back to platform/ui";
+        threeFolders.sort();
+        QCOMPARE(violations(src), threeFolders);
+    }
+
     void onlyTheClockReadsTheSystemDate()
     {
         QVERIFY(QFile::exists(QStringLiteral(SOURCE_ROOT) + QLatin1Char('/') + kClock));
@@ -177,7 +252,7 @@ private slots:
         QTest::newRow("time of day") << "QTime::currentTime().hour()" << true;
         QTest::newRow("std clock") << "std::chrono::system_clock::now()" << true;
         QTest::newRow("C time") << "const time_t t = time(nullptr);" << true;
-        QTest::newRow("the clock") << "const QDate today = ui::Today();" << false;
+        QTest::newRow("the clock") << "const QDate today = host::Today();" << false;
         QTest::newRow("a moment's time") << "run.now.time().toString()" << false;
         QTest::newRow("a time member") << "QTime time() const;" << false;
     }

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 
 #include "master/UnitSupport.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "tst_mmasta_fixture.h"
 #include "platform/ui/DBGrid.h"
 
@@ -500,9 +500,9 @@ private slots:
         // With the printer ready the record sheet goes out, without a message.
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         CLICK(f, "SpeedBtnSmasta");
-        report::SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         QVERIFY(b.shown().isEmpty());
         QVERIFY(f->ReportCreatedFlag());
         QCOMPARE(PdfPageCount(pdf), 1);

@@ -4,7 +4,7 @@
 // whole working session that survives a restart.
 #include <QFile>
 
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "master/UnitSupport.h"
 #include "platform/ui/Calendar.h"
 #include "tst_mmasta_fixture.h"
@@ -127,7 +127,7 @@ private slots:
         MasterProgram b;
         TFormMmasta *f = FormMmasta;
         // The run passes midnight after the start.
-        ui::SetNow(TestApp::Now().addDays(1));
+        host::SetNow(TestApp::Now().addDays(1));
         const QString id = b.registerEmployee(QStringLiteral("A"), QStringLiteral("山田"), QStringLiteral("太郎"), -1);
         QCOMPARE(id, QStringLiteral("A000001"));
         // The status was left unset: the information message, then the notice.

@@ -15,7 +15,7 @@
 #include "master/UnitPrint.h"
 #include "master/repUnitmA4.h"
 #include "platform/db/Table.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TextLines.h"
 #include "platform/ui/Timer.h"
@@ -58,7 +58,7 @@ struct RosterWizard {
         app.Seed(employees(rows));
         w = FormPrint;
     }
-    ~RosterWizard() { report::SetPdfOutput(nullptr); }
+    ~RosterWizard() { host::SetPdfOutput(nullptr); }
     // The main menu's command.
     void open()
     {
@@ -321,7 +321,7 @@ private slots:
         // No printer made ready yet: refused, nothing printed.
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("a4.pdf"));
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(t.shown(), QStringList{kNoPrinter});
         QVERIFY(!QFile::exists(pdf));
@@ -370,7 +370,7 @@ private slots:
         CLICK(w, "SpeedBtnDetail");
         CLICK(w, "SpeedBtnB4");
         MainState->PrinterReady = 1;
-        report::SetPdfOutput("/nonexistent-folder/x/b4.pdf");
+        host::SetPdfOutput("/nonexistent-folder/x/b4.pdf");
         CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(t.shown(), QStringList{QStringLiteral(
                                 "▼ プリンタを開始できませんでした．．．\r\n\r\nプリンタの設定と接続を確認してください．")});

@@ -21,9 +21,9 @@
 #include "master/repUnitmA4.h"
 #include "master/repUnitmB4.h"
 #include "platform/report/Canvas.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/report/Report.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
@@ -183,7 +183,7 @@ class TestRosterPrint : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { report::SetPdfOutput(nullptr); }
+    void cleanup() { host::SetPdfOutput(nullptr); }
 
     void rosterLayouts_data()
     {
@@ -204,7 +204,7 @@ private slots:
         app.Start();
         app.Connect();
         // The day the expected pages are dated.
-        ui::SetNow(QDateTime(QDate(2026, 4, 3), QTime(10, 0)));
+        host::SetNow(QDateTime(QDate(2026, 4, 3), QTime(10, 0)));
         loadEmployees(app, QDir(dir).filePath(QStringLiteral("employees.csv")));
         if (QTest::currentTestFailed())
             return;
@@ -247,11 +247,11 @@ private slots:
             CLICK(w, "SpeedButton18");
             QCOMPARE(int(MainState->PrinterReady), 1);
             app.ClearShown();
-            report::SetPdfOutput(a4.toLocal8Bit().constData());
+            host::SetPdfOutput(a4.toLocal8Bit().constData());
             CLICK(w, "SpedBtnPrintGo");
             CLICK(w, "SpeedBtnDetail");
             CLICK(w, "SpeedBtnB4");
-            report::SetPdfOutput(b4.toLocal8Bit().constData());
+            host::SetPdfOutput(b4.toLocal8Bit().constData());
             CLICK(w, "SpedBtnPrintGo");
             QCOMPARE(app.ShownTexts(), QStringList());
             QVERIFY(w->SpedBtnPrintGo->isEnabled());
@@ -260,9 +260,9 @@ private slots:
             // themselves still print their empty form.
             QVERIFY(!w->PnlPrintKind->isVisibleTo(w));
             QVERIFY(w->PnlReset->isVisibleTo(w));
-            report::SetPdfOutput(a4.toLocal8Bit().constData());
+            host::SetPdfOutput(a4.toLocal8Bit().constData());
             QVERIFY((new TQRListFormmA4(w))->Print());
-            report::SetPdfOutput(b4.toLocal8Bit().constData());
+            host::SetPdfOutput(b4.toLocal8Bit().constData());
             QVERIFY((new TQRListFormmB4(w))->Print());
         }
         const QString a4Diff = comparePdf(a4, QDir(dir).filePath(QStringLiteral("expected-A4.txt")));
@@ -293,7 +293,7 @@ private slots:
         QTemporaryDir out;
         const QString pdf = out.filePath(QStringLiteral("sheet.pdf"));
         app.ClearShown();
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         CLICK(f, "SpeedBtnSmasta");
         QCOMPARE(app.ShownTexts(), QStringList());
         QCOMPARE(PdfPageCount(pdf), 1);

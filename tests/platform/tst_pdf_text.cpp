@@ -6,10 +6,10 @@
 #include <QtTest>
 
 #include "TestHelpers.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextMap.h"
-#include "platform/ui/Fonts.h"
+#include "platform/host/Fonts.h"
 
 using namespace report;
 
@@ -17,7 +17,7 @@ class TestPdfText : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { ui::InstallFontSubstitutions(); }
+    void initTestCase() { host::InstallFontSubstitutions(); }
 
     void copiedText_data()
     {
@@ -42,9 +42,9 @@ private slots:
         l.bands = {Band{BandKind::Detail, QStringLiteral("D"), 10,
                         {Label(QStringLiteral("L"), 0, 0, text).Face(face, 9)}}};
         Report rep(l);
-        SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         const PrintResult r = rep.Print();
-        SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(PdfText(pdf).trimmed(), text);
     }

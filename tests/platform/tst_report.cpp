@@ -10,11 +10,11 @@
 #include "TestHelpers.h"
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/report/Report.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Fonts.h"
+#include "platform/host/Fonts.h"
 
 using namespace report;
 
@@ -64,9 +64,9 @@ class TestReport : public QObject {
 private slots:
     void initTestCase()
     {
-        ui::InstallFontSubstitutions();
+        host::InstallFontSubstitutions();
         ui::Dialogs::Instance().SetTestMode(true);
-        ui::SetNow(QDateTime(QDate(2026, 4, 3), QTime(9, 5, 7)));
+        host::SetNow(QDateTime(QDate(2026, 4, 3), QTime(9, 5, 7)));
     }
 
     void eventOrder()
@@ -450,9 +450,9 @@ private slots:
             chartRect = r;
             p.drawText(r, QStringLiteral("chart here"));
         });
-        SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         const PrintResult res = rep.Print();
-        SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         QVERIFY2(res.ok, qPrintable(res.error));
         QCOMPARE(PdfPageCount(pdf), 1);
         QCOMPARE(PdfPageSizeMm(pdf), QSize(354, 250));
@@ -460,11 +460,11 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("<b>営業</b>部")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("chart here")));
         // The chart gets its rectangle in device pixels.
-        const double dpi = AppPrinter()->resolution();
+        const double dpi = host::AppPrinter()->resolution();
         QVERIFY(qAbs(chartRect.left() - (7.62 + 10) * dpi / 25.4) < 1);
         QVERIFY(qAbs(chartRect.width() - 50 * dpi / 25.4) < 1);
         // The printer's own page settings come back after the run.
-        QVERIFY(!AppPrinter()->fullPage());
+        QVERIFY(!host::AppPrinter()->fullPage());
     }
 
     // A hook that fails on the table layer ends the job cleanly: the caller
@@ -498,7 +498,7 @@ private slots:
                 throw std::logic_error("no such label");
             }
         });
-        SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         if (tableError) {
             const PrintResult res = rep.Print();
             QVERIFY(!res.ok);
@@ -513,7 +513,7 @@ private slots:
 
         throwing = false;
         const PrintResult res = rep.Print();
-        SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         QVERIFY2(res.ok, qPrintable(res.error));
         QCOMPARE(PdfPageCount(pdf), 2);
     }
@@ -526,9 +526,9 @@ private slots:
         QStringList log;
         rep.BeforePrint = [&](bool &) { log << QStringLiteral("before"); };
         rep.AfterPrint = [&] { log << QStringLiteral("after"); };
-        SetPdfOutput("/nonexistent-folder/sub/out.pdf");
+        host::SetPdfOutput("/nonexistent-folder/sub/out.pdf");
         const PrintResult res = rep.Print();
-        SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         QVERIFY(!res.ok);
         QCOMPARE(res.pages, 0);
         QCOMPARE(res.error, QStringLiteral("▼ プリンタを開始できませんでした．．．\r\n\r\nプリンタの設定と接続を確認してください．"));

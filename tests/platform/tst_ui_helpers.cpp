@@ -1,8 +1,8 @@
 // The small UI helpers: code page 932 text, JPEG pictures, the helper that
 // scales a window's controls with the window, and the clock.
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "platform/ui/Cp932.h"
-#include "platform/ui/Fonts.h"
+#include "platform/host/Fonts.h"
 #include "platform/ui/Jpeg.h"
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/Typing.h"
@@ -182,7 +182,7 @@ void TestUiHelpers::fontSubstitutions()
         QVERIFY2(child.exitCode() == 0, child.readAll().constData());
         return;
     }
-    ui::InstallFontSubstitutions();
+    host::InstallFontSubstitutions();
     // The same face, under whatever name the session gives it.
     QCOMPARE(QFontInfo(QFont(asked)).family(), QFontInfo(QFont(used)).family());
 }
@@ -370,14 +370,14 @@ void TestUiHelpers::cp932LimitOnTyping()
 void TestUiHelpers::clockFixedAndHandedBack()
 {
     const QDateTime moment(QDate(2024, 2, 29), QTime(23, 59, 59));
-    ui::SetNow(moment);
-    QCOMPARE(ui::Now(), moment);
-    QCOMPARE(ui::Today(), QDate(2024, 2, 29));
+    host::SetNow(moment);
+    QCOMPARE(host::Now(), moment);
+    QCOMPARE(host::Today(), QDate(2024, 2, 29));
 
-    ui::SetNow(QDateTime());
+    host::SetNow(QDateTime());
     const QDateTime before = QDateTime::currentDateTime();
-    const QDateTime now = ui::Now();
-    const QDate today = ui::Today();
+    const QDateTime now = host::Now();
+    const QDate today = host::Today();
     const QDateTime after = QDateTime::currentDateTime();
     QVERIFY(before <= now && now <= after);
     QVERIFY(before.date() <= today && today <= after.date());

@@ -12,8 +12,8 @@
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
-#include "platform/report/Printer.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Printer.h"
+#include "platform/host/Clock.h"
 #include "print/ScheduleListRules.h"
 #include "print/ScheduleListEngine.h"
 #include "print/repUnitScheA4.h"
@@ -112,7 +112,7 @@ struct ListPrint {
         app.Start();
         app.Connect();
         app.Seed(staff);
-        ui::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
+        host::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
         wizard.count(1);
         pdf = dir.filePath(QStringLiteral("list.pdf"));
     }
@@ -120,9 +120,9 @@ struct ListPrint {
     bool print()
     {
         List list(nullptr, wizard);
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         const bool ok = list.Print();
-        report::SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         return ok;
     }
     template <typename List>

@@ -17,8 +17,8 @@
 #include "core/MainState.h"
 #include "core/Recovery.h"
 #include "core/UnitLog.h"
-#include "platform/report/Printer.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Printer.h"
+#include "platform/host/Clock.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Panel.h"
@@ -78,18 +78,18 @@ struct PrintTargetWindow {
         app.Start();
         app.Connect();
         // The day the sheets are printed on.
-        ui::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
+        host::SetNow(QDateTime(QDate(2026, 5, 7), QTime(9, 30)));
         app.Seed(staff);
         MainWindow()->Show();
         w = FormPrintTarget;
     }
-    ~PrintTargetWindow() { report::SetPdfOutput(nullptr); }
+    ~PrintTargetWindow() { host::SetPdfOutput(nullptr); }
     QStringList shown() const { return app.ShownTexts(); }
     // The next sheet goes to a file of its own.
     QString nextPdf()
     {
         const QString pdf = dir.filePath(QStringLiteral("sheet%1.pdf").arg(++prints));
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         return pdf;
     }
     void printerReady()
@@ -402,7 +402,7 @@ private slots:
             t.nextPdf();
             DataModule1->kovsystemdb24->Close();
         } else {
-            report::SetPdfOutput("/nonexistent-folder/x/sheet.pdf");
+            host::SetPdfOutput("/nonexistent-folder/x/sheet.pdf");
         }
         CLICK(w, "SpeedButtonGo");
         QCOMPARE(t.shown(), QStringList{kPrintError});

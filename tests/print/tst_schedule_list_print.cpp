@@ -8,7 +8,7 @@
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
 #include "platform/report/Canvas.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "print/repUnitScheA4.h"
 #include "print/repUnitScheB4.h"
 

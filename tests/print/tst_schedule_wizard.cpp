@@ -16,7 +16,7 @@
 #include "core/MainState.h"
 #include "core/UnitDataModule.h"
 #include "master/UnitMmasta.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TextLines.h"
@@ -65,7 +65,7 @@ struct ScheduleWizard {
         pdf = dir.filePath(QStringLiteral("list.pdf"));
         w = FormPrint2;
     }
-    ~ScheduleWizard() { report::SetPdfOutput(nullptr); }
+    ~ScheduleWizard() { host::SetPdfOutput(nullptr); }
     // The main menu's command.
     void open()
     {
@@ -93,7 +93,7 @@ struct ScheduleWizard {
     }
     void printToPdf()
     {
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         QFile::remove(pdf);
         CLICK(w, "SpedBtnPrintGo");
     }

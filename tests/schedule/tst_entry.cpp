@@ -15,7 +15,7 @@
 
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
-#include "platform/ui/Fonts.h"
+#include "platform/host/Fonts.h"
 #include "platform/ui/Memo.h"
 #include "schedule/UnitEndList.h"
 #include "day_ranges.h"
@@ -501,7 +501,7 @@ private slots:
         // In the test's own face, then in the program's Japanese face.
         for (bool programFaces : {false, true}) {
             if (programFaces)
-                ui::InstallFontSubstitutions();
+                host::InstallFontSubstitutions();
             for (const QPoint &day : {QPoint(kStart, 21), QPoint(kStart, 30), QPoint(kEnd, 1), QPoint(kEnd, 20)}) {
                 const int month = day.x();
                 const int d = day.y();

@@ -8,7 +8,7 @@
 
 #include "TestSupport.h"
 #include "core/Tables.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "core/UnitData.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/Dialogs.h"
@@ -69,7 +69,7 @@ public:
     explicit ScheduleProgram(const QDate &today = TestApp::Today(), const QList<seed::Employee> &staff = Staff(),
                  const QStringList &patterns = TwoPatterns())
     {
-        ui::SetNow(QDateTime(today, TestApp::Now().time()));
+        host::SetNow(QDateTime(today, TestApp::Now().time()));
         app.Seed(staff);
         QList<QStringList> rows;
         for (const QString &p : patterns)

@@ -7,7 +7,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/SelectCombo.h"
 #include "schedule/TimeCorrectionRules.h"
@@ -312,7 +312,7 @@ private slots:
         if (today != TestApp::Today()) {
             // The program started again on the day of the correction.
             r.app.Stop();
-            ui::SetNow(QDateTime(today, TestApp::Now().time()));
+            host::SetNow(QDateTime(today, TestApp::Now().time()));
             r.app.Start();
             MainWindow()->Show();
             r.app.Connect();

@@ -9,10 +9,10 @@
 
 #include "TestHelpers.h"
 #include "platform/report/Canvas.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "search/SearchText.h"
 #include "search/repUnitLinePrn.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "platform/ui/Dialogs.h"
 
 using namespace report;
@@ -46,12 +46,12 @@ private slots:
     {
         ui::Dialogs::Instance().SetTestMode(true);
         ui::Dialogs::Instance().ClearShown();
-        ui::SetNow(QDateTime(QDate(2024, 4, 1), QTime(9, 30)));
+        host::SetNow(QDateTime(QDate(2024, 4, 1), QTime(9, 30)));
     }
     void cleanup()
     {
-        SetPdfOutput(nullptr);
-        ui::SetNow(QDateTime());
+        host::SetPdfOutput(nullptr);
+        host::SetNow(QDateTime());
     }
 
     void sinkKeepsLinesPlainWithTheirIndents()
@@ -141,7 +141,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("line.pdf"));
-        SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         QTextDocument doc;
         append(doc, {QStringLiteral("◆ 検索 <i>O'Neil</i>"), QString(), QStringLiteral("- ▽ Target Data Finish！-")});
         TQRListFormLinePrn form(nullptr, &doc);
@@ -159,7 +159,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("missing/folder/line.pdf"));
-        SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         QTextDocument doc;
         append(doc, {QStringLiteral("a")});
         TQRListFormLinePrn form(nullptr, &doc);

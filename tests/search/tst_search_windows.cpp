@@ -22,7 +22,7 @@
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Gauge.h"
 #include "platform/ui/Panel.h"
@@ -156,7 +156,7 @@ private slots:
     }
     void cleanup()
     {
-        report::SetPdfOutput(nullptr);
+        host::SetPdfOutput(nullptr);
         app_.reset();
     }
 
@@ -550,7 +550,7 @@ private slots:
         TYPE_AND_LEAVE(FormMain, "EditGetID", "Z9");
         CLICK(FormMain, "SpedBtnStart");
         const QString pdf = pdfPath("line.pdf");
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         app_->ClearShown();
         TRIGGER(FormMain, "NprintOut");
         QVERIFY(app_->ShownTexts().isEmpty());
@@ -574,7 +574,7 @@ private slots:
         QVERIFY(!PdfText(pdf).contains(QStringLiteral("Z9")));
         QVERIFY(PdfText(pdf).contains(QStringLiteral("- Print Out Document Finished -")));
 
-        report::SetPdfOutput(pdfPath("no/such/folder/line.pdf").toLocal8Bit().constData());
+        host::SetPdfOutput(pdfPath("no/such/folder/line.pdf").toLocal8Bit().constData());
         TRIGGER(FormMain, "NprintOut");
         QCOMPARE(app_->ShownTexts(), QStringList{QStringLiteral("▼ 印刷実行時エラー！．．．開発元にご連絡ください．")});
         QVERIFY(FormMain->Item(QStringLiteral("NprintOut"))->isEnabled());
@@ -601,7 +601,7 @@ private slots:
         QVERIFY(FormEditor->RichEdit1->toPlainText() != search);
         makePrinterReady();
         const QString pdf = pdfPath("viewer.pdf");
-        report::SetPdfOutput(pdf.toLocal8Bit().constData());
+        host::SetPdfOutput(pdf.toLocal8Bit().constData());
         TRIGGER(FormEditor, "N6");
         QVERIFY(PdfText(pdf).contains(QStringLiteral("★ 検索管理ID [ A000001 ]")));
         QVERIFY(!PdfText(pdf).contains(QStringLiteral("edited")));

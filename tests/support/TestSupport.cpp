@@ -12,14 +12,14 @@
 #include "core/Tables.h"
 #include "core/UnitAboutBox.h"
 #include "core/UnitDataModule.h"
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 #include "platform/ui/Form.h"
 
 TestApp::TestApp(bool createTables)
 {
     settings::SetExitHandler([](int code) { throw ProcessExit(code); });
     TAboutBox::ModalSplash = false;
-    ui::SetNow(Now());
+    host::SetNow(Now());
     if (createTables)
         CreateTables();
 }
@@ -28,7 +28,7 @@ TestApp::~TestApp()
 {
     CheckAnswers();
     Stop();
-    ui::SetNow(QDateTime());
+    host::SetNow(QDateTime());
 }
 
 void TestApp::CreateTables(const QStringList &except)

@@ -11,9 +11,9 @@
 
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
-#include "platform/report/Printer.h"
-#include "platform/ui/Clock.h"
-#include "platform/ui/Fonts.h"
+#include "platform/host/Printer.h"
+#include "platform/host/Clock.h"
+#include "platform/host/Fonts.h"
 
 namespace report {
 
@@ -112,7 +112,7 @@ QStringList FamiliesOf(const QString &face)
 QFont FontOf(const FontLook &look)
 {
     // Prints name the Windows faces; whoever prints, they map to the faces here.
-    static const bool substituted = (ui::InstallFontSubstitutions(), true);
+    static const bool substituted = (host::InstallFontSubstitutions(), true);
     Q_UNUSED(substituted);
     QFont f(look.face);
     const QStringList families = FamiliesOf(look.face);
@@ -334,7 +334,7 @@ const Band *Report::BandOf(BandKind kind) const
 
 PrintResult Report::Print()
 {
-    PainterCanvas canvas(AppPrinter());
+    PainterCanvas canvas(host::AppPrinter());
     return PrintTo(canvas);
 }
 
@@ -356,7 +356,7 @@ PrintResult Report::PrintTo(Canvas &canvas)
     run.contentWidth = layout_.page.Width() - layout_.page.margins.left() - layout_.page.margins.right();
     const Band *footer = BandOf(BandKind::PageFooter);
     run.footTop = Um(layout_.page.Height() - layout_.page.margins.bottom()) - (footer ? Um(footer->height) : 0);
-    run.now = ui::Now();
+    run.now = host::Now();
 
     // The walk over the data set does not refresh the controls bound to it
     // row by row; they are refreshed once at the end.

@@ -1,6 +1,6 @@
 #include "platform/ui/Dialogs.h"
 
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 #include "platform/ui/Form.h"
 
 #include <QApplication>
@@ -234,7 +234,7 @@ bool Dialogs::PrinterSetup()
     if (testMode_)
         return NextAnswer(mbOK | mbCancel) == mrOk;
     const KeyboardBack back;
-    QPrintDialog dialog(report::AppPrinter(), dialogParent());
+    QPrintDialog dialog(host::AppPrinter(), dialogParent());
     dialog.setWindowTitle(QStringLiteral("プリンタの設定"));
     // The dialog only chooses the printer: its confirm button prints nothing.
     for (QDialogButtonBox *buttons : dialog.findChildren<QDialogButtonBox *>())

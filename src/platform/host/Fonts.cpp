@@ -1,4 +1,4 @@
-#include "platform/ui/Fonts.h"
+#include "platform/host/Fonts.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QStringList>
 
-namespace ui {
+namespace host {
 
 namespace {
 
@@ -78,4 +78,4 @@ void InstallFontSubstitutions()
     }
 }
 
-}  // namespace ui
+}  // namespace host

@@ -1,9 +1,9 @@
-#include "platform/report/Printer.h"
+#include "platform/host/Printer.h"
 
 #include <QPrinter>
 #include <QString>
 
-namespace report {
+namespace host {
 
 QPrinter *AppPrinter()
 {
@@ -23,4 +23,4 @@ void SetPdfOutput(const char *path)
     }
 }
 
-}  // namespace report
+}  // namespace host

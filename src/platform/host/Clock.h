@@ -6,11 +6,11 @@
 #include <QDate>
 #include <QDateTime>
 
-namespace ui {
+namespace host {
 
 QDateTime Now();
 inline QDate Today() { return Now().date(); }
 // Fixes the clock at a moment; an invalid moment hands it back to the system clock.
 void SetNow(const QDateTime &now);
 
-}  // namespace ui
+}  // namespace host

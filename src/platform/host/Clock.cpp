@@ -1,6 +1,6 @@
-#include "platform/ui/Clock.h"
+#include "platform/host/Clock.h"
 
-namespace ui {
+namespace host {
 
 namespace {
 QDateTime &fixedNow()
@@ -14,4 +14,4 @@ QDateTime Now() { return fixedNow().isValid() ? fixedNow() : QDateTime::currentD
 
 void SetNow(const QDateTime &now) { fixedNow() = now; }
 
-}  // namespace ui
+}  // namespace host

@@ -1,5 +1,5 @@
 #pragma once
-namespace ui {
+namespace host {
 // Maps the font names the windows ask for to the Japanese fonts installed here.
 void InstallFontSubstitutions();
-}  // namespace ui
+}  // namespace host
