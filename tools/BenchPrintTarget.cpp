@@ -16,6 +16,7 @@
 #include "core/MainState.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
+#include "platform/ui/LineMemo.h"
 #include "platform/ui/ListBox.h"
 #include "print/UnitPrintTarget.h"
 
@@ -153,7 +154,7 @@ void BenchPrintTarget(const QString &dir, const MedianMs &medianMs)
     for (int i = 0; i < 2; ++i) {
         choose(i);
         texts[i].id = w->TargetId.toUtf8();
-        texts[i].memo = w->MemoLines();
+        texts[i].memo = w->Memo1->Lines();
         texts[i].title = w->GroupBoxTarget->title();
     }
     const QStringList memos[2] = {texts[0].memo, texts[1].memo};

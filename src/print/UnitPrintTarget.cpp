@@ -5,10 +5,6 @@
 #include <QGroupBox>
 #include <QMenuBar>
 #include <QSignalBlocker>
-#include <QTextCursor>
-#include <QTextBlock>
-#include <QTextEdit>
-#include <QTextLayout>
 #include <QTextOption>
 #include <QToolButton>
 
@@ -22,6 +18,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventRoute.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/LineMemo.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ResizeKit.h"
@@ -94,11 +91,8 @@ TFormPrintTarget::TFormPrintTarget()
     connect(ListBox1, &ui::TListBox::itemSelectionChanged, this, &TFormPrintTarget::ListBox1Click);
     connect(ListBox2, &ui::TListBox::itemSelectionChanged, this, &TFormPrintTarget::ListBox2Click);
 
-    Memo1 = new QTextEdit(client);
-    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1 = new ui::TLineMemo(client, QStringLiteral("Memo1"));
     Memo1->setGeometry(264, 0, 625, 297);
-    Memo1->setReadOnly(true);
-    Memo1->setUndoRedoEnabled(false);
     Memo1->setFrameShape(QFrame::Box);
     Memo1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
     ui::style::Apply(Memo1, ui::TLook().Back(kMemoBack).Color(Qt::blue).Pixels(13));
@@ -160,43 +154,6 @@ void TFormPrintTarget::FormCreate()
     SheetCreated = false;
     EndListShown = false;
 }
-
-QStringList TFormPrintTarget::MemoLines() const { return memoLines_; }
-
-void TFormPrintTarget::SetMemoLines(const QStringList &lines)
-{
-    QTextDocument *doc = Memo1->document();
-    if (lines.size() == memoLines_.size() && doc->blockCount() == lines.size()) {
-        // One employee's lines follow another's line for line: only the lines
-        // that differ are replaced, in one edit, so the memo lays out once,
-        // from the first line that differs to the last.
-        QTextCursor edit(doc);
-        edit.beginEditBlock();
-        QTextBlock block = doc->firstBlock();
-        for (qsizetype i = 0; i < lines.size(); ++i, block = block.next()) {
-            if (lines[i] == memoLines_[i])
-                continue;
-            edit.setPosition(block.position());
-            edit.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
-            edit.insertText(lines[i]);
-        }
-        edit.endEditBlock();
-    } else {
-        // The text is replaced in place: emptied first, the memo would drop
-        // its scroll bar and take it back, laying itself out anew each time.
-        QTextCursor all(doc);
-        all.select(QTextCursor::Document);
-        all.insertText(lines.join(QLatin1Char('\n')));
-    }
-    memoLines_ = lines;
-    // The lines keep their shaped glyphs once laid out, so drawing them does
-    // not shape them again; a choice changes the lines and draws them once.
-    for (QTextBlock b = doc->firstBlock(); b.isValid(); b = b.next())
-        b.layout()->setCacheEnabled(true);
-    Memo1->moveCursor(QTextCursor::Start);
-}
-
-void TFormPrintTarget::AddMemoLines(const QStringList &lines) { SetMemoLines(memoLines_ + lines); }
 
 void TFormPrintTarget::SetCounterColours(const QColor &text, const QColor &back)
 {
@@ -266,7 +223,7 @@ void TFormPrintTarget::FillWindow()
         ListBox1->SetItems(ids);
         ListBox2->SetItems(names);
     }
-    AddMemoLines(sheettext::WelcomeLines());
+    Memo1->AddLines(sheettext::WelcomeLines());
     PnlCnt->SetCaption(QString::number(ListBox1->Count()));
     PnlEndCnt->SetCaption(QStringLiteral("0"));
     TargetId.clear();
@@ -302,7 +259,7 @@ void TFormPrintTarget::ListClick()
     bool memoCleared = false;
     auto showMemo = [&] {
         if (memoCleared)
-            SetMemoLines(memo);
+            Memo1->SetLines(memo);
     };
     const core::FailurePath failed = core::ShowTableError();
     const bool ok = core::RunTableWork(
@@ -394,9 +351,24 @@ void TFormPrintTarget::SpeedButtonGoClick()
     ListBox2->setEnabled(true);
 }
 
+void TFormPrintTarget::SheetPrinted()
+{
+    DeleteListed(ListBox1->currentRow());
+    const int left = ListBox1->Count();
+    PnlEndCnt->SetCaption(QString::number(PnlCnt->Caption().toInt() - left));
+    if (PnlEndCnt->Caption() == PnlCnt->Caption()) {
+        PnlCnt->SetColor(QColor(255, 0, 0));
+        PnlEndCnt->SetColor(QColor(255, 0, 0));
+        Timer1->SetEnabled(true);
+    }
+    Memo1->SetLines(sheettext::AfterPrintLines(left > 0, PnlCnt->Caption(), PnlEndCnt->Caption()));
+    if (left == 0)
+        PanelEscape->setFocus();
+}
+
 void TFormPrintTarget::FormHide()
 {
-    SetMemoLines({});
+    Memo1->SetLines({});
     ListBox1->setEnabled(true);
     ListBox2->setEnabled(true);
     {

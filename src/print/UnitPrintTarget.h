@@ -5,7 +5,6 @@
 // blinks when all are, and hands the printed ones to the processed list and,
 // on leaving, to the operation log.
 #include <QString>
-#include <QStringList>
 
 #include "platform/ui/Form.h"
 
@@ -13,11 +12,11 @@ class QAction;
 class QGroupBox;
 class QMenuBar;
 class QProgressBar;
-class QTextEdit;
 class QToolButton;
 class QFrame;
 
 namespace ui {
+class TLineMemo;
 class TListBox;
 class TPanel;
 class TTimer;
@@ -44,7 +43,7 @@ public:
     ui::TPanel *PanelEscape;
     ui::TListBox *ListBox1;  // 管理ID of the listed employees
     ui::TListBox *ListBox2;  // their names, entry for entry
-    QTextEdit *Memo1;
+    ui::TLineMemo *Memo1;
     ui::TPanel *Panel1;
     QProgressBar *ProgressBar1;
     QGroupBox *GroupBox4;
@@ -58,15 +57,6 @@ public:
     ui::TTimer *Timer1;
     ui::TTimer *Timer2;
 
-    // Memo1's lines, and replacing or extending them.
-    QStringList MemoLines() const;
-    void SetMemoLines(const QStringList &lines);
-    void AddMemoLines(const QStringList &lines);
-
-    // A listed entry is removed or the lists are emptied by the program: the
-    // user's selection handlers do not run.
-    void DeleteListed(int index);
-
     void ListBox1Click();
     void ListBox2Click();
     void SpeedButtonGoClick();
@@ -77,6 +67,10 @@ public:
     void Timer2Timer();
     void SpeedButtonGoMouseMove();
     void GroupBoxTargetMouseMove();
+    // A sheet went out: the printed employee leaves the lists, the counters
+    // move on (red and blinking once all are printed), the notes tell what
+    // is next and, with nobody left, the title panel takes the keyboard.
+    void SheetPrinted();
 
     static QString GoCaption();
 
@@ -87,11 +81,13 @@ protected:
 
 private:
     void FillWindow();
+    // A listed entry is removed by the program: the user's selection
+    // handlers do not run.
+    void DeleteListed(int index);
     // The click of either list once the other shows the same entry.
     void ListClick();
     void SetCounterColours(const QColor &text, const QColor &back);
     void SetMemoColour(const QColor &c);
-    QStringList memoLines_;
 };
 
 extern TFormPrintTarget *FormPrintTarget;

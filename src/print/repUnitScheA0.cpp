@@ -8,8 +8,6 @@
 #include "core/UnitDataModule.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
-#include "platform/ui/Panel.h"
-#include "platform/ui/Timer.h"
 #include "print/UnitPrintTarget.h"
 #include "platform/db/Table.h"
 #include "print/ScheduleListLayout.h"
@@ -274,7 +272,6 @@ bool TQRListFormScheA0::Print()
             FormPrintTarget->Show();
         return false;
     }
-    UpdatePrintingForm();
     return true;
 }
 
@@ -313,20 +310,8 @@ void TQRListFormScheA0::QuickRepA4AfterPrint()
             core::Rewind(core::TEmployeeTables::Current().WithoutRests());
         },
         [this](const db::EDatabaseError &) { Failed(); });
-}
-
-void TQRListFormScheA0::UpdatePrintingForm()
-{
-    TFormPrintTarget *w = FormPrintTarget;
-    w->DeleteListed(w->ListBox1->currentRow());
-    const int left = w->ListBox1->Count();
-    w->PnlEndCnt->SetCaption(QString::number(w->PnlCnt->Caption().toInt() - left));
-    if (w->PnlEndCnt->Caption() == w->PnlCnt->Caption()) {
-        w->PnlCnt->SetColor(QColor(255, 0, 0));
-        w->PnlEndCnt->SetColor(QColor(255, 0, 0));
-        w->Timer1->SetEnabled(true);
-    }
-    w->SetMemoLines(sheettext::AfterPrintLines(left > 0, w->PnlCnt->Caption(), w->PnlEndCnt->Caption()));
-    if (left == 0)
-        w->PanelEscape->setFocus();
+    // Only a sheet that went out with every step done counts as printed: a
+    // failed one keeps the employee listed for another try.
+    if (QuickRepA4.Delivered() && !runFailed_ && FormPrintTarget)
+        FormPrintTarget->SheetPrinted();
 }

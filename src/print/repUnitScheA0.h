@@ -19,9 +19,8 @@ public:
     static report::Layout Design();
 
     // Prints the sheet of the employee chosen in the printing window straight
-    // to the chosen printer and, when it went out, takes him off the window's
-    // lists and moves its counters on. False when the print failed (the user
-    // has been told).
+    // to the chosen printer; the after-print step tells the window when it
+    // went out. False when the print failed (the user has been told).
     bool Print();
 
     void QuickRepA4BeforePrint(bool &printReport);
@@ -44,8 +43,6 @@ public:
 private:
     // A step of this run failed (the user has been told once).
     void Failed();
-    // What a printed sheet changes in the printing window.
-    void UpdatePrintingForm();
 
     // kovsystemdb21 held the employee's row at the last fill.
     bool daysFound_ = false;

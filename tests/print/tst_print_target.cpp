@@ -20,6 +20,7 @@
 #include "platform/host/Printer.h"
 #include "platform/host/Clock.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/LineMemo.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/Timer.h"
@@ -126,7 +127,7 @@ private slots:
         QCOMPARE(items(w->ListBox2), (QStringList{"山田花子", "佐藤一郎", "高橋三郎"}));
         QCOMPARE(w->PnlCnt->Caption(), QStringLiteral("3"));
         QCOMPARE(w->PnlEndCnt->Caption(), QStringLiteral("0"));
-        QCOMPARE(w->MemoLines(), sheettext::WelcomeLines());
+        QCOMPARE(w->Memo1->Lines(), sheettext::WelcomeLines());
 
         // A name chosen: its ID is chosen too.
         QVERIFY(clickRow(w->ListBox2, 0));
@@ -135,7 +136,7 @@ private slots:
         QCOMPARE(w->TargetName, QStringLiteral("山田 花子"));
         QCOMPARE(w->windowTitle(), QStringLiteral("A000001：山田 花子"));
         QCOMPARE(w->GroupBoxTarget->title(), QStringLiteral("実行ターゲット⇒ 山田 花子"));
-        const QStringList memo = w->MemoLines();
+        const QStringList memo = w->Memo1->Lines();
         QCOMPARE(memo.size(), 21);
         QCOMPARE(memo[1], QStringLiteral("-ID-【A000001】"));
         QCOMPARE(memo[11], QStringLiteral("★ 勤務期間．．．2026/4/21 ～ 2026/5/20"));
@@ -145,7 +146,7 @@ private slots:
         // Without a summary row only the master lines show; he is still chosen.
         QVERIFY(clickRow(w->ListBox1, 1));
         QCOMPARE(w->ListBox2->currentRow(), 1);
-        QCOMPARE(w->MemoLines().size(), 10);
+        QCOMPARE(w->Memo1->Lines().size(), 10);
         QCOMPARE(w->TargetId, QStringLiteral("A000003"));
 
         // The arrow key chooses as a click does.
@@ -183,14 +184,14 @@ private slots:
         QMap<int, QImage> drawn;
         for (int row : {0, 1, 2, 0, 2}) {
             QVERIFY(clickRow(w->ListBox1, row));
-            QCOMPARE(w->MemoLines().size(), row == 1 ? 10 : 21);
-            QCOMPARE(shownText(), w->MemoLines().join(QLatin1Char('\n')));
+            QCOMPARE(w->Memo1->Lines().size(), row == 1 ? 10 : 21);
+            QCOMPARE(shownText(), w->Memo1->Lines().join(QLatin1Char('\n')));
             const QImage memo = w->Memo1->viewport()->grab().toImage();
             if (drawn.contains(row))
                 QCOMPARE(memo, drawn[row]);
             drawn.insert(row, memo);
         }
-        const QStringList chosen = w->MemoLines();
+        const QStringList chosen = w->Memo1->Lines();
 
         DataModule1->vuvadovudor20->Close();
         QVERIFY(clickRow(w->ListBox1, 0));
@@ -207,7 +208,7 @@ private slots:
         QVERIFY(w->SpeedButtonGo->isEnabled());
         QCOMPARE(w->ProgressBar1->value(), 0);
         QCOMPARE(w->TargetId, QStringLiteral("A000002"));
-        QCOMPARE(shownText(), w->MemoLines().join(QLatin1Char('\n')));
+        QCOMPARE(shownText(), w->Memo1->Lines().join(QLatin1Char('\n')));
         QVERIFY(t.shown().isEmpty());
     }
 
@@ -300,7 +301,7 @@ private slots:
             QCOMPARE(endListLines().last(), id + QStringLiteral("：") + (i == 1   ? QStringLiteral("山田 花子")
                                                                          : i == 2 ? QStringLiteral("佐藤 一郎")
                                                                                   : QStringLiteral("高橋 三郎")));
-            const QStringList memo = w->MemoLines();
+            const QStringList memo = w->Memo1->Lines();
             if (i < 3) {
                 // The notes, not the next employee's profile: removing the
                 // printed entry ran no choice.
@@ -313,6 +314,8 @@ private slots:
             } else {
                 QVERIFY(memo.contains(QStringLiteral("全対象データ数⇒ 3")));
                 QVERIFY(memo.contains(QStringLiteral("印刷完データ数⇒ 3")));
+                // The title panel takes the keyboard from the list clicked last.
+                QCOMPARE(w->focusWidget(), w->PanelEscape);
             }
         }
         QCOMPARE(w->PnlCnt->Color(), QColor(255, 0, 0));

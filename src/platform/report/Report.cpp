@@ -348,6 +348,7 @@ PrintResult Report::PrintTo(Canvas &canvas)
         return result;
     }
     running_ = true;
+    delivered_ = false;
     page_ = 0;
 
     Run run;
@@ -402,6 +403,7 @@ PrintResult Report::PrintTo(Canvas &canvas)
                 result.pages = page_;
             }
             afterDone = true;
+            delivered_ = true;
             if (AfterPrint)
                 AfterPrint();
         }

@@ -215,6 +215,9 @@ public:
     // The page being printed (1 for the first page of every run).
     int PageNumber() const { return page_; }
     bool Printing() const { return running_; }
+    // Read by the after-print hook: the run's output was completed. False
+    // when the hook runs after a failure, only to put things back.
+    bool Delivered() const { return delivered_; }
 
     // To the printer chosen in the printer setup dialog (or its PDF file).
     PrintResult Print();
@@ -240,6 +243,7 @@ private:
     db::TTable *dataSet_ = nullptr;
     int page_ = 0;
     bool running_ = false;
+    bool delivered_ = false;
 };
 
 // The font a label is drawn with, and the text measures the layout uses (mm), the same
