@@ -19,6 +19,7 @@
 #include <QTextEdit>
 #include <stdexcept>
 
+#include "core/ConnectionStep.h"
 #include "core/SettingsFile.h"
 #include "core/Recovery.h"
 #include "platform/ui/Builder.h"
@@ -359,49 +360,6 @@ void TFormMain::StartConnectionStep()
         TimerDBcon->SetEnabled(true);
 }
 
-QList<QPair<QString, QString>> TFormMain::TableFileChecks()
-{
-    const QString tail = QStringLiteral("\r\n\r\nアプリケーション実行時エラー，開発元にご連絡ください．．．");
-    return {
-        {QStringLiteral("kovsystemdb01.db"), QStringLiteral("【E-KOF01DB】") + tail},
-        {QStringLiteral("vuvadovudor20.db"), QStringLiteral("【E-KOF20DB】") + tail},
-        {QStringLiteral("vuvadovudor20b.db"), QStringLiteral("【E-KOF20bDB】") + tail},
-        {QStringLiteral("kovsystemdb21.db"), QStringLiteral("【E-KOF21DB】") + tail},
-        {QStringLiteral("kovsystemdb22.db"), QStringLiteral("【E-KOF22DB】") + tail},
-        {QStringLiteral("kovsystemdb23.db"), QStringLiteral("【E-KOF23DB】") + tail},
-        {QStringLiteral("kovsystemdb24.db"), QStringLiteral("▼ E-KOF24DB】") + tail},
-        {QStringLiteral("kovsystemdb25.db"), QStringLiteral("▼ E-KOF25DB】") + tail},
-        {QStringLiteral("kovsystemini1.db"), QStringLiteral("▼ E-KOFini1DB】") + tail},
-        {QStringLiteral("kovsystemini2.db"), QStringLiteral("▼ E-KOFini2DB】") + tail},
-        {QStringLiteral("kovsystemini3.db"), QStringLiteral("▼ E-KOFini3DB】") + tail},
-    };
-}
-
-QString TFormMain::FirstUnusableTableMessage(const QString &startDir)
-{
-    const QList<db::TableDef> defs = tables::Definitions();
-    // Searched in the current folder, then the start folder. A file with other
-    // columns than its table's would be read wrongly and refuse every write:
-    // it stops the step as a missing one does, before anything is written.
-    for (const auto &check : TableFileChecks()) {
-        QString path = QDir::current().filePath(check.first);
-        if (!QFileInfo::exists(path))
-            path = QDir(startDir).filePath(check.first);
-        if (!QFileInfo::exists(path))
-            return check.second;
-        for (const db::TableDef &def : defs) {
-            if (def.fileName.compare(check.first, Qt::CaseInsensitive) != 0)
-                continue;
-            const QString problem = db::TDatabase::TableFileProblem(path, def);
-            if (!problem.isEmpty()) {
-                qWarning("%s: %s", qPrintable(QDir::toNativeSeparators(path)), qPrintable(problem));
-                return check.second;
-            }
-        }
-    }
-    return QString();
-}
-
 void TFormMain::TimerDBconTimer()
 {
     TimerDBcon->SetEnabled(false);
@@ -428,54 +386,22 @@ void TFormMain::ShowUnconnected()
 bool TFormMain::RunConnectionStep()
 {
     TDataModule1 *dm = DataModule1;
-    dm->Database1->SetDirectory(StartDir);
-    // Leftovers of a run that was killed: super-journals of a commit that no
-    // table's journal names any more, and temporary files of a settings store.
-    dm->Database1->RemoveStaleSuperJournals();
-    settings::RemoveStaleTemporaryFiles(StartDir);
-
-    const QString unusable = FirstUnusableTableMessage(StartDir);
-    if (!unusable.isEmpty()) {
-        ui::MessageDlg(unusable, ui::MsgType::Error, ui::mbOK);
+    if (!core::OpenConnection(dm, StartDir))
         return false;
-    }
-
-    dm->Database1->Open();
-    for (db::TDataSource *s : dm->DataSourceOrder())
-        s->SetEnabled(true);
-    for (db::TTable *t : dm->OpenOrder())
-        t->Open();
-    for (db::TTable *t : dm->OpenOrder())
-        t->SetActive(true);
     DbConnected = 1;
 
-    // The walks below are code's own: bound controls show the tables once, at the end.
-    const db::TQuietWalk quiet({dm->kovsystemini1, dm->kovsystemini2, dm->kovsystemini3});
-    // Look-up choices of the employee master form, in table order.
-    QStringList localities;
-    for (dm->kovsystemini1->First(); !dm->kovsystemini1->Eof(); dm->kovsystemini1->Next())
-        localities << dm->kovsystemini1->FieldByName(field::Locality).AsString();
-    ui::SetComboItems(FormMmasta->ComboBoxZip3, localities);
-    QStringList municipalities;
-    for (dm->kovsystemini2->First(); !dm->kovsystemini2->Eof(); dm->kovsystemini2->Next())
-        municipalities << dm->kovsystemini2->FieldByName(field::Municipality).AsString();
-    // The municipality choice is a sorted list.
-    ui::SortCp932(municipalities);
-    ui::SetComboItems(FormMmasta->ComboBoxZip2, municipalities);
-
-    // Standard time patterns, two-digit.
+    const core::TConnectionLookups lookups = core::ReadConnectionLookups(dm);
+    // Look-up choices of the employee master form.
+    ui::SetComboItems(FormMmasta->ComboBoxZip3, lookups.localities);
+    ui::SetComboItems(FormMmasta->ComboBoxZip2, lookups.municipalities);
+    // Standard time patterns.
     ui::TStringGrid *grid = FormData->StringGrid1;
     grid->ClearCells();
     TimePatternCount = 0;
-    const QString patternFields[] = {field::StartHour, field::StartMinute, field::EndHour, field::EndMinute};
-    int n = 0;
-    for (dm->kovsystemini3->First(); !dm->kovsystemini3->Eof(); dm->kovsystemini3->Next(), ++n)
+    for (int r = 0; r < lookups.timePatterns.size(); ++r)
         for (int c = 0; c < 4; ++c)
-            grid->SetCell(c, n, QString::number(dm->kovsystemini3->FieldByName(patternFields[c]).AsInteger()));
-    TimePatternCount = n;
-    for (int r = 0; r < TimePatternCount; ++r)
-        for (int c = 0; c < 4; ++c)
-            grid->SetCell(c, r, TFormData::TwoDigit(grid->Cells(c, r)));
+            grid->SetCell(c, r, lookups.timePatterns[r][c]);
+    TimePatternCount = int(lookups.timePatterns.size());
 
     FormPwdBreak->Arm();
 

@@ -183,11 +183,6 @@ public:
     // Clears the credit memos and stops their timers.
     void ResetCredits();
 
-    // File checks of the connection step: the message of the first file that is
-    // missing or whose columns differ from its table's, or empty.
-    static QString FirstUnusableTableMessage(const QString &startDir);
-    static QList<QPair<QString, QString>> TableFileChecks();
-
 protected:
     void FormShow() override;
     void FormClose() override;

@@ -2,7 +2,7 @@
 
 #include <QHash>
 
-#include "charts/WorkPeriodRules.h"
+#include "charts/WorkPeriodTextRules.h"
 #include "platform/ui/StringGrid.h"
 
 namespace charts {

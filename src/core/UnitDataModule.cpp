@@ -1,7 +1,9 @@
 #include "core/UnitDataModule.h"
 
 #include <QDir>
+#include <stdexcept>
 
+#include "core/RegistrationRows.h"
 #include "core/Tables.h"
 
 using db::FieldDef;
@@ -82,29 +84,20 @@ QList<db::TTable *> TDataModule1::ScheduleRowSetTables() const
 
 void TDataModule1::AppendScheduleRowSet(const QString &id)
 {
-    for (db::TTable *t : ScheduleRowSetTables()) {
+    const QList<db::TTable *> set = ScheduleRowSetTables();
+    for (const tables::TInitialRow &row : tables::ScheduleRowSet()) {
+        db::TTable *t = nullptr;
+        for (db::TTable *candidate : set)
+            if (candidate->TableName() == row.table)
+                t = candidate;
+        if (!t)
+            throw std::logic_error("no table " + row.table.toStdString() + " in the schedule row set");
         t->Open();
         t->Append();
         t->FieldByName(field::ManageId).SetAsString(id);
+        tables::SetValues(t, row.values);
     }
-
-    for (int f = 1; f < vuvadovudor20->FieldCount(); ++f) {
-        if (vuvadovudor20->Fields(f).DataType() == FieldType::Integer)
-            vuvadovudor20->Fields(f).SetAsInteger(0);
-        else
-            vuvadovudor20->Fields(f).SetAsFloat(0.0);
-    }
-    for (int n = 1; n <= 31; ++n) {
-        kovsystemdb21->FieldByName(field::Day(n)).SetAsInteger(99);
-        kovsystemdb22->FieldByName(field::Time(n)).SetAsString(QStringLiteral("-"));
-        kovsystemdb23->FieldByName(field::Rest(n)).SetAsString(QStringLiteral("-"));
-        kovsystemdb24->FieldByName(field::Week(n)).SetAsString(QStringLiteral("-"));
-    }
-    for (const QString &name :
-         {field::MainStartHour, field::MainStartMinute, field::MainEndHour, field::MainEndMinute, field::BreakMinutes})
-        kovsystemdb25->FieldByName(name).SetAsInteger(0);
-
-    for (db::TTable *t : ScheduleRowSetTables())
+    for (db::TTable *t : set)
         t->Post();
 }
 

@@ -3,8 +3,10 @@
 #include "master/UnitMmasta.h"
 
 #include <QDate>
+#include <stdexcept>
 
 #include "platform/host/Clock.h"
+#include "core/RegistrationRows.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
@@ -12,70 +14,31 @@
 #include "platform/ui/DBRadioGroup.h"
 #include "platform/ui/Dialogs.h"
 
-namespace {
-
-const QString kNothing = QStringLiteral("Nothing");
-const QString kNon = QStringLiteral("Non");
-
-}  // namespace
-
 void TFormMmasta::WriteMarkers(Markers which, const QDate &today)
 {
-    enum Kind { Text, Sex, Postal, Year, MonthDay, Date, Wage };
-    struct Entry {
-        const QString &field;
-        ui::TDBEdit *edit;
-        Kind kind;
-    };
-    const Entry entries[] = {
-        {field::Surname, DBEditName1, Text},        {field::GivenName, DBEditName2, Text},
-        {field::Furigana, DBEditKana, Text},        {field::Sex, DBEditSex, Sex},
-        {field::BirthYear, DBEditYear, Year},       {field::BirthMonth, DBEditMonth, MonthDay},
-        {field::BirthDay, DBEditDay, MonthDay},     {field::Commute, DBEditTrafic, Text},
-        {field::Zip1, DBEditZip1, Postal},          {field::Zip2, DBEditZip2, Postal},
-        {field::Address1, DBEditStay1, Text},       {field::Address2, DBEditStay2, Text},
-        {field::Phone, DBEditTel, Text},            {field::Fax, DBEditFax, Text},
-        {field::Mobile, DBEditHandy, Text},         {field::EntryDate, DBEditEnter, Date},
-        {field::StoreCode, DBEditStoreID, Text},    {field::EmployeeCode, DBEditCodeID, Text},
-        {field::Section, DBEditSect, Text},         {field::Kind, DBEditKind, Text},
-        {field::Wage, DBEditBase, Wage},
+    const QList<ui::TDBEdit *> edits{DBEditName1, DBEditName2, DBEditKana,    DBEditSex,     DBEditYear,   DBEditMonth,
+                                     DBEditDay,   DBEditTrafic, DBEditZip1,   DBEditZip2,    DBEditStay1,  DBEditStay2,
+                                     DBEditTel,   DBEditFax,   DBEditHandy,   DBEditEnter,   DBEditStoreID, DBEditCodeID,
+                                     DBEditSect,  DBEditKind,  DBEditBase};
+    // The edit that shows a field, found by its binding.
+    auto editOf = [&](const QString &f) {
+        for (ui::TDBEdit *e : edits)
+            if (e->DataField() == f)
+                return e;
+        throw std::logic_error("no edit of the master field " + f.toStdString());
     };
     db::TTable *t = Master();
-    for (const Entry &e : entries) {
+    for (const QString &f : tables::MarkedMasterFields()) {
+        ui::TDBEdit *edit = editOf(f);
+        const bool name = edit == DBEditName1 || edit == DBEditName2;
         // Registration requires the names and never marks them.
-        if (which == Markers::Registration && e.edit == DBEditName1)
-            continue;
-        if (which == Markers::Registration && e.edit == DBEditName2)
+        if (which == Markers::Registration && name)
             continue;
         // Emptiness is judged on what the field's edit shows; a name of blanks is no name.
-        const bool name = e.edit == DBEditName1 || e.edit == DBEditName2;
-        const bool empty = name ? mmasta::NameMissing(e.edit->text()) : e.edit->text().isEmpty();
+        const bool empty = name ? mmasta::NameMissing(edit->text()) : edit->text().isEmpty();
         if (which != Markers::ClearAll && !empty)
             continue;
-        db::TField f = t->FieldByName(e.field);
-        switch (e.kind) {
-        case Text:
-            f.SetAsString(kNothing);
-            break;
-        case Sex:
-            f.SetAsString(QStringLiteral("×"));
-            break;
-        case Postal:
-            f.SetAsString(kNon);
-            break;
-        case Year:
-            f.SetAsInteger(9999);
-            break;
-        case MonthDay:
-            f.SetAsInteger(99);
-            break;
-        case Date:
-            f.SetAsDate(today);
-            break;
-        case Wage:
-            f.SetAsCurrency(0);
-            break;
-        }
+        tables::SetValues(t, {{f, tables::MasterMarker(f, today)}});
     }
 }
 

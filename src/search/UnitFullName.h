@@ -1,9 +1,9 @@
 #pragma once
 // The full name search window: the employee's master record and latest
 // schedule by surname and given name.
-#include "search/SearchWindow.h"
+#include "search/SearchWindowBase.h"
 
-class TFormFullName : public TNameSearchWindow {
+class TFormFullName : public TNameSearchWindowBase {
     Q_OBJECT
 public:
     TFormFullName();

@@ -3,7 +3,7 @@
 TFormHandy *FormHandy = nullptr;
 
 TFormHandy::TFormHandy()
-    : TPhoneSearchWindow({QStringLiteral("FormHandy"), QString(), QSize(312, 95), true, QStringLiteral("SpeedCancel"),
+    : TPhoneSearchWindowBase({QStringLiteral("FormHandy"), QString(), QSize(312, 95), true, QStringLiteral("SpeedCancel"),
                           QStringLiteral("SpeedBtnGoSearch"), QStringLiteral("携帯番号検索実行"), QRect(24, 8, 265, 57),
                           QStringLiteral("[3]-[4]-[4]"), QRect(165, 30, 110, 22), 76},
                          {QStringLiteral("MaskEditHandy"), {3, 4, 4}, {31, 38, 38},

@@ -1,9 +1,9 @@
 #pragma once
 // The mobile number search window: the number in three parts (at most 3, 4
 // and 4 characters), looked up as stored by the phone-entry assist.
-#include "search/SearchWindow.h"
+#include "search/SearchWindowBase.h"
 
-class TFormHandy : public TPhoneSearchWindow {
+class TFormHandy : public TPhoneSearchWindowBase {
     Q_OBJECT
 public:
     TFormHandy();

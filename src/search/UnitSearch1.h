@@ -1,9 +1,9 @@
 #pragma once
 // The schedule search by name: the employee's latest schedule, with its day
 // counts and wage total, by surname and given name.
-#include "search/SearchWindow.h"
+#include "search/SearchWindowBase.h"
 
-class TFormSearch1 : public TNameSearchWindow {
+class TFormSearch1 : public TNameSearchWindowBase {
     Q_OBJECT
 public:
     TFormSearch1();

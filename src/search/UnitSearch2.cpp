@@ -10,7 +10,7 @@
 TFormSearch2 *FormSearch2 = nullptr;
 
 TFormSearch2::TFormSearch2()
-    : TSearchWindow({QStringLiteral("FormSearch2"), QStringLiteral("Work Schedule Search TypeⅡ"), QSize(311, 106), false,
+    : TSearchWindowBase({QStringLiteral("FormSearch2"), QStringLiteral("Work Schedule Search TypeⅡ"), QSize(311, 106), false,
                      QStringLiteral("SpeedBtnCancel"), QStringLiteral("SpeedBtnSearch"), QStringLiteral("姓名検索実行"),
                      QRect(24, 8, 263, 58), QStringLiteral("Set Target ID ↓"), QRect(180, 72, 100, 22), 86})
 {

@@ -1,11 +1,11 @@
 #pragma once
 // The schedule search by ID: the employee's latest schedule by 管理ID, typed
 // or completed from an ID template.
-#include "search/SearchWindow.h"
+#include "search/SearchWindowBase.h"
 
 class QComboBox;
 
-class TFormSearch2 : public TSearchWindow {
+class TFormSearch2 : public TSearchWindowBase {
     Q_OBJECT
 public:
     TFormSearch2();

@@ -3,7 +3,7 @@
 TFormTel *FormTel = nullptr;
 
 TFormTel::TFormTel()
-    : TPhoneSearchWindow({QStringLiteral("FormTel"), QString(), QSize(312, 98), true, QStringLiteral("SpeedCancel"),
+    : TPhoneSearchWindowBase({QStringLiteral("FormTel"), QString(), QSize(312, 98), true, QStringLiteral("SpeedCancel"),
                           QStringLiteral("SpeedBtnGoSearch"), QStringLiteral("固定電話検索実行"), QRect(24, 8, 265, 57),
                           QStringLiteral("[3]-[3]-[4]"), QRect(165, 30, 110, 22), 76},
                          {QStringLiteral("MaskEditTel"), {3, 3, 4}, {31, 31, 38}, QStringLiteral("- Telephone Number -"),

@@ -1,9 +1,9 @@
 #pragma once
 // The landline number search window: the number in three parts (at most 3, 3
 // and 4 characters), looked up as stored by the phone-entry assist.
-#include "search/SearchWindow.h"
+#include "search/SearchWindowBase.h"
 
-class TFormTel : public TPhoneSearchWindow {
+class TFormTel : public TPhoneSearchWindowBase {
     Q_OBJECT
 public:
     TFormTel();

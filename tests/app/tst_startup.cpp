@@ -72,30 +72,13 @@ private slots:
         QVERIFY(app.ShownTexts().isEmpty());
     }
 
-    void missingTableFileStopsTheStep_data()
-    {
-        QTest::addColumn<QStringList>("missing");
-        QTest::addColumn<QString>("message");
-        const QList<QPair<QString, QString>> checks{
-            {"kovsystemdb01.db", "【E-KOF01DB】"},     {"vuvadovudor20.db", "【E-KOF20DB】"},
-            {"vuvadovudor20b.db", "【E-KOF20bDB】"},   {"kovsystemdb21.db", "【E-KOF21DB】"},
-            {"kovsystemdb22.db", "【E-KOF22DB】"},     {"kovsystemdb23.db", "【E-KOF23DB】"},
-            {"kovsystemdb24.db", "▼ E-KOF24DB】"},    {"kovsystemdb25.db", "▼ E-KOF25DB】"},
-            {"kovsystemini1.db", "▼ E-KOFini1DB】"},  {"kovsystemini2.db", "▼ E-KOFini2DB】"},
-            {"kovsystemini3.db", "▼ E-KOFini3DB】"}};
-        for (const auto &c : checks)
-            QTest::newRow(qPrintable(c.first)) << QStringList{c.first} << c.second + kTail;
-        QTest::newRow("two missing: first in order") << QStringList{"kovsystemini2.db", "kovsystemdb22.db"}
-                                                     << QStringLiteral("【E-KOF22DB】") + kTail;
-        QTest::newRow("history and master") << QStringList{"vuvadovudor20b.db", "kovsystemdb01.db"}
-                                            << QStringLiteral("【E-KOF01DB】") + kTail;
-    }
+    // Which file stops the step, and with which message, is the connection
+    // step's own rule (tests/core); here, what the main window shows then.
     void missingTableFileStopsTheStep()
     {
-        QFETCH(QStringList, missing);
-        QFETCH(QString, message);
+        const QString message = QStringLiteral("【E-KOF22DB】") + kTail;
         TestApp app(false);
-        app.CreateTables(missing);
+        app.CreateTables({QStringLiteral("kovsystemini2.db"), QStringLiteral("kovsystemdb22.db")});
         app.Start();
         FormMain->Show();
         QVERIFY(FormMain->TimerDBcon->Enabled());
@@ -134,38 +117,32 @@ private slots:
         QVERIFY(!FormMain->TimerDBcon->Enabled());
     }
 
-    void timePatternsAreTwoDigit()
-    {
-        TestApp app;
-        app.SeedRows(QStringLiteral("kovsystemini3"), {{"9", "0", "18", "30"}, {"22", "5", "6", "0"}, {"10", "45", "19", "15"}});
-        app.Start();
-        FormData->StringGrid1->SetCell(3, 50, QStringLiteral("leftover"));
-        app.Connect();
-        QCOMPARE(FormMain->TimePatternCount, 3);
-        const QStringList expected[] = {{"09", "00", "18", "30"}, {"22", "05", "06", "00"}, {"10", "45", "19", "15"}};
-        for (int r = 0; r < 3; ++r)
-            QCOMPARE(FormData->StringGrid1->Row(r), expected[r]);
-        QVERIFY(FormData->StringGrid1->Cells(3, 50).isEmpty());
-    }
-
-    void lookupChoicesFollowTableOrder()
+    // The look-up rows as read by the connection step reach the master
+    // form's choices and the data window's time patterns; what the rows
+    // become is the step's own rule (tests/core).
+    void connectionFillsTheLookupControls()
     {
         TestApp app;
         app.SeedRows(QStringLiteral("kovsystemini1"), {{"東京都", "中央区", "銀座", "104", "0061"},
-                                                       {"東京都", "中央区", "", QString(), QString()},
-                                                       {"大阪府", "北区", "梅田", "530", "0001"},
-                                                       {"東京都", "中央区", "銀座", "104", "0061"}});
+                                                       {"大阪府", "北区", "梅田", "530", "0001"}});
         app.SeedRows(QStringLiteral("kovsystemini2"), {{"東京都", "中央区"}, {"東京都", "港区"}});
+        app.SeedRows(QStringLiteral("kovsystemini3"), {{"9", "0", "18", "30"}, {"22", "5", "6", "0"}, {"10", "45", "19", "15"}});
         app.Start();
         FormMmasta->ComboBoxZip3->addItem(QStringLiteral("stale"));
+        FormData->StringGrid1->SetCell(3, 50, QStringLiteral("leftover"));
         app.Connect();
         QStringList zip3, zip2;
         for (int i = 0; i < FormMmasta->ComboBoxZip3->count(); ++i)
             zip3 << FormMmasta->ComboBoxZip3->itemText(i);
         for (int i = 0; i < FormMmasta->ComboBoxZip2->count(); ++i)
             zip2 << FormMmasta->ComboBoxZip2->itemText(i);
-        QCOMPARE(zip3, (QStringList{"銀座", "", "梅田", "銀座"}));
-        QCOMPARE(zip2, (QStringList{"港区", "中央区"}));  // sorted by reading: こうく before ちゅうおうく
+        QCOMPARE(zip3, (QStringList{"銀座", "梅田"}));
+        QCOMPARE(zip2, (QStringList{"港区", "中央区"}));
+        QCOMPARE(FormMain->TimePatternCount, 3);
+        const QStringList expected[] = {{"09", "00", "18", "30"}, {"22", "05", "06", "00"}, {"10", "45", "19", "15"}};
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(FormData->StringGrid1->Row(r), expected[r]);
+        QVERIFY(FormData->StringGrid1->Cells(3, 50).isEmpty());
     }
 
     void connectionArmsThePasswordLock_data()

@@ -38,7 +38,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "search/Launchers.h"
-#include "search/SearchWindow.h"
+#include "search/SearchWindowBase.h"
 #include "../schedule/tst_schedule_fixture.h"
 #include "schedule/UnitEndList.h"
 
@@ -646,7 +646,7 @@ private slots:
         QCOMPARE(xProperty(popUp, "WM_TRANSIENT_FOR"),
                  QStringLiteral("window id # 0x%1").arg(quint64(FormMain->winId()), 0, 16));
         QVERIFY(!xProperty(popUp, "_NET_WM_STATE").contains(QLatin1String("ABOVE")));
-        CLICK(popUp, static_cast<TSearchWindow *>(popUp)->CancelButton->objectName());
+        CLICK(popUp, static_cast<TSearchWindowBase *>(popUp)->CancelButton->objectName());
         QVERIFY(!popUp->isVisible());
     }
 
@@ -660,7 +660,7 @@ private slots:
             QSKIP("no window manager (openbox) or xdotool on this machine");
         QFETCH(QString, launcher);
         QFETCH(QString, panel);
-        auto *popUp = static_cast<TSearchWindow *>(search::SearchWindowOf(*search::LauncherOf(launcher)));
+        auto *popUp = static_cast<TSearchWindowBase *>(search::SearchWindowOf(*search::LauncherOf(launcher)));
         app_->Seed(seed::Numbered(1));
         // The panel is opened before the window manager starts: it hands the
         // keyboard out some time after it has taken the windows, and a menu

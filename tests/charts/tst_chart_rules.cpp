@@ -10,7 +10,7 @@
 #include "charts/StaffCounts.h"
 #include "charts/TextViewWindowBase.h"
 #include "charts/TimeBandRules.h"
-#include "charts/WorkPeriodRules.h"
+#include "charts/WorkPeriodTextRules.h"
 #include "charts/repUnitGraphT.h"
 #include "platform/report/Report.h"
 

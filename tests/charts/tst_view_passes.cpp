@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "charts/ViewPasses.h"
-#include "charts/WorkPeriodRules.h"
+#include "charts/WorkPeriodTextRules.h"
 #include "platform/ui/StringGrid.h"
 
 using namespace charts;

@@ -53,9 +53,9 @@ QString integrity(const QString &path)
 
 // A start folder with the eleven tables made by the table layer and the three
 // settings files.
-class Folder {
+class DataFolder {
 public:
-    Folder()
+    DataFolder()
     {
         dm_.Database1->SetDirectory(app_.StartDir());
         WriteSettings("1");
@@ -85,7 +85,7 @@ public:
         QList<QStringList> rows;
         for (int n = first; n < first + count; ++n)
             rows << QStringList{QString::number(n), QStringLiteral("A000001"), QStringLiteral("2026")};
-        seed::Folder(Dir()).AddRows(QStringLiteral("vuvadovudor20b"), rows);
+        seed::FolderTables(Dir()).AddRows(QStringLiteral("vuvadovudor20b"), rows);
     }
 
     void CrashHistoryCommit()
@@ -281,7 +281,7 @@ void TestBackupFiles::backupWrites_data()
 void TestBackupFiles::backupWrites()
 {
     QFETCH(Before, before);
-    Folder f;
+    DataFolder f;
     f.AddEmployee(QStringLiteral("A000001"));
     switch (before) {
     case Before::Nothing:
@@ -349,7 +349,7 @@ void TestBackupFiles::backupFailing()
 {
     QFETCH(Block, block);
     QFETCH(QString, file);
-    Folder f;
+    DataFolder f;
     f.AddEmployee(QStringLiteral("A000001"));
     QVERIFY(backup::Backup(f.Dir(), block == Block::SameDaySetAside ? kDay : kDayBefore).ok());
     f.AddEmployee(QStringLiteral("A000002"));
@@ -381,7 +381,7 @@ void TestBackupFiles::backupFailing()
 
 void TestBackupFiles::backupRefused()
 {
-    Folder f;
+    DataFolder f;
     QVERIFY(QFile::remove(f.Path(QStringLiteral("kovsystem02.kov"))));
     const Snapshot before = FolderSnapshot(f.Dir());
     const backup::Result missing = backup::Backup(f.Dir(), kDay);
@@ -410,7 +410,7 @@ void TestBackupFiles::restoreBringsBack_data()
 void TestBackupFiles::restoreBringsBack()
 {
     QFETCH(Restoring, situation);
-    Folder f;
+    DataFolder f;
     f.AddEmployee(QStringLiteral("A000001"));
     f.AddHistory(100000, 10);
     QVERIFY(backup::Backup(f.Dir(), kDay).ok());
@@ -503,7 +503,7 @@ void TestBackupFiles::restoreRefused()
     QFETCH(Fault, fault);
     QFETCH(Status, status);
     QFETCH(QString, file);
-    Folder f;
+    DataFolder f;
     f.AddEmployee(QStringLiteral("A000001"));
     if (fault != Fault::NoCopies)
         QVERIFY(backup::Backup(f.Dir(), kDay).ok());
@@ -642,7 +642,7 @@ void TestBackupFiles::copyOut()
 {
     QFETCH(Target, target);
     QFETCH(Status, status);
-    Folder f;
+    DataFolder f;
     f.AddEmployee(QStringLiteral("A000001"));
     if (target != Target::NoCopies)
         QVERIFY(backup::Backup(f.Dir(), kDay).ok());
@@ -718,7 +718,7 @@ void TestBackupFiles::failedMoveIsUndone()
 {
     QFETCH(bool, restore);
     QFETCH(Refused, refused);
-    Folder f;
+    DataFolder f;
     f.AddEmployee(QStringLiteral("A000001"));
     QVERIFY(backup::Backup(f.Dir(), kDay).ok());
     const QMap<QString, QString> atBackup = f.Content();
@@ -754,7 +754,7 @@ void TestBackupFiles::failedMoveIsUndone()
 // of it), and so is anything that is not the program's.
 void TestBackupFiles::leftoversWithoutJournal()
 {
-    Folder f;
+    DataFolder f;
     QVERIFY(backup::Backup(f.Dir(), kDay).ok());
     const Snapshot clean = FolderSnapshot(f.Dir());
     const QStringList spare{QStringLiteral("kovsystemdb01.db.tmp"), QStringLiteral("kovsystem02.kov.tmp"),

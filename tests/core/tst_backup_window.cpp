@@ -341,7 +341,7 @@ void TestBackupWindow::restore()
         QList<QStringList> rows;
         for (int n = first; n < first + count; ++n)
             rows << QStringList{QString::number(n), QStringLiteral("A000001"), QStringLiteral("2026")};
-        seed::Folder(p.Dir()).AddRows(QStringLiteral("vuvadovudor20b"), rows);
+        seed::FolderTables(p.Dir()).AddRows(QStringLiteral("vuvadovudor20b"), rows);
     };
     if (situation == Restoring::HotJournal)
         addHistory(1000, 3000);

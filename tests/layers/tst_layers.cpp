@@ -26,7 +26,8 @@ QString layerOf(const QString &path)
     const QString top = path.section(QLatin1Char('/'), 0, 0);
     if (top == QLatin1String("platform"))
         return QStringLiteral("platform");
-    if (path == QLatin1String("core/Tables.h") || path == QLatin1String("core/Tables.cpp"))
+    // The tables library: the table definitions and the rows a registration leaves.
+    if (QStringList{"core/Tables.h", "core/Tables.cpp", "core/RegistrationRows.h", "core/RegistrationRows.cpp"}.contains(path))
         return QStringLiteral("tables");
     if (top == QLatin1String("core"))
         return QStringLiteral("core");
@@ -169,6 +170,7 @@ private slots:
         QTest::newRow("platform up to core") << "platform/ui/Form.cpp" << "core/MainState.h" << false;
         QTest::newRow("tables on platform") << "core/Tables.h" << "platform/db/Table.h" << true;
         QTest::newRow("tables up to a core window") << "core/Tables.cpp" << "core/UnitBar.h" << false;
+        QTest::newRow("registration rows up to core") << "core/RegistrationRows.cpp" << "core/UnitDataModule.h" << false;
         QTest::newRow("core on tables") << "core/UnitDataModule.cpp" << "core/Tables.h" << true;
         QTest::newRow("core up to windows") << "core/UnitLog.cpp" << "master/UnitMmasta.h" << false;
         QTest::newRow("window on core") << "master/UnitMmasta.cpp" << "core/Recovery.h" << true;

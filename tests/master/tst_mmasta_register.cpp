@@ -3,6 +3,7 @@
 // stored with the master row as one unit, Edit Rec, the clear command, and a
 // whole working session that survives a restart.
 #include <QFile>
+#include <QTemporaryDir>
 
 #include "platform/host/Clock.h"
 #include "master/UnitSupport.h"
@@ -19,6 +20,19 @@ const QString kStatusInfo = QStringLiteral("□ 就業状態が未設定です�
 const QString kEditMode = QStringLiteral("★ 編集モードです．編集時登録完了してください！");
 
 int fileCount(const MasterProgram &b, const QString &table) { return FileRecords(b.file(table), table).size(); }
+
+// The rows of the master, the schedule row set and the history as the seeder
+// writes them for the employee, read from a folder of their own.
+QMap<QString, QList<QHash<QString, QString>>> seededRows(const seed::Employee &e)
+{
+    QTemporaryDir dir;
+    TDataModule1().OpenNewFolder(dir.path());
+    seed::FolderTables(dir.path()).Add({e});
+    QMap<QString, QList<QHash<QString, QString>>> rows;
+    for (const QString &t : QStringList{QStringLiteral("kovsystemdb01"), QStringLiteral("vuvadovudor20b")} + kScheduleTables)
+        rows[t] = FileRecords(QDir(dir.path()).filePath(t + QStringLiteral(".db")), t);
+    return rows;
+}
 
 }  // namespace
 
@@ -133,49 +147,26 @@ private slots:
         // The status was left unset: the information message, then the notice.
         QCOMPARE(b.shown(), (QStringList{kStatusInfo, kNotice}));
 
-        const auto rows = FileRecords(b.file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
-        QCOMPARE(rows.size(), 1);
-        const auto &r = rows.first();
-        QCOMPARE(r.value(QStringLiteral("管理ID")), id);
-        QCOMPARE(r.value(QStringLiteral("苗字")), QStringLiteral("山田"));
-        QCOMPARE(r.value(QStringLiteral("名前")), QStringLiteral("太郎"));
-        for (const char *name : {"フリガナ", "通勤手段", "住所1", "住所2", "電話番号", "FAX番号", "携帯番号", "店舗コード",
-                                 "従業員コード", "所属部門", "従業員種別"})
-            QCOMPARE(r.value(QString::fromUtf8(name)), QStringLiteral("Nothing"));
-        QCOMPARE(r.value(QStringLiteral("性別")), QStringLiteral("×"));
-        QCOMPARE(r.value(QStringLiteral("郵便1")), QStringLiteral("Non"));
-        QCOMPARE(r.value(QStringLiteral("郵便2")), QStringLiteral("Non"));
-        QCOMPARE(r.value(QStringLiteral("誕生日年")), QStringLiteral("9999"));
-        QCOMPARE(r.value(QStringLiteral("誕生日月")), QStringLiteral("99"));
-        QCOMPARE(r.value(QStringLiteral("誕生日日")), QStringLiteral("99"));
-        // Today by the clock, while the calendar keeps the start date.
-        QCOMPARE(r.value(QStringLiteral("入社日")), QStringLiteral("2024-04-02"));
-        QCOMPARE(MainState->CCalendar1->Date(), TestApp::Today());
-        QCOMPARE(r.value(QStringLiteral("基本給")).toDouble(), 0.0);
-        QCOMPARE(r.value(QStringLiteral("就業状態")), QStringLiteral("就業中"));
-
-        // The six schedule rows with their initial values; no history record.
-        for (const QString &t : kScheduleTables) {
+        // Field by field the rows the seeder writes for him, whose entry date
+        // is the day the clock reads under test: the registration's is today
+        // by the clock, while the calendar keeps the start date.
+        seed::Employee same;
+        same.id = id;
+        same.With(QStringLiteral("入社日"), TestApp::Today().addDays(1));
+        const QMap<QString, QList<QHash<QString, QString>>> seeded = seededRows(same);
+        for (const QString &t : seeded.keys()) {
             const auto rows = FileRecords(b.file(t), t);
-            QCOMPARE(rows.size(), 1);
-            QCOMPARE(rows.first().value(QStringLiteral("管理ID")), id);
+            // One row in the master and each table of his set; no history record.
+            QCOMPARE(rows.size(), t == QStringLiteral("vuvadovudor20b") ? 0 : 1);
+            QCOMPARE(rows.size(), seeded[t].size());
+            for (int r = 0; r < rows.size(); ++r)
+                for (const QString &name : seeded[t][r].keys())
+                    QVERIFY2(rows[r].value(name) == seeded[t][r].value(name),
+                             qPrintable(QStringLiteral("%1.%2: %3, seeded %4")
+                                            .arg(t, name, rows[r].value(name), seeded[t][r].value(name))));
         }
-        const auto d21 = FileRecords(b.file(QStringLiteral("kovsystemdb21")), QStringLiteral("kovsystemdb21")).first();
-        const auto d22 = FileRecords(b.file(QStringLiteral("kovsystemdb22")), QStringLiteral("kovsystemdb22")).first();
-        const auto d23 = FileRecords(b.file(QStringLiteral("kovsystemdb23")), QStringLiteral("kovsystemdb23")).first();
-        const auto d24 = FileRecords(b.file(QStringLiteral("kovsystemdb24")), QStringLiteral("kovsystemdb24")).first();
-        for (int n = 1; n <= 31; ++n) {
-            QCOMPARE(d21.value(QString::number(n) + QStringLiteral("day")), QStringLiteral("99"));
-            QCOMPARE(d22.value(QString::number(n) + QStringLiteral("time")), QStringLiteral("-"));
-            QCOMPARE(d23.value(QString::number(n) + QStringLiteral("rest")), QStringLiteral("-"));
-            QCOMPARE(d24.value(QString::number(n) + QStringLiteral("week")), QStringLiteral("-"));
-        }
-        const auto d20 = FileRecords(b.file(QStringLiteral("vuvadovudor20")), QStringLiteral("vuvadovudor20")).first();
-        QCOMPARE(d20.value(QStringLiteral("開始年")), QStringLiteral("0"));
-        QCOMPARE(d20.value(QStringLiteral("時間給計")).toDouble(), 0.0);
-        const auto d25 = FileRecords(b.file(QStringLiteral("kovsystemdb25")), QStringLiteral("kovsystemdb25")).first();
-        QCOMPARE(d25.value(QStringLiteral("休憩時間")), QStringLiteral("0"));
-        QCOMPARE(fileCount(b, QStringLiteral("vuvadovudor20b")), 0);
+        QCOMPARE(seeded[QStringLiteral("kovsystemdb01")].first().value(QStringLiteral("入社日")), QStringLiteral("2024-04-02"));
+        QCOMPARE(MainState->CCalendar1->Date(), TestApp::Today());
 
         // The log line: one blank after the title, a full-width colon, one blank between the names.
         QCOMPARE(FormLog->Lines(), QStringList{QStringLiteral("【従業員マスタ新規追加】 A000001：山田 太郎")});

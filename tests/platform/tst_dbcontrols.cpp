@@ -373,7 +373,7 @@ private slots:
         QCOMPARE(b.grid->model()->rowCount(), 2);
         ClickGridCell(b.grid, 1);
         // Another writer adds two rows and changes the first.
-        seed::Folder(b.app.StartDir()).AddRows(QStringLiteral("kovsystemini2"), {{"東京都", "八王子市"}, {"大阪府", "豊中市"}});
+        seed::FolderTables(b.app.StartDir()).AddRows(QStringLiteral("kovsystemini2"), {{"東京都", "八王子市"}, {"大阪府", "豊中市"}});
         QVERIFY(ExecSql(b.file, QStringLiteral("UPDATE kovsystemini2 SET 市区町村='渋谷区' WHERE rowid=1")));
         QCOMPARE(b.table->RecordCount(), 2);
         b.nav->BtnClick(Nav::nbRefresh);

@@ -119,7 +119,7 @@ QAbstractButton *button(const char *name) { return FormMain->Button(QString::fro
 struct LauncherCase {
     const char *button;
     const char *opener;  // the picture menu item that shows its panel
-    std::function<TSearchWindow *()> window;
+    std::function<TSearchWindowBase *()> window;
     QStringList inputs;
     QStringList values;
     std::function<TSearchRequest()> request;
@@ -308,7 +308,7 @@ private slots:
         QFETCH(LauncherCase, c);
         const TLauncher *l = LauncherOf(QString::fromLatin1(c.button));
         QVERIFY(l);
-        TSearchWindow *window = c.window();
+        TSearchWindowBase *window = c.window();
         QAbstractButton *launcher = button(c.button);
         auto siblingsEnabled = [&](bool on) {
             for (const QString &s : l->siblings)

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "TestHelpers.h"
+#include "core/RegistrationRows.h"
 #include "core/Tables.h"
 #include "platform/db/Table.h"
 
@@ -13,56 +14,20 @@ namespace {
 const QString kPublicHoliday = QStringLiteral("公休日");
 const QString kDayOff = QStringLiteral("休み");
 
-// The markers New Rec writes into the master fields left empty; the entry
-// date is today as the program's clock reads it under test.
-Values registrationMarkers()
+// A row of the schedule row set as the registration appends it.
+Values initialRow(db::TTable *t)
 {
-    const QString nothing = QStringLiteral("Nothing");
-    Values v;
-    for (const QString &f : {field::Furigana, field::Commute, field::Address1, field::Address2, field::Phone, field::Fax,
-                             field::Mobile, field::StoreCode, field::EmployeeCode, field::Section, field::Kind})
-        v << qMakePair(f, QVariant(nothing));
-    v << qMakePair(field::Sex, QVariant(QStringLiteral("×")));
-    v << qMakePair(field::Zip1, QVariant(QStringLiteral("Non")));
-    v << qMakePair(field::Zip2, QVariant(QStringLiteral("Non")));
-    v << qMakePair(field::BirthYear, QVariant(9999));
-    v << qMakePair(field::BirthMonth, QVariant(99));
-    v << qMakePair(field::BirthDay, QVariant(99));
-    v << qMakePair(field::EntryDate, QVariant(TestDay()));
-    v << qMakePair(field::Wage, QVariant(0.0));
-    return v;
+    for (const tables::TInitialRow &row : tables::ScheduleRowSet())
+        if (row.table == t->TableName())
+            return row.values;
+    throw std::invalid_argument("no row of the schedule row set in " + t->TableName().toStdString());
 }
 
-// Every field but the key at zero: a summary (or history) row, the default hours.
-Values zeros(db::TTable *t, const QString &key)
-{
-    Values v;
-    for (int f = 0; f < t->FieldCount(); ++f) {
-        db::TField field = t->Fields(f);
-        if (field.FieldName() == key)
-            continue;
-        if (field.DataType() == db::FieldType::Integer)
-            v << qMakePair(field.FieldName(), QVariant(0));
-        else
-            v << qMakePair(field.FieldName(), QVariant(0.0));
-    }
-    return v;
-}
-
-// The slots 1 to 31 of a slot row, all with the same value.
-Values allSlots(QString (*slot)(int), const QVariant &value)
-{
-    Values v;
-    for (int n = 1; n <= 31; ++n)
-        v << qMakePair(slot(n), value);
-    return v;
-}
-
-// The summary as the employee's rows hold it: zeros, the built schedule's
-// period and day counts, then the values given.
+// The summary as the employee's rows hold it: its initial values, the built
+// schedule's period and day counts, then the values given.
 Values summaryOf(db::TTable *summary, const Employee &e)
 {
-    Values v = zeros(summary, field::ManageId);
+    Values v = initialRow(summary);
     const Schedule &s = e.schedule;
     if (s.from.isValid() && s.days > 0) {
         int work = 0, holidays = 0, off = 0;
@@ -85,11 +50,10 @@ Values summaryOf(db::TTable *summary, const Employee &e)
     return v + e.summary;
 }
 
-// A slot row: its initial value everywhere, the built schedule's used slots.
-Values slotsOf(QString (*slot)(int), const QVariant &initial, const Schedule &s,
-               const std::function<QVariant(const QDate &)> &used)
+// A slot row: its initial values, the built schedule's used slots.
+Values slotsOf(db::TTable *t, QString (*slot)(int), const Schedule &s, const std::function<QVariant(const QDate &)> &used)
 {
-    Values v = allSlots(slot, initial);
+    Values v = initialRow(t);
     if (s.from.isValid())
         for (int i = 0; i < s.days && i < 31; ++i)
             v << qMakePair(slot(i + 1), used(s.from.addDays(i)));
@@ -105,32 +69,6 @@ void appendRow(db::TTable *t, const QString &id, const Values &values)
 }
 
 }  // namespace
-
-void SetValues(db::TTable *t, const Values &values)
-{
-    for (const auto &[name, v] : values) {
-        db::TField f = t->FieldByName(name);
-        switch (v.typeId()) {
-        case QMetaType::UnknownType:
-            f.Clear();
-            break;
-        case QMetaType::Int:
-            f.SetAsInteger(v.toInt());
-            break;
-        case QMetaType::Double:
-            f.SetAsFloat(v.toDouble());
-            break;
-        case QMetaType::QDate:
-            f.SetAsDate(v.toDate());
-            break;
-        default:
-            if (v.toString().isNull())
-                f.Clear();
-            else
-                f.SetAsString(v.toString());
-        }
-    }
-}
 
 QString WeekName(const QDate &d) { return QString(QStringLiteral("月火水木金土日")[d.dayOfWeek() - 1]); }
 
@@ -178,7 +116,8 @@ void Write(const Tables &t, const QList<Employee> &staff)
         t.history->Last();
         nextNumber = t.history->FieldByName(field::HistoryNumber).AsInteger() + 1;
     }
-    const Values markers = registrationMarkers();
+    // The entry date is today as the program's clock reads it under test.
+    const Values markers = tables::RegistrationMarkers(TestDay());
     for (const Employee &e : staff) {
         Values master = markers;
         master << qMakePair(field::Surname, QVariant(e.surname)) << qMakePair(field::GivenName, QVariant(e.given))
@@ -193,24 +132,24 @@ void Write(const Tables &t, const QList<Employee> &staff)
             {Row::Days,
              [&] {
                  appendRow(t.days, e.id,
-                           slotsOf(field::Day, 99, s, [](const QDate &d) { return QVariant(d.day()); }) + e.days);
+                           slotsOf(t.days, field::Day, s, [](const QDate &d) { return QVariant(d.day()); }) + e.days);
              }},
             {Row::Bands,
              [&] {
                  appendRow(t.bands, e.id,
-                           slotsOf(field::Time, dash, s, [&](const QDate &d) { return QVariant(s.BandOf(d)); }) + e.bands);
+                           slotsOf(t.bands, field::Time, s, [&](const QDate &d) { return QVariant(s.BandOf(d)); }) + e.bands);
              }},
             {Row::Rests,
              [&] {
                  const QString rest = s.rest.isEmpty() ? dash : s.rest;
-                 appendRow(t.rests, e.id, slotsOf(field::Rest, dash, s, [&](const QDate &) { return QVariant(rest); }) + e.rests);
+                 appendRow(t.rests, e.id, slotsOf(t.rests, field::Rest, s, [&](const QDate &) { return QVariant(rest); }) + e.rests);
              }},
             {Row::Weeks,
              [&] {
                  appendRow(t.weeks, e.id,
-                           slotsOf(field::Week, dash, s, [](const QDate &d) { return QVariant(WeekName(d)); }) + e.weeks);
+                           slotsOf(t.weeks, field::Week, s, [](const QDate &d) { return QVariant(WeekName(d)); }) + e.weeks);
              }},
-            {Row::Hours, [&] { appendRow(t.hours, e.id, zeros(t.hours, field::ManageId) + e.hours); }},
+            {Row::Hours, [&] { appendRow(t.hours, e.id, initialRow(t.hours) + e.hours); }},
         };
         for (const auto &[row, write] : rows)
             if (!e.lost.contains(row))
@@ -259,14 +198,14 @@ void AppendRows(db::TTable *table, const QList<QStringList> &rows)
     table->First();
 }
 
-Folder::Folder(const QString &dir) : database_(std::make_unique<db::TDatabase>())
+FolderTables::FolderTables(const QString &dir) : database_(std::make_unique<db::TDatabase>())
 {
     database_->SetDirectory(dir);
 }
 
-Folder::~Folder() = default;
+FolderTables::~FolderTables() = default;
 
-db::TTable *Folder::Table(const QString &name)
+db::TTable *FolderTables::Table(const QString &name)
 {
     auto found = tables_.find(name);
     if (found != tables_.end())
@@ -281,7 +220,7 @@ db::TTable *Folder::Table(const QString &name)
     throw std::invalid_argument("no table " + name.toStdString());
 }
 
-Tables Folder::Staff()
+Tables FolderTables::Staff()
 {
     return {Table(QStringLiteral("kovsystemdb01")), Table(QStringLiteral("vuvadovudor20")),
             Table(QStringLiteral("kovsystemdb21")), Table(QStringLiteral("kovsystemdb22")),

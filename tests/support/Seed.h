@@ -7,8 +7,8 @@
 // A test of the registration itself registers through the window instead.
 //
 // Written through the table layer, either into the tables of a running
-// program (TestSupport's SeedEmployees) or, before the program starts or for
-// a data module of the test's own, into a folder's table files (Folder).
+// program (TestApp::Seed) or, before the program starts or for a data module
+// of the test's own, into a folder's table files (FolderTables).
 #include <QDate>
 #include <QList>
 #include <QPair>
@@ -19,6 +19,8 @@
 #include <map>
 #include <memory>
 
+#include "core/RegistrationRows.h"
+
 namespace db {
 class TDatabase;
 class TTable;
@@ -27,10 +29,10 @@ class TTable;
 namespace seed {
 
 // Field values by field name; a null value leaves the field empty.
-using Values = QList<QPair<QString, QVariant>>;
+using Values = tables::FieldValues;
 
 // Sets the values in the row being edited or appended.
-void SetValues(db::TTable *t, const Values &values);
+using tables::SetValues;
 // Sets or replaces one value in the list.
 void Put(Values &values, const QString &field, const QVariant &value);
 
@@ -112,10 +114,10 @@ void AppendRows(db::TTable *table, const QList<QStringList> &rows);
 
 // A folder's table files (they must exist), opened through a connection of
 // their own, for writing before the program starts.
-class Folder {
+class FolderTables {
 public:
-    explicit Folder(const QString &dir);
-    ~Folder();
+    explicit FolderTables(const QString &dir);
+    ~FolderTables();
     db::TTable *Table(const QString &name);
     Tables Staff();
     void Add(const QList<Employee> &staff) { Write(Staff(), staff); }

@@ -72,13 +72,13 @@ void TestApp::Seed(const QList<seed::Employee> &staff)
     if (connected(started_))
         seed::Write(seed::TablesOf(*DataModule1), staff);
     else
-        seed::Folder(StartDir()).Add(staff);
+        seed::FolderTables(StartDir()).Add(staff);
 }
 
 void TestApp::SeedRows(const QString &table, const QList<QStringList> &rows)
 {
     if (!connected(started_)) {
-        seed::Folder(StartDir()).AddRows(table, rows);
+        seed::FolderTables(StartDir()).AddRows(table, rows);
         return;
     }
     for (db::TTable *t : DataModule1->OpenOrder())

@@ -42,6 +42,15 @@ void OnPointerOver(QWidget *control, std::function<void()> handler);
 // A key pressed in the control; the handler returns true when it took the key.
 void OnKey(QWidget *control, std::function<bool(QKeyEvent *)> handler);
 void OnFocusIn(QWidget *control, std::function<void()> handler);
+// Every loss of the focus, whatever took it (another control, a menu, a popup
+// list, another window), the event passed on. It checks nothing and no command
+// runs it: a window uses it only for what follows the focus itself (the user
+// window's ID edit hands the focus on to its view button). A handler that
+// checks or takes in what a field holds is the field's exit check instead
+// (ui::OnExit, FieldExit.h): it runs when a field that was entered or typed
+// into is left for another control of its window, may refuse and keep the
+// field, and a command from a tool-bar button or menu runs it first
+// (ui::RunPendingExit).
 void OnFocusOut(QWidget *control, std::function<void()> handler);
 // A mouse button released over the control (a click into an edit).
 void OnClick(QWidget *control, std::function<void()> handler);

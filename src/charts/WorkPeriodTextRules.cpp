@@ -1,4 +1,4 @@
-#include "charts/WorkPeriodRules.h"
+#include "charts/WorkPeriodTextRules.h"
 
 namespace charts {
 

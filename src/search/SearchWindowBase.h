@@ -25,7 +25,7 @@ namespace ui {
 class TPanel;
 }
 
-class TSearchWindow : public ui::TForm {
+class TSearchWindowBase : public ui::TForm {
     Q_OBJECT
 public:
     ui::TPanel *Panel1;
@@ -60,7 +60,7 @@ protected:
         QRect panelBox;  // in Panel1
         int barTop;
     };
-    explicit TSearchWindow(const Design &design);
+    explicit TSearchWindowBase(const Design &design);
 
     // Adds an input (to the group box); in Search's order and in tab order.
     QLineEdit *AddInput(const QString &name, const QRect &place, int maxLength = 0);
@@ -88,7 +88,7 @@ private:
 };
 
 // Three parts of a phone number, joined by "-" into the key.
-class TPhoneSearchWindow : public TSearchWindow {
+class TPhoneSearchWindowBase : public TSearchWindowBase {
     Q_OBJECT
 public:
     QLineEdit *Part(int n) const { return Inputs().at(n - 1); }
@@ -102,7 +102,7 @@ protected:
         QString label;
         RequestOf request;
     };
-    TPhoneSearchWindow(const Design &design, const Phone &phone);
+    TPhoneSearchWindowBase(const Design &design, const Phone &phone);
     search::TSearchRequest Request() const override;
 
 private:
@@ -110,7 +110,7 @@ private:
 };
 
 // Surname and given name.
-class TNameSearchWindow : public TSearchWindow {
+class TNameSearchWindowBase : public TSearchWindowBase {
     Q_OBJECT
 public:
     QLineEdit *EditFindHead;
@@ -118,7 +118,7 @@ public:
 
 protected:
     using RequestOf = search::TSearchRequest (*)(const QString &, const QString &);
-    TNameSearchWindow(const Design &design, RequestOf request);
+    TNameSearchWindowBase(const Design &design, RequestOf request);
     search::TSearchRequest Request() const override;
 
 private:

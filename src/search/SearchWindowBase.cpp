@@ -1,4 +1,4 @@
-#include "search/SearchWindow.h"
+#include "search/SearchWindowBase.h"
 
 #include <QAbstractButton>
 #include <QFrame>
@@ -50,7 +50,7 @@ private:
 
 }  // namespace
 
-TSearchWindow::TSearchWindow(const Design &design) : centreOnMain_(design.centreOnMain)
+TSearchWindowBase::TSearchWindowBase(const Design &design) : centreOnMain_(design.centreOnMain)
 {
     setObjectName(design.name);
     SetCaption(design.caption);
@@ -88,12 +88,12 @@ TSearchWindow::TSearchWindow(const Design &design) : centreOnMain_(design.centre
     Shape1->setGeometry(24, design.barTop - 5, 145, 1);
     ProgressBar1 = in.ProgressBar(QStringLiteral("ProgressBar1"), QRect(24, design.barTop, 145, 9));
 
-    connect(CancelButton, &QToolButton::clicked, this, &TSearchWindow::CancelClick);
-    connect(SearchButton, &QToolButton::clicked, this, &TSearchWindow::SearchClick);
+    connect(CancelButton, &QToolButton::clicked, this, &TSearchWindowBase::CancelClick);
+    connect(SearchButton, &QToolButton::clicked, this, &TSearchWindowBase::SearchClick);
     ui::TResizeKit::Attach(this);
 }
 
-QLineEdit *TSearchWindow::AddInput(const QString &name, const QRect &place, int maxLength)
+QLineEdit *TSearchWindowBase::AddInput(const QString &name, const QRect &place, int maxLength)
 {
     QLineEdit *edit = ui::TBuilder(GrpBoxSeachString)
                           .Edit(name, place, ui::TLook().Bold().Back(kInputBack).Color(Qt::black));
@@ -110,21 +110,21 @@ QLineEdit *TSearchWindow::AddInput(const QString &name, const QRect &place, int 
     return edit;
 }
 
-ui::TPanel *TSearchWindow::AddLabel(const QString &name, const QString &caption, const QRect &place)
+ui::TPanel *TSearchWindowBase::AddLabel(const QString &name, const QString &caption, const QRect &place)
 {
     ui::TPanel *label = ui::TBuilder(GrpBoxSeachString).Panel(name, caption, place);
     label->SetBevel(ui::TPanel::Bevel::None);
     return label;
 }
 
-const search::TLauncher &TSearchWindow::Launcher() const
+const search::TLauncher &TSearchWindowBase::Launcher() const
 {
     const search::TLauncher *l = search::LauncherOf(objectName());
     Q_ASSERT(l);
     return *l;
 }
 
-void TSearchWindow::SearchClick()
+void TSearchWindowBase::SearchClick()
 {
     for (QLineEdit *input : inputs_)
         if (input->text().isEmpty()) {
@@ -141,13 +141,13 @@ void TSearchWindow::SearchClick()
 // The database protection recovery; since the main window stays visible its
 // show does not run, so the connection step is started here, and later
 // searches find their tables open again.
-void TSearchWindow::Recover()
+void TSearchWindowBase::Recover()
 {
     DatabaseProtectionRecovery(this, core::TEmployeeTables::Current().WithoutHours());
     MainState->StartConnectionStep();
 }
 
-void TSearchWindow::CancelClick()
+void TSearchWindowBase::CancelClick()
 {
     for (QLineEdit *input : inputs_)
         input->clear();
@@ -159,7 +159,7 @@ void TSearchWindow::CancelClick()
     ui::TForm::ShowMainForm();
 }
 
-void TSearchWindow::FormShow()
+void TSearchWindowBase::FormShow()
 {
     if (centreOnMain_ && ui::TForm::MainForm()) {
         const QRect main = ui::TForm::MainForm()->frameGeometry();
@@ -172,7 +172,7 @@ void TSearchWindow::FormShow()
     MainState->Button(Launcher().button)->setText(search::LauncherResetCaption());
 }
 
-void TSearchWindow::FormHide()
+void TSearchWindowBase::FormHide()
 {
     for (QLineEdit *input : inputs_)
         input->clear();
@@ -180,8 +180,8 @@ void TSearchWindow::FormHide()
 
 // Phone numbers -----------------------------------------------------------------
 
-TPhoneSearchWindow::TPhoneSearchWindow(const Design &design, const Phone &phone)
-    : TSearchWindow(design), request_(phone.request)
+TPhoneSearchWindowBase::TPhoneSearchWindowBase(const Design &design, const Phone &phone)
+    : TSearchWindowBase(design), request_(phone.request)
 {
     AddLabel(QStringLiteral("Panel17"), phone.label, QRect(96, 4, 164, 16));
     int left = 8;
@@ -195,7 +195,7 @@ TPhoneSearchWindow::TPhoneSearchWindow(const Design &design, const Phone &phone)
     SetEnterMovesOn();
 }
 
-search::TSearchRequest TPhoneSearchWindow::Request() const
+search::TSearchRequest TPhoneSearchWindowBase::Request() const
 {
     return request_(Part(1)->text(), Part(2)->text(), Part(3)->text());
 }
@@ -204,8 +204,8 @@ search::TSearchRequest TPhoneSearchWindow::Request() const
 
 QSize NameWindowSize() { return QSize(311, 106); }
 
-TNameSearchWindow::TNameSearchWindow(const Design &design, RequestOf request)
-    : TSearchWindow(design), request_(request)
+TNameSearchWindowBase::TNameSearchWindowBase(const Design &design, RequestOf request)
+    : TSearchWindowBase(design), request_(request)
 {
     AddLabel(QStringLiteral("Panel17"), QStringLiteral("- 姓 -"), QRect(8, 12, 66, 14));
     AddLabel(QStringLiteral("Panel18"), QStringLiteral("- 名 -"), QRect(80, 12, 66, 14));
@@ -214,7 +214,7 @@ TNameSearchWindow::TNameSearchWindow(const Design &design, RequestOf request)
     SetEnterMovesOn();
 }
 
-search::TSearchRequest TNameSearchWindow::Request() const
+search::TSearchRequest TNameSearchWindowBase::Request() const
 {
     return request_(EditFindHead->text(), EditFindTail->text());
 }
