@@ -196,6 +196,12 @@ TFormMain::TFormMain()
     Client->setObjectName(QStringLiteral("Client"));
     Client->setGeometry(0, menuHeight, 688, 465);
     SetClientSize(688, 465 + menuHeight);
+    // A frame of one size: the picture and the menu bar keep their design
+    // size, so the window neither resizes nor maximises. It stays a plain
+    // window with a minimise box, which keeps its task bar entry.
+    setFixedSize(688, 465 + menuHeight);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
     Image1 = new QLabel(Client);
     Image1->setObjectName(QStringLiteral("Image1"));

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include "platform/ui/Calendar.h"
+
 namespace charts {
 
 namespace {
@@ -18,10 +20,10 @@ void hideBeyond(std::array<TDayBox, 31> &boxes, int monthDays)
         boxes[d - 1].visible = false;
 }
 
+// 0 where the year and month are no month of the calendar (there is no year 0).
 int monthDays(int year, int month)
 {
-    const QDate first(year, month, 1);
-    return first.isValid() ? first.daysInMonth() : 0;
+    return year == 0 ? 0 : ui::TCalendar::DaysPerMonth(year, month);
 }
 
 }  // namespace
@@ -53,9 +55,9 @@ TMonthDays PeriodMonthDays(int startYear, int startMonth, int endYear, int endMo
     m.start = monthDays(startYear, startMonth);
     m.end = monthDays(endYear, endMonth);
     if (m.start == 0 || m.end == 0) {
-        const QDate thisMonth(today.year(), today.month(), 1);
-        m.start = thisMonth.daysInMonth();
-        m.end = thisMonth.addMonths(1).daysInMonth();
+        const QDate next = today.addMonths(1);
+        m.start = ui::TCalendar::DaysPerMonth(today.year(), today.month());
+        m.end = ui::TCalendar::DaysPerMonth(next.year(), next.month());
     }
     return m;
 }

@@ -1,5 +1,6 @@
 #include "schedule/PeriodLayout.h"
 
+#include "platform/ui/Calendar.h"
 #include "schedule/WorkSpanRules.h"
 
 namespace sched {
@@ -11,8 +12,8 @@ TPeriodLayout LayoutPeriod(const TPeriodTexts &p)
     const auto y2 = WholeNumber(p.year2), m2 = WholeNumber(p.month2), e = WholeNumber(p.day2);
     if (!y1 || !m1 || !s || !y2 || !m2 || !e)
         return l;
-    l.startLength = DaysInMonth(*y1, *m1);
-    l.endLength = DaysInMonth(*y2, *m2);
+    l.startLength = ui::TCalendar::DaysPerMonth(*y1, *m1);
+    l.endLength = ui::TCalendar::DaysPerMonth(*y2, *m2);
     if (!l.startLength || !l.endLength)
         return l;
     l.twoMonth = *m1 != *m2;

@@ -44,9 +44,8 @@ quint32 bgrOf(const QColor &c) { return quint32(c.red()) | quint32(c.green()) <<
 // Day n of a month box: ten days to a line, day 31 alone in the fourth.
 QPoint dayOrigin(int n) { return {8 + 96 * ((n - 1) % 10), 24 + 48 * ((n - 1) / 10)}; }
 
-// The start and end of the period as numbers from the creation form.
-int startYear() { return FormTarget->PanelYear->Caption().toInt(); }
-int startMonth() { return FormTarget->PanelMonth->Caption().toInt(); }
+// The period as numbers from the creation form's panels.
+sched::TPeriod periodNumbers() { return sched::PeriodNumbers(FormTarget->PeriodTexts()); }
 
 void lay(TFormSchedule *form, int month, const sched::TMonthMarks &marks)
 {
@@ -320,7 +319,8 @@ void TFormSchedule::FormShow()
         LayoutFailed();
         return;
     }
-    CCalendar1->SetDate(QDate(startYear(), startMonth(), 1));
+    const sched::TPeriod numbers = sched::PeriodNumbers(period);
+    CCalendar1->SetDate(QDate(numbers.y1, numbers.m1, 1));
     FormSchedule3->ForgetSundayUnlessFor(period.year, period.month);
 
     GroupBoxMonth1->setTitle(l.caption1);
@@ -382,7 +382,8 @@ void TFormSchedule::LayoutFailed()
 void TFormSchedule::AutoMarkWeekends()
 {
     // Year, month, day and weekday all from the one calendar date.
-    const auto s = sched::AutoColouring(MainState->CCalendar1->Date(), startYear(), startMonth());
+    const sched::TPeriod p = periodNumbers();
+    const auto s = sched::AutoColouring(MainState->CCalendar1->Date(), p.y1, p.m1);
     if (!s) {
         if (FormSchedule3->ManualSunday == 0)
             ui::ShowMessage(QStringLiteral("土日・祝日は，任意で設定してください．"));
@@ -398,14 +399,16 @@ void TFormSchedule::TimerEndWeekTimer()
     sched::TMonthMarks marks;
     for (int d = 1; d <= 31; ++d)
         marks[d - 1] = sched::MarkOfColor(DayColor(StartMonth, d));
-    for (int s : sched::EndMonthColourings(marks, sched::DaysInMonth(startYear(), startMonth())))
+    const sched::TPeriod p = periodNumbers();
+    for (int s : sched::EndMonthColourings(marks, ui::TCalendar::DaysPerMonth(p.y1, p.m1)))
         lay(this, EndMonth, sched::Colouring(s));
 }
 
 void TFormSchedule::N7Click()
 {
     // A period that cannot be marked keeps the marks it has.
-    if (!sched::AutoColouring(MainState->CCalendar1->Date(), startYear(), startMonth())) {
+    const sched::TPeriod p = periodNumbers();
+    if (!sched::AutoColouring(MainState->CCalendar1->Date(), p.y1, p.m1)) {
         AutoMarkWeekends();
         return;
     }

@@ -170,8 +170,9 @@ void TFormSchedule2::FormShow()
     if (FormTarget->HolidaysSet == 0)
         ReleaseAll();
 
-    const int startDay = FormTarget->PanelDay->Caption().toInt();
-    const int endDay = FormTarget->PanelDay2->Caption().toInt();
+    const sched::TPeriod period = sched::PeriodNumbers(FormTarget->PeriodTexts());
+    const int startDay = period.d1;
+    const int endDay = period.d2;
     // Days before the start and after the end are no days of the period.
     auto disable = [](const ui::TFamily<QCheckBox> &boxes, int from, int to) {
         for (int d = from; d <= to; ++d)
@@ -191,10 +192,8 @@ void TFormSchedule2::FormShow()
             for (int d = length + 1; d <= 31; ++d)
                 boxes.at(d)->hide();
     };
-    hideMissing(checkBox_, ui::TCalendar::DaysPerMonth(FormTarget->PanelYear->Caption().toInt(),
-                                                       FormTarget->PanelMonth->Caption().toInt()));
-    hideMissing(ckBox_, ui::TCalendar::DaysPerMonth(FormTarget->PanelYear2->Caption().toInt(),
-                                                    FormTarget->PanelMonth2->Caption().toInt()));
+    hideMissing(checkBox_, ui::TCalendar::DaysPerMonth(period.y1, period.m1));
+    hideMissing(ckBox_, ui::TCalendar::DaysPerMonth(period.y2, period.m2));
 }
 
 void TFormSchedule2::FormHide()

@@ -118,8 +118,8 @@ void TFormSchedule3::ClearWeekendColours()
 
 void TFormSchedule3::PaintWeekendsFromSunday(int sunday)
 {
-    const int length = sched::DaysInMonth(FormTarget->PanelYear->Caption().toInt(),
-                                          FormTarget->PanelMonth->Caption().toInt());
+    const sched::TPeriod period = sched::PeriodNumbers(FormTarget->PeriodTexts());
+    const int length = ui::TCalendar::DaysPerMonth(period.y1, period.m1);
     const auto marks = length ? sched::MarksFromSunday(sunday, length) : std::nullopt;
     if (!marks) {
         ui::ShowMessage(QStringLiteral("ユーザ日曜日日付指定エラー"));

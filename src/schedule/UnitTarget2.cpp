@@ -16,8 +16,11 @@ TFormTarget2::TFormTarget2()
 {
     setObjectName(QStringLiteral("FormTarget2"));
     SetCaption(QStringLiteral("ユーザ初期設定勤務時間"));
+    // A dialog frame on top of the creation form: fixed size, close box only,
+    // as wide as its caption needs.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetStayOnTop(true);
-    SetClientSize(220, 300);
+    SetDialogBorder(220, 300);
     ListBox1 = new ui::TListBox(this, QStringLiteral("ListBox1"), true);
     ListBox1->setToolTip(QStringLiteral("ｸﾘｯｸ選択入力"));
     QFont f = ListBox1->font();

@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QProgressBar>
+#include <QTextCursor>
 #include <QToolButton>
 #include <algorithm>
 
@@ -199,6 +200,9 @@ void TFormTimeChg::FormShow()
         for (const QString &line : sched::NoScheduleLines())
             Memo1->AppendLine(line);
     }
+    // The memo opens on its heading; the lines a day choice or a correction
+    // adds later come into view as they are added.
+    Memo1->moveCursor(QTextCursor::Start);
 }
 
 bool TFormTimeChg::LoadStoredSchedule()

@@ -109,7 +109,7 @@ bool endBeforeStartDay(int y1, int m1, int d1, int y2, int m2, int d2)
 // A period into the next month lasts at most as many days as its start month.
 bool longerThanStartMonth(int y1, int m1, int d1, int m2, int d2)
 {
-    const int l1 = DaysInMonth(y1, m1);
+    const int l1 = ui::TCalendar::DaysPerMonth(y1, m1);
     return IsTwoMonthPeriod(m1, m2) && (l1 - d1 + 1) + d2 > l1;
 }
 
@@ -122,8 +122,6 @@ TPickResult refuse(TPickResult r, const QString &message, TPicker focus)
 }
 
 }  // namespace
-
-int DaysInMonth(int year, int month) { return ui::TCalendar::DaysPerMonth(year, month); }
 
 bool IsTwoMonthPeriod(int startMonth, int endMonth)
 {
@@ -169,7 +167,7 @@ TPeriodPreset PresetWorkPeriod(const QString &s, const QString &e, const QString
             const int month = nextMonth ? m + 1 : m;
             p.year = p.year2 = num(y);
             p.month = p.month2 = num(month);
-            p.day2 = num(DaysInMonth(y, month));
+            p.day2 = num(ui::TCalendar::DaysPerMonth(y, month));
         }
         return r;
     }
@@ -253,7 +251,7 @@ TPickResult PickStartDay(const TPeriodTexts &p, int day, int thisYear, int thisM
     }
     if (y1 == thisYear && !december && day == 1) {
         // A whole month; an unset start month leaves the end day unset too.
-        const int length = DaysInMonth(y1, value(q.month));
+        const int length = ui::TCalendar::DaysPerMonth(y1, value(q.month));
         q.year2 = num(y1);
         q.month2 = q.month;
         q.day2 = length ? num(length) : QString();
@@ -320,7 +318,7 @@ TPickResult PickEndDay(const TPeriodTexts &p, int day)
     }
     if (longerThanStartMonth(y1, m1, d1, m2, day)) {
         q.day2.clear();
-        return refuse(r, lengthMessage(DaysInMonth(y1, m1)), TPicker::Day2);
+        return refuse(r, lengthMessage(ui::TCalendar::DaysPerMonth(y1, m1)), TPicker::Day2);
     }
     r.focus = TPicker::SHour;
     return r;
@@ -334,11 +332,16 @@ std::optional<TMissingPanel> MissingPeriodPanel(const TPeriodTexts &p)
     return std::nullopt;
 }
 
+TPeriod PeriodNumbers(const TPeriodTexts &p)
+{
+    return TPeriod{value(p.year), value(p.month), value(p.day), value(p.year2), value(p.month2), value(p.day2)};
+}
+
 std::optional<TPeriod> PeriodFromTexts(const TPeriodTexts &p)
 {
     if (MissingPeriodPanel(p))
         return std::nullopt;
-    return TPeriod{value(p.year), value(p.month), value(p.day), value(p.year2), value(p.month2), value(p.day2)};
+    return PeriodNumbers(p);
 }
 
 TPeriodCheck CheckWorkPeriod(const TPeriod &p, int thisYear, int thisMonth)
@@ -360,7 +363,7 @@ TPeriodCheck CheckWorkPeriod(const TPeriod &p, int thisYear, int thisMonth)
         return fail(6, kMonthsApart, TPeriodFix::StartMonth);
     if (p.y1 == thisYear && p.m1 < thisMonth)
         return fail(7, kPastMonth, TPeriodFix::StartMonth);
-    const int l1 = DaysInMonth(p.y1, p.m1);
+    const int l1 = ui::TCalendar::DaysPerMonth(p.y1, p.m1);
     // A day the start month does not have would be stored as a day of the period.
     if (p.d1 < 1 || p.d1 > l1)
         return fail(StartDayBeyondMonth, kStartDayBeyondMonth, TPeriodFix::StartDay);
@@ -368,7 +371,7 @@ TPeriodCheck CheckWorkPeriod(const TPeriod &p, int thisYear, int thisMonth)
         return fail(8, kEndBeforeStartDay, TPeriodFix::EndDay);
     // The end day is a day of the end month, also where the period runs
     // into the next month (31 January to 30 February is no period).
-    if (p.d2 < 1 || p.d2 > DaysInMonth(p.y2, p.m2))
+    if (p.d2 < 1 || p.d2 > ui::TCalendar::DaysPerMonth(p.y2, p.m2))
         return fail(EndDayBeyondMonth, kEndDayBeyondMonth, TPeriodFix::EndDay);
     if (longerThanStartMonth(p.y1, p.m1, p.d1, p.m2, p.d2))
         return fail(9, QStringLiteral("【E%1】 ").arg(l1) + lengthMessage(l1), TPeriodFix::EndDay);

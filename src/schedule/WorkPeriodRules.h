@@ -8,8 +8,6 @@
 
 namespace sched {
 
-// Days of the month; 0 for a month outside 1..12.
-int DaysInMonth(int year, int month);
 // A period that runs from its start month into the following one.
 bool IsTwoMonthPeriod(int startMonth, int endMonth);
 
@@ -67,6 +65,9 @@ std::optional<TMissingPanel> MissingPeriodPanel(const TPeriodTexts &p);
 struct TPeriod {
     int y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
 };
+// The six panels as numbers, a panel that holds no whole number as 0: how
+// the windows that follow the period (entry form, holidays, weekends) read it.
+TPeriod PeriodNumbers(const TPeriodTexts &p);
 // Whole numbers from the six panels; nothing when one is not.
 std::optional<TPeriod> PeriodFromTexts(const TPeriodTexts &p);
 

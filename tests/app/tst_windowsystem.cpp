@@ -47,20 +47,55 @@ namespace {
 // Set by main when a display server could be started for the run.
 bool haveDisplay = false;
 
-// One property of a window as xprop prints it ("NAME(TYPE) = value"), the value alone.
-QString xProperty(QWidget *w, const char *name)
+// Everything xprop prints of one property of a window.
+QString xPropertyText(QWidget *w, const char *name)
 {
     QProcess xprop;
     xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()), QString::fromLatin1(name)});
     if (!xprop.waitForFinished(5000))
         return QStringLiteral("<xprop failed>");
-    const QString out = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+// One property of a window as xprop prints it ("NAME(TYPE) = value"), the value alone.
+QString xProperty(QWidget *w, const char *name)
+{
+    const QString out = xPropertyText(w, name).trimmed();
+    if (out.startsWith(QLatin1Char('<')))
+        return out;
     const int eq = out.indexOf(QLatin1String(" = "));
     if (eq < 0) {
+        // "NAME:  not found." has no value.
         const int colon = out.indexOf(QLatin1String("): "));
         return colon < 0 ? QString() : out.mid(colon + 3);
     }
     return out.mid(eq + 3);
+}
+
+// _MOTIF_WM_HINTS: which functions a window offers and which boxes its
+// title bar draws.
+struct MotifHints {
+    enum { FuncAll = 1, FuncMinimize = 8, FuncMaximize = 16, FuncClose = 32 };
+    enum { DecorMinimize = 32, DecorMaximize = 64 };
+    bool read = false;
+    uint functions = 0;
+    uint decorations = 0;
+    QString text;
+};
+
+MotifHints motifHints(QWidget *w)
+{
+    MotifHints m;
+    m.text = xProperty(w, "_MOTIF_WM_HINTS");
+    // flags, functions, decorations, ...
+    const QStringList hints = m.text.split(QStringLiteral(", "));
+    if (hints.size() < 3)
+        return m;
+    bool okFunctions = false, okDecorations = false;
+    m.functions = hints.at(1).toUInt(&okFunctions, 0);
+    m.decorations = hints.at(2).toUInt(&okDecorations, 0);
+    m.read = okFunctions && okDecorations;
+    return m;
 }
 
 QString windowName(QWidget *w)
@@ -370,6 +405,7 @@ private slots:
         QTest::newRow("processed employees") << "FormEndList" << QSize(184, 351);
         QTest::newRow("chart day picker") << "FormTTSet" << QSize(639, 367);
         QTest::newRow("text day picker") << "FormTTSet2" << QSize(639, 367);
+        QTest::newRow("pattern picker") << "FormTarget2" << QSize(220, 300);
     }
     void dialogBorders()
     {
@@ -385,19 +421,67 @@ private slots:
         titleFont.setBold(true);
         const int captionNeeds = QFontMetrics(titleFont).horizontalAdvance(w->windowTitle()) + ui::TForm::TitleBarRoom;
         QCOMPARE(w->size(), QSize(qMax(size.width(), captionNeeds), size.height()));
-        // _MOTIF_WM_HINTS: flags, functions, decorations, ...
-        const QStringList hints = xProperty(w, "_MOTIF_WM_HINTS").split(QStringLiteral(", "));
+        const MotifHints hints = motifHints(w);
         w->hide();
-        QVERIFY2(hints.size() >= 3, qPrintable(hints.join(QLatin1Char(','))));
-        bool ok = false;
-        const uint functions = hints.at(1).toUInt(&ok, 0);
-        QVERIFY(ok);
-        const uint decorations = hints.at(2).toUInt(nullptr, 0);
-        enum { FuncAll = 1, FuncMinimize = 8, FuncMaximize = 16, FuncClose = 32 };
-        enum { DecorMinimize = 32, DecorMaximize = 64 };
-        QVERIFY2(!(functions & (FuncAll | FuncMinimize | FuncMaximize)), qPrintable(hints.join(QLatin1Char(','))));
-        QVERIFY(functions & FuncClose);
-        QVERIFY2(!(decorations & (DecorMinimize | DecorMaximize)), qPrintable(hints.join(QLatin1Char(','))));
+        QVERIFY2(hints.read, qPrintable(hints.text));
+        QVERIFY2(!(hints.functions & (MotifHints::FuncAll | MotifHints::FuncMinimize | MotifHints::FuncMaximize)),
+                 qPrintable(hints.text));
+        QVERIFY(hints.functions & MotifHints::FuncClose);
+        QVERIFY2(!(hints.decorations & (MotifHints::DecorMinimize | MotifHints::DecorMaximize)), qPrintable(hints.text));
+    }
+
+    // The main window keeps its design size (the client 688 x 465 under the
+    // menu bar): it offers no maximise and cannot be resized, while it keeps
+    // its minimise box and its task bar entry. A window manager asked to
+    // maximise or resize it leaves it as it is.
+    void mainWindowHasAFixedFrame()
+    {
+        const int menu = FormMain->MainMenu1->height();
+        QCOMPARE(FormMain->Client->geometry(), QRect(0, menu, 688, 465));
+        QCOMPARE(FormMain->MainMenu1->geometry(), QRect(0, 0, 688, menu));
+        const QSize size(688, 465 + menu);
+        QCOMPARE(FormMain->size(), size);
+        const QString sizeHints = xPropertyText(FormMain, "WM_NORMAL_HINTS");
+        const QString fixed = QStringLiteral("%1 by %2").arg(size.width()).arg(size.height());
+        QVERIFY2(sizeHints.contains(QStringLiteral("program specified minimum size: ") + fixed), qPrintable(sizeHints));
+        QVERIFY2(sizeHints.contains(QStringLiteral("program specified maximum size: ") + fixed), qPrintable(sizeHints));
+        const MotifHints hints = motifHints(FormMain);
+        QVERIFY2(hints.read, qPrintable(hints.text));
+        QVERIFY2(hints.functions & MotifHints::FuncMinimize, qPrintable(hints.text));
+        QVERIFY2(!(hints.functions & (MotifHints::FuncAll | MotifHints::FuncMaximize)), qPrintable(hints.text));
+        QVERIFY2(hints.decorations & MotifHints::DecorMinimize, qPrintable(hints.text));
+        QVERIFY2(!(hints.decorations & MotifHints::DecorMaximize), qPrintable(hints.text));
+        // A window of its own in the task bar, not a tool window.
+        QCOMPARE(xProperty(FormMain, "_NET_WM_WINDOW_TYPE"), QStringLiteral("_NET_WM_WINDOW_TYPE_NORMAL"));
+        QVERIFY(!xProperty(FormMain, "_NET_WM_STATE").contains(QLatin1String("SKIP_TASKBAR")));
+
+        if (!WindowManager::Available())
+            QSKIP("no window manager (openbox) or xdotool on this machine");
+        WindowManager wm;
+        QVERIFY(wm.Start(FormMain));
+        QString actions;
+        QTRY_VERIFY((actions = xProperty(FormMain, "_NET_WM_ALLOWED_ACTIONS")).contains(QLatin1String("MINIMIZE")));
+        QVERIFY2(!actions.contains(QLatin1String("MAXIMIZE")), qPrintable(actions));
+        QVERIFY2(!actions.contains(QLatin1String("_NET_WM_ACTION_RESIZE")), qPrintable(actions));
+        QVERIFY2(actions.contains(QLatin1String("_NET_WM_ACTION_CLOSE")), qPrintable(actions));
+
+        // A double click on the title bar maximises a window under openbox;
+        // a request for another size goes through the window manager too.
+        const QStringList extents = xProperty(FormMain, "_NET_FRAME_EXTENTS").split(QStringLiteral(", "));
+        QCOMPARE(extents.size(), 4);  // left, right, top, bottom
+        const QRect client = serverWindow(FormMain).area;
+        const QPoint title(client.center().x(), client.top() - extents.at(2).toInt() / 2);
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QStringLiteral("--sync"), QString::number(title.x()),
+                           QString::number(title.y()), QStringLiteral("click"), QStringLiteral("--repeat"),
+                           QStringLiteral("2"), QStringLiteral("1")});
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(FormMain->winId()),
+                                                      QStringLiteral("1000"), QStringLiteral("800")});
+        QTest::qWait(500);
+        QVERIFY2(!xProperty(FormMain, "_NET_WM_STATE").contains(QLatin1String("MAXIMIZED")),
+                 qPrintable(xProperty(FormMain, "_NET_WM_STATE")));
+        QCOMPARE(serverWindow(FormMain).area.size(), size);
+        QCOMPARE(FormMain->size(), size);
     }
 
     void messageBoxTitles()

@@ -518,6 +518,11 @@ private slots:
         m = PeriodMonthDays(0, 0, 0, 0, QDate(2024, 12, 1));
         QCOMPARE(m.start, 31);
         QCOMPARE(m.end, 31);
+        // A month without its year is no month either; the last day of
+        // January is followed by a leap February.
+        m = PeriodMonthDays(0, 4, 0, 5, QDate(2024, 1, 31));
+        QCOMPARE(m.start, 31);
+        QCOMPARE(m.end, 29);
     }
 };
 

@@ -5,6 +5,8 @@
 // and what a real SQLite failure leaves behind.
 #include <QGroupBox>
 #include <QProgressBar>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QToolButton>
 
 #include "platform/host/Clock.h"
@@ -84,6 +86,14 @@ QString hidden(int month)
         if (FormTimeChg->DayBox(month, d)->isHidden())
             out << QString::number(d);
     return out.join(QLatin1Char(','));
+}
+
+// A line of the memo lies wholly inside the memo's visible area.
+bool memoLineInView(int line)
+{
+    ui::TMemo *memo = FormTimeChg->Memo1;
+    const QTextCursor at(memo->document()->findBlockByNumber(line));
+    return memo->viewport()->rect().contains(memo->cursorRect(at));
 }
 
 QString range(int a, int b)
@@ -194,6 +204,36 @@ private slots:
         for (const char *band : {"休み", "公休日", "08:00 - 17:00"})
             PICK(FormTimeChg, "ComboBox1", QString::fromUtf8(band));
         QCOMPARE(FormTimeChg->PnlWorkTime->Caption(), kPattern);
+    }
+
+    // The memo opens on its heading, not on its last lines; a line that a
+    // day choice or a correction adds comes into view as it is added.
+    void memoFollowsItsLines()
+    {
+        Correcting c;
+        c.Open();
+        ui::TMemo *memo = FormTimeChg->Memo1;
+        QCOMPARE(memo->Lines().first(), QStringLiteral("【現在の勤務時間帯】"));
+        // More lines than the memo shows at once.
+        QVERIFY(memo->verticalScrollBar()->maximum() > 0);
+        QVERIFY(memoLineInView(0));
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
+        QVERIFY(!memoLineInView(memo->LineCount() - 1));
+
+        ClickTick(FormTimeChg->CheckBox(28));
+        QVERIFY(memoLineInView(memo->LineCount() - 1));
+        PICK(FormTimeChg, "ComboBox1", QStringLiteral("休み"));
+        CLICK(FormTimeChg, "SpeedButtonGo");
+        QCOMPARE(memo->Lines().value(memo->LineCount() - 3),
+                 sched::CorrectionMemoLine(true, 28, kBand, QStringLiteral("休み")));
+        QVERIFY(memoLineInView(memo->LineCount() - 1));
+        QVERIFY(memoLineInView(memo->LineCount() - 3));
+
+        // The next showing opens on its heading again.
+        FormTimeChg->close();
+        c.Open();
+        QVERIFY(memoLineInView(0));
+        QCOMPARE(memo->verticalScrollBar()->value(), 0);
     }
 
     // A correction of a day inside or at the edges of the stored period
