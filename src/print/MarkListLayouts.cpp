@@ -53,10 +53,14 @@ void addTargetLine(QList<Item> &items, double room)
           << Text(QStringLiteral("QRLabelTarget"), 75, 1, QStringLiteral("QRLabelTarget")).Room(Px(room));
 }
 
-// The legend of the marks, underlined.
+// A label's ink keeps a pixel clear of the rule under it (its line at ruleTop).
+double inkAbove(double top, double ruleTop) { return Px(ruleTop - top - 1); }
+
+// The legend of the marks, underlined; its brackets stay clear of the rule.
 void addLegend(QList<Item> &items, double left, double top, double ruleTop, double ruleLength)
 {
-    items << Text(QStringLiteral("QRLabel107"), left, top, kLegend) << HRule(left, ruleTop, ruleLength);
+    items << Text(QStringLiteral("QRLabel107"), left, top, kLegend).InkRoom(inkAbove(top, ruleTop))
+          << HRule(left, ruleTop, ruleLength);
 }
 
 // The count's heading fits its design width, so that its "⇒ " keeps clear of
@@ -172,11 +176,15 @@ Layout MarkListB4Simple()
       << Text(QStringLiteral("QRLabel71"), 9, 8, QStringLiteral("管理ID"), Mincho(), 8).Ground(schedlist::LightGreen).Room(Px(98))
       << Text(QStringLiteral("QRLabel70"), 9, 26, QStringLiteral("氏名"), Mincho(), 8).Room(Px(98))
       << Text(QStringLiteral("QRLabel66"), 112, 5, QStringLiteral("勤務期間")).Room(Px(163))
-      << Text(QStringLiteral("QRLabel72"), 112, 17, QStringLiteral("勤務時間"), Mincho(), 8).Room(Px(99))
-      << Text(QStringLiteral("QRLabel108"), 212, 17, QStringLiteral("休憩"), Mincho(), 8).Room(Px(63))
-      << Text(QStringLiteral("QRLabel103"), 112, 30, QStringLiteral("勤日計"), Mincho(), 8).Room(Px(62))
-      << Text(QStringLiteral("QRLabel104"), 175, 30, QStringLiteral("公休"), Mincho(), 8).Room(Px(52))
-      << Text(QStringLiteral("QRLabel105"), 228, 30, QStringLiteral("休み"), Mincho(), 8).Room(Px(47));
+      // The two short lines between the period and the box's foot keep their
+      // ink inside their boxes, clear of the rule at 28 and of the box's edge
+      // at 42: the substituted Mincho's brackets reach a fifth of an em under
+      // the line, so the main work time and the break print a little smaller.
+      << Text(QStringLiteral("QRLabel72"), 112, 17, QStringLiteral("勤務時間"), Mincho(), 8).Room(Px(99)).InkRoom(inkAbove(17, 28))
+      << Text(QStringLiteral("QRLabel108"), 212, 17, QStringLiteral("休憩"), Mincho(), 8).Room(Px(63)).InkRoom(inkAbove(17, 28))
+      << Text(QStringLiteral("QRLabel103"), 112, 30, QStringLiteral("勤日計"), Mincho(), 8).Room(Px(62)).InkRoom(inkAbove(30, 42))
+      << Text(QStringLiteral("QRLabel104"), 175, 30, QStringLiteral("公休"), Mincho(), 8).Room(Px(52)).InkRoom(inkAbove(30, 42))
+      << Text(QStringLiteral("QRLabel105"), 228, 30, QStringLiteral("休み"), Mincho(), 8).Room(Px(47)).InkRoom(inkAbove(30, 42));
     addColumnRules(d, 276, 32, 2, 40);
     SlotCells cells{280, 293, 280, 8, 8, 29, 12, 14, 25, QStringLiteral("Ld"), QStringLiteral("Lw"), Mincho(), Qt::black};
     cells.day31 = 1239;

@@ -97,7 +97,8 @@ report::Layout TQRListFormScheA0::Design()
                  << SysData(QStringLiteral("QRSysData1"), Px(1000), 0, SysKind::Date, QStringLiteral("print_ "))
                  << SysData(QStringLiteral("QRSysData3"), Px(1000), Px(16), SysKind::Time, QStringLiteral("time_ "))
                  << Text(QStringLiteral("LManageID"), 14, 26, QStringLiteral("管理ID"), Gothic(), 9).Ground(schedlist::LightGreen)
-                 << Text(QStringLiteral("LFullName"), 15, 52, QStringLiteral("氏名"), Gothic(), 9)
+                 // The name's ink keeps a pixel clear of its underline.
+                 << Text(QStringLiteral("LFullName"), 15, 52, QStringLiteral("氏名"), Gothic(), 9).InkRoom(Px(65 - 52 - 1))
                  << HRule(15, 65, 274);
 
     Band detail{BandKind::Detail, QStringLiteral("DetailBand1"), Px(623), {}};

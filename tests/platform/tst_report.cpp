@@ -406,19 +406,46 @@ private slots:
                                << QStringList();
         QTest::newRow("over a rule") << QList<Item>{Label("T", 10, 1, band), VLine(12, 0, 5)}
                                      << QStringList{QStringLiteral("T \"22:00 - 06:00\" meets the rule at 12.00 mm")};
-        QTest::newRow("touching its rule") << QList<Item>{Label("T", 10, 1, band), VLine(10 + w + Px(0.5), 0, 5)}
+        // Ink, not advances: the blank of a glyph's side does not count.
+        const double inkEnd = 10 + InkRect(FontLook{}, band).right();
+        QTest::newRow("touching its rule") << QList<Item>{Label("T", 10, 1, band), VLine(inkEnd + Px(0.5), 0, 5)}
                                            << QStringList{QStringLiteral("T \"22:00 - 06:00\" meets the rule at %1 mm")
-                                                              .arg(10 + w + Px(0.5), 0, 'f', 2)};
+                                                              .arg(inkEnd + Px(0.5), 0, 'f', 2)};
+        QTest::newRow("beside its rule") << QList<Item>{Label("T", 10, 1, band), VLine(inkEnd + Px(1.5), 0, 5)}
+                                         << QStringList();
         QTest::newRow("rule under the line") << QList<Item>{Label("T", 10, 1, band), VLine(12, 6, 5)} << QStringList();
+        const double after = 10 + InkRect(FontLook{}, QStringLiteral("公休[10]")).right() + Px(0.5) -
+                             InkRect(FontLook{}, QStringLiteral("休み[12]")).left();
         QTest::newRow("touching texts") << QList<Item>{Label("A", 10, 1, QStringLiteral("公休[10]")),
-                                                       Label("B", 10 + TextSize(FontLook{}, QStringLiteral("公休[10]")).width(), 1,
-                                                             QStringLiteral("休み[12]"))}
+                                                       Label("B", after, 1, QStringLiteral("休み[12]"))}
                                         << QStringList{QStringLiteral("A \"公休[10]\" meets B \"休み[12]\"")};
         QTest::newRow("a blank between") << QList<Item>{Label("A", 10, 1, QStringLiteral("Print Target ⇒ ")),
                                                         Label("B", 10 + TextSize(FontLook{}, QStringLiteral("Print Target ⇒ ")).width(), 1,
                                                               QStringLiteral("全件"))}
                                          << QStringList();
         QTest::newRow("another line") << QList<Item>{Label("A", 10, 1, band), Label("B", 12, 6, band)} << QStringList();
+        // A label line whose box reaches down to the rule under it: the
+        // brackets' ink runs into the rule, though the rule leaves the box
+        // above it alone. Told to keep its ink above the rule, it does.
+        const QString work = QStringLiteral("就[9：0 ～ 18：0]");
+        const Item worked = Label("W", 10, 1, work).Face(Mincho(), 8);
+        QTest::newRow("on its rule") << QList<Item>{worked, HLine(10, 1 + Px(11), 30)}
+                                     << QStringList{QStringLiteral("W \"%1\" meets the rule under it at %2 mm")
+                                                        .arg(work)
+                                                        .arg(1 + Px(11), 0, 'f', 2)};
+        QTest::newRow("kept above its rule") << QList<Item>{Item(worked).InkRoom(Px(10)), HLine(10, 1 + Px(11), 30)}
+                                             << QStringList();
+        QTest::newRow("rule over the text") << QList<Item>{HLine(10, 1, 30), worked}
+                                            << QStringList{QStringLiteral("W \"%1\" meets the rule over it at 1.00 mm").arg(work)};
+        QTest::newRow("rule beside the line") << QList<Item>{worked, HLine(10 + Px(100), 1 + Px(11), 30)} << QStringList();
+        // The line above: the period's ink a pixel short of the work time's.
+        const QString period = QStringLiteral("2026/11/21 ～ 2026/12/20");
+        QTest::newRow("on the line above") << QList<Item>{Label("P", 10, 1, period), Label("W", 10, 1 + Px(11), work).Face(Mincho(), 8)}
+                                           << QStringList{QStringLiteral("W \"%1\" meets P \"%2\" on the line above").arg(work, period)};
+        QTest::newRow("clear of the line above") << QList<Item>{Label("P", 10, 1, period), Label("W", 10, 1 + Px(13), work).Face(Mincho(), 8)}
+                                                 << QStringList();
+        QTest::newRow("above, but not over it") << QList<Item>{Label("P", 10, 1, period), Label("W", 60, 1 + Px(11), work).Face(Mincho(), 8)}
+                                                << QStringList();
     }
     void crowded()
     {
@@ -430,6 +457,37 @@ private slots:
         Recording rec;
         QVERIFY(rep.PrintTo(rec).ok);
         QCOMPARE(rec.pages[0].Crowded(), crowded);
+    }
+
+    // A label told the depth its ink may take below its top keeps its ink
+    // there: centred when it fits at its size, drawn smaller when it does not.
+    void inkRoom_data()
+    {
+        QTest::addColumn<double>("room");  // px
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("too shallow") << 10.0 << true;
+        QTest::newRow("deep enough") << 13.0 << false;
+    }
+    void inkRoom()
+    {
+        QFETCH(double, room);
+        QFETCH(bool, smaller);
+        const QString work = QStringLiteral("就[22：45 ～ 16：30]");
+        Layout l = plainLayout(100);
+        l.bands = {Band{BandKind::Detail, QStringLiteral("D"), 10,
+                        {Label(QStringLiteral("W"), 10, 2, work).Face(Mincho(), 8).InkRoom(Px(room))}}};
+        Report rep(l);
+        Recording rec;
+        QVERIFY(rep.PrintTo(rec).ok);
+        const TextOp *op = rec.pages[0].Find(QStringLiteral("W"));
+        QCOMPARE(op->box.top(), 2.0);
+        QCOMPARE(op->font.size < 8, smaller);
+        const QRectF ink = InkRect(op->font, work).translated(0, op->box.top() + op->drop);
+        QVERIFY(ink.top() >= 2 - 1e-9);
+        QVERIFY(ink.bottom() <= 2 + Px(room) + 1e-9);
+        QVERIFY(qAbs((ink.top() - 2) - (2 + Px(room) - ink.bottom())) < 1e-6);
+        if (smaller)
+            QVERIFY(ink.height() > Px(room) * 0.99);
     }
 
     // Controls print in the order of the design, text as plain text.

@@ -138,8 +138,10 @@ private slots:
     }
 
     // Crowded cells: with two-digit months, days and counts, a band past
-    // midnight with minutes, a long break and a long name, no text runs into
-    // a rule or its neighbour, and the count keeps clear of its "⇒".
+    // midnight with minutes, a long break and a long name, no text's ink runs
+    // into a rule (the legend's underline, the rule under the main work time
+    // and the box's edges included) or into its neighbour beside it or on the
+    // line above, and the count keeps clear of its "⇒".
     void crowdedCells_data()
     {
         QTest::addColumn<QString>("form");

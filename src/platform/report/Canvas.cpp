@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QPrinter>
+#include <algorithm>
 
 #include "platform/report/TextMap.h"
 
@@ -133,6 +134,7 @@ void PainterCanvas::Text(const TextOp &op)
         p.fillRect(r, *op.ground);
     if (op.text.isEmpty())
         return;
+    r.translate(0, op.drop * d->scale);
     p.setFont(d->fontOf(op.font));
     p.setPen(op.font.colour);
     int flags = alignFlags(op.align) | Qt::AlignTop;
@@ -252,58 +254,94 @@ QList<LineOp> Recording::Page::Lines() const
 
 namespace {
 
-// Where a text's ink lies across, in mm: its box, aligned and condensed as it
-// prints, without the blanks at its ends.
+// Where a text's ink lies on the page, in mm: its glyphs' tight rectangle,
+// aligned, condensed and dropped in its box as it prints.
 QRectF inkOf(const TextOp &op)
 {
-    const QString text = op.text;
-    qsizetype from = 0, to = text.size();
-    while (from < to && text.at(from).isSpace())
-        ++from;
-    while (to > from && text.at(to - 1).isSpace())
-        --to;
-    const double whole = TextSize(op.font, text).width() * op.condense;
-    const double lead = TextSize(op.font, text.left(from)).width() * op.condense;
-    const double ink = TextSize(op.font, text.mid(from, to - from)).width() * op.condense;
-    double left = op.box.left();
+    const QRectF ink = InkRect(op.font, op.text);
+    if (ink.isEmpty())
+        return {};
+    // A condensed text is laid out in its box widened by the scale, then drawn narrower.
+    const double c = op.condense < 1 ? op.condense : 1;
+    const double width = op.box.width() / c;
+    const double whole = TextSize(op.font, op.text).width();
+    double offset = 0;
     if (op.align == Align::Centre)
-        left = op.box.center().x() - whole / 2;
+        offset = (width - whole) / 2;
     else if (op.align == Align::Right)
-        left = op.box.right() - whole;
-    return QRectF(left + lead, op.box.top(), ink, op.box.height());
+        offset = width - whole;
+    return QRectF(op.box.left() + (offset + ink.left()) * c, op.box.top() + op.drop + ink.top(), ink.width() * c,
+                  ink.height());
 }
+
+// Where a rule runs: its line, as the layouts place their rooms a pixel short
+// of it (the half pixel of a 1-pixel pen counts towards the gap).
+QRectF lineOf(const LineOp &op)
+{
+    const QLineF &l = op.line;
+    return QRectF(QPointF(std::min(l.x1(), l.x2()), std::min(l.y1(), l.y2())),
+                  QPointF(std::max(l.x1(), l.x2()), std::max(l.y1(), l.y2())));
+}
+
+// How far apart two rectangles are, across and down (0 where they overlap).
+double apartAcross(const QRectF &a, const QRectF &b) { return std::max({0.0, b.left() - a.right(), a.left() - b.right()}); }
+double apartDown(const QRectF &a, const QRectF &b) { return std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()}); }
 
 }  // namespace
 
 QStringList Recording::Page::Crowded(double gap) const
 {
-    QList<const TextOp *> texts;
-    QList<QLineF> rules;
+    struct Ink {
+        const TextOp *op;
+        QRectF rect;
+    };
+    QList<Ink> texts;
+    QList<const LineOp *> rules;
     for (const Op &op : ops) {
-        if (op.kind == Op::Text && !op.text.text.trimmed().isEmpty() && !op.text.wrap)
-            texts << &op.text;
-        else if (op.kind == Op::Line && qFuzzyIsNull(op.line.line.dx()))
-            rules << op.line.line;
+        if (op.kind == Op::Text && !op.text.wrap) {
+            const QRectF ink = inkOf(op.text);
+            if (!ink.isEmpty())
+                texts << Ink{&op.text, ink};
+        } else if (op.kind == Op::Line) {
+            rules << &op.line;
+        }
     }
+    // A distance equal to the gap keeps clear of it: a layout fitted to the
+    // gap must not fail on the last bit of a double.
+    const double limit = gap - 1e-9;
+    auto near = [limit](const QRectF &a, const QRectF &b) {
+        return apartAcross(a, b) < limit && apartDown(a, b) < limit;
+    };
     auto name = [](const TextOp *t) { return QStringLiteral("%1 \"%2\"").arg(t->name, t->text); };
     QStringList out;
     for (int i = 0; i < texts.size(); ++i) {
-        const QRectF a = inkOf(*texts[i]);
-        // The middle half of the line's height: a rule that ends just under
-        // or over the text does not meet it.
-        const double top = a.top() + a.height() / 4, bottom = a.bottom() - a.height() / 4;
-        for (const QLineF &r : rules) {
-            const double rTop = std::min(r.y1(), r.y2()), rBottom = std::max(r.y1(), r.y2());
-            if (rBottom > top && rTop < bottom && r.x1() > a.left() - gap && r.x1() < a.right() + gap)
-                out << QStringLiteral("%1 meets the rule at %2 mm").arg(name(texts[i])).arg(r.x1(), 0, 'f', 2);
+        const QRectF a = texts[i].rect;
+        for (const LineOp *r : rules) {
+            const QRectF line = lineOf(*r);
+            if (!near(a, line))
+                continue;
+            if (qFuzzyIsNull(r->line.dx()))
+                out << QStringLiteral("%1 meets the rule at %2 mm").arg(name(texts[i].op)).arg(r->line.x1(), 0, 'f', 2);
+            else
+                out << QStringLiteral("%1 meets the rule %2 it at %3 mm")
+                           .arg(name(texts[i].op), line.center().y() > a.center().y() ? QStringLiteral("under")
+                                                                                         : QStringLiteral("over"))
+                           .arg(r->line.y1(), 0, 'f', 2);
         }
         for (int j = i + 1; j < texts.size(); ++j) {
-            const QRectF b = inkOf(*texts[j]);
-            const double shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-            if (shared < std::min(a.height(), b.height()) / 2)
+            const QRectF b = texts[j].rect;
+            if (!near(a, b))
                 continue;
-            if (b.left() < a.right() + gap && a.left() < b.right() + gap)
-                out << QStringLiteral("%1 meets %2").arg(name(texts[i]), name(texts[j]));
+            // On one line when they share half the height of the shorter ink;
+            // otherwise one stands on the line above the other.
+            const double shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+            if (shared >= std::min(a.height(), b.height()) / 2) {
+                out << QStringLiteral("%1 meets %2").arg(name(texts[i].op), name(texts[j].op));
+            } else {
+                const bool aAbove = a.center().y() < b.center().y();
+                out << QStringLiteral("%1 meets %2 on the line above")
+                           .arg(name(aAbove ? texts[j].op : texts[i].op), name(aAbove ? texts[i].op : texts[j].op));
+            }
         }
     }
     return out;

@@ -26,6 +26,7 @@ struct TextOp {
     bool wrap = false;
     bool clip = false;
     double condense = 1;  // horizontal scale of the text, to keep it in its box
+    double drop = 0;      // how far the text's line lies below the box's top, mm (negative: above)
     std::optional<QColor> ground;
 };
 
@@ -97,9 +98,12 @@ public:
         const TextOp *Find(const QString &name) const;
         QList<const TextOp *> FindAll(const QString &name) const;
         QList<LineOp> Lines() const;
-        // Texts that run into a vertical rule or into another text of their
-        // line, closer than `gap` mm (blanks at a text's ends do not count);
-        // one entry per meeting, naming the controls. Wrapped texts are left out.
+        // Texts whose ink runs into a rule (across or down) or into the ink
+        // of another text, beside it on its line or on the line above or
+        // below, closer than `gap` mm. Ink is measured as drawn: the tight
+        // rectangle of the glyphs in the face and size used, up to a rule's
+        // line. One entry per meeting, naming the controls. Wrapped texts
+        // are left out.
         QStringList Crowded(double gap = Px(1)) const;
     };
 

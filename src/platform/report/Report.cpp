@@ -137,6 +137,16 @@ QSizeF TextSize(const FontLook &font, const QString &text, double wrapWidth)
     return {fm.horizontalAdvance(text) * toMm, fm.height() * toMm};
 }
 
+QRectF InkRect(const FontLook &font, const QString &text)
+{
+    const QFontMetricsF &fm = metricsOf(font);
+    const double toMm = 25.4 / kMeasureDpi;
+    const QRectF r = fm.tightBoundingRect(text);
+    if (r.isEmpty())
+        return {};
+    return {r.left() * toMm, (r.top() + fm.ascent()) * toMm, r.width() * toMm, r.height() * toMm};
+}
+
 // Items ------------------------------------------------------------------------
 
 Item &Item::Face(const QString &face, double size)
@@ -196,6 +206,12 @@ Item &Item::Anchor(double w, Align a)
 Item &Item::Room(double w)
 {
     room = w;
+    return *this;
+}
+
+Item &Item::InkRoom(double h)
+{
+    inkRoom = h;
     return *this;
 }
 
@@ -575,12 +591,23 @@ void Report::PrintItem(Run &run, const Item &item, double originX, double origin
         op.font = item.font;
         op.align = item.align;
         op.ground = item.ground;
+        if (item.inkRoom > 0 && !item.wordWrap) {
+            QRectF ink = InkRect(op.font, op.text);
+            // Glyph outlines do not scale quite in proportion: a second step
+            // takes up what the first one left.
+            for (int step = 0; step < 2 && ink.height() > item.inkRoom; ++step) {
+                op.font.size *= item.inkRoom / ink.height();
+                ink = InkRect(op.font, op.text);
+            }
+            if (!ink.isEmpty())
+                op.drop = (item.inkRoom - ink.height()) / 2 - ink.top();
+        }
         if (item.autoSize) {
-            QSizeF size = TextSize(item.font, op.text);
+            QSizeF size = TextSize(op.font, op.text);
             double w = size.width();
             if (item.wordWrap && item.x + w > areaRight) {
                 w = std::max(areaRight - item.x, 1.0);
-                size = TextSize(item.font, op.text, w);
+                size = TextSize(op.font, op.text, w);
                 op.wrap = true;
             }
             if (item.room > 0 && w > item.room) {
@@ -595,7 +622,7 @@ void Report::PrintItem(Run &run, const Item &item, double originX, double origin
             op.box = QRectF(left, y, w, std::max(item.height, size.height()));
         } else {
             const double h = item.height > 0 ? item.height
-                                              : TextSize(item.font, op.text, item.wordWrap ? item.width : 0).height();
+                                              : TextSize(op.font, op.text, item.wordWrap ? item.width : 0).height();
             op.box = QRectF(x, y, item.width, h);
             op.wrap = item.wordWrap;
             op.clip = true;
@@ -603,7 +630,7 @@ void Report::PrintItem(Run &run, const Item &item, double originX, double origin
             // into it, clear of the rules, rather than cut or run into them.
             if (!item.wordWrap) {
                 const double room = item.width - (item.align == Align::Centre ? 2 : 1) * kBoxGap;
-                const double w = TextSize(item.font, op.text).width();
+                const double w = TextSize(op.font, op.text).width();
                 if (room > 0 && w > room)
                     op.condense = room / w;
             }

@@ -116,6 +116,11 @@ struct Item {
     // The substituted faces run wider than the ones the places were chosen
     // for; a text that would cross into the next cell is condensed to fit.
     double room = 0;
+    // Text items: the depth below the item's top that the text's ink must keep
+    // within, mm (0 = no bound). The ink is centred in it, and a text whose ink
+    // is deeper is drawn at the size that fills it: the substituted faces'
+    // brackets reach further under the line than the places were chosen for.
+    double inkRoom = 0;
     std::optional<QColor> ground;  // filled ground; none = transparent
     SysKind sys = SysKind::PageNumber;
     double penPx = 1;              // shapes: pen width in report pixels; 0 = no outline
@@ -137,6 +142,7 @@ struct Item {
     Item &Anchor(double w, Align a);
     Item &Wrap();
     Item &Room(double w);
+    Item &InkRoom(double h);
     Item &Dotted();
     Item &Width(double px);
     Item &From(db::TTable *t);
@@ -250,5 +256,9 @@ private:
 // for every back end.
 QFont FontOf(const FontLook &look);
 QSizeF TextSize(const FontLook &font, const QString &text, double wrapWidth = 0);
+// Where a one-line text's ink lies (mm): the tight rectangle of its drawn
+// glyphs, from the top-left corner of the line it is drawn in (its top at the
+// face's ascent over the baseline). Empty for a text without ink.
+QRectF InkRect(const FontLook &font, const QString &text);
 
 }  // namespace report
