@@ -639,9 +639,7 @@ TFiltersOff::~TFiltersOff()
 {
     for (TTable *t : tables_) {
         try {
-            // An edit still open here was interrupted: switching the filter
-            // would post it, so it is dropped first.
-            t->Cancel();
+            // An edit still open here is dropped by the switch.
             t->SetFiltered(false);
         } catch (...) {
             // Nothing may leave a destructor; the table stays as it is.
@@ -1161,8 +1159,7 @@ void TTable::SetFilter(const QList<QPair<QString, QString>> &conditions)
     filter_ = conditions;
     conditions_ = compiled;
     if (filtered_ && Active()) {
-        if (state_ != State::Browse)
-            Post();
+        DropOpenEdit();
         MarkViewStale();
         NotifyScrolled();
         NotifyData();
@@ -1171,10 +1168,12 @@ void TTable::SetFilter(const QList<QPair<QString, QString>> &conditions)
 
 void TTable::SetFiltered(bool on)
 {
+    // Dropped also when the switch changes nothing: whoever switches counts
+    // on no edit being left open behind it.
+    if (Active())
+        DropOpenEdit();
     if (filtered_ == on)
         return;
-    if (Active() && state_ != State::Browse)
-        Post();
     filtered_ = on;
     if (Active()) {
         MarkViewStale();
@@ -1188,8 +1187,7 @@ bool TTable::LocateKey(const QString &value)
     RequireActive("LocateKey");
     if (keyIndex_ < 0)
         throw EDatabaseError(QStringLiteral("%1: no key to locate by").arg(def_.name));
-    if (state_ != State::Browse)
-        Post();
+    DropOpenEdit();
     SyncView();
     // The key condition compiled as a filter compiles it.
     Condition c;
@@ -1441,6 +1439,15 @@ void TTable::Post()
     NotifyData();
     if (!def_.cachedUpdates)
         WriteNow();
+}
+
+void TTable::DropOpenEdit()
+{
+    // An edit still open when the view changes under it was interrupted
+    // (the window left, the work failed half way): storing half of it would
+    // be worse than losing it. Never an error, so that a window that hides
+    // goes on hiding.
+    Cancel();
 }
 
 void TTable::Cancel()

@@ -218,6 +218,11 @@ public:
     int UnfilteredRecordCount() const;
 
     // Filters: field = value (one or more fields, all must match).
+    //
+    // Switching filtering on or off, changing the filter while it is on, and
+    // LocateKey drop an edit or insert left open (as Cancel does), never post
+    // it: the row it was on may leave the view, and work interrupted there
+    // must not store half of itself. Nothing is thrown for it.
     void SetFilter(const QString &field, const QString &value);
     void SetFilter(const QList<QPair<QString, QString>> &conditions);
     QList<QPair<QString, QString>> Filter() const { return filter_; }
@@ -315,6 +320,8 @@ private:
     };
 
     void RequireActive(const char *op) const;
+    // What a filter switch or a key look-up does to an edit left open.
+    void DropOpenEdit();
     void RequireBrowse(const char *op) const;
     int FieldIndexOrThrow(const QString &name) const;
     // The slot of the current row, -1 when there is none (or the row is in
@@ -448,7 +455,7 @@ private:
 };
 
 // Switches the filters of the tables off when it goes, however the work that
-// set them ends. An edit left open then is cancelled, never posted.
+// set them ends (an edit left open then is dropped, as by every switch).
 class TFiltersOff {
 public:
     explicit TFiltersOff(const QList<TTable *> &tables) : tables_(tables) {}
