@@ -5,18 +5,6 @@
 
 namespace core {
 
-namespace {
-
-// An edit still open here was interrupted: switching the filter would post
-// it, so it is dropped first.
-void switchOff(db::TTable *t)
-{
-    t->Cancel();
-    t->SetFiltered(false);
-}
-
-}  // namespace
-
 TEmployeeTables TEmployeeTables::Of(const TDataModule1 &dm)
 {
     return {dm.kovsystemdb01, dm.vuvadovudor20, dm.kovsystemdb21, dm.kovsystemdb22,
@@ -35,7 +23,7 @@ QList<db::TTable *> TEmployeeTables::SlotTables() const { return {days, bands, r
 
 bool LocateEmployee(db::TTable *table, const QString &id)
 {
-    switchOff(table);
+    table->SetFiltered(false);
     return table->LocateKey(id);
 }
 
@@ -50,7 +38,7 @@ void SwitchFiltersOff(const QList<db::TTable *> &tables)
 {
     for (db::TTable *t : tables)
         if (t)
-            switchOff(t);
+            t->SetFiltered(false);
 }
 
 void SwitchFiltersOffQuietly(const QList<db::TTable *> &tables) noexcept

@@ -1,12 +1,12 @@
 #pragma once
 // An employee's tables and the table work every subsystem does on them: the
 // set of tables (the master and the six of his schedule row set), finding his
-// row by 管理ID, and switching filters off.
+// row by 管理ID, and switching the filters of several tables off.
 //
-// Switching a filter off while an edit is open would post the edit. Work
-// that was interrupted must not store half of itself, so every switch here
-// cancels an open edit first, as db::TFiltersOff does; use db::TFiltersOff
-// where a guard must switch the filters off however the work ends.
+// An edit left open is dropped by the table layer itself when a filter is
+// switched or a key looked up; nothing here has to cancel it first. Use
+// db::TFiltersOff where a guard must switch the filters off however the work
+// ends.
 #include <QList>
 #include <QString>
 
@@ -51,8 +51,8 @@ bool LocateEmployee(db::TTable *table, const QString &id);
 // stands in for another.
 void LocateEmployeeRow(db::TTable *table, const QString &id);
 
-// Switches the tables' filters off, each after cancelling an edit left open
-// on it; null entries are passed over. Table errors go on to the caller.
+// Switches the tables' filters off (dropping an edit left open on each);
+// null entries are passed over. Table errors go on to the caller.
 void SwitchFiltersOff(const QList<db::TTable *> &tables);
 // The same for a recovery or a window that hides, on tables in any state:
 // never throws; a table that fails stays as it is.

@@ -730,9 +730,7 @@ void TFormMmasta::FormHide()
                                        "☆ 編集が反映登録されませんでした．．．登録無効！"));
     SetMainMenuItems(true);
     bool done = core::RunTableWork([&] {
-        // Unsaved edits are dropped: cancelled here, so that switching the
-        // filter off does not post them first.
-        t->Cancel();
+        // The switch drops the unsaved edits.
         t->SetFiltered(false);
         t->SetActive(false);
     }, failed);

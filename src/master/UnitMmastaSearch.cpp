@@ -72,7 +72,6 @@ void TFormMmasta::OneStepSearch(const QString &caption, const QString &prompt, c
         return;
     db::TTable *t = Master();
     core::RunTableWork([&] {
-        LetGoUntouchedEdit();
         t->SetFiltered(false);
         if (nameCaption)
             SetCaption(kTitle);
@@ -126,7 +125,6 @@ void TFormMmasta::N1Click()
     ui::ShowMessage(QStringLiteral("■ 注意：「姓」を検索後，「名」で検索実行されます．．．"));
     db::TTable *t = Master();
     core::RunTableWork([&] {
-        LetGoUntouchedEdit();
         t->SetFiltered(false);
         if (t->RecordCount() > 0)
             t->First();
@@ -163,7 +161,7 @@ void TFormMmasta::N1Click()
 
 void TFormMmasta::N15Click()
 {
-    // Switching the filter off would post the typing past the edit-mode check.
+    // Switching the filter off would drop the typing without a word.
     if (UnpostedChangesRefused())
         return;
     const bool done = SwitchFilter([this](db::TTable *t) {
@@ -200,13 +198,14 @@ void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
             ui::ShowMessage(QStringLiteral("登録データがありません．．．表示拒否"));
             return;
         }
-        // Moving and filtering would post the row being registered, and the
-        // registration would then write into another employee's record.
+        // Moving would post the row being registered, and the registration
+        // would then write into another employee's record; filtering would
+        // drop it.
         if (SpeedBtnNewRec->isEnabled()) {
             ui::ShowMessage(QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！"));
             return;
         }
-        // Switching would post the typing past the edit-mode check.
+        // Switching would drop the typing without a word.
         if (RefusedInEditMode())
             return;
         LetGoUntouchedEdit();
@@ -240,10 +239,7 @@ void TFormMmasta::NworkOffClick() { StatusFilter(status::Left, NworkOff); }
 
 void TFormMmasta::NdefaultClick()
 {
-    const bool done = !RefusedInEditMode() && SwitchFilter([this](db::TTable *t) {
-        LetGoUntouchedEdit();
-        t->SetFiltered(false);
-    });
+    const bool done = !RefusedInEditMode() && SwitchFilter([](db::TTable *t) { t->SetFiltered(false); });
     SetTicks(done ? Ndefault : viewTick_);
     if (done)
         RefreshStatusDisplay();

@@ -391,8 +391,7 @@ void TFormPrint2::FormHide()
     core::RunTableWork(
         [] {
             const QList<db::TTable *> tables = sixTables();
-            for (db::TTable *t : tables)
-                t->SetFiltered(false);
+            core::SwitchFiltersOff(tables);
             for (db::TTable *t : tables)
                 if (t->Active())
                     t->First();

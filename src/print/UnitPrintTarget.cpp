@@ -273,7 +273,7 @@ void TFormPrintTarget::ListClick()
                 return;
             const QString id = ListBox1->ItemText(ListBox1->currentRow());
             db::TTable *master = DataModule1->kovsystemdb01;
-            if (!master->LocateKey(id))
+            if (!core::LocateEmployee(master, id))
                 return;
             auto text = [master](const QString &name) { return master->FieldByName(name).AsString(); };
             sheettext::Profile p{id,
@@ -384,8 +384,7 @@ void TFormPrintTarget::FormHide()
     SetCounterColours(Qt::blue, kCounterBack);
     SetMemoColour(Qt::blue);
 
-    for (db::TTable *t : core::TEmployeeTables::Current().WithoutRests())
-        t->SetFiltered(false);
+    core::SwitchFiltersOff(core::TEmployeeTables::Current().WithoutRests());
     FormEndList->HandOverToLog(QStringLiteral("【ｽｹｼﾞｭｰﾙ印刷済】"));
 }
 

@@ -450,9 +450,7 @@ void TFormTarget::FormHide()
     FormSchedule2->Hide();
     FormTarget2->ListBox1->Clear();
     FormEndList->HandOverToLog(QStringLiteral("【ｽｹｼﾞｭｰﾙ作成済】"));
-    for (db::TTable *t : {DataModule1->kovsystemdb01, DataModule1->vuvadovudor20, DataModule1->kovsystemdb21,
-                          DataModule1->kovsystemdb22, DataModule1->kovsystemdb24, DataModule1->kovsystemdb25})
-        t->SetFiltered(false);
+    core::SwitchFiltersOff(core::TEmployeeTables::Current().WithoutRests());
     FormTarget2->Hide();
     FormSchedule->Hide();
 }

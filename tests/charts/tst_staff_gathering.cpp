@@ -297,43 +297,6 @@ private slots:
             QVERIFY(!t->Filtered());
     }
 
-    // An edit left open on a slot table (filtered on the employee, as an
-    // interrupted handler leaves it) is dropped when the run switches the
-    // filters off: the run reads the stored row and nothing of the edit is
-    // stored.
-    void openEditIsDroppedNotStored_data()
-    {
-        QTest::addColumn<bool>("list");
-        QTest::newRow("gathering") << false;
-        QTest::newRow("schedule list") << true;
-    }
-    void openEditIsDroppedNotStored()
-    {
-        QFETCH(bool, list);
-        const seed::Employee a = fixture::Worker(QStringLiteral("A000001"));
-        add(a);
-        seedStaff();
-        db::TTable *bands = dm_->kovsystemdb22;
-        bands->SetFilter(QStringLiteral("管理ID"), a.id);
-        bands->SetFiltered(true);
-        QVERIFY(bands->FindFirst());
-        bands->Edit();
-        bands->FieldByName(QStringLiteral("1time")).SetAsString(QStringLiteral("10:00 - 11:00"));
-
-        if (list) {
-            const QStringList lines = ScheduleListLines(tables());
-            QVERIFY2(lines.value(1).contains(QStringLiteral("＜09:00 - 18:00＞")), qPrintable(lines.value(1)));
-            QVERIFY(!lines.value(1).contains(QStringLiteral("10:00 - 11:00")));
-        } else {
-            gather();
-            QCOMPARE(time_->Cells(1, 0), QStringLiteral("09:00 - 18:00"));
-        }
-        QCOMPARE(bands->GetState(), db::TTable::State::Browse);
-        QVERIFY(!bands->UpdatesPending());
-        QVERIFY(bands->LocateKey(a.id));
-        QCOMPARE(bands->FieldByName(QStringLiteral("1time")).AsString(), QStringLiteral("09:00 - 18:00"));
-    }
-
     void countRows()
     {
         const QList<TStaffRecord> staff{

@@ -530,6 +530,45 @@ private slots:
                  QStringLiteral("012-345-6789"));
     }
 
+    // The phone assist leaves its number in the record unposted. Set under a
+    // search, it survives the filter switches the form refuses meanwhile (a
+    // switch would drop it) and reaches Edit Rec, which stores it in that
+    // employee's row and no other.
+    void phoneNumberSetUnderASearchReachesEditRec()
+    {
+        MasterProgram b(ThreeEmployees());
+        TFormMmasta *f = FormMmasta;
+        QVERIFY(ActivateWindow(f));
+        const QString file = b.file(QStringLiteral("kovsystemdb01"));
+        QList<QHash<QString, QString>> expected = FileRecords(file, QStringLiteral("kovsystemdb01"));
+        ui::Dialogs::Instance().QueueInput(QStringLiteral("SA000003"));
+        TRIGGER(f, "ID1");
+        QCOMPARE(f->DBEditID->text(), QStringLiteral("SA000003"));
+        QVERIFY(master()->Filtered());
+
+        CLICK(f, "BitBtnSupprt");
+        TYPE_AND_LEAVE(FormSupport, "MaskEditHandy1", "090");
+        TYPE_AND_LEAVE(FormSupport, "MaskEditHandy2", "1234");
+        TYPE_AND_LEAVE(FormSupport, "MaskEditHandy3", "5678");
+        CLICK(FormSupport, "BitBtnHandy");
+        CLICK(FormSupport, "BitBtnExit");
+        QCOMPARE(f->DBEditHandy->text(), QStringLiteral("090-1234-5678"));
+
+        b.clearShown();
+        for (const char *command : {"ID1", "NworkOn", "Ndefault", "N15"})
+            TRIGGER(f, QString::fromLatin1(command));
+        QCOMPARE(b.shown(), QStringList(4, kEditMode));
+        QVERIFY(master()->Filtered());
+        QCOMPARE(f->DBEditHandy->text(), QStringLiteral("090-1234-5678"));
+
+        CLICK(f, "SpeedBtnEditRec");
+        QCOMPARE(b.shown().size(), 4);  // stored without a word
+        for (QHash<QString, QString> &row : expected)
+            if (row.value(QStringLiteral("管理ID")) == QLatin1String("SA000003"))
+                row[QStringLiteral("携帯番号")] = QStringLiteral("090-1234-5678");
+        QCOMPARE(FileRecords(file, QStringLiteral("kovsystemdb01")), expected);
+    }
+
     void keyGuardRefusesTyping()
     {
         MasterProgram b(ThreeEmployees());

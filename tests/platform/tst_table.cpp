@@ -541,6 +541,71 @@ private slots:
         QCOMPARE(data.count() + scrolled.count(), 3);
     }
 
+    // A filter switched or a key looked up with an edit or an insert left
+    // open drops it, whoever calls: it is never posted, so neither a commit
+    // nor anything later stores it. The switch that changes nothing drops it
+    // too, so that a caller switching filters off to start afresh never walks
+    // on with the edit open.
+    void openEditIsDroppedNotStored_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("insert");  // a row being appended, else the current row edited
+        for (const char *op : {"filter on", "filter off", "filter off when off", "filter changed while on", "key look-up",
+                               "key look-up under a filter"}) {
+            QTest::addRow("%s, edit", op) << QString::fromLatin1(op) << false;
+            QTest::addRow("%s, insert", op) << QString::fromLatin1(op) << true;
+        }
+    }
+    void openEditIsDroppedNotStored()
+    {
+        QFETCH(QString, operation);
+        QFETCH(bool, insert);
+        const QString file = path(QStringLiteral("t1.db"));
+        const QString surname = QStringLiteral("苗字");
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        appendRow(t, QStringLiteral("A000001"), QStringLiteral("山田"));
+        appendRow(t, QStringLiteral("A000002"), QStringLiteral("佐藤"));
+        appendRow(t, QStringLiteral("A000003"), QStringLiteral("佐藤"));
+        t.CommitUpdates();
+        const QList<QStringList> stored = FileRows(file, QStringLiteral("t1"));
+        const bool startsFiltered = operation != QLatin1String("filter on") && operation != QLatin1String("filter off when off")
+                                    && operation != QLatin1String("key look-up");
+        if (startsFiltered) {
+            t.SetFilter(surname, QStringLiteral("佐藤"));
+            t.SetFiltered(true);
+        }
+        QVERIFY(t.LocateKey(QStringLiteral("A000002")));
+        if (insert) {
+            t.Append();
+            t.FieldByName(QStringLiteral("管理ID")).SetAsString(QStringLiteral("A000009"));
+        } else {
+            t.Edit();
+        }
+        t.FieldByName(surname).SetAsString(QStringLiteral("変更"));
+
+        if (operation == QLatin1String("filter on")) {
+            t.SetFilter(surname, QStringLiteral("佐藤"));
+            QCOMPARE(t.GetState(), insert ? TTable::State::Insert : TTable::State::Edit);  // not filtered yet
+            t.SetFiltered(true);
+        } else if (operation.startsWith(QLatin1String("filter off"))) {
+            t.SetFiltered(false);
+        } else if (operation == QLatin1String("filter changed while on")) {
+            t.SetFilter(QStringLiteral("管理ID"), QStringLiteral("A000002"));
+        } else {
+            QVERIFY(t.LocateKey(QStringLiteral("A000003")));
+            QCOMPARE(t.FieldByName(QStringLiteral("管理ID")).AsString(), QStringLiteral("A000003"));
+        }
+        QCOMPARE(t.GetState(), TTable::State::Browse);
+        QVERIFY(!t.Modified());
+        QVERIFY(!t.UpdatesPending());
+        t.SetFiltered(false);
+        QCOMPARE(walk(t, surname), (QStringList{QStringLiteral("山田"), QStringLiteral("佐藤"), QStringLiteral("佐藤")}));
+        t.CommitUpdates();
+        t.Close();
+        QCOMPARE(FileRows(file, QStringLiteral("t1")), stored);
+    }
+
     void fileWithOtherColumnsIsRefused_data()
     {
         QTest::addColumn<QString>("sql");

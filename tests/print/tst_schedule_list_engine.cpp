@@ -219,42 +219,6 @@ private slots:
         QCOMPARE(rec.pages[0].Find(QStringLiteral("time29"))->text, QStringLiteral("-"));
     }
 
-    // An edit left open on a slot table (filtered on the employee, as an
-    // interrupted handler leaves it) is dropped when the count or the print
-    // switches the filters off: the band prints the stored row and nothing of
-    // the edit is stored.
-    void openEditIsDroppedNotStored_data()
-    {
-        QTest::addColumn<bool>("beforeCount");
-        QTest::newRow("left open before the count") << true;
-        QTest::newRow("left open before the print") << false;
-    }
-    void openEditIsDroppedNotStored()
-    {
-        QFETCH(bool, beforeCount);
-        Lists t({fixture::Scheduled(QStringLiteral("A000001"), QDate(2026, 2, 1), 28)});
-        db::TTable *bands = DataModule1->kovsystemdb22;
-        auto leaveEditOpen = [bands] {
-            bands->SetFilter(field::ManageId, QStringLiteral("A000001"));
-            bands->SetFiltered(true);
-            QVERIFY(bands->FindFirst());
-            bands->Edit();
-            bands->FieldByName(field::Time(1)).SetAsString(QStringLiteral("10:00 - 11:00"));
-        };
-        if (beforeCount)
-            leaveEditOpen();
-        t.wizard.count(1);
-        if (!beforeCount)
-            leaveEditOpen();
-        report::Recording rec;
-        QVERIFY(t.list->QuickRepSche.PrintTo(rec).ok);
-        QCOMPARE(rec.pages[0].Find(QStringLiteral("time1"))->text, QStringLiteral("公休日"));
-        QCOMPARE(bands->GetState(), db::TTable::State::Browse);
-        QVERIFY(!bands->UpdatesPending());
-        QVERIFY(t.app.ShownTexts().isEmpty());
-        verifyRestored();
-    }
-
     // A table the list needs is closed: the message, the wizard to the front,
     // and the report still ends with its summary.
     void tableFailureIsShownAndThePrintEnds()

@@ -229,45 +229,6 @@ private slots:
         QCOMPARE(progress.events.last(), QStringLiteral("cleared"));
     }
 
-    // An edit left open on a table the search reads (here filtered on the
-    // employee, as an interrupted handler leaves it) is dropped when the
-    // search switches the filter off: the report shows the stored row and
-    // nothing of the edit is stored.
-    void openEditIsDroppedNotStored_data()
-    {
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("field");
-        QTest::newRow("master") << QStringLiteral("kovsystemdb01") << QStringLiteral("通勤手段");
-        QTest::newRow("summary") << QStringLiteral("vuvadovudor20") << QStringLiteral("勤務日数");
-        QTest::newRow("bands") << QStringLiteral("kovsystemdb22") << QStringLiteral("1time");
-    }
-    void openEditIsDroppedNotStored()
-    {
-        QFETCH(QString, table);
-        QFETCH(QString, field);
-        db::TTable *t = nullptr;
-        for (db::TTable *candidate : dm_->OpenOrder())
-            if (candidate->TableName() == table)
-                t = candidate;
-        QVERIFY(t);
-        t->SetFilter(QStringLiteral("管理ID"), QStringLiteral("A000001"));
-        t->SetFiltered(true);
-        QVERIFY(t->FindFirst());
-        const QString stored = t->FieldByName(field).AsString();
-        t->Edit();
-        t->FieldByName(field).SetAsString(QStringLiteral("99"));
-
-        const TSearchLineList out = run(DirectIdSearch(QStringLiteral("A000001")), TSearchOutcome::Found);
-        QStringList expected = yamadaMaster(QStringLiteral("□□□□□□□□□□ 検索ID [ "), QStringLiteral("A000001"));
-        expected << QString() << QStringLiteral("--- PRIVATE DATA THE END！---") << QString() << QString()
-                 << yamadaSchedule(false);
-        compareLines(out, expected, 25);
-        QCOMPARE(t->GetState(), db::TTable::State::Browse);
-        QVERIFY(!t->UpdatesPending());
-        QVERIFY(t->LocateKey(QStringLiteral("A000001")));
-        QCOMPARE(t->FieldByName(field).AsString(), stored);
-    }
-
     // Every outcome of a search that finds nothing: the ten (or nine) lines
     // with the failing step's condition line, keys taken exactly as typed.
     void notFound_data()

@@ -14,168 +14,28 @@
 // A walk done by code keeps the data-aware controls still: DisableControls (or
 // a TQuietWalk) holds back the table's signals, and the last EnableControls
 // sends one refresh.
+//
+// The layer's parts: Field.h (types, definitions, the exception, a field),
+// Database.h (the folder, the files, commits over several files), this
+// header (the table and its cursor); callers include this one.
 
-#include <QDate>
 #include <QDeadlineTimer>
 #include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPair>
-#include <QPointer>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
+#include "platform/db/Database.h"
+#include "platform/db/Field.h"
 #include "platform/db/RowStore.h"
 
 namespace db {
-
-enum class FieldType { Text, Integer, Float, Money, Date };
-
-struct FieldDef {
-    QString name;
-    FieldType type;
-};
-
-struct TableDef {
-    QString name;      // table and component name, e.g. "kovsystemdb01"
-    QString fileName;  // file in the database folder, e.g. "kovsystemdb01.db"
-    QList<FieldDef> fields;
-    QString keyField;  // empty: rows keep insertion order and have no key
-    bool cachedUpdates = true;
-};
-
-// The one exception type of the table layer.
-class EDatabaseError : public std::runtime_error {
-public:
-    explicit EDatabaseError(const QString &message);
-    QString message() const { return message_; }
-
-private:
-    QString message_;
-};
-
-class TTable;
-
-// The database connection: a folder that holds the table files.
-//
-// Rows are read while nobody waits: after a connection the program hands
-// its tables over in the order they are needed, and the rows of each open
-// table not read yet are read in slices of a few milliseconds whenever the
-// program's event loop is about to wait for the user, never inside a handler
-// (nor inside a dialog's own loop). A table operation that finds its rows
-// not read, or half read, finishes the reading itself. A reading that fails
-// in a slice leaves the table unread: the first operation that needs its
-// rows reads it and throws the error where a handler's trap takes it.
-class TDatabase : public QObject {
-    Q_OBJECT
-public:
-    explicit TDatabase(QObject *parent = nullptr);
-
-    // Folder of the table files; empty means the process's current folder.
-    QString Directory() const { return directory_; }
-    void SetDirectory(const QString &dir) { directory_ = dir; }
-    QString FilePath(const QString &fileName) const;
-
-    bool Connected() const { return connected_; }
-    void Open();
-    void Close();
-
-    // Writes the pending changes of all the given tables in one transaction.
-    // On failure nothing is written, every table keeps its pending changes and
-    // EDatabaseError is thrown. A table file that has gone is not created anew.
-    void CommitTogether(const QList<TTable *> &tables);
-    // One unit of writes: runs them (edits, appends, posts on the tables) and
-    // commits the tables together. When anything fails, an edit left open is
-    // cancelled and every table's pending changes are dropped before the error
-    // goes on, so nothing of the unit is stored now or by a later commit.
-    void WriteTogether(const QList<TTable *> &tables, const std::function<void()> &writes);
-
-    // Creates an empty table file; refuses to replace an existing file.
-    static void CreateTableFile(const QString &path, const TableDef &def);
-    // Why the file cannot serve as the table (it cannot be opened, or its
-    // columns differ from the definition); empty when it can. Nothing is
-    // written to the file.
-    static QString TableFileProblem(const QString &path, const TableDef &def);
-    // Removes the super-journals of interrupted commits that no table's
-    // journal names any more; returns the files removed. A super-journal that
-    // a journal still names is kept: SQLite needs it to roll the commit back.
-    QStringList RemoveStaleSuperJournals() const;
-
-    // Reads the rows of these tables, in this order, in the idle moments of
-    // the event loop (while idle reading is on) or slice by slice through
-    // ReadSlice. Tables closed meanwhile are skipped; reopened, they are read again.
-    void ReadWhileIdle(const QList<TTable *> &order);
-    // Stops every reading under way (before files are replaced under the
-    // tables); nothing more is read in the background until the next ReadWhileIdle.
-    void StopReading();
-    // One slice: at most maxRows rows of the first table of the order still
-    // to read, or (maxRows 0) as many as a few milliseconds take. False when
-    // nothing is left to read.
-    bool ReadSlice(int maxRows = 0);
-    // Something of the order is still to be read.
-    bool ReadingLeft() const;
-    // The program reads in its idle moments; tests and tools drive ReadSlice
-    // themselves unless they turn it on.
-    static void SetIdleReading(bool on);
-    static bool IdleReading();
-
-signals:
-    // Every table of the order has been read (or failed, or was closed).
-    void readingDone();
-
-private:
-    friend class TTable;
-    TTable *NextToRead() const;
-    void WatchIdleMoments(bool on);
-    void IdleMoment();
-    QList<QPointer<TTable>> readingOrder_;
-    QMetaObject::Connection idle_;
-    QString directory_;
-    bool connected_ = false;
-    // Raised by every disconnection: rows a table kept over its close serve
-    // only within one connection.
-    quint64 generation_ = 0;
-};
-
-class TField {
-public:
-    TField(TTable *table, int index) : table_(table), index_(index) {}
-
-    QString FieldName() const;
-    FieldType DataType() const;
-    bool IsNull() const;
-
-    QString AsString() const;
-    // AsString(), a text of the stored row held once by the table for every
-    // caller (a walk gathering repeated values); for values that repeat, not
-    // for names, which would each be kept.
-    QString AsSharedString() const;
-    // AsString() == text, without making a string of a stored text (a walk
-    // that picks rows by a field's text reads thousands of them).
-    bool Is(QStringView text) const;
-    int AsInteger() const;
-    double AsFloat() const;
-    double AsCurrency() const { return AsFloat(); }
-    QDate AsDate() const;
-    QVariant Value() const;
-
-    void SetAsString(const QString &v);
-    void SetAsInteger(int v);
-    void SetAsFloat(double v);
-    void SetAsCurrency(double v) { SetAsFloat(v); }
-    void SetAsDate(const QDate &v);
-    void Clear();
-
-private:
-    TTable *table_;
-    int index_;
-};
 
 class TTable : public QObject {
     Q_OBJECT
@@ -218,6 +78,11 @@ public:
     int UnfilteredRecordCount() const;
 
     // Filters: field = value (one or more fields, all must match).
+    //
+    // Switching filtering on or off, changing the filter while it is on, and
+    // LocateKey drop an edit or insert left open (as Cancel does), never post
+    // it: the row it was on may leave the view, and work interrupted there
+    // must not store half of itself. Nothing is thrown for it.
     void SetFilter(const QString &field, const QString &value);
     void SetFilter(const QList<QPair<QString, QString>> &conditions);
     QList<QPair<QString, QString>> Filter() const { return filter_; }
@@ -315,6 +180,8 @@ private:
     };
 
     void RequireActive(const char *op) const;
+    // What a filter switch or a key look-up does to an edit left open.
+    void DropOpenEdit();
     void RequireBrowse(const char *op) const;
     int FieldIndexOrThrow(const QString &name) const;
     // The slot of the current row, -1 when there is none (or the row is in
@@ -448,7 +315,7 @@ private:
 };
 
 // Switches the filters of the tables off when it goes, however the work that
-// set them ends. An edit left open then is cancelled, never posted.
+// set them ends (an edit left open then is dropped, as by every switch).
 class TFiltersOff {
 public:
     explicit TFiltersOff(const QList<TTable *> &tables) : tables_(tables) {}
@@ -479,7 +346,5 @@ private:
     TTable *dataSet_;
     bool enabled_ = false;
 };
-
-QString FieldTypeSql(FieldType t);
 
 }  // namespace db

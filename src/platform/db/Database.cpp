@@ -1,0 +1,241 @@
+#include "platform/db/Database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <memory>
+
+#include "platform/db/SqliteFile.h"
+#include "platform/db/Table.h"
+#include "platform/db/TableFiles.h"
+
+namespace db {
+
+using namespace files;
+
+namespace {
+
+// Binds a stored field as the file keeps it (dates as ISO text).
+void bindCell(sqlite::Statement &st, int index, const TRowStore &store, int slot, int f)
+{
+    if (store.IsNull(slot, f)) {
+        st.BindNull(index);
+        return;
+    }
+    switch (store.Kind(f)) {
+    case CellKind::Text: {
+        const QByteArrayView b = store.Texts().Bytes(store.TextId(slot, f));
+        st.BindText(index, b.data(), b.size());
+        break;
+    }
+    case CellKind::Integer:
+        st.BindInt64(index, store.Int(slot, f));
+        break;
+    case CellKind::Real:
+        st.BindDouble(index, store.Real(slot, f));
+        break;
+    case CellKind::Day: {
+        const QByteArray iso = QDate::fromJulianDay(store.Day(slot, f)).toString(Qt::ISODate).toUtf8();
+        st.BindText(index, iso.constData(), iso.size());
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+TDatabase::TDatabase(QObject *parent) : QObject(parent) {}
+
+QString TDatabase::FilePath(const QString &fileName) const
+{
+    const QString dir = directory_.isEmpty() ? QDir::currentPath() : directory_;
+    return QDir(dir).filePath(fileName);
+}
+
+void TDatabase::Open()
+{
+    const QString dir = directory_.isEmpty() ? QDir::currentPath() : directory_;
+    if (!QFileInfo(dir).isDir())
+        throw EDatabaseError(QStringLiteral("Database folder not found: %1").arg(dir));
+    connected_ = true;
+}
+
+void TDatabase::Close()
+{
+    StopReading();
+    connected_ = false;
+    ++generation_;
+}
+
+void TDatabase::CreateTableFile(const QString &path, const TableDef &def)
+{
+    if (QFileInfo::exists(path))
+        throw EDatabaseError(QStringLiteral("File exists: %1").arg(path));
+    QStringList cols;
+    for (const FieldDef &f : def.fields) {
+        QString col = quoteIdent(f.name) + QLatin1Char(' ') + FieldTypeSql(f.type);
+        if (f.name == def.keyField)
+            col += QStringLiteral(" NOT NULL UNIQUE");
+        cols << col;
+    }
+    try {
+        sqlite::File file(path, true);
+        if (!file.IsOpen())
+            throw EDatabaseError(QStringLiteral("Cannot create %1: %2").arg(path, file.Error()));
+        file.Exec(QStringLiteral("PRAGMA journal_mode=DELETE"), QStringLiteral("Cannot set journal mode"));
+        file.Exec(QStringLiteral("CREATE TABLE %1 (%2)").arg(quoteIdent(def.name), cols.join(QStringLiteral(", "))),
+                  QStringLiteral("Cannot create table %1").arg(def.name));
+    } catch (const EDatabaseError &) {
+        QFile::remove(path);
+        throw;
+    }
+}
+
+QString TDatabase::TableFileProblem(const QString &path, const TableDef &def)
+{
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("no file %1").arg(path);
+    FileState now;
+    const FileFacts *known = knownFacts(path, &now);
+    if (known && known->table == shapeOf(def))
+        return QString();
+    try {
+        sqlite::File file(path);
+        if (!file.IsOpen())
+            return QStringLiteral("cannot open %1: %2").arg(path, file.Error());
+        const QString problem = sqlite::ColumnProblem(file, def);
+        // Counted while the file is open: a table whose rows are not read
+        // yet answers a count from this.
+        if (problem.isEmpty() && !now.header.isEmpty())
+            learn(path, now, shapeOf(def), countRows(file, def));
+        return problem;
+    } catch (const EDatabaseError &e) {
+        return e.message();
+    }
+}
+
+QStringList TDatabase::RemoveStaleSuperJournals() const
+{
+    QStringList removed;
+    for (const QString &path : sqlite::StaleSuperJournals(directory_.isEmpty() ? QDir::currentPath() : directory_))
+        if (QFile::remove(path))
+            removed << path;
+    return removed;
+}
+
+void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
+{
+    QList<TTable *> tables;
+    for (TTable *t : tablesIn) {
+        if (!t || tables.contains(t))
+            continue;
+        if (!t->Active())
+            throw EDatabaseError(QStringLiteral("Cannot perform this operation on a closed dataset: %1").arg(t->TableName()));
+        if (t->state_ == TTable::State::Edit || t->state_ == TTable::State::Insert)
+            t->Post();
+        if (t->UpdatesPending())
+            tables << t;
+    }
+    if (tables.isEmpty())
+        return;
+    QList<bool> mirrored;
+    for (TTable *t : tables)
+        mirrored << (t->stamp_.valid && t->CurrentStamp() == t->stamp_);
+
+    QHash<TTable *, QHash<int, qint64>> newRowids;
+    {
+        // The first file is opened and the others attached without creating
+        // any of them: a table file that has gone makes the commit fail.
+        sqlite::File file(FilePath(tables.first()->def_.fileName));
+        if (!file.IsOpen())
+            throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(tables.first()->def_.fileName, file.Error()));
+        QStringList schemas;
+        schemas << QStringLiteral("main");
+        for (int i = 1; i < tables.size(); ++i) {
+            const QString schema = QStringLiteral("t%1").arg(i);
+            sqlite::Statement attach(file, QStringLiteral("ATTACH DATABASE ?1 AS %1").arg(schema),
+                                     QStringLiteral("Cannot attach %1").arg(tables[i]->def_.fileName));
+            attach.Bind(1, sqlite::File::AttachName(FilePath(tables[i]->def_.fileName)));
+            attach.Step();
+            schemas << schema;
+        }
+        file.Exec(QStringLiteral("BEGIN"), QStringLiteral("Cannot start transaction"));
+        try {
+            for (int i = 0; i < tables.size(); ++i) {
+                TTable *t = tables[i];
+                const QString target = schemas[i] + QLatin1Char('.') + quoteIdent(t->def_.name);
+                if (!t->deletedRowids_.isEmpty()) {
+                    sqlite::Statement del(file, QStringLiteral("DELETE FROM %1 WHERE rowid = ?1").arg(target),
+                                          QStringLiteral("Delete failed in %1").arg(t->def_.name));
+                    for (qint64 rowid : t->deletedRowids_) {
+                        del.Bind(1, rowid);
+                        del.Step();
+                        del.Reset();
+                    }
+                }
+                QStringList names, marks, sets;
+                for (int f = 0; f < t->def_.fields.size(); ++f) {
+                    names << quoteIdent(t->def_.fields[f].name);
+                    marks << QStringLiteral("?%1").arg(f + 1);
+                    sets << quoteIdent(t->def_.fields[f].name) + QStringLiteral(" = ?%1").arg(f + 1);
+                }
+                const int n = int(t->def_.fields.size());
+                const TRowStore &store = t->rows_.store;
+                std::unique_ptr<sqlite::Statement> insert, update;
+                for (int slot : t->rows_.order) {
+                    if (!store.Dirty(slot))
+                        continue;
+                    const qint64 rowid = store.Rowid(slot);
+                    std::unique_ptr<sqlite::Statement> &st = rowid == 0 ? insert : update;
+                    if (!st) {
+                        const QString sql = rowid == 0
+                            ? QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                  .arg(target, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')))
+                            : QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?%3").arg(target, sets.join(QLatin1Char(','))).arg(n + 1);
+                        st = std::make_unique<sqlite::Statement>(file, sql, QStringLiteral("Write failed in %1").arg(t->def_.name));
+                    }
+                    for (int f = 0; f < n; ++f)
+                        bindCell(*st, f + 1, store, slot, f);
+                    if (rowid != 0)
+                        st->BindInt64(n + 1, rowid);
+                    st->Step();
+                    st->Reset();
+                    if (rowid == 0)
+                        newRowids[t].insert(slot, sqlite3_last_insert_rowid(file.Handle()));
+                }
+            }
+            file.Exec(QStringLiteral("COMMIT"), QStringLiteral("Commit failed"));
+        } catch (...) {
+            if (!sqlite3_get_autocommit(file.Handle()))
+                sqlite3_exec(file.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+    for (int i = 0; i < tables.size(); ++i)
+        tables[i]->AcceptCommitted(newRowids.value(tables[i]), mirrored[i]);
+}
+
+void TDatabase::WriteTogether(const QList<TTable *> &tables, const std::function<void()> &writes)
+{
+    try {
+        writes();
+        CommitTogether(tables);
+    } catch (...) {
+        for (TTable *t : tables) {
+            if (!t || !t->Active())
+                continue;
+            try {
+                t->CancelUpdates();
+            } catch (const EDatabaseError &) {
+                // The file cannot be read back: the caller's failure path
+                // closes the table, which drops the changes as well.
+            }
+        }
+        throw;
+    }
+}
+
+}  // namespace db
