@@ -147,10 +147,14 @@ private slots:
         RosterWizard t(kStaff);
         t.open();
         TFormPrint *w = t.w;
+        // Keys reach a list that has the focus in the active window.
+        QVERIFY(ActivateWindow(w));
+        w->ComboBoxTarget->setFocus();
         TypeKeys(w->ComboBoxTarget->lineEdit(), QStringLiteral("従業員種"));
         QCOMPARE(w->ComboBoxTarget->currentText(), QStringLiteral("従業員種"));
         t.decide(QStringLiteral("従業員種別データ"));
         QVERIFY(w->ComboBoxStay1->findText(QStringLiteral("パート")) >= 0);
+        w->ComboBoxStay1->setFocus();
         TypeKeys(w->ComboBoxStay1->lineEdit(), QStringLiteral("パ"));
         QCOMPARE(w->ComboBoxStay1->currentText(), QStringLiteral("パ"));
         CLICK(w, "SpeedBtnStay1");

@@ -227,10 +227,14 @@ private slots:
         ScheduleWizard t;
         t.open();
         TFormPrint2 *w = t.w;
+        // Keys reach a list that has the focus in the active window.
+        QVERIFY(ActivateWindow(w));
+        w->ComboBoxTarget->setFocus();
         TypeKeys(w->ComboBoxTarget->lineEdit(), QStringLiteral("従業員"));
         QCOMPARE(w->ComboBoxTarget->currentText(), QStringLiteral("従業員"));
         t.decide(QStringLiteral("従業員種別指定"));
         QVERIFY(w->ComBoxKind->findText(QStringLiteral("パート")) >= 0);
+        w->ComBoxKind->setFocus();
         TypeKeys(w->ComBoxKind->lineEdit(), QStringLiteral("パ"));
         QCOMPARE(w->ComBoxKind->currentText(), QStringLiteral("パ"));
         CLICK(w, "SpeedBtnKind");
