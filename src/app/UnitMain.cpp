@@ -225,9 +225,7 @@ TFormMain::TFormMain()
         QFont f = m->font();
         f.setPixelSize(pixelHeight);
         m->setFont(f);
-        QPalette pal = m->palette();
-        pal.setColor(QPalette::Base, ui::BgrColor(0x00804000));
-        m->setPalette(pal);
+        ui::style::Apply(m, ui::TLook().TextBack(ui::BgrColor(0x00804000)));
         ui::SetTextColor(m, ui::BgrColor(0x00F7FFF7));
         m->hide();
         return m;

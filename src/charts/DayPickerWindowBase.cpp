@@ -42,16 +42,11 @@ TDayPickerWindowBase::TDayPickerWindowBase(const QString &name)
                             QRect(24, 32, 593, 137), groupLook);
     GroupBox2 = in.GroupBox(QStringLiteral("GroupBox2"), EndGroupCaption(), QRect(24, 192, 593, 137), groupLook);
 
-    const ui::TLook dayLook = ui::TLook().Bold().Color(kBlue);
+    // A day outside the period is greyed as well as refused.
+    const ui::TLook dayLook = ui::TLook().Bold().Color(kBlue).Dimmed(QColor(160, 160, 160));
     auto place = [](int n) { return QRect(24 + 56 * ((n - 1) % 10), 32 + 24 * ((n - 1) / 10), 49, 17); };
     auto make = [&dayLook](QWidget *parent, const QString &boxName, int n) {
-        QCheckBox *box = ui::TBuilder(parent).CheckBox(boxName, QStringLiteral("%1-日").arg(n), QRect(), dayLook);
-        // A day outside the period is greyed as well as refused.
-        QPalette p = box->palette();
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-            p.setColor(QPalette::Disabled, role, QColor(160, 160, 160));
-        box->setPalette(p);
-        return box;
+        return ui::TBuilder(parent).CheckBox(boxName, QStringLiteral("%1-日").arg(n), QRect(), dayLook);
     };
     CheckBox.Build(GroupBox1, place, make);
     CkBox.Build(GroupBox2, place, make);

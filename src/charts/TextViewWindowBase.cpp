@@ -31,11 +31,7 @@ TTextViewWindowBase::TTextViewWindowBase(const QString &name, const QString &cap
     const ui::TBuilder b(this);
     MainMenu1 = b.MenuBar(QStringLiteral("MainMenu1"));
     // The menu bar keeps the system's colours on the view's dark ground.
-    QPalette menuColours = MainMenu1->palette();
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
-        menuColours.setColor(role, QApplication::palette().color(role));
-    MainMenu1->setPalette(menuColours);
-    MainMenu1->setAutoFillBackground(true);
+    ui::style::Apply(MainMenu1, ui::TLook().SystemColours());
 
     PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));
 
@@ -49,9 +45,7 @@ TTextViewWindowBase::TTextViewWindowBase(const QString &name, const QString &cap
     RichEdit1->setFrameShape(QFrame::NoFrame);
     RichEdit1->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
     RichEdit1->setFont(PaneFont());
-    QPalette pal = RichEdit1->palette();
-    pal.setColor(QPalette::Base, ground);
-    RichEdit1->setPalette(pal);
+    ui::style::Apply(RichEdit1, ui::TLook().TextBack(ground));
     ui::SetTextColor(RichEdit1, Qt::yellow);
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(RichEdit1, &QWidget::customContextMenuRequested, this,

@@ -34,9 +34,7 @@ TFormScheView::TFormScheView()
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setToolTip(QStringLiteral("右ｸﾘｯｸ・ﾒﾆｭｰ"));
-    QPalette pal = RichEdit1->palette();
-    pal.setColor(QPalette::Base, QColor(255, 255, 244));
-    RichEdit1->setPalette(pal);
+    ui::style::Apply(RichEdit1, ui::TLook().TextBack(QColor(255, 255, 244)));
 
     const ui::TBuilder b(this);
     PopupMenu1 = b.PopupMenu(QStringLiteral("PopupMenu1"));

@@ -56,14 +56,6 @@ QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes)
     return edit;
 }
 
-void SetButtonFontColor(QToolButton *button, const QColor &color)
-{
-    QPalette p = button->palette();
-    p.setColor(QPalette::ButtonText, color);
-    p.setColor(QPalette::WindowText, color);
-    button->setPalette(p);
-}
-
 }  // namespace passwd
 
 namespace {

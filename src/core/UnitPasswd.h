@@ -64,5 +64,4 @@ QFont WindowFont();
 // A password entry field: shows "*" for each character, takes at most
 // maxBytes code page 932 bytes, and asks for half-width alphanumeric input.
 QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes);
-void SetButtonFontColor(QToolButton *button, const QColor &color);
 }  // namespace passwd

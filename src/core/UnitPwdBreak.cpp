@@ -38,7 +38,7 @@ TFormPwdBreak::TFormPwdBreak()
     SpedBtnBreak = ui::TBuilder(this).SpeedButton(QStringLiteral("SpedBtnBreak"), QStringLiteral("Break"),
                                                   QRect(274, 14, 50, 32),
                                                   ui::TLook().Bold().Hint(QStringLiteral("認証確認実行")));
-    passwd::SetButtonFontColor(SpedBtnBreak, Qt::white);
+    ui::style::SetCaptionColour(SpedBtnBreak, Qt::white);
     connect(SpedBtnBreak, &QToolButton::clicked, this, &TFormPwdBreak::SpedBtnBreakClick);
 
     ui::TResizeKit::Attach(this);
@@ -65,7 +65,7 @@ void TFormPwdBreak::SpedBtnBreakClick()
     }
     if (FormPasswd && passwd::Matches(password, FormPasswd->SavePassword->Caption())) {
         Locked = 0;
-        passwd::SetButtonFontColor(SpedBtnBreak, Qt::white);
+        ui::style::SetCaptionColour(SpedBtnBreak, Qt::white);
         Hide();
         ui::MessageDlg(QStringLiteral("■□■ 正規利用者確認完了！．．．．．"), ui::MsgType::Information, ui::mbOK);
         return;
@@ -73,13 +73,13 @@ void TFormPwdBreak::SpedBtnBreakClick()
     ui::MessageDlg(QStringLiteral("▼▽▼ パスワードが違います．．．．．"), ui::MsgType::Error, ui::mbOK);
     MaskEditPwd->setFocus();
     SpedBtnBreak->setText(QStringLiteral("Abort"));
-    passwd::SetButtonFontColor(SpedBtnBreak, Qt::red);
+    ui::style::SetCaptionColour(SpedBtnBreak, Qt::red);
 }
 
 void TFormPwdBreak::FormHide()
 {
     SpedBtnBreak->setText(QStringLiteral("Break"));
-    passwd::SetButtonFontColor(SpedBtnBreak, Qt::white);
+    ui::style::SetCaptionColour(SpedBtnBreak, Qt::white);
     MaskEditPwd->clear();
 }
 

@@ -564,10 +564,7 @@ void TFormMmasta::ShowNumberAndTotal()
 void TFormMmasta::PaintEditRec(const QColor &c)
 {
     editRecColor_ = c;
-    QPalette p = SpeedBtnEditRec->palette();
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
-        p.setColor(g, QPalette::ButtonText, c);
-    SpeedBtnEditRec->setPalette(p);
+    ui::style::SetCaptionColour(SpeedBtnEditRec, c);
 }
 
 void TFormMmasta::StepProgress(QProgressBar *bar)

@@ -32,6 +32,9 @@ const QColor kWindow(0, 32, 64);
 const QColor kPanel(0, 64, 128);
 const QColor kButton(0, 48, 96);
 const QColor kRestingText(255, 128, 64);
+const QColor kUnderline(255, 200, 0);
+// The lists show ten items at a time.
+const int kVisibleItems = 10;
 
 // The banner of the print system, shown at rest and grown line by line by
 // the banner animation (3, 5, 7, 10, 12 and 14 lines).
@@ -57,20 +60,6 @@ int TFormPrint::PaperEstimate(int n, int rowsPerPage)
     return q >= 1 ? q + 1 : 1;
 }
 
-QColor TFormPrint::CaptionColour(const QPushButton *button)
-{
-    return button->property("captionColour").value<QColor>();
-}
-
-void TFormPrint::SetCaptionColour(QPushButton *button, const QColor &colour)
-{
-    button->setProperty("captionColour", colour);
-    // Under the mouse the ground lightens behind the caption; a disabled
-    // button loses its ground and frame into the panel.
-    ui::SetFlatButtonLook(button, {colour, QColor(0x6e, 0x82, 0x96), kButton, QColor(0x78, 0x90, 0xb0),
-                                   QColor(0, 78, 150), QColor(0, 24, 48), Qt::white});
-}
-
 TFormPrint::TFormPrint()
 {
     setObjectName(QStringLiteral("FormPrint"));
@@ -84,82 +73,76 @@ TFormPrint::TFormPrint()
     // The wizard's buttons take no focus, as speed buttons do, and wear its caption colours.
     auto flat = [](QPushButton *b) {
         b->setFocusPolicy(Qt::NoFocus);
-        SetCaptionColour(b, Qt::white);
+        // Under the mouse the ground lightens behind the caption; a disabled
+        // button loses its ground and frame into the panel.
+        ui::SetFlatButtonLook(b, {QColor(), QColor(0x6e, 0x82, 0x96), kButton, QColor(0x78, 0x90, 0xb0),
+                                  QColor(0, 78, 150), QColor(0, 24, 48), Qt::white});
+        ui::style::SetCaptionColour(b, Qt::white);
         return b;
-    };
-    auto combo = [](QWidget *parent, const char *name, const QString &hint, const QRect &geometry) {
-        auto *c = new QComboBox(parent);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setToolTip(hint);
-        c->setEditable(true);
-        c->setInsertPolicy(QComboBox::NoInsert);
-        c->setGeometry(geometry);
-        return c;
-    };
-    auto shape = [](QWidget *parent, const char *name, const QRect &geometry) {
-        auto *s = new QFrame(parent);
-        s->setObjectName(QString::fromLatin1(name));
-        s->setGeometry(geometry);
-        s->setAutoFillBackground(true);
-        QPalette pal = s->palette();
-        pal.setColor(QPalette::Window, QColor(255, 200, 0));
-        s->setPalette(pal);
-        s->hide();
-        return s;
     };
 
     Panel6 = b.Panel(QStringLiteral("Panel6"), QStringLiteral("Select Print Target"), QRect(12, 12, 180, 30),
                      ui::TLook(panelLook).Align(Qt::AlignCenter).Hint(QStringLiteral("印刷メニュー選択リスト")));
-    ComboBoxTarget =
-        combo(Panel1, "ComboBoxTarget", QStringLiteral("リスト印刷メニュー選択リスト"), QRect(198, 12, 230, 30));
-    ComboBoxTarget->addItems({kAll, kKind, kSection, kSex});
-    ComboBoxTarget->setCurrentIndex(-1);
+    ComboBoxTarget = b.TypableChoice(QStringLiteral("ComboBoxTarget"), {kAll, kKind, kSection, kSex}, QString(),
+                                     QRect(198, 12, 230, 30),
+                                     ui::TLook().Hint(QStringLiteral("リスト印刷メニュー選択リスト")), kVisibleItems);
     Panel2 = b.Panel(QStringLiteral("Panel2"), QStringLiteral("     Decide ⇒"), QRect(434, 12, 221, 30), panelLook);
     SpeedBtnDecide =
         flat(b.In(Panel2).Button(QStringLiteral("SpeedBtnDecide"), QStringLiteral("決 定"), QRect(116, 0, 105, 30),
                                  ui::TLook().Hint(QStringLiteral("印刷メニュー選択確定実行"))));
     SpeedBtnDecide->setEnabled(false);
 
-    // The three choice rows; each rests out of sight until its path is decided.
-    PnlStay1 =
-        b.Panel(QStringLiteral("PnlStay1"), QStringLiteral("　　　従業員種別"), QRect(12, 120, 416, 30), panelLook);
-    ComboBoxStay1 =
-        combo(PnlStay1, "ComboBoxStay1", QStringLiteral("従業員種別リスト印刷選択"), QRect(186, 0, 230, 30));
-    PanelStay1 =
-        b.Panel(QStringLiteral("PanelStay1"), QStringLiteral("     Decide ⇒"), QRect(434, 120, 221, 30), panelLook);
-    SpeedBtnStay1 = flat(b.In(PanelStay1)
-                             .Button(QStringLiteral("SpeedBtnStay1"), QStringLiteral("決 定"), QRect(116, 0, 105, 30),
-                                     ui::TLook().Hint(QStringLiteral("選択確定実行ボタン"))));
-    ShapeStay1 = shape(Panel1, "ShapeStay1", QRect(12, 153, 643, 3));
-    PnlStay2 =
-        b.Panel(QStringLiteral("PnlStay2"), QStringLiteral("　　　所属部門・部署"), QRect(12, 170, 416, 30), panelLook);
-    ComboBoxStay2 =
-        combo(PnlStay2, "ComboBoxStay2", QStringLiteral("所属部門・部署リスト印刷選択"), QRect(186, 0, 230, 30));
-    PanelStay2 =
-        b.Panel(QStringLiteral("PanelStay2"), QStringLiteral("     Decide ⇒"), QRect(434, 170, 221, 30), panelLook);
-    SpeedBtnStay2 = flat(b.In(PanelStay2)
-                             .Button(QStringLiteral("SpeedBtnStay2"), QStringLiteral("決 定"), QRect(116, 0, 105, 30),
-                                     ui::TLook().Hint(QStringLiteral("選択確定実行ボタン"))));
-    ShapeStay2 = shape(Panel1, "ShapeStay2", QRect(12, 203, 643, 3));
-    PnlSex = b.Panel(QStringLiteral("PnlSex"), QStringLiteral("　　性別選択"), QRect(12, 220, 416, 30), panelLook);
+    // The three choice rows (Pnl…, its value combo ComboBox…, Panel… with
+    // SpeedBtn…, and the underline Shape…); each rests out of sight until
+    // its path is decided, its combo and Decide button disabled.
+    const struct {
+        QString item;
+        QString row;
+        QString caption;
+        int top;
+        QString comboHint;  // none: a row of buttons
+        ui::TPanel **panel;
+        QComboBox **combo;
+        ui::TPanel **decidePanel;
+        QPushButton **decide;
+        QFrame **shape;
+    } rows[] = {{kKind, QStringLiteral("Stay1"), QStringLiteral("　　　従業員種別"), 120,
+                 QStringLiteral("従業員種別リスト印刷選択"), &PnlStay1, &ComboBoxStay1, &PanelStay1, &SpeedBtnStay1,
+                 &ShapeStay1},
+                {kSection, QStringLiteral("Stay2"), QStringLiteral("　　　所属部門・部署"), 170,
+                 QStringLiteral("所属部門・部署リスト印刷選択"), &PnlStay2, &ComboBoxStay2, &PanelStay2,
+                 &SpeedBtnStay2, &ShapeStay2},
+                {kSex, QStringLiteral("Sex"), QStringLiteral("　　性別選択"), 220, QString(), &PnlSex, nullptr,
+                 &PanelSex, &SpeedBtnSex, &ShapeSex}};
+    QList<core::TPrintWizardFlow::Row> flowRows;
+    for (const auto &r : rows) {
+        ui::TPanel *panel = *r.panel = b.Panel(QStringLiteral("Pnl") + r.row, r.caption, QRect(12, r.top, 416, 30),
+                                               panelLook);
+        QComboBox *combo = nullptr;
+        if (r.combo) {
+            combo = *r.combo = b.In(panel).TypableChoice(QStringLiteral("ComboBox") + r.row, {}, QString(),
+                                                         QRect(186, 0, 230, 30), ui::TLook().Hint(r.comboHint),
+                                                         kVisibleItems);
+            combo->setEnabled(false);
+        }
+        ui::TPanel *decidePanel = *r.decidePanel =
+            b.Panel(QStringLiteral("Panel") + r.row, QStringLiteral("     Decide ⇒"), QRect(434, r.top, 221, 30),
+                    panelLook);
+        QPushButton *decide = *r.decide = flat(b.In(decidePanel).Button(
+            QStringLiteral("SpeedBtn") + r.row, QStringLiteral("決 定"), QRect(116, 0, 105, 30),
+            ui::TLook().Hint(QStringLiteral("選択確定実行ボタン"))));
+        decide->setEnabled(false);
+        QFrame *shape = *r.shape = b.Shape(QStringLiteral("Shape") + r.row, QRect(12, r.top + 33, 643, 3), kUnderline);
+        for (QWidget *w : {static_cast<QWidget *>(panel), static_cast<QWidget *>(decidePanel),
+                           static_cast<QWidget *>(shape)})
+            w->hide();
+        flowRows.append({r.item, panel, combo, combo != nullptr, decidePanel, decide, shape,
+                         {r.top, r.top, r.top + 33}});
+    }
     SpedBtnSexMen =
         flat(b.In(PnlSex).Button(QStringLiteral("SpedBtnSexMen"), QStringLiteral("男性"), QRect(186, 0, 113, 30)));
     SpedBtnSexWom =
         flat(b.In(PnlSex).Button(QStringLiteral("SpedBtnSexWom"), QStringLiteral("女性"), QRect(303, 0, 113, 30)));
-    PanelSex =
-        b.Panel(QStringLiteral("PanelSex"), QStringLiteral("     Decide ⇒"), QRect(434, 220, 221, 30), panelLook);
-    SpeedBtnSex =
-        flat(b.In(PanelSex).Button(QStringLiteral("SpeedBtnSex"), QStringLiteral("決 定"), QRect(116, 0, 105, 30),
-                                   ui::TLook().Hint(QStringLiteral("選択確定実行ボタン"))));
-    ShapeSex = shape(Panel1, "ShapeSex", QRect(12, 253, 643, 3));
-    for (QWidget *w :
-         {static_cast<QWidget *>(PnlStay1), static_cast<QWidget *>(PanelStay1), static_cast<QWidget *>(PnlStay2),
-          static_cast<QWidget *>(PanelStay2), static_cast<QWidget *>(PnlSex), static_cast<QWidget *>(PanelSex)})
-        w->hide();
-    for (QWidget *w : {static_cast<QWidget *>(ComboBoxStay1), static_cast<QWidget *>(ComboBoxStay2),
-                       static_cast<QWidget *>(SpeedBtnStay1), static_cast<QWidget *>(SpeedBtnStay2),
-                       static_cast<QWidget *>(SpeedBtnSex)})
-        w->setEnabled(false);
 
     RichEdit1 = new QTextEdit(Panel1);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -167,11 +150,7 @@ TFormPrint::TFormPrint()
     RichEdit1->setFrameStyle(QFrame::NoFrame);
     RichEdit1->setGeometry(12, 116, 416, 340);
     RichEdit1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    {
-        QPalette pal = RichEdit1->palette();
-        pal.setColor(QPalette::Base, QColor(0, 64, 128));
-        RichEdit1->setPalette(pal);
-    }
+    ui::style::Apply(RichEdit1, ui::TLook().TextBack(kPanel));
     ProgressBar1 = b.ProgressBar(QStringLiteral("ProgressBar1"), QRect(12, 466, 416, 16));
     ProgressBar1->hide();
 
@@ -245,9 +224,7 @@ TFormPrint::TFormPrint()
     Flow.Attach({.target = ComboBoxTarget,
                  .decide = SpeedBtnDecide,
                  .area = RichEdit1,
-                 .rows = {{kKind, PnlStay1, ComboBoxStay1, true, PanelStay1, SpeedBtnStay1, ShapeStay1, {120, 120, 153}},
-                          {kSection, PnlStay2, ComboBoxStay2, true, PanelStay2, SpeedBtnStay2, ShapeStay2, {170, 170, 203}},
-                          {kSex, PnlSex, nullptr, false, PanelSex, SpeedBtnSex, ShapeSex, {220, 220, 253}}},
+                 .rows = flowRows,
                  .shown = {70, 70, 103},
                  .kindPanel = PnlPrintKind,
                  .detail = SpeedBtnDetail,
@@ -263,9 +240,7 @@ TFormPrint::TFormPrint()
                  .growTimers = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6},
                  .yellowTimer = Timer7,
                  .banner = banner(),
-                 .setCaption = [](QAbstractButton *b, const QColor &c) {
-                     SetCaptionColour(static_cast<QPushButton *>(b), c);
-                 }});
+                 .setCaption = ui::style::SetCaptionColour});
 
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);
@@ -340,8 +315,8 @@ void TFormPrint::ChooseSex(short choice)
 {
     const bool men = choice == 5;
     SexChoice = choice;
-    SetCaptionColour(SpedBtnSexMen, men ? Qt::yellow : Qt::white);
-    SetCaptionColour(SpedBtnSexWom, men ? Qt::white : Qt::yellow);
+    ui::style::SetCaptionColour(SpedBtnSexMen, men ? Qt::yellow : Qt::white);
+    ui::style::SetCaptionColour(SpedBtnSexWom, men ? Qt::white : Qt::yellow);
     SpeedBtnSex->setEnabled(true);
     ComboBoxTarget->setEditText(kSex + (men ? QStringLiteral("．．．男性") : QStringLiteral("．．．女性")));
 }
@@ -514,7 +489,7 @@ void TFormPrint::ResetSteps(const QColor &bannerColour, bool animate)
         b->setEnabled(false);
     SexChoice = 0;
     for (QPushButton *b : {SpedBtnSexMen, SpedBtnSexWom}) {
-        SetCaptionColour(b, Qt::white);
+        ui::style::SetCaptionColour(b, Qt::white);
         b->setEnabled(true);
     }
     Flow.ResetLowerSteps();

@@ -77,9 +77,6 @@ public:
     ui::TTimer *Timer7;
     ui::TTimer *TimerBar;
 
-    // The caption colour of a button of this window (white, or yellow when chosen).
-    static QColor CaptionColour(const QPushButton *button);
-
     void ComboBoxTargetChange();
     void SpeedBtnDecideClick();
     void ComboBoxStay1Change();
@@ -127,7 +124,6 @@ private:
     void StartProgress();
     void StopProgress();
     void CountFailed();
-    static void SetCaptionColour(QPushButton *button, const QColor &colour);
 };
 
 extern TFormPrint *FormPrint;

@@ -267,26 +267,12 @@ void TFormView01::N5Click() { ChooseColor(backColor_); }
 
 void TFormView01::ApplyColors()
 {
-    QPalette grid = DBGrid1->palette();
-    grid.setColor(QPalette::Base, backColor_);
-    grid.setColor(QPalette::AlternateBase, backColor_);
-    grid.setColor(QPalette::Text, fontColor_);
-    DBGrid1->setPalette(grid);
-    // The fixed cells: titles in blue on the cell colour.
-    for (QHeaderView *header : {DBGrid1->horizontalHeader(), DBGrid1->verticalHeader()}) {
-        QPalette p = header->palette();
-        p.setColor(QPalette::Button, backColor_);
-        p.setColor(QPalette::Window, backColor_);
-        p.setColor(QPalette::ButtonText, Qt::blue);
-        header->setPalette(p);
-    }
-    for (QWidget *w : {static_cast<QWidget *>(RadioGroup1), static_cast<QWidget *>(ComboBoxSex),
-                       static_cast<QWidget *>(ComboBoxKind), static_cast<QWidget *>(ComBoxSection)}) {
-        QPalette p = w->palette();
-        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            p.setColor(role, backColor_);
-        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            p.setColor(role, Qt::blue);
-        w->setPalette(p);
-    }
+    ui::style::Apply(DBGrid1, ui::TLook().TextBack(backColor_).TextColor(fontColor_));
+    // The fixed cells and the filters: titles in blue on the cell colour.
+    const ui::TLook blueOnCells = ui::TLook().Ground(backColor_).Color(Qt::blue);
+    for (QWidget *w : {static_cast<QWidget *>(DBGrid1->horizontalHeader()),
+                       static_cast<QWidget *>(DBGrid1->verticalHeader()), static_cast<QWidget *>(RadioGroup1),
+                       static_cast<QWidget *>(ComboBoxSex), static_cast<QWidget *>(ComboBoxKind),
+                       static_cast<QWidget *>(ComBoxSection)})
+        ui::style::Apply(w, blueOnCells);
 }

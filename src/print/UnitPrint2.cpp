@@ -103,49 +103,26 @@ TFormPrint2::TFormPrint2()
 
     const ui::TLook whitePanel = ui::TLook().Back(Qt::white).Color(kSteelBlue).Bold().Align(Qt::AlignLeft | Qt::AlignVCenter);
     const ui::TLook stepPanel = ui::TLook().Back(kBlueGrey).Color(Qt::white).Bold().Align(Qt::AlignLeft | Qt::AlignVCenter);
-    const ui::TLook button = ui::TLook().Bold();
-    auto combo = [](QWidget *parent, const QString &name, const QRect &place, const QString &hint) {
-        QComboBox *c = ui::NewTypableChoice(parent, name, {}, QString());
-        c->setGeometry(place);
-        ui::style::Apply(c, ui::TLook().Hint(hint).Bold().Color(kComboText).Back(Qt::white));
-        return c;
-    };
-    auto line = [&b](const QString &name, const QRect &place) {
-        auto *f = new QFrame(b.Parent());
-        f->setObjectName(name);
-        f->setGeometry(place);
-        f->setAutoFillBackground(true);
-        QPalette p = f->palette();
-        p.setColor(QPalette::Window, kBlueGrey);
-        f->setPalette(p);
-        // Behind the panels and the list it joins.
-        f->lower();
-        return f;
-    };
-    auto decide = [&](const QString &panel, const QString &name, int top, const QString &hint, QToolButton **out) {
-        ui::TPanel *p = b.Panel(panel, kDecide, QRect(457, top, 188, 23), stepPanel);
-        *out = b.In(p).SpeedButton(name, QStringLiteral("決 定"), QRect(107, 0, 80, 21), ui::TLook(button).Hint(hint));
-        (*out)->setEnabled(false);
-        return p;
-    };
+    const ui::TLook button = ui::TLook().Bold().Dimmed(kDimmed);
+    const ui::TLook comboLook = ui::TLook().Bold().Color(kComboText).Back(Qt::white);
+    const ui::TLook codeLook = ui::TLook().Bold().Pixels(13).Back(kEditBack);
+    const QRect decidePlace(457, 0, 188, 23);
+    const QRect decideButton(107, 0, 80, 21);
 
     Panel6 = b.Panel(QStringLiteral("Panel6"), QStringLiteral("Select Print Target"), QRect(16, 16, 169, 20),
                      ui::TLook(whitePanel).Hint(QStringLiteral("印刷メニュー選択リスト")).Align(Qt::AlignCenter));
-    ComboBoxTarget = combo(Panel1, QStringLiteral("ComboBoxTarget"), QRect(187, 16, 142, 20),
-                           QStringLiteral("リスト印刷メニュー選択"));
-    ComboBoxTarget->addItems({kKind, kSection, kCode, kCode2, kAll});
-    ComboBoxTarget->setCurrentIndex(-1);
-    Panel2 = decide(QStringLiteral("Panel2"), QStringLiteral("SpeedBtnDecide"), 16,
-                    QStringLiteral("リスト印刷メニュー選択確定実行"), &SpeedBtnDecide);
-    Shape1 = line(QStringLiteral("Shape1"), QRect(312, 25, 161, 2));
-    Bevel1 = new QFrame(Panel1);
-    Bevel2 = new QFrame(Panel1);
-    int n = 0;
-    for (QFrame *bevel : {Bevel1, Bevel2}) {
-        bevel->setObjectName(QStringLiteral("Bevel%1").arg(++n));
-        bevel->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-        bevel->setGeometry(8, n == 1 ? 48 : 424, 641, 4);
-    }
+    ComboBoxTarget = b.TypableChoice(QStringLiteral("ComboBoxTarget"), {kKind, kSection, kCode, kCode2, kAll}, QString(),
+                                     QRect(187, 16, 142, 20),
+                                     ui::TLook(comboLook).Hint(QStringLiteral("リスト印刷メニュー選択")));
+    Panel2 = b.Panel(QStringLiteral("Panel2"), kDecide, decidePlace.translated(0, 16), stepPanel);
+    SpeedBtnDecide = b.In(Panel2).SpeedButton(QStringLiteral("SpeedBtnDecide"), QStringLiteral("決 定"), decideButton,
+                                              ui::TLook(button).Hint(QStringLiteral("リスト印刷メニュー選択確定実行")));
+    SpeedBtnDecide->setEnabled(false);
+    // The lines stand behind the panels and the list they join.
+    Shape1 = b.Shape(QStringLiteral("Shape1"), QRect(312, 25, 161, 2), kBlueGrey);
+    Shape1->lower();
+    Bevel1 = b.Bevel(QStringLiteral("Bevel1"), QRect(8, 48, 641, 4));
+    Bevel2 = b.Bevel(QStringLiteral("Bevel2"), QRect(8, 424, 641, 4));
 
     RichEdit1 = new QTextEdit(Panel1);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
@@ -156,43 +133,64 @@ TFormPrint2::TFormPrint2()
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     RichEdit1->viewport()->setCursor(Qt::CrossCursor);
     RichEdit1->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    {
-        QPalette p = RichEdit1->palette();
-        p.setColor(QPalette::Base, kAreaBack);
-        p.setColor(QPalette::Text, core::TPrintWizardFlow::NearWhite);
-        RichEdit1->setPalette(p);
-    }
+    ui::style::Apply(RichEdit1, ui::TLook().TextBack(kAreaBack).TextColor(core::TPrintWizardFlow::NearWhite));
 
-    // The four input rows, parked below one another and hidden.
-    PnlKind = b.Panel(QStringLiteral("PnlKind"), QStringLiteral("　　　従業員種別"), QRect(113, 110, 256, 27), whitePanel);
-    ComBoxKind = combo(PnlKind, QStringLiteral("ComBoxKind"), QRect(128, 4, 113, 20), QStringLiteral("従業員種別選択"));
-    PanelKind = decide(QStringLiteral("PanelKind"), QStringLiteral("SpeedBtnKind"), 112, QStringLiteral("選択確定実行ボタン"),
-                       &SpeedBtnKind);
-    ShapeKind = line(QStringLiteral("ShapeKind"), QRect(360, 123, 113, 2));
-    PnlSection = b.Panel(QStringLiteral("PnlSection"), QStringLiteral("　　　所属部門・部署"), QRect(17, 142, 352, 27),
-                         whitePanel);
-    ComBoxSection = combo(PnlSection, QStringLiteral("ComBoxSection"), QRect(168, 4, 166, 20),
-                          QStringLiteral("所属部門・部署選択"));
-    PanelSection = decide(QStringLiteral("PanelSection"), QStringLiteral("SpeedBtnSection"), 144,
-                          QStringLiteral("選択確定実行ボタン"), &SpeedBtnSection);
-    ShapeSection = line(QStringLiteral("ShapeSection"), QRect(360, 154, 113, 2));
-    const ui::TLook codeLook = ui::TLook().Bold().Pixels(13).Back(kEditBack);
-    PnlCode = b.Panel(QStringLiteral("PnlCode"), QStringLiteral("　店舗コード"), QRect(113, 174, 224, 27), whitePanel);
-    EditCode = b.In(PnlCode).Edit(QStringLiteral("EditCode"), QRect(88, 4, 121, 21),
-                                  ui::TLook(codeLook).Hint(QStringLiteral("店舗コード入力")));
-    PanelCode = decide(QStringLiteral("PanelCode"), QStringLiteral("SpeedBtnCode"), 176,
-                       QStringLiteral("入力設定コード確定実行ボタン"), &SpeedBtnCode);
-    ShapeCode = line(QStringLiteral("ShapeCode"), QRect(328, 186, 137, 2));
-    PnlCode2 = b.Panel(QStringLiteral("PnlCode2"), QStringLiteral("　従業員コード"), QRect(113, 206, 224, 27), whitePanel);
-    EditCode2 = b.In(PnlCode2).Edit(QStringLiteral("EditCode2"), QRect(88, 4, 121, 21),
-                                    ui::TLook(codeLook).Hint(QStringLiteral("従業員コード入力")));
-    PanelCode2 = decide(QStringLiteral("PanelCode2"), QStringLiteral("SpeedBtnCode2"), 208,
-                        QStringLiteral("入力設定コード確定実行ボタン"), &SpeedBtnCode2);
-    ShapeCode2 = line(QStringLiteral("ShapeCode2"), QRect(328, 218, 145, 2));
-    for (QWidget *w : {PnlKind, PanelKind, PnlSection, PanelSection, PnlCode, PanelCode, PnlCode2, PanelCode2})
-        w->hide();
-    for (QWidget *w : {ShapeKind, ShapeSection, ShapeCode, ShapeCode2})
-        w->hide();
+    // The four input rows (Pnl… with its list ComBox… or its code Edit…,
+    // Panel… with SpeedBtn…, and the line Shape… joining them), parked below
+    // one another and hidden; the Decide buttons are disabled.
+    const struct {
+        QString item;
+        QString row;
+        QString caption;
+        QRect panel;
+        QRect field;
+        QString fieldHint;
+        int decideTop;
+        QString decideHint;
+        QRect line;
+        ui::TPanel **panelOut;
+        QComboBox **combo;  // a list row, or
+        QLineEdit **edit;   // a code row
+        ui::TPanel **decidePanelOut;
+        QToolButton **decideOut;
+        QFrame **lineOut;
+    } rows[] = {
+        {kKind, QStringLiteral("Kind"), QStringLiteral("　　　従業員種別"), {113, 110, 256, 27}, {128, 4, 113, 20},
+         QStringLiteral("従業員種別選択"), 112, QStringLiteral("選択確定実行ボタン"), {360, 123, 113, 2}, &PnlKind,
+         &ComBoxKind, nullptr, &PanelKind, &SpeedBtnKind, &ShapeKind},
+        {kSection, QStringLiteral("Section"), QStringLiteral("　　　所属部門・部署"), {17, 142, 352, 27},
+         {168, 4, 166, 20}, QStringLiteral("所属部門・部署選択"), 144, QStringLiteral("選択確定実行ボタン"),
+         {360, 154, 113, 2}, &PnlSection, &ComBoxSection, nullptr, &PanelSection, &SpeedBtnSection, &ShapeSection},
+        {kCode, QStringLiteral("Code"), QStringLiteral("　店舗コード"), {113, 174, 224, 27}, {88, 4, 121, 21},
+         QStringLiteral("店舗コード入力"), 176, QStringLiteral("入力設定コード確定実行ボタン"), {328, 186, 137, 2},
+         &PnlCode, nullptr, &EditCode, &PanelCode, &SpeedBtnCode, &ShapeCode},
+        {kCode2, QStringLiteral("Code2"), QStringLiteral("　従業員コード"), {113, 206, 224, 27}, {88, 4, 121, 21},
+         QStringLiteral("従業員コード入力"), 208, QStringLiteral("入力設定コード確定実行ボタン"), {328, 218, 145, 2},
+         &PnlCode2, nullptr, &EditCode2, &PanelCode2, &SpeedBtnCode2, &ShapeCode2}};
+    QList<core::TPrintWizardFlow::Row> flowRows;
+    for (const auto &r : rows) {
+        ui::TPanel *panel = *r.panelOut = b.Panel(QStringLiteral("Pnl") + r.row, r.caption, r.panel, whitePanel);
+        QWidget *field = nullptr;
+        if (r.combo)
+            field = *r.combo = b.In(panel).TypableChoice(QStringLiteral("ComBox") + r.row, {}, QString(), r.field,
+                                                         ui::TLook(comboLook).Hint(r.fieldHint));
+        else
+            field = *r.edit = b.In(panel).Edit(QStringLiteral("Edit") + r.row, r.field,
+                                               ui::TLook(codeLook).Hint(r.fieldHint));
+        ui::TPanel *decidePanel = *r.decidePanelOut =
+            b.Panel(QStringLiteral("Panel") + r.row, kDecide, decidePlace.translated(0, r.decideTop), stepPanel);
+        QToolButton *decide = *r.decideOut =
+            b.In(decidePanel).SpeedButton(QStringLiteral("SpeedBtn") + r.row, QStringLiteral("決 定"), decideButton,
+                                          ui::TLook(button).Hint(r.decideHint));
+        decide->setEnabled(false);
+        QFrame *line = *r.lineOut = b.Shape(QStringLiteral("Shape") + r.row, r.line, kBlueGrey);
+        line->lower();
+        for (QWidget *w : {static_cast<QWidget *>(panel), static_cast<QWidget *>(decidePanel),
+                           static_cast<QWidget *>(line)})
+            w->hide();
+        flowRows.append({r.item, panel, field, r.combo != nullptr, decidePanel, decide, line,
+                         {r.panel.top(), r.decideTop, r.line.top()}});
+    }
     // Byte limits of code page 932, as the stored fields have them.
     ui::LimitCp932Bytes(EditCode, 12);
     ui::LimitCp932Bytes(EditCode2, 12);
@@ -235,10 +233,13 @@ TFormPrint2::TFormPrint2()
     SpeedBtnReset = b.In(PnlReset).SpeedButton(QStringLiteral("SpeedBtnReset"), QStringLiteral("リセット"),
                                                QRect(66, 0, 52, 20),
                                                ui::TLook(button).Hint(QStringLiteral("選択リセット初期化")));
+    // Under the mouse the ground darkens behind the white captions.
     for (QToolButton *captioned : {SpeedBtnDecide, SpeedBtnKind, SpeedBtnSection, SpeedBtnCode, SpeedBtnCode2,
                                    SpeedBtnDetail, SpeedBtnSimple, SpeedButton14, SpeedBtnB4, SpeedBtnB42, SpeedBtnB43,
-                                   SpeedBtnA4, SpeedBtnA42, SpeedBtnReset})
-        SetCaptionColour(captioned, Qt::white);
+                                   SpeedBtnA4, SpeedBtnA42, SpeedBtnReset}) {
+        ui::SetFlatButtonLook(captioned, {QColor(), kDimmed, QColor(), QColor(), kHoverGround, kPressedGround, Qt::white});
+        ui::style::SetCaptionColour(captioned, Qt::white);
+    }
     for (ui::TPanel *p : {PnlPrintKind, PnlPrintPaper, PnlPrinterSet, PnlPrintOut, PnlReset})
         p->hide();
 
@@ -252,7 +253,7 @@ TFormPrint2::TFormPrint2()
                   {&Timer7, 8000, &TFormPrint2::Timer7Timer},  {&Timer8, 1000, &TFormPrint2::Timer8Timer},
                   {&Timer9, 2000, &TFormPrint2::Timer9Timer},  {&Timer10, 1000, &TFormPrint2::Timer10Timer},
                   {&Timer11, 1000, &TFormPrint2::Timer11Timer}};
-    n = 0;
+    int n = 0;
     for (const auto &t : timers) {
         *t.timer = new ui::TTimer(this, t.ms, false);
         (*t.timer)->setObjectName(QStringLiteral("Timer%1").arg(++n));
@@ -293,11 +294,7 @@ TFormPrint2::TFormPrint2()
     Flow.Attach({.target = ComboBoxTarget,
                  .decide = SpeedBtnDecide,
                  .area = RichEdit1,
-                 .rows = {{kKind, PnlKind, ComBoxKind, true, PanelKind, SpeedBtnKind, ShapeKind, {110, 112, 123}},
-                          {kSection, PnlSection, ComBoxSection, true, PanelSection, SpeedBtnSection, ShapeSection,
-                           {142, 144, 154}},
-                          {kCode, PnlCode, EditCode, false, PanelCode, SpeedBtnCode, ShapeCode, {174, 176, 186}},
-                          {kCode2, PnlCode2, EditCode2, false, PanelCode2, SpeedBtnCode2, ShapeCode2, {206, 208, 218}}},
+                 .rows = flowRows,
                  .shown = {70, 73, 83},
                  .kindPanel = PnlPrintKind,
                  .detail = SpeedBtnDetail,
@@ -314,9 +311,7 @@ TFormPrint2::TFormPrint2()
                  .growTimers = {Timer1, Timer2, Timer3, Timer4, Timer5, Timer6},
                  .yellowTimer = Timer7,
                  .banner = bannerLines(),
-                 .setCaption = [](QAbstractButton *b, const QColor &c) {
-                     SetCaptionColour(static_cast<QToolButton *>(b), c);
-                 }});
+                 .setCaption = ui::style::SetCaptionColour});
     Flow.WriteLines(designLines(), core::TPrintWizardFlow::NearWhite);
     CenterOnDesktop();
 }
@@ -357,22 +352,6 @@ QString TFormPrint2::TargetValue(qint8 type) const
 }
 
 void TFormPrint2::BringToFront() { Show(); }
-
-QColor TFormPrint2::CaptionColour(const QToolButton *button)
-{
-    return button->palette().color(QPalette::Active, QPalette::ButtonText);
-}
-
-void TFormPrint2::SetCaptionColour(QToolButton *button, const QColor &colour)
-{
-    // A disabled button keeps a dimmed caption, so that it reads as disabled.
-    QPalette p = button->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
-        p.setColor(group, QPalette::ButtonText, colour);
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, kDimmed);
-    button->setPalette(p);
-    ui::SetFlatButtonLook(button, {colour, kDimmed, QColor(), QColor(), kHoverGround, kPressedGround, Qt::white});
-}
 
 // Show, hide, close ---------------------------------------------------------------
 

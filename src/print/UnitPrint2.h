@@ -89,9 +89,6 @@ public:
     ui::TTimer *Timer10;
     ui::TTimer *Timer11;
 
-    // The caption colour of a button (white, or yellow for the chosen paper).
-    static QColor CaptionColour(const QToolButton *button);
-
     void ComboBoxTargetChange();
     void SpeedBtnDecideClick();
     void ComBoxKindChange();
@@ -146,7 +143,6 @@ private:
     void ChoosePaper(QToolButton *button, qint16 code);
     void ChooseKind(bool detail);
     void FlipStep(ui::TTimer *self, int flip, ui::TTimer *next);
-    static void SetCaptionColour(QToolButton *button, const QColor &colour);
 };
 
 extern TFormPrint2 *FormPrint2;

@@ -111,13 +111,10 @@ TFormPrintTarget::TFormPrintTarget()
 
     // Decoration: a frame round the counters, and lines in the print button's
     // colour framing the lower part of the panel.
-    Bevel4 = new QFrame(Panel1);
-    Bevel4->setObjectName(QStringLiteral("Bevel4"));
-    Bevel4->setGeometry(4, 26, 244, 60);
-    Bevel4->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel4 = p.Bevel(QStringLiteral("Bevel4"), QRect(4, 26, 244, 60), ui::TBevel::Box);
     const QList<QRect> shapes{{8, 100, 609, 1}, {8, 228, 609, 1}, {8, 100, 1, 129}, {616, 100, 1, 129}};
     for (int i = 0; i < shapes.size(); ++i)
-        p.Label(QStringLiteral("Shape%1").arg(i + 1), QString(), shapes[i], ui::TLook().Back(kGoBack));
+        p.Shape(QStringLiteral("Shape%1").arg(i + 1), shapes[i], kGoBack);
 
     GroupBoxTarget = p.GroupBox(QStringLiteral("GroupBoxTarget"), QStringLiteral("印刷ターゲット"), QRect(392, 152, 225, 73));
     PanelGo = p.In(GroupBoxTarget).Panel(QStringLiteral("PanelGo"), QString(), QRect(30, 25, 165, 33),

@@ -70,10 +70,7 @@ TFormSchedule3::TFormSchedule3()
 
     const ui::TLook caption = ui::TLook().Bold().Back(kPlain).Color(ui::BgrColor(0x00FF8000));
     PnlYear = g.Panel(QStringLiteral("PnlYear"), QString(), QRect(376, 24, 105, 25), ui::TLook(caption).Pixels(13));
-    Shape1 = new QFrame(GroupBox2);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setGeometry(488, 24, 81, 24);
-    Shape1->setStyleSheet(QStringLiteral("background: #EAEAEA; border: 1px solid #8FA6D6;"));
+    Shape1 = g.Shape(QStringLiteral("Shape1"), QRect(488, 24, 81, 24), QColor(0xEA, 0xEA, 0xEA), QColor(0x8F, 0xA6, 0xD6));
     PnlMonth = g.Panel(QStringLiteral("PnlMonth"), QString(), QRect(376, 96, 193, 25), ui::TLook(caption).Pixels(15));
     Panel2 = g.Panel(QStringLiteral("Panel2"), QString(), QRect(376, 130, 195, 24), ui::TLook().Back(kPlain));
     const ui::TBuilder bar = b.In(Panel2);

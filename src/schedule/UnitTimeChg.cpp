@@ -87,11 +87,7 @@ TFormTimeChg::TFormTimeChg()
     BuildMonth(GroupBoxFnt, StartMonth);
     BuildMonth(GroupBoxEnd, EndMonth);
 
-    Bevel1 = new QFrame(Panel1);
-    Bevel1->setObjectName(QStringLiteral("Bevel1"));
-    Bevel1->setFrameShape(QFrame::HLine);
-    Bevel1->setFrameShadow(QFrame::Sunken);
-    Bevel1->setGeometry(56, 456, 593, 6);
+    Bevel1 = in.Bevel(QStringLiteral("Bevel1"), QRect(56, 456, 593, 6));
 
     GroupBox1 = in.GroupBox(
         QStringLiteral("GroupBox1"),
@@ -111,10 +107,7 @@ TFormTimeChg::TFormTimeChg()
     SpeedButtonGo = b.In(PanelGo).SpeedButton(QStringLiteral("SpeedButtonGo"), QStringLiteral("勤務時間修正完了"),
                                               QRect(0, 0, 125, 25), ui::TLook().Bold().Hint(QStringLiteral("登録ボタン")));
     connect(SpeedButtonGo, &QToolButton::clicked, this, &TFormTimeChg::SpeedButtonGoClick);
-    Shape1 = new QFrame(GroupBox1);
-    Shape1->setObjectName(QStringLiteral("Shape1"));
-    Shape1->setFrameShape(QFrame::Box);
-    Shape1->setGeometry(160, 80, 233, 25);
+    Shape1 = g.Shape(QStringLiteral("Shape1"), QRect(160, 80, 233, 25), QColor(), Qt::black);
 
     CenterOnDesktop();
     ui::TResizeKit::Attach(this);

@@ -37,9 +37,7 @@ TFormEditor::TFormEditor()
     font.setPixelSize(13);
     font.setBold(true);
     RichEdit1->setFont(font);
-    QPalette p = RichEdit1->palette();
-    p.setColor(QPalette::Base, kBack);
-    RichEdit1->setPalette(p);
+    ui::style::Apply(RichEdit1, ui::TLook().TextBack(kBack));
     ui::SetTextColor(RichEdit1, kText);
     colour_ = kText;
 
@@ -152,9 +150,7 @@ void TFormEditor::Editor1Click()
     QColor chosen;
     if (!ChooseColour(chosen))
         return;
-    QPalette p = RichEdit1->palette();
-    p.setColor(QPalette::Base, chosen);
-    RichEdit1->setPalette(p);
+    ui::style::Apply(RichEdit1, ui::TLook().TextBack(chosen));
 }
 
 void TFormEditor::Align(Qt::Alignment alignment)

@@ -16,6 +16,7 @@
 #include "master/repUnitmA4.h"
 #include "platform/db/Table.h"
 #include "platform/host/Printer.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TextLines.h"
 #include "platform/ui/Timer.h"
@@ -139,6 +140,29 @@ private slots:
         QVERIFY(MainWindow()->isVisible());
     }
 
+    // Typed keys are taken as they stand, as in the schedule list wizard: the
+    // start of an item completes nothing, and the count filters on the text.
+    void typingCompletesNothing()
+    {
+        RosterWizard t(kStaff);
+        t.open();
+        TFormPrint *w = t.w;
+        // Keys reach a list that has the focus in the active window.
+        QVERIFY(ActivateWindow(w));
+        w->ComboBoxTarget->setFocus();
+        TypeKeys(w->ComboBoxTarget->lineEdit(), QStringLiteral("従業員種"));
+        QCOMPARE(w->ComboBoxTarget->currentText(), QStringLiteral("従業員種"));
+        t.decide(QStringLiteral("従業員種別データ"));
+        QVERIFY(w->ComboBoxStay1->findText(QStringLiteral("パート")) >= 0);
+        w->ComboBoxStay1->setFocus();
+        TypeKeys(w->ComboBoxStay1->lineEdit(), QStringLiteral("パ"));
+        QCOMPARE(w->ComboBoxStay1->currentText(), QStringLiteral("パ"));
+        CLICK(w, "SpeedBtnStay1");
+        QCOMPARE(w->RecordCount, 0);
+        QCOMPARE(w->ComboBoxTarget->currentText(), QStringLiteral("従業員種別データ．．．パ"));
+        QVERIFY(t.lines().contains(QStringLiteral("☆ Print Out Target Data ⇒ [ パ ]")));
+    }
+
     // A typed text only counts once an item was chosen; then an unknown one is refused.
     void unknownTargetIsRefused()
     {
@@ -214,8 +238,8 @@ private slots:
             QPushButton *b = men ? w->SpedBtnSexMen : w->SpedBtnSexWom;
             QPushButton *other = men ? w->SpedBtnSexWom : w->SpedBtnSexMen;
             CLICK(w, b->objectName());
-            QCOMPARE(TFormPrint::CaptionColour(b), QColor(255, 255, 0));
-            QCOMPARE(TFormPrint::CaptionColour(other), QColor(255, 255, 255));
+            QCOMPARE(ui::style::CaptionColour(b), QColor(255, 255, 0));
+            QCOMPARE(ui::style::CaptionColour(other), QColor(255, 255, 255));
             CLICK(w, "SpeedBtnSex");
             QVERIFY(!w->SpedBtnSexMen->isEnabled());
             QVERIFY(!w->SpedBtnSexWom->isEnabled());
@@ -296,7 +320,7 @@ private slots:
         CLICK(w, paper);
         QCOMPARE(int(w->PaperMode), mode);
         for (QPushButton *b : {w->SpeedBtnA4, w->SpeedBtnB4})
-            QCOMPARE(TFormPrint::CaptionColour(b), b->objectName() == paper ? QColor(255, 255, 0) : QColor(255, 255, 255));
+            QCOMPARE(ui::style::CaptionColour(b), b->objectName() == paper ? QColor(255, 255, 0) : QColor(255, 255, 255));
         QVERIFY(w->PnlPrinterSet->isVisible() && w->PnlPrintOut->isVisible() && w->PnlReset->isVisible());
     }
 
@@ -315,7 +339,7 @@ private slots:
         QVERIFY(!w->SpeedBtnSimple->isEnabled());
         CLICK(w, "SpeedBtnA4");
         QCOMPARE(int(w->PaperMode), 3);
-        QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 0));
+        QCOMPARE(ui::style::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 0));
         QVERIFY(w->PnlPrinterSet->isVisible() && w->PnlPrintOut->isVisible() && w->PnlReset->isVisible());
 
         // No printer made ready yet: refused, nothing printed.
@@ -353,7 +377,7 @@ private slots:
         QCOMPARE(int(w->PaperMode), 0);
         QVERIFY(w->PnlPrintOut->isVisible());
         QVERIFY(!w->SpeedBtnA4->isEnabled());
-        QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 255));
+        QCOMPARE(ui::style::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 255));
         CLICK(w, "SpedBtnPrintGo");
         QCOMPARE(t.shown(), QStringList{kNoPaper});
         QCOMPARE(ui::Dialogs::Instance().Shown().last().type, ui::MsgType::Error);
@@ -401,8 +425,8 @@ private slots:
         for (QPushButton *off : {w->SpeedBtnDecide, w->SpeedBtnStay1, w->SpeedBtnStay2, w->SpeedBtnSex})
             QVERIFY(!off->isEnabled());
         QVERIFY(w->SpedBtnSexMen->isEnabled() && w->SpedBtnSexWom->isEnabled());
-        QCOMPARE(TFormPrint::CaptionColour(w->SpedBtnSexWom), QColor(255, 255, 255));
-        QCOMPARE(TFormPrint::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 255));
+        QCOMPARE(ui::style::CaptionColour(w->SpedBtnSexWom), QColor(255, 255, 255));
+        QCOMPARE(ui::style::CaptionColour(w->SpeedBtnA4), QColor(255, 255, 255));
         QCOMPARE(ui::TextColor(w->RichEdit1), QColor(255, 128, 64));
         QCOMPARE(t.lines().size(), 14);
         QVERIFY(w->Timer1->Enabled());

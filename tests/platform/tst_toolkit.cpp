@@ -2,6 +2,7 @@
 // table through, numbered control families, the selection-only combo, the
 // exit check of a field and the builder of placed controls.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -801,6 +802,35 @@ private slots:
         };
         const QImage expected = draw(false);
         QCOMPARE(draw(true), expected);
+    }
+
+    // A typable choice takes the keys as typed: the start of an item is not
+    // completed to it, whether it is typed or confirmed with Enter.
+    void typableChoiceCompletesNothing_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("enter");
+        QTest::newRow("latin start") << "Ap" << false;
+        QTest::newRow("japanese start") << "パ" << false;
+        QTest::newRow("start confirmed") << "パ" << true;
+        QTest::newRow("other case") << "apple" << false;
+    }
+    void typableChoiceCompletesNothing()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, enter);
+        ToolkitWindow rig;
+        const QStringList items{QStringLiteral("Apple"), QStringLiteral("パート"), QStringLiteral("正社員")};
+        QComboBox *combo = ui::TBuilder(rig.window.get())
+                               .TypableChoice(QStringLiteral("ComBoxKind"), items, QString(), {10, 10, 120, 22});
+        rig.Show();
+        combo->setFocus();
+        TypeKeys(combo->lineEdit(), typed);
+        if (enter)
+            QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+        QCOMPARE(combo->currentText(), typed);
+        QCOMPARE(combo->lineEdit()->selectedText(), QString());
+        QCOMPARE(combo->count(), items.size());
     }
 
     void builderPlacesNamedControlsInTheSharedStyle()

@@ -17,6 +17,7 @@
 #include "core/UnitDataModule.h"
 #include "master/UnitMmasta.h"
 #include "platform/host/Printer.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/TextLines.h"
@@ -219,6 +220,28 @@ private slots:
         }
     }
 
+    // Typed keys are taken as they stand, as in the roster wizard: the start
+    // of an item completes nothing, and the count filters on the text.
+    void typingCompletesNothing()
+    {
+        ScheduleWizard t;
+        t.open();
+        TFormPrint2 *w = t.w;
+        // Keys reach a list that has the focus in the active window.
+        QVERIFY(ActivateWindow(w));
+        w->ComboBoxTarget->setFocus();
+        TypeKeys(w->ComboBoxTarget->lineEdit(), QStringLiteral("従業員"));
+        QCOMPARE(w->ComboBoxTarget->currentText(), QStringLiteral("従業員"));
+        t.decide(QStringLiteral("従業員種別指定"));
+        QVERIFY(w->ComBoxKind->findText(QStringLiteral("パート")) >= 0);
+        w->ComBoxKind->setFocus();
+        TypeKeys(w->ComBoxKind->lineEdit(), QStringLiteral("パ"));
+        QCOMPARE(w->ComBoxKind->currentText(), QStringLiteral("パ"));
+        CLICK(w, "SpeedBtnKind");
+        QCOMPARE(w->TargetValue(w->TargetType), QStringLiteral("パ"));
+        QCOMPARE(w->TargetCount, 0u);
+    }
+
     void decideRefusals()
     {
         ScheduleWizard t;
@@ -330,7 +353,7 @@ private slots:
         t.decide(kAll);
         CLICK(w, "SpeedBtnDetail");
         CLICK(w, "SpeedBtnB42");
-        QCOMPARE(TFormPrint2::CaptionColour(w->SpeedBtnB42), QColor(255, 255, 0));
+        QCOMPARE(ui::style::CaptionColour(w->SpeedBtnB42), QColor(255, 255, 0));
         const double atRest = captionContrast(w->SpeedBtnB4, false);
         QVERIFY2(captionContrast(w->SpeedBtnB4, true) >= atRest, "white caption under the mouse");
         QVERIFY2(captionContrast(w->SpeedBtnB42, true) >= atRest, "yellow caption of the chosen paper under the mouse");
@@ -359,15 +382,15 @@ private slots:
         QVERIFY(!w->SpeedBtnDetail->isEnabled());
         CLICK(w, "SpeedBtnB42");
         QCOMPARE(w->PaperCode, qint16(7));
-        QCOMPARE(TFormPrint2::CaptionColour(w->SpeedBtnB42), QColor(255, 255, 0));
-        QCOMPARE(TFormPrint2::CaptionColour(w->SpeedBtnB4), QColor(255, 255, 255));
+        QCOMPARE(ui::style::CaptionColour(w->SpeedBtnB42), QColor(255, 255, 0));
+        QCOMPARE(ui::style::CaptionColour(w->SpeedBtnB4), QColor(255, 255, 255));
         for (QWidget *p : {static_cast<QWidget *>(w->PnlPrinterSet), static_cast<QWidget *>(w->PnlPrintOut),
                            static_cast<QWidget *>(w->PnlReset)})
             QVERIFY(p->isVisible());
         // The other kind: no paper chosen, and none yellow.
         CLICK(w, "SpeedBtnSimple");
         QCOMPARE(w->PaperCode, qint16(0));
-        QCOMPARE(TFormPrint2::CaptionColour(w->SpeedBtnB42), QColor(255, 255, 255));
+        QCOMPARE(ui::style::CaptionColour(w->SpeedBtnB42), QColor(255, 255, 255));
         QVERIFY(w->SpeedBtnA4->isEnabled());
         QVERIFY(!w->SpeedBtnB4->isEnabled());
         QVERIFY(w->PnlPrintOut->isVisible());
@@ -547,8 +570,8 @@ private slots:
         QCOMPARE(ui::TextColor(w->RichEdit1), QColor(192, 192, 192));
         QVERIFY(w->Timer1->Enabled());
         // The B4 simple paper keeps its yellow until a kind is chosen again.
-        QCOMPARE(TFormPrint2::CaptionColour(w->SpeedBtnB43), QColor(255, 255, 0));
-        QCOMPARE(TFormPrint2::CaptionColour(w->SpeedBtnB4), QColor(255, 255, 255));
+        QCOMPARE(ui::style::CaptionColour(w->SpeedBtnB43), QColor(255, 255, 0));
+        QCOMPARE(ui::style::CaptionColour(w->SpeedBtnB4), QColor(255, 255, 255));
     }
 
     // After a count by code, closing and opening again: the edit is empty and

@@ -69,6 +69,12 @@ void CommitText(QWidget *w, const QString &text)
     QApplication::sendEvent(w, &e);
 }
 
+void TypeKeys(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        SendChar(w, c);
+}
+
 bool ActivateWindow(QWidget *w)
 {
     w->activateWindow();

@@ -31,6 +31,8 @@ void ClickRadioItem(QWidget *group, const QString &caption);
 
 // Text arriving as the input method commits it, the way Japanese is typed.
 void CommitText(QWidget *w, const QString &text);
+// Types the text key by key, as a keyboard does (a completer, for one, sees each key).
+void TypeKeys(QWidget *w, const QString &text);
 // Focus-out handling needs the window to be the active one.
 bool ActivateWindow(QWidget *w);
 

@@ -1,7 +1,10 @@
 #include "platform/ui/Builder.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
@@ -9,10 +12,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
+#include <qdrawutil.h>
 #include <stdexcept>
 
+#include "platform/ui/Combo.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SelectCombo.h"
@@ -47,23 +53,55 @@ void Apply(QWidget *w, const TLook &look)
             f.setBold(true);
         w->setFont(f);
     }
-    if (look.color.isValid() || look.back.isValid()) {
-        QPalette p = w->palette();
-        if (look.color.isValid())
-            for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-                p.setColor(role, look.color);
-        if (look.back.isValid()) {
-            // An edit paints its text area; other controls fill their whole place.
-            if (qobject_cast<QLineEdit *>(w)) {
-                p.setColor(QPalette::Base, look.back);
-            } else {
-                for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-                    p.setColor(role, look.back);
-                w->setAutoFillBackground(true);
-            }
-        }
-        w->setPalette(p);
+    if (!look.color.isValid() && !look.back.isValid() && !look.ground.isValid() && !look.textBack.isValid() &&
+        !look.textColor.isValid() && !look.dimmed.isValid() && !look.system)
+        return;
+    QPalette p = w->palette();
+    auto set = [&p](std::initializer_list<QPalette::ColorRole> roles, const QColor &c) {
+        for (QPalette::ColorRole role : roles)
+            p.setColor(role, c);
+    };
+    if (look.system) {
+        const QPalette desktop = QApplication::palette();
+        for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
+            p.setColor(role, desktop.color(role));
+        w->setAutoFillBackground(true);
     }
+    if (look.color.isValid())
+        set({QPalette::WindowText, QPalette::ButtonText, QPalette::Text}, look.color);
+    if (look.back.isValid()) {
+        // An edit paints its text area; other controls fill their whole place.
+        if (qobject_cast<QLineEdit *>(w)) {
+            p.setColor(QPalette::Base, look.back);
+        } else {
+            set({QPalette::Window, QPalette::Button, QPalette::Base}, look.back);
+            w->setAutoFillBackground(true);
+        }
+    }
+    if (look.ground.isValid())
+        set({QPalette::Window, QPalette::Button, QPalette::Base, QPalette::AlternateBase}, look.ground);
+    if (look.textBack.isValid())
+        set({QPalette::Base, QPalette::AlternateBase}, look.textBack);
+    if (look.textColor.isValid())
+        p.setColor(QPalette::Text, look.textColor);
+    if (look.dimmed.isValid())
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            p.setColor(QPalette::Disabled, role, look.dimmed);
+    w->setPalette(p);
+}
+
+void SetCaptionColour(QAbstractButton *button, const QColor &colour)
+{
+    QPalette p = button->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        for (QPalette::ColorRole role : {QPalette::ButtonText, QPalette::WindowText})
+            p.setColor(group, role, colour);
+    button->setPalette(p);
+}
+
+QColor CaptionColour(const QAbstractButton *button)
+{
+    return button->palette().color(QPalette::Active, QPalette::ButtonText);
 }
 
 }  // namespace style
@@ -98,6 +136,27 @@ void requireName(const QString &name, const char *what)
     if (name.isEmpty())
         throw std::invalid_argument(std::string(what) + " built without an object name");
 }
+
+// A rectangle of one colour with an edge of another, drawn as a plain frame
+// draws its box, so that a filled place and an edged one look as they did.
+class TShape : public QFrame {
+public:
+    TShape(QWidget *parent, const QColor &fill, const QColor &pen) : QFrame(parent), fill_(fill), pen_(pen) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        if (fill_.isValid())
+            p.fillRect(rect(), fill_);
+        if (pen_.isValid())
+            qDrawPlainRect(&p, rect(), pen_, 1);
+    }
+
+private:
+    QColor fill_;
+    QColor pen_;
+};
 
 QMenu *namedMenu(QMenu *m, const QString &name)
 {
@@ -194,6 +253,24 @@ TSelectCombo *TBuilder::Choice(const QString &name, const QStringList &items, co
                                const QRect &geometry, const TLook &look) const
 {
     return place(new TSelectCombo(parent_, name, items, prompt), name, geometry, look);
+}
+
+QComboBox *TBuilder::TypableChoice(const QString &name, const QStringList &items, const QString &text,
+                                   const QRect &geometry, const TLook &look, int visibleItems) const
+{
+    return place(NewTypableChoice(parent_, name, items, text, visibleItems), name, geometry, look);
+}
+
+QFrame *TBuilder::Shape(const QString &name, const QRect &geometry, const QColor &fill, const QColor &pen) const
+{
+    return place(new TShape(parent_, fill, pen), name, geometry, {});
+}
+
+QFrame *TBuilder::Bevel(const QString &name, const QRect &geometry, TBevel bevel) const
+{
+    auto *f = place(new QFrame(parent_), name, geometry, {});
+    f->setFrameStyle((bevel == TBevel::Line ? QFrame::HLine : QFrame::Box) | QFrame::Sunken);
+    return f;
 }
 
 QFrame *TBuilder::ToolBar(const QString &name, const QRect &geometry) const

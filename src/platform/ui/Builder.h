@@ -1,9 +1,9 @@
 #pragma once
 // Builds the controls a window places at pixel positions: panels, group
 // boxes, labels, buttons, speed buttons, picture-only buttons, check boxes,
-// edits, selection-only combos, data-aware edits, progress bars and the
-// menus with their items, each with its object name, place, caption and
-// look, in the one style the windows share.
+// edits, selection-only and typable combos, data-aware edits, progress bars,
+// shapes, bevels and the menus with their items, each with its object name,
+// place, caption and look, in the one style the windows share.
 #include <QColor>
 #include <QKeySequence>
 #include <QRect>
@@ -12,8 +12,10 @@
 #include <QStringList>
 #include <functional>
 
+class QAbstractButton;
 class QAction;
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QIcon;
@@ -40,7 +42,17 @@ struct TLook {
     int points = 0;  // font size in points (when no pixel height is given)
     bool bold = false;
     QColor color;  // font colour
-    QColor back;   // background colour
+    QColor back;   // background colour; the control fills its place with it
+    // The colours a control paints its own parts with (faces and text
+    // ground), its place not filled: the corners of a rounded frame keep
+    // the colour behind the control.
+    QColor ground;
+    // The ground and the colour of the text of an edit, a list or a grid
+    // alone; its frame and scroll bars keep theirs.
+    QColor textBack;
+    QColor textColor;
+    QColor dimmed;         // the caption of a disabled control
+    bool system = false;   // faces and captions in the desktop's colours, on a window of other colours
     Qt::Alignment align = {};
 
     TLook &Hint(const QString &text)
@@ -73,12 +85,40 @@ struct TLook {
         back = c;
         return *this;
     }
+    TLook &Ground(const QColor &c)
+    {
+        ground = c;
+        return *this;
+    }
+    TLook &TextBack(const QColor &c)
+    {
+        textBack = c;
+        return *this;
+    }
+    TLook &TextColor(const QColor &c)
+    {
+        textColor = c;
+        return *this;
+    }
+    TLook &Dimmed(const QColor &c)
+    {
+        dimmed = c;
+        return *this;
+    }
+    TLook &SystemColours()
+    {
+        system = true;
+        return *this;
+    }
     TLook &Align(Qt::Alignment a)
     {
         align = a;
         return *this;
     }
 };
+
+// The two bevels: a sunken line across its place, or a sunken box round it.
+enum class TBevel { Line, Box };
 
 // The shared style.
 namespace style {
@@ -88,6 +128,10 @@ QColor ReadOnlyBack();
 void Danger(QPushButton *button);
 // Font size, weight, colours and hint of a look.
 void Apply(QWidget *w, const TLook &look);
+// The colour of a button's caption while it can be used (a disabled button
+// keeps the dimmed caption of its look), and its reading.
+void SetCaptionColour(QAbstractButton *button, const QColor &colour);
+QColor CaptionColour(const QAbstractButton *button);
 }  // namespace style
 
 class TBuilder {
@@ -117,6 +161,15 @@ public:
                     const TLook &look = {}) const;
     TSelectCombo *Choice(const QString &name, const QStringList &items, const QString &prompt, const QRect &place,
                          const TLook &look = {}) const;
+    // A choice that also takes typing: a typed text is taken as it stands,
+    // never completed to an item nor made one; it shows text while no item
+    // is chosen.
+    QComboBox *TypableChoice(const QString &name, const QStringList &items, const QString &text, const QRect &place,
+                             const TLook &look = {}, int visibleItems = 16) const;
+    // A rectangle filled with fill and edged in a one-pixel pen; an invalid
+    // colour leaves that part out.
+    QFrame *Shape(const QString &name, const QRect &place, const QColor &fill, const QColor &pen = {}) const;
+    QFrame *Bevel(const QString &name, const QRect &place, TBevel bevel = TBevel::Line) const;
     // A raised strip for speed buttons, and a sunken line between their groups.
     QFrame *ToolBar(const QString &name, const QRect &place) const;
     QFrame *Separator(const QRect &place) const;

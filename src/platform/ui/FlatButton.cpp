@@ -22,15 +22,17 @@ void SetFlatButtonLook(QAbstractButton *button, const TFlatButtonLook &look)
     // its disabled look. It gets a grey ground of its own: left clear, the
     // coloured panel behind it would show through and it would look as
     // usable as the others.
-    button->setStyleSheet(QStringLiteral("QAbstractButton { color: %1; background-color: %2; border: 1px solid %3;"
+    // Without a caption colour the caption is the button's own
+    // (ui::style::SetCaptionColour), so that choosing one leaves this look alone.
+    const QString caption = look.caption.isValid() ? QStringLiteral(" color: %1;").arg(css(look.caption)) : QString();
+    button->setStyleSheet(QStringLiteral("QAbstractButton {%1 background-color: %2; border: 1px solid %3;"
                                          " border-radius: 2px; }"
                                          "QAbstractButton:hover { background-color: %4; border-color: %5; }"
                                          "QAbstractButton:pressed { background-color: %6; border-color: %5; }"
                                          "QAbstractButton:disabled { color: %7; background-color: %8;"
                                          " border-color: %9; }")
-                              .arg(css(look.caption), css(look.rest), css(look.restFrame), css(look.hover),
-                                   css(look.frame), css(look.pressed), css(look.dimmed), css(DisabledGround()),
-                                   css(DisabledFrame())));
+                              .arg(caption, css(look.rest), css(look.restFrame), css(look.hover), css(look.frame),
+                                   css(look.pressed), css(look.dimmed), css(DisabledGround()), css(DisabledFrame())));
 }
 
 }  // namespace ui

@@ -12,7 +12,7 @@ class QAbstractButton;
 namespace ui {
 
 struct TFlatButtonLook {
-    QColor caption;    // the caption's colour (white; yellow when chosen)
+    QColor caption;    // the caption's colour (white; yellow when chosen); invalid: the button's own
     QColor dimmed;     // the caption's colour while disabled
     QColor rest;       // ground at rest; invalid: the panel shows through
     QColor restFrame;  // frame at rest; invalid: none
