@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "../master/tst_mmasta_fixture.h"
 #include "core/SettingsFile.h"
 #include "app/UnitMain.h"
@@ -211,5 +212,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDataFiles)
+TEST_MAIN(TestDataFiles)
 #include "tst_datafiles.moc"

@@ -4,6 +4,7 @@
 // whole working session that survives a restart.
 #include <QFile>
 
+#include "TestMain.h"
 #include "platform/ui/Clock.h"
 #include "master/UnitSupport.h"
 #include "platform/ui/Calendar.h"
@@ -518,5 +519,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMmastaRegister)
+TEST_MAIN(TestMmastaRegister)
 #include "tst_mmasta_register.moc"

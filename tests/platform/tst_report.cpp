@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestHelpers.h"
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
@@ -14,7 +15,6 @@
 #include "platform/report/Report.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Fonts.h"
 
 using namespace report;
 
@@ -64,7 +64,6 @@ class TestReport : public QObject {
 private slots:
     void initTestCase()
     {
-        ui::InstallFontSubstitutions();
         ui::Dialogs::Instance().SetTestMode(true);
         ui::SetNow(QDateTime(QDate(2026, 4, 3), QTime(9, 5, 7)));
     }
@@ -604,5 +603,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReport)
+TEST_MAIN(TestReport)
 #include "tst_report.moc"

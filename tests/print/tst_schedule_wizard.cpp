@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TestMain.h"
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
 #include "core/EmployeeTables.h"
@@ -656,5 +657,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScheduleWizard)
+TEST_MAIN(TestScheduleWizard)
 #include "tst_schedule_wizard.moc"

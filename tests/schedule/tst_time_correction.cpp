@@ -7,6 +7,7 @@
 #include <QProgressBar>
 #include <QToolButton>
 
+#include "TestMain.h"
 #include "platform/ui/Clock.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/SelectCombo.h"
@@ -563,5 +564,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTimeCorrection)
+TEST_MAIN(TestTimeCorrection)
 #include "tst_time_correction.moc"
