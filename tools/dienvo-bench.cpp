@@ -44,6 +44,7 @@
 #include "platform/ui/RadioGroup.h"
 #include "search/SearchReport.h"
 #include "search/SearchText.h"
+#include "platform/ui/ApplicationSetUp.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 
@@ -796,7 +797,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
     QApplication app(argc, argv);
     // As the program sets itself up: its fonts are the ones drawn.
-    SetUpApplication();
+    ui::SetUpApplication();
     ui::Dialogs::Instance().SetTestMode(true);
 
     // dienvo-bench --folder DIR [N]: only fills DIR with N employees (3,000

@@ -1,8 +1,5 @@
 #include "app/AppObjects.h"
 
-#include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -56,9 +53,6 @@
 #include "charts/UnitGraph3.h"
 #include "charts/UnitGraph4.h"
 #include "schedule/UnitTimeChg.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/host/Fonts.h"
-#include "platform/ui/WidgetStyle.h"
 
 namespace {
 
@@ -130,24 +124,6 @@ QStringList ApplicationObjectNames()
         "FormGraph3",
         "FormGraph4",
         "FormTimeChg"};
-}
-
-QString ApplicationTitle() { return QStringLiteral("Dienvo Ver.1.0"); }
-
-void SetUpApplication()
-{
-    // The name alone: a display name would be added to every title bar after
-    // the caption the window gives itself.
-    QApplication::setApplicationName(ApplicationTitle());
-    // The main window's close ends the program; hiding it while a function runs does not.
-    QApplication::setQuitOnLastWindowClosed(false);
-    host::InstallFontSubstitutions();
-    ui::InstallWidgetStyle();
-    ui::Dialogs::Instance().SetApplicationTitle(ApplicationTitle());
-    // Qt's own dialogs (printer, colour, font, folder) speak Japanese like the rest.
-    static QTranslator qtJapanese;
-    if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtJapanese);
 }
 
 void CreateApplicationObjects()

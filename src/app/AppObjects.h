@@ -7,12 +7,6 @@
 
 class QObject;
 
-// The application's title ("Dienvo Ver.1.0"), set up before any window: the
-// task bar's name, the caption of plain messages, quitting only when the main
-// window closes, and the font substitutions.
-QString ApplicationTitle();
-void SetUpApplication();
-
 void CreateApplicationObjects();
 // The objects in creation order (tests compare it with ApplicationObjectNames()).
 QList<QObject *> ApplicationObjects();

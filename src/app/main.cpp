@@ -6,11 +6,12 @@
 #include "core/Recovery.h"
 #include "core/StartRecovery.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ApplicationSetUp.h"
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    SetUpApplication();
+    ui::SetUpApplication();
     // The tables' rows are read while nobody waits (tests read them when used).
     db::TDatabase::SetIdleReading(true);
 

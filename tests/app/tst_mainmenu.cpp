@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/UnitBackUp.h"
 #include "core/UnitDataModule.h"
@@ -503,5 +504,5 @@ private:
     std::unique_ptr<TestApp> app_;
 };
 
-QTEST_MAIN(TestMainMenu)
+TEST_MAIN(TestMainMenu)
 #include "tst_mainmenu.moc"

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "app/AppObjects.h"
 #include "TestSupport.h"
 #include "core/UnitBar.h"
@@ -297,5 +298,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartup)
+TEST_MAIN(TestStartup)
 #include "tst_startup.moc"

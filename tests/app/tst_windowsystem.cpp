@@ -35,6 +35,7 @@
 #include "core/MainState.h"
 #include "platform/db/Table.h"
 #include "platform/host/Printer.h"
+#include "platform/ui/ApplicationSetUp.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "search/Launchers.h"
@@ -995,7 +996,7 @@ int main(int argc, char *argv[])
     int rc = 0;
     {
         QApplication app(argc, argv);
-        SetUpApplication();
+        ui::SetUpApplication();
         TestWindowSystem test;
         rc = QTest::qExec(&test, argc, argv);
     }

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestHelpers.h"
 #include "charts/TimeBandChart.h"
 #include "charts/TimeBandRules.h"
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChartPrints)
+TEST_MAIN(TestChartPrints)
 #include "tst_chart_prints.moc"

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 
+#include "TestMain.h"
 #include "charts/DayPickerLayout.h"
 #include "charts/StaffCounts.h"
 #include "charts/TextViewWindowBase.h"
@@ -526,5 +527,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChartRules)
+TEST_MAIN(TestChartRules)
 #include "tst_chart_rules.moc"

@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "TestMain.h"
 #include "StaffFixture.h"
 #include "TestSupport.h"
 #include "charts/TimeBandRules.h"
@@ -832,5 +833,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestChartWindows)
+TEST_MAIN(TestChartWindows)
 #include "tst_chart_windows.moc"

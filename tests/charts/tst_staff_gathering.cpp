@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "TestMain.h"
 #include "StaffFixture.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
@@ -332,5 +333,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStaffGathering)
+TEST_MAIN(TestStaffGathering)
 #include "tst_staff_gathering.moc"

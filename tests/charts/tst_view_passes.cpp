@@ -3,6 +3,7 @@
 // and the text view.
 #include <QtTest>
 
+#include "TestMain.h"
 #include "charts/ViewPasses.h"
 #include "charts/WorkPeriodTextRules.h"
 #include "platform/ui/StringGrid.h"
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestViewPasses)
+TEST_MAIN(TestViewPasses)
 #include "tst_view_passes.moc"

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include "TestMain.h"
 #include "core/BackupFiles.h"
 #include "TestSupport.h"
 #include "core/UnitDataModule.h"
@@ -849,5 +850,5 @@ void TestBackupFiles::startRefusesWhatItCannotFinish()
     QCOMPARE(FolderSnapshot(app.StartDir()), before);
 }
 
-QTEST_MAIN(TestBackupFiles)
+TEST_MAIN(TestBackupFiles)
 #include "tst_backup_files.moc"

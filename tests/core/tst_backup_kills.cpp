@@ -28,6 +28,7 @@ extern char **environ;
 #include "core/StartRecovery.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
+#include "platform/ui/ApplicationSetUp.h"
 
 namespace {
 
@@ -763,6 +764,7 @@ int main(int argc, char *argv[])
     if (QFileInfo(QStringLiteral("/dev/shm")).isWritable())
         qputenv("TMPDIR", "/dev/shm");
     QApplication app(argc, argv);
+    ui::SetUpApplication();
     TestBackupKills test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/BackupFiles.h"
 #include "core/UnitBackUp.h"
@@ -573,5 +574,5 @@ void TestBackupWindow::manualCopy()
     }
 }
 
-QTEST_MAIN(TestBackupWindow)
+TEST_MAIN(TestBackupWindow)
 #include "tst_backup_window.moc"

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "../master/tst_mmasta_fixture.h"
 #include "app/UnitMain.h"
 #include "core/Tables.h"
@@ -87,5 +88,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDataFiles)
+TEST_MAIN(TestDataFiles)
 #include "tst_datafiles.moc"

@@ -16,6 +16,7 @@
 #include "core/FolderLock.h"
 #include "core/StartRecovery.h"
 #include "core/UnitDataModule.h"
+#include "platform/ui/ApplicationSetUp.h"
 #include "platform/ui/Dialogs.h"
 
 namespace {
@@ -180,6 +181,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && (qstrcmp(argv[1], kHold) == 0 || qstrcmp(argv[1], kStart) == 0))
         return childMain(argc, argv);
     QApplication app(argc, argv);
+    ui::SetUpApplication();
     TestFolderLock test;
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);

@@ -8,6 +8,7 @@
 
 #include <optional>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
@@ -386,5 +387,5 @@ void TestHistoryWindow::historyGoneAfterTheConnection()
     QCOMPARE(int(MainState->DbConnected), 0);
 }
 
-QTEST_MAIN(TestHistoryWindow)
+TEST_MAIN(TestHistoryWindow)
 #include "tst_history_window.moc"

@@ -4,6 +4,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/UnitLog.h"
 #include "app/UnitMain.h"
@@ -567,7 +568,7 @@ void TestPasswd::promptPlacedAboveCentre()
     QCOMPARE(FormPwdBreak->pos(), QPoint((screen.width() - 330) / 2, (screen.height() - 60) / 2 - 65));
 }
 
-QTEST_MAIN(TestPasswd)
+TEST_MAIN(TestPasswd)
 #include "tst_passwd.moc"
 
 void TestPasswd::clearTextFileIsRewrittenAsHash()

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "TestMain.h"
 #include "app/AppObjects.h"
 #include "core/SettingsFile.h"
 #include "core/PasswordHash.h"
@@ -765,5 +766,5 @@ void TestSettings::passwordSurvivesRestart()
     QCOMPARE(passwd::Matches(password, afterClose), !password.isEmpty());
 }
 
-QTEST_MAIN(TestSettings)
+TEST_MAIN(TestSettings)
 #include "tst_settings.moc"

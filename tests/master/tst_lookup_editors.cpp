@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
@@ -309,5 +310,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLookupEditors)
+TEST_MAIN(TestLookupEditors)
 #include "tst_lookup_editors.moc"

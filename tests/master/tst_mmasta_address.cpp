@@ -1,6 +1,7 @@
 // The address assist of the employee master form: the first address line
 // built from prefecture, municipality and place, and the postal code looked
 // up from the three choices.
+#include "TestMain.h"
 #include "tst_mmasta_fixture.h"
 
 using namespace mt;
@@ -115,5 +116,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMmastaAddress)
+TEST_MAIN(TestMmastaAddress)
 #include "tst_mmasta_address.moc"

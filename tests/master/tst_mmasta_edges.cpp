@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QToolButton>
 
+#include "TestMain.h"
 #include "master/UnitSupport.h"
 #include "tst_mmasta_fixture.h"
 
@@ -442,5 +443,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMmastaEdges)
+TEST_MAIN(TestMmastaEdges)
 #include "tst_mmasta_edges.moc"

@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QMenuBar>
 
+#include "TestMain.h"
 #include "master/UnitSupport.h"
 #include "platform/host/Printer.h"
 #include "tst_mmasta_fixture.h"
@@ -773,5 +774,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMmastaForm)
+TEST_MAIN(TestMmastaForm)
 #include "tst_mmasta_form.moc"

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "TestMain.h"
 #include "platform/host/Clock.h"
 #include "master/UnitSupport.h"
 #include "platform/ui/Calendar.h"
@@ -509,5 +510,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMmastaRegister)
+TEST_MAIN(TestMmastaRegister)
 #include "tst_mmasta_register.moc"

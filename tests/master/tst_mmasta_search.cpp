@@ -3,6 +3,7 @@
 // refusals, and the employed / departed views.
 #include <QAction>
 
+#include "TestMain.h"
 #include "tst_mmasta_fixture.h"
 #include "platform/ui/DBGrid.h"
 
@@ -328,5 +329,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMmastaSearch)
+TEST_MAIN(TestMmastaSearch)
 #include "tst_mmasta_search.moc"

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
@@ -494,5 +495,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPrintWizard)
+TEST_MAIN(TestPrintWizard)
 #include "tst_print_wizard.moc"

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
@@ -393,5 +394,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRosterPrint)
+TEST_MAIN(TestRosterPrint)
 #include "tst_roster_print.moc"

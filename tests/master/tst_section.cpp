@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/SettingsFile.h"
 #include "core/UnitLog.h"
@@ -551,5 +552,5 @@ void TestSection::hoverGivesFocus()
     QCOMPARE(FormSection->focusWidget(), w);
 }
 
-QTEST_MAIN(TestSection)
+TEST_MAIN(TestSection)
 #include "tst_section.moc"

@@ -2,6 +2,7 @@
 // display, and what reaches the settings file.
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/UnitLog.h"
 #include "master/UnitSetDay.h"
@@ -487,5 +488,5 @@ void TestSetDay::unregisteredChoicesDroppedOnClose()
     QCOMPARE(FormLog->Lines(), QStringList{registerLog(QStringLiteral("5"), QStringLiteral("1"))});
 }
 
-QTEST_MAIN(TestSetDay)
+TEST_MAIN(TestSetDay)
 #include "tst_setday.moc"

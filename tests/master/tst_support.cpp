@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/UnitDataModule.h"
 #include "core/MainState.h"
@@ -496,5 +497,5 @@ void TestSupport::closingResets()
         QVERIFY(p->text().isEmpty());
 }
 
-QTEST_MAIN(TestSupport)
+TEST_MAIN(TestSupport)
 #include "tst_support.moc"

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/SettingsFile.h"
 #include "core/Tables.h"
@@ -313,5 +314,5 @@ void TestView01::masterFileLostAfterTheConnection()
     QVERIFY(p.app.ShownTexts().isEmpty());
 }
 
-QTEST_MAIN(TestView01)
+TEST_MAIN(TestView01)
 #include "tst_view01.moc"

@@ -11,6 +11,8 @@
 #include <functional>
 #include <stdexcept>
 
+#include "TestMain.h"
+
 class TestBuilder : public QObject {
     Q_OBJECT
 private slots:
@@ -100,5 +102,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestBuilder)
+TEST_MAIN(TestBuilder)
 #include "tst_builder.moc"

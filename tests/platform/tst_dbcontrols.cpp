@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/UnitDataModule.h"
 #include "platform/ui/DBGrid.h"
@@ -404,5 +405,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDBControls)
+TEST_MAIN(TestDBControls)
 #include "tst_dbcontrols.moc"

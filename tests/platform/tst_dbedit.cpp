@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/UnitDataModule.h"
 #include "platform/ui/DBEdit.h"
@@ -284,5 +285,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestDBEdit)
+TEST_MAIN(TestDBEdit)
 #include "tst_dbedit.moc"

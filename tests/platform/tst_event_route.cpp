@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QtTest>
 
+#include "TestMain.h"
+
 namespace {
 
 void send(QWidget *to, const QString &event)
@@ -153,5 +155,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEventRoute)
+TEST_MAIN(TestEventRoute)
 #include "tst_event_route.moc"

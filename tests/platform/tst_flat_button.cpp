@@ -4,6 +4,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestHelpers.h"
 #include "platform/ui/FlatButton.h"
 
@@ -52,5 +53,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestFlatButton)
+TEST_MAIN(TestFlatButton)
 #include "tst_flat_button.moc"

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+#include "TestMain.h"
+
 class TestForm : public QObject {
     Q_OBJECT
 private slots:
@@ -160,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm)
+TEST_MAIN(TestForm)
 #include "tst_form.moc"

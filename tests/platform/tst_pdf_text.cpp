@@ -9,7 +9,7 @@
 #include "platform/host/Printer.h"
 #include "platform/report/Report.h"
 #include "platform/report/TextMap.h"
-#include "platform/host/Fonts.h"
+#include "platform/ui/ApplicationSetUp.h"
 
 using namespace report;
 
@@ -17,8 +17,6 @@ class TestPdfText : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { host::InstallFontSubstitutions(); }
-
     void copiedText_data()
     {
         QTest::addColumn<QString>("face");
@@ -89,6 +87,7 @@ int main(int argc, char *argv[])
     qputenv("LC_ALL", "ja_JP.UTF-8");
     qputenv("LANG", "ja_JP.UTF-8");
     QApplication app(argc, argv);
+    ui::SetUpApplication();
     TestPdfText test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestMain.h"
+
 using namespace plot;
 
 namespace {
@@ -667,5 +669,5 @@ void TestChart::everyHourLabelled()
     QCOMPARE(ShownAxisLabels(c), all);
 }
 
-QTEST_MAIN(TestChart)
+TEST_MAIN(TestChart)
 #include "tst_plot.moc"

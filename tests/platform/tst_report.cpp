@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestHelpers.h"
 #include "platform/db/Table.h"
 #include "platform/report/Canvas.h"
@@ -14,7 +15,6 @@
 #include "platform/report/Report.h"
 #include "platform/host/Clock.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/host/Fonts.h"
 
 using namespace report;
 
@@ -64,7 +64,6 @@ class TestReport : public QObject {
 private slots:
     void initTestCase()
     {
-        host::InstallFontSubstitutions();
         ui::Dialogs::Instance().SetTestMode(true);
         host::SetNow(QDateTime(QDate(2026, 4, 3), QTime(9, 5, 7)));
     }
@@ -662,5 +661,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestReport)
+TEST_MAIN(TestReport)
 #include "tst_report.moc"

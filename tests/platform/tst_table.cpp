@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 
+#include "TestMain.h"
 #include "TestHelpers.h"
 #include "platform/db/Table.h"
 
@@ -1337,5 +1338,5 @@ private:
     std::unique_ptr<db::TDatabase> db_;
 };
 
-QTEST_MAIN(TestTable)
+TEST_MAIN(TestTable)
 #include "tst_table.moc"

@@ -15,6 +15,7 @@
 
 #include <memory>
 
+#include "TestMain.h"
 #include "Driving.h"
 #include "TestHelpers.h"
 #include "platform/ui/Builder.h"
@@ -871,5 +872,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToolkit)
+TEST_MAIN(TestToolkit)
 #include "tst_toolkit.moc"

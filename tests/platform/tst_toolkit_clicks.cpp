@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 
+#include "TestMain.h"
 #include "Driving.h"
 #include "TestHelpers.h"
 #include "platform/ui/Dialogs.h"
@@ -187,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestToolkitClicks)
+TEST_MAIN(TestToolkitClicks)
 #include "tst_toolkit_clicks.moc"

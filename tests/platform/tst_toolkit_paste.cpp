@@ -11,6 +11,7 @@
 
 
 #include "TestHelpers.h"
+#include "platform/ui/ApplicationSetUp.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SelectCombo.h"
 
@@ -96,6 +97,7 @@ int main(int argc, char *argv[])
     int rc = 0;
     {
         QApplication app(argc, argv);
+        ui::SetUpApplication();
         TestToolkitPaste test;
         rc = QTest::qExec(&test, argc, argv);
     }

@@ -27,6 +27,8 @@
 #include <functional>
 #include <memory>
 
+#include "TestMain.h"
+
 static void InitPictures()
 {
     // The pictures are built into a static library; make sure they are registered.
@@ -316,7 +318,7 @@ void TestUiHelpers::resizeLeavesLayoutsAlone()
     QTRY_COMPARE(inLayout->geometry(), layout->contentsRect());
 }
 
-QTEST_MAIN(TestUiHelpers)
+TEST_MAIN(TestUiHelpers)
 // The handler hears the user, not the program setting the combo.
 void TestUiHelpers::userChangeOnly()
 {

@@ -4,6 +4,7 @@
 // lists').
 #include <QtTest>
 
+#include "TestMain.h"
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
 #include "print/repUnitScheA42.h"
@@ -168,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestMarkListPrint)
+TEST_MAIN(TestMarkListPrint)
 #include "tst_mark_list_print.moc"

@@ -12,6 +12,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
 #include "core/MainState.h"
@@ -449,5 +450,5 @@ private:
     static bool SheetCreated() { return FormPrintTarget->SheetCreated; }
 };
 
-QTEST_MAIN(TestPrintTarget)
+TEST_MAIN(TestPrintTarget)
 #include "tst_print_target.moc"

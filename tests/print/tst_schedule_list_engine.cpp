@@ -3,6 +3,7 @@
 // the B4 time-band list to the recording back end.
 #include <QtTest>
 
+#include "TestMain.h"
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
 #include "core/EmployeeTables.h"
@@ -270,5 +271,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScheduleListEngine)
+TEST_MAIN(TestScheduleListEngine)
 #include "tst_schedule_list_engine.moc"

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
 #include "platform/report/Canvas.h"
@@ -219,5 +220,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScheduleListPrint)
+TEST_MAIN(TestScheduleListPrint)
 #include "tst_schedule_list_print.moc"

@@ -3,6 +3,7 @@
 // wherever a row of the employee is missing, and crowded cells kept apart.
 #include <QtTest>
 
+#include "TestMain.h"
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
 #include "core/UnitDataModule.h"
@@ -233,5 +234,5 @@ void TestScheduleSheet::crowdedCells()
     QCOMPARE(rec.pages[0].Crowded(), QStringList());
 }
 
-QTEST_MAIN(TestScheduleSheet)
+TEST_MAIN(TestScheduleSheet)
 #include "tst_schedule_sheet.moc"

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TestMain.h"
 #include "ScheduleFixture.h"
 #include "TestSupport.h"
 #include "core/EmployeeTables.h"
@@ -679,5 +680,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScheduleWizard)
+TEST_MAIN(TestScheduleWizard)
 #include "tst_schedule_wizard.moc"

@@ -2,6 +2,7 @@
 // caption, and the entry form's show preference kept in step with it.
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "schedule/UnitEndList.h"
 #include "core/UnitLog.h"
@@ -122,5 +123,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEndList)
+TEST_MAIN(TestEndList)
 #include "tst_endlist.moc"

@@ -13,9 +13,9 @@
 #include <QStyleOptionComboBox>
 #include <QToolButton>
 
+#include "TestMain.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
-#include "platform/host/Fonts.h"
 #include "platform/ui/Memo.h"
 #include "schedule/UnitEndList.h"
 #include "day_ranges.h"
@@ -498,35 +498,30 @@ private slots:
         ScheduleProgram rig;
         OPEN_CREATION_FORM();
         OPEN_ENTRY_FORM({"2024", "4", "21", "2024", "5", "20"});
-        // In the test's own face, then in the program's Japanese face.
-        for (bool programFaces : {false, true}) {
-            if (programFaces)
-                host::InstallFontSubstitutions();
-            for (const QPoint &day : {QPoint(kStart, 21), QPoint(kStart, 30), QPoint(kEnd, 1), QPoint(kEnd, 20)}) {
-                const int month = day.x();
-                const int d = day.y();
-                ui::TSelectCombo *c = FormSchedule->Choice(month, d);
-                QVERIFY(c->isVisible());
-                c->setEditText(band);
-                QCOMPARE(c->currentText(), band);
-                const QLineEdit *edit = c->lineEdit();
-                // A line edit keeps two pixels on either side of its text.
-                const int room = edit->contentsRect().width() - 4;
-                const int width = QFontMetrics(edit->font()).horizontalAdvance(band);
-                QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 wide in %2, %3").arg(width).arg(room).arg(QFontInfo(edit->font()).family())));
-                QStyleOptionComboBox opt;
-                opt.initFrom(c);
-                opt.editable = true;
-                const QRect arrow = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c);
-                QVERIFY(edit->geometry().right() < arrow.left());
-                QVERIFY(c->rect().contains(edit->geometry()));
-                QCOMPARE(c->size(), QSize(89, 20));
-                // The next day's cell starts 96 pixels on.
-                QVERIFY(c->geometry().right() < FormSchedule->DayPanel(month, d)->x() + 96);
-                // The window's plain face, not the month box's bold heading.
-                QCOMPARE(c->font().pixelSize(), 12);
-                QVERIFY(!c->font().bold());
-            }
+        for (const QPoint &day : {QPoint(kStart, 21), QPoint(kStart, 30), QPoint(kEnd, 1), QPoint(kEnd, 20)}) {
+            const int month = day.x();
+            const int d = day.y();
+            ui::TSelectCombo *c = FormSchedule->Choice(month, d);
+            QVERIFY(c->isVisible());
+            c->setEditText(band);
+            QCOMPARE(c->currentText(), band);
+            const QLineEdit *edit = c->lineEdit();
+            // A line edit keeps two pixels on either side of its text.
+            const int room = edit->contentsRect().width() - 4;
+            const int width = QFontMetrics(edit->font()).horizontalAdvance(band);
+            QVERIFY2(width <= room, qPrintable(QStringLiteral("%1 wide in %2, %3").arg(width).arg(room).arg(QFontInfo(edit->font()).family())));
+            QStyleOptionComboBox opt;
+            opt.initFrom(c);
+            opt.editable = true;
+            const QRect arrow = c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c);
+            QVERIFY(edit->geometry().right() < arrow.left());
+            QVERIFY(c->rect().contains(edit->geometry()));
+            QCOMPARE(c->size(), QSize(89, 20));
+            // The next day's cell starts 96 pixels on.
+            QVERIFY(c->geometry().right() < FormSchedule->DayPanel(month, d)->x() + 96);
+            // The window's plain face, not the month box's bold heading.
+            QCOMPARE(c->font().pixelSize(), 12);
+            QVERIFY(!c->font().bold());
         }
     }
 
@@ -549,5 +544,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestEntry)
+TEST_MAIN(TestEntry)
 #include "tst_entry.moc"

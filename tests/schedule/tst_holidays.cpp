@@ -5,6 +5,7 @@
 // them all).
 #include <QGroupBox>
 
+#include "TestMain.h"
 #include "schedule/UnitSchedule2.h"
 #include "schedule/UnitSchedule3.h"
 #include "day_ranges.h"
@@ -399,5 +400,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestHolidays)
+TEST_MAIN(TestHolidays)
 #include "tst_holidays.moc"

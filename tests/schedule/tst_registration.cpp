@@ -5,6 +5,7 @@
 // what a real SQLite failure in any step leaves behind.
 #include <QAction>
 
+#include "TestMain.h"
 #include "schedule/UnitTarget2.h"
 #include "tst_registration_fixture.h"
 
@@ -504,5 +505,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRegistration)
+TEST_MAIN(TestRegistration)
 #include "tst_registration.moc"

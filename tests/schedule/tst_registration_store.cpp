@@ -7,6 +7,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
@@ -482,5 +483,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRegistrationStore)
+TEST_MAIN(TestRegistrationStore)
 #include "tst_registration_store.moc"

@@ -3,6 +3,7 @@
 // weekend marks, each as a table of cases.
 #include <QtTest>
 
+#include "TestMain.h"
 #include "day_ranges.h"
 #include "period_layouts.h"
 #include "schedule/PeriodLayout.h"
@@ -565,5 +566,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestScheduleRules)
+TEST_MAIN(TestScheduleRules)
 #include "tst_schedule_rules.moc"

@@ -8,6 +8,7 @@
 #include <QWheelEvent>
 #include <QToolButton>
 
+#include "TestMain.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
 #include "core/MainState.h"
@@ -539,5 +540,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTarget)
+TEST_MAIN(TestTarget)
 #include "tst_target.moc"

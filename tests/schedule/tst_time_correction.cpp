@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QToolButton>
 
+#include "TestMain.h"
 #include "platform/host/Clock.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/SelectCombo.h"
@@ -603,5 +604,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestTimeCorrection)
+TEST_MAIN(TestTimeCorrection)
 #include "tst_time_correction.moc"

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include "TestMain.h"
 #include "TestHelpers.h"
 #include "platform/report/Canvas.h"
 #include "platform/host/Printer.h"
@@ -169,5 +170,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLinePrint)
+TEST_MAIN(TestLinePrint)
 #include "tst_line_print.moc"

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "TestMain.h"
 #include "TestSupport.h"
 #include "app/UnitMain.h"
 #include "core/Tables.h"
@@ -702,5 +703,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSearchWindows)
+TEST_MAIN(TestSearchWindows)
 #include "tst_search_windows.moc"

@@ -1,6 +1,7 @@
 #include "TestHelpers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
@@ -17,6 +18,7 @@
 
 #include "platform/db/Table.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/WidgetStyle.h"
 
 namespace {
 struct SharedRowsState {
@@ -59,6 +61,12 @@ std::shared_ptr<void> SharedRows() { return sharedRows().fixture; }
 
 TestFolder::TestFolder() : tmp_(std::make_unique<QTemporaryDir>())
 {
+    // Windows are drawn and measured as users see them only under the
+    // program's own set-up.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance()) &&
+        !qobject_cast<const ui::TWidgetStyle *>(QApplication::style()))
+        qFatal("The test's application is not set up as the program's: start it with TEST_MAIN (TestMain.h) "
+               "or call ui::SetUpApplication() after making the QApplication.");
     // One start folder is the current one at a time: a fixture kept for
     // shared rows ends first.
     ReleaseSharedRows();

@@ -50,7 +50,8 @@ T &RowsShare(const std::function<std::unique_ptr<T>()> &make)
 // A fresh temporary start folder, made the current folder, with the dialogs
 // service in test mode (texts recorded, answers queued). A test that ends with
 // queued answers left fails when its folder goes: the dialog it expected was
-// not shown.
+// not shown. Under a QApplication it stops the run unless the test's main set
+// the application up as the program does (TestMain.h).
 class TestFolder {
 public:
     TestFolder();

@@ -1,0 +1,31 @@
+#include "platform/ui/ApplicationSetUp.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+#include "platform/ui/Dialogs.h"
+#include "platform/host/Fonts.h"
+#include "platform/ui/WidgetStyle.h"
+
+namespace ui {
+
+QString ApplicationTitle() { return QStringLiteral("Dienvo Ver.1.0"); }
+
+void SetUpApplication()
+{
+    // The name alone: a display name would be added to every title bar after
+    // the caption the window gives itself.
+    QApplication::setApplicationName(ApplicationTitle());
+    // The main window's close ends the program; hiding it while a function runs does not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    host::InstallFontSubstitutions();
+    InstallWidgetStyle();
+    Dialogs::Instance().SetApplicationTitle(ApplicationTitle());
+    // Qt's own dialogs (printer, colour, font, folder) speak Japanese like the rest.
+    static QTranslator qtJapanese;
+    if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtJapanese);
+}
+
+}  // namespace ui
