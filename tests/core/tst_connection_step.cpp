@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "TestMain.h"
+
 #include "Seed.h"
 #include "TestHelpers.h"
 #include "core/ConnectionStep.h"
@@ -290,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestConnectionStep)
+TEST_MAIN(TestConnectionStep)
 #include "tst_connection_step.moc"

@@ -130,5 +130,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestRegistrationRows)
+QTEST_GUILESS_MAIN(TestRegistrationRows)
 #include "tst_registration_rows.moc"

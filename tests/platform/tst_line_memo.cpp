@@ -5,6 +5,8 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include "TestMain.h"
+
 #include "platform/ui/LineMemo.h"
 
 namespace {
@@ -79,5 +81,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLineMemo)
+TEST_MAIN(TestLineMemo)
 #include "tst_line_memo.moc"
