@@ -81,6 +81,8 @@ private slots:
         // The lists lay out their rows before the user can scroll them.
         QCoreApplication::processEvents();
         QCOMPARE(top(ids), 0);
+        // Latin IDs and Japanese names: rows of one height, so that they stay in line.
+        QCOMPARE(names->RowRect(0).height(), ids->RowRect(0).height());
 
         QWheelEvent wheel(QPointF(20, 20), names->viewport()->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120 * 3),
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

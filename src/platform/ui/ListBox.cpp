@@ -1,5 +1,6 @@
 #include "platform/ui/ListBox.h"
 
+#include <algorithm>
 #include <QAbstractListModel>
 #include <QApplication>
 #include <QPainter>
@@ -57,6 +58,26 @@ public:
 class TListBoxRows : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A row is as high as the list's font, whatever its text: a list of
+    // Latin IDs and a list of Japanese names that scroll together keep their
+    // rows in line. The row has room for a Latin and a Japanese line, in
+    // whichever face each of them falls back to.
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        QStyleOptionViewItem sample = option;
+        initStyleOption(&sample, index);
+        const QWidget *view = option.widget;
+        QStyle *style = view ? view->style() : QApplication::style();
+        int height = 0;
+        for (const QString &text : {QStringLiteral("0"), QStringLiteral("漢")}) {
+            sample.text = text;
+            height = std::max(height, style->sizeFromContents(QStyle::CT_ItemViewItem, &sample, QSize(), view).height());
+        }
+        size.setHeight(height);
+        return size;
+    }
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
