@@ -35,6 +35,9 @@ QStringList InstalledFirst(const QStringList &wanted, bool canQuery)
         return wanted;
     QStringList present;
     QStringList absent;
+    // The first question to the font database fills it, and answers a name
+    // the session lists under another spelling as absent: fill it first.
+    QFontDatabase::families();
     for (const QString &name : wanted)
         (QFontDatabase::hasFamily(name) ? present : absent).append(name);
     return present + absent;
