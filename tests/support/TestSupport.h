@@ -2,7 +2,7 @@
 // The program harness: a temporary start folder with the table files, the
 // dialogs service in test mode, and the program's objects created in it. It
 // links the whole program; the helpers it includes (TestHelpers.h, Driving.h,
-// Seed.h) need only the platform layer and serve tests without a window.
+// Seed.h) need only the platform and tables layers and serve tests without a window.
 #include <QDate>
 #include <QDateTime>
 #include <QList>
