@@ -20,7 +20,6 @@
 #include <stdexcept>
 
 #include "core/ConnectionStep.h"
-#include "core/SettingsFile.h"
 #include "core/Recovery.h"
 #include "platform/ui/Builder.h"
 #include "platform/host/Clock.h"
