@@ -66,6 +66,8 @@ private slots:
 
     void fontSubstitutions_data();
     void fontSubstitutions();
+    void defaultFaceIsTheProportionalGothic_data();
+    void defaultFaceIsTheProportionalGothic();
 
     void jpegRoundTrip_data();
     void jpegRoundTrip();
@@ -162,6 +164,29 @@ void TestUiHelpers::fontSubstitutions_data()
     }
 }
 
+// The font names a session lists are fixed when it starts: a row of another
+// language runs in a program of its own, this test binary again with the row
+// named. Returns false when the row ran there (the child's verdict is checked).
+static bool RunsHere(const QString &language)
+{
+    if (qEnvironmentVariable("LANG") == language)
+        return true;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LANG"), language);
+    env.remove(QStringLiteral("LC_ALL"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QString::fromUtf8(QTest::currentTestFunction()) + QLatin1Char(':') +
+                 QString::fromUtf8(QTest::currentDataTag())});
+    [&] {
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+    }();
+    return false;
+}
+
 void TestUiHelpers::fontSubstitutions()
 {
     QFETCH(QString, language);
@@ -169,24 +194,37 @@ void TestUiHelpers::fontSubstitutions()
     QFETCH(QString, used);
     if (!QFontDatabase::hasFamily(used))
         QSKIP("the IPA fonts are not installed");
-    // The font names a session lists are fixed when it starts: a row of
-    // another language runs in a program of its own.
-    if (qEnvironmentVariable("LANG") != language) {
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("LANG"), language);
-        env.remove(QStringLiteral("LC_ALL"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("fontSubstitutions:") + QString::fromUtf8(QTest::currentDataTag())});
-        QVERIFY(child.waitForFinished(60000));
-        QVERIFY2(child.exitCode() == 0, child.readAll().constData());
+    if (!RunsHere(language))
         return;
-    }
     host::InstallFontSubstitutions();
     // The same face, under whatever name the session gives it.
     QCOMPARE(QFontInfo(QFont(asked)).family(), QFontInfo(QFont(used)).family());
+}
+
+void TestUiHelpers::defaultFaceIsTheProportionalGothic_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("C") << QStringLiteral("C");
+    // Its desktop default is IPAGothic, every glyph a full or half cell wide.
+    QTest::newRow("ja_JP") << QStringLiteral("ja_JP.UTF-8");
+}
+
+void TestUiHelpers::defaultFaceIsTheProportionalGothic()
+{
+    QFETCH(QString, language);
+    if (!QFontDatabase::hasFamily(QStringLiteral("IPAPGothic")))
+        QSKIP("the IPA fonts are not installed");
+    if (!RunsHere(language))
+        return;
+    // The test's main has set the application up as the program's does.
+    const QFont texts = QApplication::font();
+    QCOMPARE(QFontInfo(texts).family(), QFontInfo(QFont(QStringLiteral("ＭＳ Ｐゴシック"))).family());
+    const QFontMetrics metrics(texts);
+    QVERIFY2(metrics.horizontalAdvance(QStringLiteral("iiii")) * 2 < metrics.horizontalAdvance(QStringLiteral("WWWW")),
+             qPrintable(QFontInfo(texts).family()));
+    // A message box's text, as a label draws it.
+    QLabel label(QStringLiteral("▼ このデータフォルダでは既に本ソフトウェアが実行中です．．．（起動中止）"));
+    QCOMPARE(QFontInfo(label.font()).family(), QFontInfo(texts).family());
 }
 
 void TestUiHelpers::jpegRoundTrip_data()

@@ -71,14 +71,23 @@ void InstallFontSubstitutions()
         return;
     // The desktop's default font may have no Japanese glyphs; send it on to a
     // Japanese font rather than relying on per-glyph fallback, which can mix
-    // Chinese glyph shapes into the text.
+    // Chinese glyph shapes into the text. This serves what still asks for the
+    // desktop's family by its name.
     // The database answers under the name the session lists the family by.
-    const QString defaultFamily = QGuiApplication::font().family();
+    QFont base = QGuiApplication::font();
+    const QString defaultFamily = base.family();
     if (!defaultFamily.isEmpty() &&
-        !QFontDatabase::writingSystems(QFontInfo(QGuiApplication::font()).family()).contains(QFontDatabase::Japanese)) {
+        !QFontDatabase::writingSystems(QFontInfo(base).family()).contains(QFontDatabase::Japanese)) {
         QStringList fallback = InstalledFirst({QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")}, true);
         QFont::insertSubstitutions(defaultFamily, fallback);
     }
+    // Texts no window gives a face (message boxes, the status bar, the
+    // wizards' Latin texts) are drawn in the proportional gothic in every
+    // session. A Japanese session's default face is a fixed-width gothic,
+    // whose Latin and punctuation are full cells wide: the boxes would wrap
+    // where they do not elsewhere.
+    base.setFamilies(gothic);
+    QGuiApplication::setFont(base);
 }
 
 }  // namespace host
