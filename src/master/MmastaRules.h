@@ -22,8 +22,13 @@ BirthYear CheckBirthYear(const QString &text, int *year = nullptr);
 // One line of the operation log: title, ID, "：", surname, one blank, given name.
 QString LogLine(const QString &title, const QString &id, const QString &surname, const QString &given);
 
-// The refusal of a typed hourly wage that is no finite number, or nothing
-// when it may be stored (an empty wage is one not given).
+// The largest hourly wage either way: hours times the wage over any period
+// stays exact to four decimals in a total.
+inline constexpr double kWageLimit = 99999999;
+// A wage from -kWageLimit to kWageLimit; never NaN or an infinity.
+bool WageFits(double wage);
+// The refusal of a typed hourly wage that is no number or does not fit, or
+// nothing when it may be stored (an empty wage is one not given).
 QString WageRefusal(const QString &text);
 
 // A name that is empty or made only of blanks (half- or full-width).

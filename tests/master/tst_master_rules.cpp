@@ -80,6 +80,14 @@ private slots:
         QTest::newRow("letters") << "abc" << true;
         QTest::newRow("digits and a letter") << "12a" << true;
         QTest::newRow("full-width digits") << "１２００" << true;
+        // A total over any period must stay exact to four decimals.
+        QTest::newRow("largest") << "99999999" << false;
+        QTest::newRow("lowest") << "-99999999" << false;
+        QTest::newRow("just over the largest") << "99999999.01" << true;
+        QTest::newRow("one more than the largest") << "100000000" << true;
+        QTest::newRow("one less than the lowest") << "-100000000" << true;
+        QTest::newRow("largest as an exponent") << "9.9999999e7" << false;
+        QTest::newRow("finite but no total can hold it") << "1e308" << true;
     }
     void wageRefusal()
     {
