@@ -75,6 +75,19 @@ QString WageRefusal(const QString &text)
     return QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(text);
 }
 
+bool InEditMode(EditModeTest test, const TRecordChanges &changes)
+{
+    switch (test) {
+    case EditModeTest::AnyChange:
+        return changes.unpostedFields || changes.statusTouched;
+    case EditModeTest::UnlessJustRegistered:
+        return (changes.unpostedFields || changes.statusTouched) && !changes.justRegistered;
+    case EditModeTest::UnpostedFields:
+        return changes.unpostedFields;
+    }
+    return false;
+}
+
 bool NameMissing(const QString &name)
 {
     // QChar::isSpace counts the full-width blank (U+3000) as well.

@@ -31,6 +31,25 @@ bool WageFits(double wage);
 // nothing when it may be stored (an empty wage is one not given).
 QString WageRefusal(const QString &text);
 
+// The master form's tests of edit mode, each command by its own.
+enum class EditModeTest {
+    // Moving to another record or view (navigation, the status views): any
+    // change, even right after a New Rec.
+    AnyChange,
+    // Back, Clear, the hide's notice and the blink: any change, but none
+    // while New Rec was the last write.
+    UnlessJustRegistered,
+    // A search and its release: field changes only; a status set by the
+    // form alone does not count.
+    UnpostedFields,
+};
+struct TRecordChanges {
+    bool unpostedFields = false;  // field changes (typed text included) not yet posted
+    bool statusTouched = false;   // the status radio group clicked since the last show or Edit Rec
+    bool justRegistered = false;  // New Rec was the last write
+};
+bool InEditMode(EditModeTest test, const TRecordChanges &changes);
+
 // A name that is empty or made only of blanks (half- or full-width).
 bool NameMissing(const QString &name);
 

@@ -99,6 +99,38 @@ private slots:
             QCOMPARE(refusal, QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(text));
     }
 
+    // Navigation refuses any change, back and Clear not right after a New
+    // Rec, a search only field changes not yet posted.
+    void inEditMode_data()
+    {
+        QTest::addColumn<bool>("fields");
+        QTest::addColumn<bool>("status");
+        QTest::addColumn<bool>("justRegistered");
+        QTest::addColumn<bool>("anyChange");
+        QTest::addColumn<bool>("unlessJustRegistered");
+        QTest::addColumn<bool>("unpostedFields");
+        QTest::newRow("untouched") << false << false << false << false << false << false;
+        QTest::newRow("a field changed") << true << false << false << true << true << true;
+        QTest::newRow("the status clicked") << false << true << false << true << true << false;
+        QTest::newRow("both") << true << true << false << true << true << true;
+        QTest::newRow("untouched after a New Rec") << false << false << true << false << false << false;
+        QTest::newRow("a field changed after a New Rec") << true << false << true << true << false << true;
+        QTest::newRow("the status clicked after a New Rec") << false << true << true << true << false << false;
+    }
+    void inEditMode()
+    {
+        QFETCH(bool, fields);
+        QFETCH(bool, status);
+        QFETCH(bool, justRegistered);
+        QFETCH(bool, anyChange);
+        QFETCH(bool, unlessJustRegistered);
+        QFETCH(bool, unpostedFields);
+        const mmasta::TRecordChanges changes{fields, status, justRegistered};
+        QCOMPARE(mmasta::InEditMode(mmasta::EditModeTest::AnyChange, changes), anyChange);
+        QCOMPARE(mmasta::InEditMode(mmasta::EditModeTest::UnlessJustRegistered, changes), unlessJustRegistered);
+        QCOMPARE(mmasta::InEditMode(mmasta::EditModeTest::UnpostedFields, changes), unpostedFields);
+    }
+
     void nameMissing_data()
     {
         QTest::addColumn<QString>("name");
