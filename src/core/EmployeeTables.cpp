@@ -23,7 +23,7 @@ QList<db::TTable *> TEmployeeTables::SlotTables() const { return {days, bands, r
 
 bool LocateEmployee(db::TTable *table, const QString &id)
 {
-    table->SetFiltered(false);
+    SwitchFiltersOff({table});
     return table->LocateKey(id);
 }
 
@@ -43,12 +43,16 @@ void SwitchFiltersOff(const QList<db::TTable *> &tables)
 
 void SwitchFiltersOffQuietly(const QList<db::TTable *> &tables) noexcept
 {
-    QList<db::TTable *> present;
-    for (db::TTable *t : tables)
-        if (t)
-            present << t;
-    // The guard's own switch, at once.
-    db::TFiltersOff off(present);
+    for (db::TTable *t : tables) {
+        if (!t)
+            continue;
+        try {
+            t->SetFiltered(false);
+        } catch (...) {
+            // The window goes on hiding, or the recovery on closing; the
+            // table stays as it is, and the next one is still switched.
+        }
+    }
 }
 
 void Rewind(const QList<db::TTable *> &tables)
@@ -56,6 +60,14 @@ void Rewind(const QList<db::TTable *> &tables)
     SwitchFiltersOff(tables);
     for (db::TTable *t : tables)
         if (t)
+            t->First();
+}
+
+void RewindOpen(const QList<db::TTable *> &tables)
+{
+    SwitchFiltersOffQuietly(tables);
+    for (db::TTable *t : tables)
+        if (t && t->Active())
             t->First();
 }
 

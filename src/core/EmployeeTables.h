@@ -4,9 +4,13 @@
 // row by 管理ID, and switching the filters of several tables off.
 //
 // An edit left open is dropped by the table layer itself when a filter is
-// switched or a key looked up; nothing here has to cancel it first. Use
-// db::TFiltersOff where a guard must switch the filters off however the work
-// ends.
+// switched or a key looked up; nothing here has to cancel it first.
+//
+// Filters go off through these helpers: a command's table work (inside
+// core::RunTableWork) uses SwitchFiltersOff, or Rewind for off-then-first; a
+// window that hides, or a recovery, uses SwitchFiltersOffQuietly (and
+// RewindOpen for off-then-first on what is open); db::TFiltersOff is the
+// guard of a scope that must end with the filters off however it ends.
 #include <QList>
 #include <QString>
 
@@ -60,5 +64,9 @@ void SwitchFiltersOffQuietly(const QList<db::TTable *> &tables) noexcept;
 // Switches the filters off, then puts each table on its first row (a closed
 // table throws db::EDatabaseError).
 void Rewind(const QList<db::TTable *> &tables);
+// For a window that hides: the filters switched off quietly, then each open
+// table put on its first row; a table a failure path closed stays closed. A
+// failure to move throws db::EDatabaseError.
+void RewindOpen(const QList<db::TTable *> &tables);
 
 }  // namespace core

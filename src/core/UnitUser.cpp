@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "core/EmployeeTables.h"
 #include "core/UnitBar.h"
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
@@ -232,8 +233,7 @@ void TFormUser::FormShow()
         db::TTable *t = history();
         t->Open();
         t->SetActive(true);
-        t->SetFiltered(false);
-        t->First();
+        core::Rewind({t});
         const int n = t->RecordCount();
         Line(QStringLiteral("【全履歴データ件数】 %1 件").arg(n));
         if (const auto tier = HistoryGaugeTierFor(n)) {
@@ -257,9 +257,9 @@ void TFormUser::FormShow()
 
 void TFormUser::FormHide()
 {
+    core::SwitchFiltersOffQuietly({history()});
     Trap([] {
         db::TTable *t = history();
-        t->SetFiltered(false);
         if (t->Active())
             t->Last();
     });
@@ -413,7 +413,7 @@ std::optional<int> TFormUser::ShowRecords(const QList<QPair<QString, QString>> &
             t->Open();
             t->SetActive(true);
             if (conditions.isEmpty()) {
-                t->SetFiltered(false);
+                core::SwitchFiltersOff({t});
             } else {
                 t->SetFilter(conditions);
                 t->SetFiltered(true);
@@ -488,7 +488,7 @@ void TFormUser::SpeedBtnViewClick()
 
 void TFormUser::SpeedBtnResetClick()
 {
-    if (!Trap([] { history()->SetFiltered(false); }))
+    if (!Trap([] { core::SwitchFiltersOff({history()}); }))
         return;
     for (QLineEdit *e : {EditGetID, EditYear, EditYear2, EditMonth})
         e->clear();

@@ -1,7 +1,5 @@
 #include "master/MmastaRules.h"
 
-#include <cmath>
-
 #include "platform/ui/Cp932.h"
 
 namespace mmasta {
@@ -58,6 +56,12 @@ QString LogLine(const QString &title, const QString &id, const QString &surname,
     return title + id + QStringLiteral("：") + surname + QLatin1Char(' ') + given;
 }
 
+bool WageFits(double wage)
+{
+    // NaN fails both comparisons.
+    return wage >= -kWageLimit && wage <= kWageLimit;
+}
+
 QString WageRefusal(const QString &text)
 {
     const QString trimmed = text.trimmed();
@@ -66,9 +70,22 @@ QString WageRefusal(const QString &text)
     bool ok = false;
     const double wage = trimmed.toDouble(&ok);
     // "nan" and "inf" read as numbers, but no wage is one.
-    if (ok && std::isfinite(wage))
+    if (ok && WageFits(wage))
         return QString();
     return QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(text);
+}
+
+bool InEditMode(EditModeTest test, const TRecordChanges &changes)
+{
+    switch (test) {
+    case EditModeTest::AnyChange:
+        return changes.unpostedFields || changes.statusTouched;
+    case EditModeTest::UnlessJustRegistered:
+        return (changes.unpostedFields || changes.statusTouched) && !changes.justRegistered;
+    case EditModeTest::UnpostedFields:
+        return changes.unpostedFields;
+    }
+    return false;
 }
 
 bool NameMissing(const QString &name)

@@ -497,17 +497,16 @@ bool TFormMmasta::NoRowShown()
     return true;
 }
 
-bool TFormMmasta::EditMode() const
+bool TFormMmasta::InEditMode(mmasta::EditModeTest test) const
 {
-    if (StatusTouched)
-        return true;
+    mmasta::TRecordChanges changes;
+    changes.statusTouched = StatusTouched;
+    changes.justRegistered = JustRegistered;
     db::TTable *t = Master();
-    if (t && t->Active() && t->RowChanged())
-        return true;
+    changes.unpostedFields = t && t->Active() && t->RowChanged();
     for (ui::TDBEdit *e : KeyedEdits())
-        if (e->Modified())
-            return true;
-    return false;
+        changes.unpostedFields = changes.unpostedFields || e->Modified();
+    return mmasta::InEditMode(test, changes);
 }
 
 void TFormMmasta::ShowStatus(const QString &status)
@@ -722,7 +721,7 @@ void TFormMmasta::FormHide()
         SetMainMenuItems(false);
         return;
     }
-    if (EditMode() && !JustRegistered)
+    if (InEditMode(mmasta::EditModeTest::UnlessJustRegistered))
         ui::ShowMessage(QStringLiteral("★ 編集モード中のため，編集時登録が拒否されました．．．\r\n\r\n"
                                        "☆ 編集が反映登録されませんでした．．．登録無効！"));
     SetMainMenuItems(true);
@@ -783,21 +782,20 @@ void TFormMmasta::N_backClick()
         ui::ShowMessage(QStringLiteral("★ 新規レコード登録モードです．\r\n\r\n☆ 登録完了未遂中．．．"));
         return;
     }
-    if (EditMode() && !JustRegistered) {
-        ui::ShowMessage(kEditModeRefusal);
+    // The typed text is in the record by now: the refusal's own flush finds nothing left.
+    if (RefusedInEditMode(mmasta::EditModeTest::UnlessJustRegistered))
         return;
-    }
     BackToMain();
 }
 
 // ---------------------------------------------------------------------------
 // Navigation
 
-bool TFormMmasta::RefusedInEditMode()
+bool TFormMmasta::RefusedInEditMode(mmasta::EditModeTest test)
 {
     if (!FlushEdits())
         return true;
-    if (!EditMode())
+    if (!InEditMode(test))
         return false;
     ui::ShowMessage(kEditModeRefusal);
     return true;
@@ -812,7 +810,8 @@ void TFormMmasta::LetGoUntouchedEdit()
 
 void TFormMmasta::Navigate(Move move, bool testBegin, const QString &flagMessage, const QString &failCode)
 {
-    if (RefusedInEditMode())
+    // Even right after a New Rec: the move would post the changes made since.
+    if (RefusedInEditMode(mmasta::EditModeTest::AnyChange))
         return;
     core::RunTableWork([&] {
         db::TTable *t = Master();
@@ -849,7 +848,7 @@ void TFormMmasta::SpeedBtnNextClick()
 
 void TFormMmasta::Timer1Timer()
 {
-    if (!EditMode() || JustRegistered) {
+    if (!InEditMode(mmasta::EditModeTest::UnlessJustRegistered)) {
         PaintEditRec(kBlue);
         return;
     }
@@ -860,7 +859,7 @@ void TFormMmasta::Timer1Timer()
 
 void TFormMmasta::Timer2Timer()
 {
-    if (!EditMode() || JustRegistered) {
+    if (!InEditMode(mmasta::EditModeTest::UnlessJustRegistered)) {
         PaintEditRec(kBlue);
         return;
     }

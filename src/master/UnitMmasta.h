@@ -156,7 +156,9 @@ public:
 
     // Edit mode: the shown record has changes not yet posted, or the status
     // was set since the last show or Edit Rec.
-    bool EditMode() const;
+    bool EditMode() const { return InEditMode(mmasta::EditModeTest::AnyChange); }
+    // Edit mode as the given test sees it.
+    bool InEditMode(mmasta::EditModeTest test) const;
 
     // Life of the form and leaving it.
     void N_backClick();
@@ -264,16 +266,13 @@ private:
     void ShowNoMatch(const QString &notFound);
     void FindFiltered(const QString &notFound);
 
-    // The edit-mode refusal of moving to another record or view: typed text
+    // The edit-mode refusal of a command, by the command's test: typed text
     // is taken into the record first; true when refused (its message shown).
-    bool RefusedInEditMode();
+    bool RefusedInEditMode(mmasta::EditModeTest test);
     // An edit that changed nothing is let go rather than posted.
     void LetGoUntouchedEdit();
     using Move = void (db::TTable::*)();
     void Navigate(Move move, bool testBegin, const QString &flagMessage, const QString &failCode);
-    // Typed text is taken into the record; field changes not yet posted refuse
-    // the command (its message shown).
-    bool UnpostedChangesRefused();
     bool SearchRefused();
     void OneStepSearch(const QString &caption, const QString &prompt, const QString &field,
                        const QString &notFound, const QString &code, bool idPanels, bool nameCaption);

@@ -47,12 +47,8 @@ void TFormMmasta::WriteMarkers(Markers which, const QDate &today)
 
 void TFormMmasta::SpeedBtnClearClick()
 {
-    if (!FlushEdits())
+    if (RefusedInEditMode(mmasta::EditModeTest::UnlessJustRegistered))
         return;
-    if (EditMode() && !JustRegistered) {
-        ui::ShowMessage(QStringLiteral("★ 編集モードです．編集時登録完了してください！"));
-        return;
-    }
     StepProgress(ProgressBar1);
     db::TTable *t = Master();
     if (!core::RunTableWork([&] {

@@ -18,22 +18,9 @@ const QString kNameCaption = QStringLiteral("従業員姓名検索");
 
 }  // namespace
 
-bool TFormMmasta::UnpostedChangesRefused()
-{
-    if (!FlushEdits())
-        return true;
-    // Unposted field changes stop a search; a status set by the form alone does not.
-    db::TTable *t = Master();
-    if (t && t->Active() && t->RowChanged()) {
-        ui::ShowMessage(QStringLiteral("★ 編集モードです．編集時登録完了してください！"));
-        return true;
-    }
-    return false;
-}
-
 bool TFormMmasta::SearchRefused()
 {
-    if (UnpostedChangesRefused())
+    if (RefusedInEditMode(mmasta::EditModeTest::UnpostedFields))
         return true;
     if (SpeedBtnNewRec->isEnabled()) {
         ui::ShowMessage(QStringLiteral("[ New Rec ] ボタンが有効です．．．実行却下！"));
@@ -162,7 +149,7 @@ void TFormMmasta::N1Click()
 void TFormMmasta::N15Click()
 {
     // Switching the filter off would drop the typing without a word.
-    if (UnpostedChangesRefused())
+    if (RefusedInEditMode(mmasta::EditModeTest::UnpostedFields))
         return;
     const bool done = SwitchFilter([this](db::TTable *t) {
         LetGoUntouchedEdit();
@@ -206,7 +193,7 @@ void TFormMmasta::StatusFilter(const QString &status, QAction *tick)
             return;
         }
         // Switching would drop the typing without a word.
-        if (RefusedInEditMode())
+        if (RefusedInEditMode(mmasta::EditModeTest::AnyChange))
             return;
         LetGoUntouchedEdit();
         if (t->RecordCount() > 0)
@@ -239,7 +226,8 @@ void TFormMmasta::NworkOffClick() { StatusFilter(status::Left, NworkOff); }
 
 void TFormMmasta::NdefaultClick()
 {
-    const bool done = !RefusedInEditMode() && SwitchFilter([](db::TTable *t) { t->SetFiltered(false); });
+    const bool done = !RefusedInEditMode(mmasta::EditModeTest::AnyChange) &&
+                      SwitchFilter([](db::TTable *t) { t->SetFiltered(false); });
     SetTicks(done ? Ndefault : viewTick_);
     if (done)
         RefreshStatusDisplay();

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
 #include "core/MainState.h"
@@ -262,22 +263,15 @@ void TFormPrint::FormShow()
     ui::SetComboItems(ComboBoxStay2, FormMmasta->ComBoxSection->Items());
     RecordCount = 0;
     db::TTable *master = DataModule1->kovsystemdb01;
-    core::RunTableWork([&] {
-        master->SetFiltered(false);
-        master->First();
-    }, core::ProtectionRecovery(this, {master}));
+    core::RunTableWork([&] { core::Rewind({master}); }, core::ProtectionRecovery(this, {master}));
 }
 
 void TFormPrint::FormHide()
 {
     Flow.StopBanner();
     TimerBar->SetEnabled(false);
-    db::TTable *master = DataModule1->kovsystemdb01;
-    // After a recovery the table is closed; there is no filter left to undo.
-    if (master->Active()) {
-        master->SetFiltered(false);
-        master->First();
-    }
+    // After a recovery the table is closed, and stays closed.
+    core::RunTableWork([] { core::RewindOpen({DataModule1->kovsystemdb01}); }, core::ShowTableError());
     for (QComboBox *c : {ComboBoxStay1, ComboBoxStay2}) {
         ui::SetComboItems(c, {});
         c->setEditText(QString());
@@ -393,7 +387,7 @@ void TFormPrint::Count(const QString &field, const QString &value, int leadingBl
             db::TTable *master = DataModule1->kovsystemdb01;
             master->Open();
             master->SetActive(true);
-            master->SetFiltered(false);
+            core::SwitchFiltersOff({master});
             if (field.isEmpty()) {
                 master->Last();
             } else {

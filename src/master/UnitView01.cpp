@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include "core/EmployeeTables.h"
 #include "core/UnitDataModule.h"
 #include "core/Recovery.h"
 #include "core/Tables.h"
@@ -120,7 +121,7 @@ void TFormView01::FormShow()
 
 void TFormView01::FormHide()
 {
-    Trap([] { master()->SetFiltered(false); });
+    core::SwitchFiltersOffQuietly({master()});
     ComBoxSection->clear();
     ComBoxSection->clearEditText();
     ResetSelector(ComboBoxKind);
@@ -168,16 +169,14 @@ void TFormView01::ChangeFilter(QWidget *selector, const QString &field, const QS
         db::TTable *t = master();
         t->Open();
         t->SetActive(true);
-        if (t->RecordCount() > 0) {
-            t->SetFiltered(false);
-            t->First();
-        }
+        if (t->RecordCount() > 0)
+            core::Rewind({t});
         for (QWidget *other : {static_cast<QWidget *>(RadioGroup1), static_cast<QWidget *>(ComboBoxSex),
                                static_cast<QWidget *>(ComboBoxKind), static_cast<QWidget *>(ComBoxSection)})
             if (other != selector)
                 ResetSelector(other);
         if (value.isEmpty()) {
-            t->SetFiltered(false);
+            core::SwitchFiltersOff({t});
         } else {
             t->SetFilter(field, value);
             t->SetFiltered(true);

@@ -1,5 +1,6 @@
 #include "print/UnitPrint2.h"
 
+#include "core/EmployeeTables.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
 #include "core/UnitDataModule.h"
@@ -367,15 +368,7 @@ void TFormPrint2::FormHide()
 {
     Flow.StopBanner();
     // A failure path may have closed tables; they stay closed.
-    core::RunTableWork(
-        [] {
-            const QList<db::TTable *> tables = sixTables();
-            core::SwitchFiltersOff(tables);
-            for (db::TTable *t : tables)
-                if (t->Active())
-                    t->First();
-        },
-        core::ShowTableError());
+    core::RunTableWork([] { core::RewindOpen(sixTables()); }, core::ShowTableError());
     Flow.ResetTarget();
     SpeedBtnDecide->setEnabled(false);
     for (QComboBox *c : {ComBoxKind, ComBoxSection}) {

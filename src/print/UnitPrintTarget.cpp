@@ -8,6 +8,7 @@
 #include <QTextOption>
 #include <QToolButton>
 
+#include "core/EmployeeTables.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
 #include "core/Tables.h"
@@ -381,7 +382,7 @@ void TFormPrintTarget::FormHide()
     SetCounterColours(Qt::blue, kCounterBack);
     SetMemoColour(Qt::blue);
 
-    core::SwitchFiltersOff(core::TEmployeeTables::Current().WithoutRests());
+    core::SwitchFiltersOffQuietly(core::TEmployeeTables::Current().WithoutRests());
     FormEndList->HandOverToLog(QStringLiteral("【ｽｹｼﾞｭｰﾙ印刷済】"));
 }
 

@@ -367,7 +367,7 @@ void TFormTarget::FormShow()
     const bool listed = core::RunTableWork(
         [&] {
             master->Open();
-            master->SetFiltered(false);
+            core::SwitchFiltersOff({master});
             const int id = master->FieldIndex(field::ManageId);
             const int surname = master->FieldIndex(field::Surname);
             const int given = master->FieldIndex(field::GivenName);
@@ -450,7 +450,7 @@ void TFormTarget::FormHide()
     FormSchedule2->Hide();
     FormTarget2->ListBox1->Clear();
     FormEndList->HandOverToLog(QStringLiteral("【ｽｹｼﾞｭｰﾙ作成済】"));
-    core::SwitchFiltersOff(core::TEmployeeTables::Current().WithoutRests());
+    core::SwitchFiltersOffQuietly(core::TEmployeeTables::Current().WithoutRests());
     FormTarget2->Hide();
     FormSchedule->Hide();
 }

@@ -167,6 +167,11 @@ private:
     // The preview's numbers; false (after its message) when the hours or the
     // break cannot be read.
     bool ShowSpan();
+    // The chosen employee's wage is one his totals cannot hold (stored before
+    // the master form refused such a wage): the schedule error is shown and
+    // nothing else changes. Go and the correction start ask first, so that
+    // no schedule is stored whose totals would then fail.
+    bool WageRefused();
     void SetCounterColours(const QColor &font, const QColor &memo);
 
     bool selecting_ = false;  // an employee selection is under way

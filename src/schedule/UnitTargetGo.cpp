@@ -196,6 +196,8 @@ void TFormTarget::SpeedButtonGoClick()
         ui::ShowMessage(QStringLiteral("▽ スケジュールング対象の従業員を選択してください．．．"));
         return;
     }
+    if (WageRefused())
+        return;
     if (const auto missing = sched::MissingPeriodPanel(PeriodTexts())) {
         // A preset from a damaged setting hid the pickers: bring them back
         // so that the panel can be set again.

@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "core/Recovery.h"
+#include "master/MmastaRules.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/Panel.h"
 #include "core/UnitData.h"
@@ -97,6 +98,14 @@ void TFormTarget::WritePendingTotals()
         ui::ShowMessage(kWriteBackFailed);
 }
 
+bool TFormTarget::WageRefused()
+{
+    if (mmasta::WageFits(HourlyWage))
+        return false;
+    ui::ShowMessage(kWriteBackFailed);
+    return true;
+}
+
 void TFormTarget::N10Click()
 {
     // The schedule being made, or totals still on their way, belong to the
@@ -111,6 +120,8 @@ void TFormTarget::N10Click()
         ui::ShowMessage(QStringLiteral("▽ スケジュールング対象の従業員を選択してください．．．"));
         return;
     }
+    if (WageRefused())
+        return;
     // The answer is the user's; the stored period is not asked.
     const bool same =
         ui::MessageDlg(QStringLiteral("■ スケジュール「開始月」と「終了月」が同一月ですか？\r\n\r\n□ 同一月なら 【はい】 を選択．"

@@ -159,7 +159,7 @@ TWriteBackResult RunWriteBack(TDataModule1 *dm, const TWriteBackInput &in)
     db::TTable *history = dm->vuvadovudor20b;
     db::TQuietWalk quiet({history});
     history->Open();
-    history->SetFiltered(false);
+    core::SwitchFiltersOff({history});
     dm->Database1->WriteTogether({history}, [&] {
         const int number = history->UnfilteredRecordCount() + 1;
         history->Append();

@@ -76,12 +76,13 @@ private slots:
     // the filter would otherwise post it, and a commit store it.
     void switchingOffDropsAnOpenEdit_data()
     {
-        QTest::addColumn<int>("way");  // 0 switch off, 1 quietly, 2 rewind, 3 look-up, 4 the guard
+        QTest::addColumn<int>("way");  // 0 switch off, 1 quietly, 2 rewind, 3 look-up, 4 the guard, 5 rewind what is open
         QTest::newRow("switch off") << 0;
         QTest::newRow("quietly") << 1;
         QTest::newRow("rewind") << 2;
         QTest::newRow("look-up") << 3;
         QTest::newRow("guard") << 4;
+        QTest::newRow("rewind what is open") << 5;
     }
     void switchingOffDropsAnOpenEdit()
     {
@@ -106,6 +107,10 @@ private slots:
         case 3:
             QVERIFY(core::LocateEmployee(t, QStringLiteral("HA000002")));
             break;
+        case 5:
+            core::RewindOpen({t});
+            QCOMPARE(t->RecNo(), 0);
+            break;
         default: {
             db::TFiltersOff off({t});
         }
@@ -118,8 +123,9 @@ private slots:
     }
 
     // A closed table: a rewind fails as table work does, the quiet switch
-    // passes over it (and over a table not there), and a look-up for a row
-    // that must exist refuses a missing one.
+    // and a hide's rewind pass over it (and over a table not there) and
+    // leave it closed, and a look-up for a row that must exist refuses a
+    // missing one.
     void closedAndMissing()
     {
         db::TTable *summary = dm_->vuvadovudor20;
@@ -127,6 +133,13 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, core::Rewind({bands(), summary}));
         QVERIFY(!bands()->Filtered());
         core::SwitchFiltersOffQuietly({nullptr, summary, bands()});
+        bands()->SetFilter(field::ManageId, QStringLiteral("HA000002"));
+        bands()->SetFiltered(true);
+        QVERIFY(bands()->FindFirst());
+        core::RewindOpen({nullptr, summary, bands()});
+        QVERIFY(!summary->Active());
+        QVERIFY(!bands()->Filtered());
+        QCOMPARE(bands()->FieldByName(field::ManageId).AsString(), QStringLiteral("A000001"));
         // Opened on the way; it has no rows.
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, core::LocateEmployeeRow(summary, QStringLiteral("A000001")));
         QVERIFY(summary->Active());

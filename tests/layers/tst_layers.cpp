@@ -5,6 +5,8 @@
 // Inside the platform layer its folders (db, host, ui, report, plot) include
 // each other one way: no folder reaches itself through the others.
 // One file reads the system date and time: the clock; every other reads the clock.
+// Filters go off through the helpers of core/EmployeeTables: no bare switch
+// outside the table layer, those helpers and the master form's own filter.
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -142,6 +144,29 @@ QStringList systemDateReaders(const QString &srcRoot)
     return out;
 }
 
+// Where a filter may be switched off by hand: the table layer, the helpers
+// everyone else uses, and the master form, whose searches switch its filter.
+bool mayTurnFilterOff(const QString &file)
+{
+    return file.startsWith(QLatin1String("platform/db/")) || file == QLatin1String("core/EmployeeTables.cpp") ||
+           file.startsWith(QLatin1String("master/UnitMmasta"));
+}
+
+// Every line of the tree that switches a filter off by hand where the helpers
+// are to be used, as "file:line"; a comment that names the call is passed over.
+QStringList bareFilterSwitches(const QString &srcRoot)
+{
+    static const QRegularExpression bare(QStringLiteral("\\bSetFiltered\\s*\\(\\s*false\\s*\\)"));
+    QStringList out;
+    eachLine(srcRoot, [&](const QString &file, int line, const QString &text) {
+        const QString code = text.section(QStringLiteral("//"), 0, 0);
+        if (!mayTurnFilterOff(file) && bare.match(code).hasMatch())
+            out << QStringLiteral("%1:%2").arg(file).arg(line);
+    });
+    out.sort();
+    return out;
+}
+
 void writeFile(const QString &path, const QByteArray &text)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -263,6 +288,31 @@ private slots:
         QFETCH(QString, line);
         QFETCH(bool, reads);
         QCOMPARE(readsSystemDate(line), reads);
+    }
+
+    void filtersGoOffThroughTheHelpers()
+    {
+        QVERIFY(QFile::exists(QStringLiteral(SOURCE_ROOT) + QStringLiteral("/core/EmployeeTables.cpp")));
+        const QStringList found = bareFilterSwitches(QStringLiteral(SOURCE_ROOT));
+        QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("\n") + found.join(QLatin1Char('\n'))));
+    }
+
+    // The check itself fails on a tree with a filter switched off by hand in a
+    // window, and lets the table layer, the helpers and the master form be.
+    void bareFilterSwitchesAreReported()
+    {
+        QTemporaryDir tmp;
+        const QString src = tmp.filePath(QStringLiteral("src"));
+        writeFile(src + "/platform/db/Table.cpp", "void TFiltersOff() { t->SetFiltered(false); }\n");
+        writeFile(src + "/core/EmployeeTables.cpp", "    t->SetFiltered(false);\n");
+        writeFile(src + "/master/UnitMmastaSearch.cpp", "    Master()->SetFiltered(false);\n");
+        writeFile(src + "/print/UnitPrint2.cpp",
+                  "// core::Rewind, not SetFiltered(false) and First()\n"
+                  "    core::Rewind(tables);\n"
+                  "    master->SetFiltered( false );\n"
+                  "    t->SetFiltered(true);\n");
+        writeFile(src + "/schedule/UnitTarget.cpp", "    if (t) t->SetFiltered(false); // off\n");
+        QCOMPARE(bareFilterSwitches(src), QStringList({"print/UnitPrint2.cpp:3", "schedule/UnitTarget.cpp:1"}));
     }
 };
 

@@ -80,6 +80,14 @@ private slots:
         QTest::newRow("letters") << "abc" << true;
         QTest::newRow("digits and a letter") << "12a" << true;
         QTest::newRow("full-width digits") << "１２００" << true;
+        // A total over any period must stay exact to four decimals.
+        QTest::newRow("largest") << "99999999" << false;
+        QTest::newRow("lowest") << "-99999999" << false;
+        QTest::newRow("just over the largest") << "99999999.01" << true;
+        QTest::newRow("one more than the largest") << "100000000" << true;
+        QTest::newRow("one less than the lowest") << "-100000000" << true;
+        QTest::newRow("largest as an exponent") << "9.9999999e7" << false;
+        QTest::newRow("finite but no total can hold it") << "1e308" << true;
     }
     void wageRefusal()
     {
@@ -89,6 +97,38 @@ private slots:
         QCOMPARE(!refusal.isEmpty(), refused);
         if (refused)
             QCOMPARE(refusal, QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(text));
+    }
+
+    // Navigation refuses any change, back and Clear not right after a New
+    // Rec, a search only field changes not yet posted.
+    void inEditMode_data()
+    {
+        QTest::addColumn<bool>("fields");
+        QTest::addColumn<bool>("status");
+        QTest::addColumn<bool>("justRegistered");
+        QTest::addColumn<bool>("anyChange");
+        QTest::addColumn<bool>("unlessJustRegistered");
+        QTest::addColumn<bool>("unpostedFields");
+        QTest::newRow("untouched") << false << false << false << false << false << false;
+        QTest::newRow("a field changed") << true << false << false << true << true << true;
+        QTest::newRow("the status clicked") << false << true << false << true << true << false;
+        QTest::newRow("both") << true << true << false << true << true << true;
+        QTest::newRow("untouched after a New Rec") << false << false << true << false << false << false;
+        QTest::newRow("a field changed after a New Rec") << true << false << true << true << false << true;
+        QTest::newRow("the status clicked after a New Rec") << false << true << true << true << false << false;
+    }
+    void inEditMode()
+    {
+        QFETCH(bool, fields);
+        QFETCH(bool, status);
+        QFETCH(bool, justRegistered);
+        QFETCH(bool, anyChange);
+        QFETCH(bool, unlessJustRegistered);
+        QFETCH(bool, unpostedFields);
+        const mmasta::TRecordChanges changes{fields, status, justRegistered};
+        QCOMPARE(mmasta::InEditMode(mmasta::EditModeTest::AnyChange, changes), anyChange);
+        QCOMPARE(mmasta::InEditMode(mmasta::EditModeTest::UnlessJustRegistered, changes), unlessJustRegistered);
+        QCOMPARE(mmasta::InEditMode(mmasta::EditModeTest::UnpostedFields, changes), unpostedFields);
     }
 
     void nameMissing_data()

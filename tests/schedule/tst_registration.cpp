@@ -7,6 +7,7 @@
 
 #include "TestMain.h"
 #include "schedule/UnitTarget2.h"
+#include "schedule/UnitTimeChg.h"
 #include "tst_registration_fixture.h"
 
 using namespace fixture;
@@ -405,6 +406,60 @@ private slots:
         QCOMPARE(FormTarget->ListBox1->Count(), 3);  // shown anew
         for (db::TTable *t : DataModule1->OpenOrder())
             QVERIFY2(!t->UpdatesPending(), qPrintable(t->TableName()));
+    }
+
+    // A wage stored before the master form refused it, one that no total can
+    // hold, is refused at Go and at the correction's start, before a slot is
+    // stored: the connection stays and no file changes. The largest wage is
+    // registered and totalled exactly.
+    void wageATotalCannotHold_data()
+    {
+        QTest::addColumn<QString>("command");  // Go or the correction
+        QTest::addColumn<double>("wage");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("Go, 1e308") << "Go" << 1e308 << true;
+        QTest::newRow("Go, one less than the lowest") << "Go" << -100000000.0 << true;
+        QTest::newRow("correction, 1e308") << "correction" << 1e308 << true;
+        QTest::newRow("correction, just over the largest") << "correction" << 99999999.5 << true;
+        QTest::newRow("Go, the largest") << "Go" << 99999999.0 << false;
+    }
+    void wageATotalCannotHold()
+    {
+        QFETCH(QString, command);
+        QFETCH(double, wage);
+        QFETCH(bool, refused);
+        QList<seed::Employee> staff = Staff();
+        staff[0].With(field::Wage, wage);
+        Registering r(staff);
+        FormSetDay->TakeValues({QStringLiteral("26"), QStringLiteral("25"), QStringLiteral("オン")});
+        ChooseEmployee(0);
+        PICK(FormTarget, "ComboBoxRest", "60");
+        SetPeriodPanels({"2024", "4", "1", "2024", "4", "30"});
+        const QMap<QString, QString> files = r.Files();
+        r.app.ClearShown();
+        if (command == QLatin1String("Go"))
+            CLICK(FormTarget, "SpeedButtonGo");
+        else
+            TRIGGER(FormTarget, "N10");
+        if (!refused) {
+            QVERIFY(FormSchedule->isVisible());
+            Finish();
+            FormTarget->TimerWorkChgTimer();
+            // 30 days of 8 hours.
+            QCOMPARE(row(r.app, "vuvadovudor20", "A000001").value(15), QStringLiteral("23999999760.0"));
+            return;
+        }
+        QCOMPARE(r.app.ShownTexts(), QStringList{kWriteBackFailed});
+        QVERIFY(!FormSchedule->isVisible());
+        QVERIFY(!FormTimeChg->isVisible());
+        QVERIFY(FormTarget->isVisible());
+        QCOMPARE(FormTarget->WriteMode, quint8(0));
+        QCOMPARE(FormTarget->TargetId, QStringLiteral("A000001"));
+        for (QWidget *w : QList<QWidget *>{FormTarget->ListBox1, FormTarget->ListBox2, FormTarget->SpeedButtonGo,
+                                           FormTarget->PanelA, FormTarget->PanelB})
+            QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+        QCOMPARE(int(MainState->DbConnected), 1);
+        QCOMPARE(r.Files(), files);
     }
 
     // A table failure while the entry form refreshes its tables after the
