@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -226,11 +227,21 @@ QStringList readValues(const QString &path, const SettingsFileDef &setting)
     return file.values;
 }
 
+// Whether the file already holds the values the owner would store.
+bool sameValues(const SettingsFileDef &setting, QStringList held, QStringList values)
+{
+    if (setting.ownerSorts) {
+        std::sort(held.begin(), held.end());
+        std::sort(values.begin(), values.end());
+    }
+    return held == values;
+}
+
 }  // namespace
 
-SettingsFileDef DepartmentFile() { return {QStringLiteral("kovsystem01.kov"), 4096, false, false}; }
-SettingsFileDef WorkPeriodFile() { return {QStringLiteral("kovsystem02.kov"), 20, false, false}; }
-SettingsFileDef PasswordFile() { return {QStringLiteral("kovsystem03.kov"), 2048, true, true}; }
+SettingsFileDef DepartmentFile() { return {QStringLiteral("kovsystem01.kov"), 4096, false, false, true}; }
+SettingsFileDef WorkPeriodFile() { return {QStringLiteral("kovsystem02.kov"), 20, false, false, false}; }
+SettingsFileDef PasswordFile() { return {QStringLiteral("kovsystem03.kov"), 2048, true, true, false}; }
 
 void ExitProcess(int code) { exitHandler()(code); }
 
@@ -362,7 +373,20 @@ QStringList Store(const QString &startDir, const SettingsFileDef &setting, const
     QDir::setCurrent(startDir);
     const QString path = QDir(startDir).filePath(setting.fileName);
     QString error;
-    if (writeAtomically(path, Compose(values), &error) != WriteResult::Ok) {
+    const QByteArray content = Compose(values);
+    // A file of its limit whose last value has no comma reads as values that
+    // Compose writes a byte longer: written, the next start would read one
+    // value less. Such a file keeps its bytes as long as the values are its own.
+    bool stored = false;
+    if (content.size() > setting.limit) {
+        const FileValues held = readFile(path, setting);
+        if (held.read && sameValues(setting, held.values, values))
+            return held.values;
+        error = QStringLiteral("%1 bytes, more than the file's limit of %2").arg(content.size()).arg(setting.limit);
+    } else {
+        stored = writeAtomically(path, content, &error) == WriteResult::Ok;
+    }
+    if (!stored) {
         ui::ShowMessage(NotSavedMessage(setting.fileName));
         reportToStderr(NotSavedMessage(setting.fileName), error);
         // With no file to go back to, the window keeps the values it held:

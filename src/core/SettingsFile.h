@@ -10,9 +10,10 @@ namespace settings {
 
 struct SettingsFileDef {
     QString fileName;
-    int limit;  // bytes read; a last value (with its comma) this long or longer is refused
+    int limit;  // bytes read and written; a last value (with its comma) this long or longer is refused
     bool shortStackMessage;  // the password file's creation at start says "STACK ERROR!!" only
     bool cutTextKept;        // a file longer than the limit keeps the text after its last comma within it
+    bool ownerSorts;         // the owner lists the values sorted: their order is no change of the user's
 };
 
 SettingsFileDef DepartmentFile();  // kovsystem01.kov
@@ -45,10 +46,12 @@ QStringList Load(const QString &startDir, const SettingsFileDef &setting, const 
 
 // Store: writes the values to a temporary file beside the old one and replaces
 // it only when every byte is in the file and synced to the disk. Nothing is
-// written when the name holds anything but a regular file (or nothing). When
-// the store fails, the old file stays and the user is told the setting was
-// not saved. Returns the values read back from the file (the old ones after a
-// failure), or the given ones when there is no file the program can read.
+// written when the name holds anything but a regular file (or nothing), nor
+// when the file would pass its limit: a file that already holds these values
+// then keeps its bytes without a word. Otherwise, when the store fails, the
+// old file stays and the user is told the setting was not saved. Returns the
+// values read back from the file (the old ones after a failure), or the given
+// ones when there is no file the program can read.
 QStringList Store(const QString &startDir, const SettingsFileDef &setting, const QStringList &values);
 
 // Removes the temporary files that a store cut short by a crash left beside

@@ -268,6 +268,8 @@ private slots:
     void creationOnFailingWriteEndsStart_data();
     void creationOnFailingWriteEndsStart();
     void longDepartmentFileReadInOrder();
+    void storeKeepsAFileAtItsLimit_data();
+    void storeKeepsAFileAtItsLimit();
     void storeOntoOtherThanAFile_data();
     void storeOntoOtherThanAFile();
 
@@ -750,6 +752,67 @@ void TestSettings::longDepartmentFileReadInOrder()
     QCOMPARE(FormSection->ListBox1->Items(), sorted);
     QCOMPARE(comboItems(), names);
     QVERIFY(names.first() != sorted.first());
+}
+
+// A file of its limit whose last value has no comma is read whole; written
+// back, each value with its comma, it would pass the limit and the next start
+// would lose the last value. The store leaves it as it is while the owner
+// holds its values, and says it saved nothing when they changed.
+void TestSettings::storeKeepsAFileAtItsLimit_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("shown");  // shownValues() of the owner, at both starts
+    QTest::addColumn<bool>("changed");       // a name added in the window, past the limit
+
+    // 205 names: 204 of 19 bytes with their commas, in descending order, and
+    // one of 16 bytes without, which sorts first.
+    QStringList names;
+    QByteArray content;
+    for (int i = 204; i >= 1; --i) {
+        names << QStringLiteral("Dept%1").arg(i, 15, 10, QLatin1Char('0'));
+        content += names.last().toLatin1() + ',';
+    }
+    names << QStringLiteral("Dept000000000000");
+    content += names.last().toLatin1();
+    QCOMPARE(content.size(), 4096);
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QTest::newRow("departments, 4096 bytes, the last name without its comma") << int(Section) << content << sorted << false;
+    QTest::newRow("departments, 4096 bytes, a name added") << int(Section) << content << sorted << true;
+    QTest::newRow("work period, 20 bytes, the last value without its comma")
+        << int(SetDay) << QByteArray("15,14,00000000000000") << QStringList{"15", "14", "00000000000000", "15", "14"}
+        << false;
+}
+
+void TestSettings::storeKeepsAFileAtItsLimit()
+{
+    QFETCH(int, owner);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, changed);
+    TestApp app;
+    const QString name = fileOf(owner);
+    app.WriteFile(name, content);
+    app.Start();
+    QCOMPARE(shownValues(owner), shown);
+    const QStringList entries = startFolderEntries(app);
+    if (changed)
+        edit(owner);
+    app.ClearShown();
+
+    ownerForm(owner)->Close();
+
+    QCOMPARE(app.ShownTexts(), changed ? QStringList{settings::NotSavedMessage(name)} : QStringList());
+    QCOMPARE(app.ReadFile(name), content);
+    QCOMPARE(shownValues(owner), shown);
+    QCOMPARE(startFolderEntries(app), entries);
+
+    app.Stop();
+    app.Start();
+    QCOMPARE(shownValues(owner), shown);
+    if (owner == Section)
+        QCOMPARE(comboItems().size(), 205);
 }
 
 // A folder or a FIFO put at the name while the program runs: the store
