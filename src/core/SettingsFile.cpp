@@ -176,9 +176,7 @@ struct FileValues {
 
 // Reads at most the file's limit, whatever the file's size. A longer file is
 // cut at its last comma within the limit, so that a value cut in two does
-// not count; a file within the limit keeps a value after its last comma. The
-// password file keeps what it cut: text no password hashes to, so that the
-// gate stays locked, as for any other file the program did not write.
+// not count; a file within the limit keeps a value after its last comma.
 FileValues readFile(const QString &path, const SettingsFileDef &setting)
 {
     FileValues out;
@@ -205,8 +203,16 @@ FileValues readFile(const QString &path, const SettingsFileDef &setting)
     out.read = true;
     if (bytes.size() > setting.limit) {
         bytes.truncate(setting.limit);
-        if (!setting.cutTextKept)
-            bytes.truncate(bytes.lastIndexOf(',') + 1);
+        // The program never writes a password file this long. Its first value
+        // may still be a whole hash; what was read, commas and all, is one
+        // value instead, with a comma after it: longer than any password and
+        // holding a comma no hash holds, it matches nothing typed, and so
+        // does the hash of it that the next store writes.
+        if (setting.overLongLocks) {
+            out.values = QStringList{ui::FromCp932(bytes) + QLatin1Char(',')};
+            return out;
+        }
+        bytes.truncate(bytes.lastIndexOf(',') + 1);
     }
     out.values = SplitValues(ui::FromCp932(bytes));
     return out;

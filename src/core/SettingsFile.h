@@ -12,7 +12,7 @@ struct SettingsFileDef {
     QString fileName;
     int limit;  // bytes read and written; a last value (with its comma) this long or longer is refused
     bool shortStackMessage;  // the password file's creation at start says "STACK ERROR!!" only
-    bool cutTextKept;        // a file longer than the limit keeps the text after its last comma within it
+    bool overLongLocks;      // a file longer than the limit is one value that no password matches
     bool ownerSorts;         // the owner lists the values sorted: their order is no change of the user's
 };
 
@@ -37,10 +37,10 @@ bool StorableText(const QString &text);
 
 // Load: creates the file from currentValues when the name holds nothing, then
 // reads it up to its limit and returns its values (a longer file is cut at its
-// last comma within the limit, unless the setting keeps the cut text). Only a
-// regular file (or a link to one) is read, opened without blocking, so a FIFO
-// or a folder at the name cannot hold the start. Any failure ends the process
-// (exit code 1) after its message; nothing at the name is ever deleted.
+// last comma within the limit; see overLongLocks). Only a regular file (or a
+// link to one) is read, opened without blocking, so a FIFO or a folder at the
+// name cannot hold the start. Any failure ends the process (exit code 1)
+// after its message; nothing at the name is ever deleted.
 QStringList Load(const QString &startDir, const SettingsFileDef &setting, const std::function<QStringList()> &currentValues,
                  bool atStart);
 

@@ -415,8 +415,9 @@ void TestSettings::readPassword()
 }
 
 // A file longer than its limit was not written by the program: it is read up
-// to the limit and cut at its last comma there. A file within its limit keeps
-// a value after its last comma.
+// to the limit and cut at its last comma there; a password file's text up to
+// the limit, with a comma after it, is one value that no password matches. A
+// file within its limit keeps a value after its last comma.
 void TestSettings::cutFileKeepsWholeValues_data()
 {
     QTest::addColumn<int>("owner");
@@ -431,13 +432,13 @@ void TestSettings::cutFileKeepsWholeValues_data()
         << int(SetDay) << sjis(QStringLiteral("1,20,オンオンオンオンオン,")) << QStringList{"1", "20", "0", "1", "20"};
     QTest::newRow("work period, no comma within 20 bytes") << int(SetDay) << QByteArray(64, '7') << noPeriod;
     const QByteArray hash = passwd::HashPassword(QStringLiteral("abc"), QByteArrayLiteral("salt"), 1000).toLatin1();
+    const QByteArray hashFirst = hash + ',' + QByteArray(3000, 'x');
     QTest::newRow("password followed by more than the limit")
-        << int(Passwd) << hash + ',' + QByteArray(3000, 'x') << QStringList{QString::fromLatin1(hash)};
+        << int(Passwd) << hashFirst << QStringList{QString::fromLatin1(hashFirst.left(2048) + ',')};
     QTest::newRow("password file of 2048 bytes without a comma")
         << int(Passwd) << QByteArray(2048, 'x') << QStringList{QString(2048, QLatin1Char('x'))};
-    // Text the program did not write: it matches no password, and the gate stays locked.
     QTest::newRow("password file of 2049 bytes without a comma")
-        << int(Passwd) << QByteArray(2049, 'x') << QStringList{QString(2048, QLatin1Char('x'))};
+        << int(Passwd) << QByteArray(2049, 'x') << QStringList{QString(2048, QLatin1Char('x')) + QLatin1Char(',')};
     QTest::newRow("departments, 4096 bytes without a last comma")
         << int(Section) << QByteArray(4000, ',') + QByteArray(96, 'a') << QStringList{QString(96, QLatin1Char('a'))};
     QTest::newRow("departments, 4097 bytes: the cut name dropped")
@@ -486,7 +487,7 @@ void TestSettings::hugeFileReadUpToItsLimit()
     else if (name == kWorkPeriod)
         QCOMPARE(FormSetDay->CellValues(), (QStringList{"15", "15", "15"}));
     else
-        QCOMPARE(FormPasswd->SavePassword->Caption(), QString::fromLatin1(value));
+        QCOMPARE(FormPasswd->SavePassword->Caption(), QString::fromLatin1(huge.left(2048) + ','));
     QVERIFY(app.ShownTexts().isEmpty());
     QCOMPARE(app.ReadFile(name).size(), huge.size());
 }
