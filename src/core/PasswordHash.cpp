@@ -36,15 +36,22 @@ struct Parsed {
 
 enum class Form { ClearText, Hash, RefusedCount };
 
-// The count as the program writes it: plain decimal digits within the bounds.
+// Plain decimal digits (no sign, no space) whose value lies within the
+// bounds; leading zeros change nothing.
 bool acceptedCount(const QString &text, int *count)
 {
-    if (text.isEmpty() || text.size() > 7)
+    if (text.isEmpty())
         return false;
     for (QChar c : text)
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return false;
-    *count = text.toInt();
+    qsizetype first = 0;
+    while (first + 1 < text.size() && text[first] == QLatin1Char('0'))
+        ++first;
+    const QStringView significant = QStringView(text).mid(first);
+    if (significant.size() > 7)
+        return false;
+    *count = significant.toInt();
     return *count >= kMinIterations && *count <= kMaxIterations;
 }
 

@@ -21,8 +21,8 @@ QString HashPassword(const QString &password, const QByteArray &salt, int iterat
 bool IsHashForm(const QString &stored);
 // Whether the typed password is the one stored. A stored value that is not in
 // the hash form was written by an older version in clear text and is compared
-// as it is. A hash whose iteration count lies outside kMinIterations to
-// kMaxIterations matches nothing.
+// as it is. A hash whose iteration count is not plain decimal digits within
+// kMinIterations to kMaxIterations matches nothing.
 bool Matches(const QString &typed, const QString &stored);
 // The form to store: hashes a clear-text value, keeps a hash or an empty value.
 QString StoredForm(const QString &value);

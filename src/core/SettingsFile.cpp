@@ -6,11 +6,13 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,6 +39,39 @@ void reportToStderr(const QString &text, const QString &systemError)
     const QByteArray line = (text + QStringLiteral(": ") + systemError + QLatin1Char('\n')).toLocal8Bit();
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
+}
+
+const QString kNotARegularFile = QStringLiteral("not a regular file");
+
+QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+// Whether the name holds something a store must not replace: anything but a
+// regular file or a link to one. A rename over a FIFO or a device would take
+// it away from whoever put it there, and no rename replaces a folder.
+bool holdsOtherThanAFile(const QString &path, QString *error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0) {
+        if (errno == ENOENT)
+            return false;
+        *error = systemError();
+        return true;
+    }
+    if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0) {
+        *error = systemError();
+        return true;
+    }
+    if (S_ISREG(st.st_mode))
+        return false;
+    *error = kNotARegularFile;
+    return true;
+}
+
+bool holdsNothing(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT;
 }
 
 enum class WriteResult { Ok, CannotCreate, WriteFailed };
@@ -71,6 +106,8 @@ bool writeWhole(QSaveFile &file, const QByteArray &content, QString *error)
 // when the whole content reached it.
 WriteResult writeAtomically(const QString &path, const QByteArray &content, QString *error)
 {
+    if (holdsOtherThanAFile(path, error))
+        return WriteResult::CannotCreate;
     // A file without any write permission is read-only, whoever runs the program.
     // WriteUser is left out: Qt fills it from access(), which always allows root.
     QFileInfo existing(path);
@@ -107,37 +144,110 @@ bool lastValueTooLong(const SettingsFileDef &setting, const QStringList &values)
     return ui::Cp932Length(last + QLatin1Char(',')) >= setting.limit;
 }
 
+// Opens the file for reading without blocking (a FIFO would wait for a
+// writer for good) and keeps it only when the descriptor is a regular file; a
+// link is followed to the file it names. Returns -1 with the reason otherwise.
+int openRegularFile(const QString &path, QString *error)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        *error = systemError();
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        *error = systemError();
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        *error = kNotARegularFile;
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+struct FileValues {
+    bool read = false;  // false: no regular file the program can read, see error
+    QStringList values;
+    QString error;
+};
+
 // Reads at most the file's limit, whatever the file's size. A longer file is
 // cut at its last comma within the limit, so that a value cut in two does
-// not count; a file within the limit keeps a value after its last comma. The
-// password file keeps what it cut: text no password hashes to, so that the
-// gate stays locked, as for any other file the program did not write.
+// not count; a file within the limit keeps a value after its last comma.
+FileValues readFile(const QString &path, const SettingsFileDef &setting)
+{
+    FileValues out;
+    const int fd = openRegularFile(path, &out.error);
+    if (fd < 0)
+        return out;
+    QByteArray bytes(qsizetype(setting.limit) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            out.error = systemError();
+            ::close(fd);
+            return out;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    bytes.truncate(got);
+    out.read = true;
+    if (bytes.size() > setting.limit) {
+        bytes.truncate(setting.limit);
+        // The program never writes a password file this long. Its first value
+        // may still be a whole hash; what was read, commas and all, is one
+        // value instead, with a comma after it: longer than any password and
+        // holding a comma no hash holds, it matches nothing typed, and so
+        // does the hash of it that the next store writes.
+        if (setting.overLongLocks) {
+            out.values = QStringList{ui::FromCp932(bytes) + QLatin1Char(',')};
+            return out;
+        }
+        bytes.truncate(bytes.lastIndexOf(',') + 1);
+    }
+    out.values = SplitValues(ui::FromCp932(bytes));
+    return out;
+}
+
+// The load's reading: a file it cannot read ends the start, and whatever is
+// at the name stays there.
 QStringList readValues(const QString &path, const SettingsFileDef &setting)
 {
-    const int limit = setting.limit;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const FileValues file = readFile(path, setting);
+    if (!file.read) {
         const QString text = QStringLiteral("既存KOV環境設定OPEN失敗・・・");
         ui::ShowMessage(text);
-        reportToStderr(text, file.errorString());
+        reportToStderr(text, file.error);
         ExitProcess(1);
         return {};
     }
-    QByteArray bytes = file.read(qint64(limit) + 1);
-    file.close();
-    if (bytes.size() > limit) {
-        bytes.truncate(limit);
-        if (!setting.cutTextKept)
-            bytes.truncate(bytes.lastIndexOf(',') + 1);
+    return file.values;
+}
+
+// Whether the file already holds the values the owner would store.
+bool sameValues(const SettingsFileDef &setting, QStringList held, QStringList values)
+{
+    if (setting.ownerSorts) {
+        std::sort(held.begin(), held.end());
+        std::sort(values.begin(), values.end());
     }
-    return SplitValues(ui::FromCp932(bytes));
+    return held == values;
 }
 
 }  // namespace
 
-SettingsFileDef DepartmentFile() { return {QStringLiteral("kovsystem01.kov"), 4096, false, false}; }
-SettingsFileDef WorkPeriodFile() { return {QStringLiteral("kovsystem02.kov"), 20, false, false}; }
-SettingsFileDef PasswordFile() { return {QStringLiteral("kovsystem03.kov"), 2048, true, true}; }
+SettingsFileDef DepartmentFile() { return {QStringLiteral("kovsystem01.kov"), 4096, false, false, true}; }
+SettingsFileDef WorkPeriodFile() { return {QStringLiteral("kovsystem02.kov"), 20, false, false, false}; }
+SettingsFileDef PasswordFile() { return {QStringLiteral("kovsystem03.kov"), 2048, true, true, false}; }
 
 void ExitProcess(int code) { exitHandler()(code); }
 
@@ -217,7 +327,7 @@ QStringList Load(const QString &startDir, const SettingsFileDef &setting, const 
 {
     QDir::setCurrent(startDir);
     const QString path = QDir(startDir).filePath(setting.fileName);
-    if (!QFileInfo::exists(path)) {
+    if (holdsNothing(path)) {
         QStringList values;
         QByteArray content;
         try {
@@ -269,21 +379,36 @@ QStringList Store(const QString &startDir, const SettingsFileDef &setting, const
     QDir::setCurrent(startDir);
     const QString path = QDir(startDir).filePath(setting.fileName);
     QString error;
-    if (writeAtomically(path, Compose(values), &error) != WriteResult::Ok) {
+    const QByteArray content = Compose(values);
+    // A file of its limit whose last value has no comma reads as values that
+    // Compose writes a byte longer: written, the next start would read one
+    // value less. Such a file keeps its bytes as long as the values are its own.
+    bool stored = false;
+    if (content.size() > setting.limit) {
+        const FileValues held = readFile(path, setting);
+        if (held.read && sameValues(setting, held.values, values))
+            return held.values;
+        error = QStringLiteral("%1 bytes, more than the file's limit of %2").arg(content.size()).arg(setting.limit);
+    } else {
+        stored = writeAtomically(path, content, &error) == WriteResult::Ok;
+    }
+    if (!stored) {
         ui::ShowMessage(NotSavedMessage(setting.fileName));
         reportToStderr(NotSavedMessage(setting.fileName), error);
         // With no file to go back to, the window keeps the values it held:
         // an empty list would drop the password and the departments.
-        if (!QFileInfo::exists(path))
-            return values;
-        return readValues(path, setting);
+        const FileValues old = readFile(path, setting);
+        return old.read ? old.values : values;
     }
     if (lastValueTooLong(setting, values)) {
         ui::ShowMessage(QStringLiteral("ARRAYSZ STACK ERROR!!\r\nCALL KOV_HEAD,Please！"));
         ExitProcess(1);
         return {};
     }
-    return readValues(path, setting);
+    // What was written, as the next start reads it; a file swapped for
+    // something else since is no reason to end the program.
+    const FileValues written = readFile(path, setting);
+    return written.read ? written.values : values;
 }
 
 }  // namespace settings

@@ -10,9 +10,10 @@ namespace settings {
 
 struct SettingsFileDef {
     QString fileName;
-    int limit;  // bytes read; a last value (with its comma) this long or longer is refused
+    int limit;  // bytes read and written; a last value (with its comma) this long or longer is refused
     bool shortStackMessage;  // the password file's creation at start says "STACK ERROR!!" only
-    bool cutTextKept;        // a file longer than the limit keeps the text after its last comma within it
+    bool overLongLocks;      // a file longer than the limit is one value that no password matches
+    bool ownerSorts;         // the owner lists the values sorted: their order is no change of the user's
 };
 
 SettingsFileDef DepartmentFile();  // kovsystem01.kov
@@ -34,18 +35,23 @@ bool FitsLimit(const SettingsFileDef &setting, const QStringList &values);
 // code page 932 and none is a control character (the file is one line).
 bool StorableText(const QString &text);
 
-// Load: creates the file from currentValues when it is missing, then reads it
-// up to its limit and returns its values (a longer file is cut at its last
-// comma within the limit, unless the setting keeps the cut text). Any failure ends the process (exit code 1)
-// after its message; an existing file is never deleted.
+// Load: creates the file from currentValues when the name holds nothing, then
+// reads it up to its limit and returns its values (a longer file is cut at its
+// last comma within the limit; see overLongLocks). Only a regular file (or a
+// link to one) is read, opened without blocking, so a FIFO or a folder at the
+// name cannot hold the start. Any failure ends the process (exit code 1)
+// after its message; nothing at the name is ever deleted.
 QStringList Load(const QString &startDir, const SettingsFileDef &setting, const std::function<QStringList()> &currentValues,
                  bool atStart);
 
 // Store: writes the values to a temporary file beside the old one and replaces
-// it only when every byte is in the file and synced to the disk. When that
-// fails the old file stays and the user is told the setting was not saved. Returns the values read back
-// from the file (which are the old ones after a failure, or the given ones
-// when there is no file at all).
+// it only when every byte is in the file and synced to the disk. Nothing is
+// written when the name holds anything but a regular file (or nothing), nor
+// when the file would pass its limit: a file that already holds these values
+// then keeps its bytes without a word. Otherwise, when the store fails, the
+// old file stays and the user is told the setting was not saved. Returns the
+// values read back from the file (the old ones after a failure), or the given
+// ones when there is no file the program can read.
 QStringList Store(const QString &startDir, const SettingsFileDef &setting, const QStringList &values);
 
 // Removes the temporary files that a store cut short by a crash left beside

@@ -98,6 +98,8 @@ private slots:
     void hashIsPbkdf2();
     void iterationCountOutsideBounds_data();
     void iterationCountOutsideBounds();
+    void overLongFileMatchesNoPassword_data();
+    void overLongFileMatchesNoPassword();
 };
 
 void TestPasswd::controlsAsDesigned()
@@ -622,6 +624,8 @@ void TestPasswd::iterationCountOutsideBounds_data()
     QTest::newRow("past any int") << QStringLiteral("99999999999999999999") << 1000 << false;
     QTest::newRow("not plain digits") << QStringLiteral("+100000") << 100000 << false;
     QTest::newRow("empty") << QString() << 1000 << false;
+    QTest::newRow("leading zeros, past any int") << QStringLiteral("00000000000000001000") << 1000 << true;
+    QTest::newRow("leading zeros, one past the most") << QStringLiteral("0001000001") << 1000001 << false;
     QTest::newRow("the least") << QStringLiteral("1000") << 1000 << true;
     QTest::newRow("what the program writes") << QStringLiteral("100000") << 100000 << true;
 }
@@ -655,4 +659,54 @@ void TestPasswd::iterationCountOutsideBounds()
     FormPasswd->Close();
     QCOMPARE(r.app.ReadFile(kPasswordFile), file);
     QCOMPARE(int(FormPwdBreak->Locked), 1);
+}
+
+// A password file longer than its limit was not written by the program:
+// whatever its first value, no password opens the gate, neither at the start
+// nor after the password window was opened and closed without a change, nor
+// at the next start.
+void TestPasswd::overLongFileMatchesNoPassword_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QString password = QStringLiteral("Kaisha2026");
+    const QByteArray hash = passwd::HashPassword(password, QByteArrayLiteral("salt0123"), 1000).toLatin1();
+    QTest::newRow("its hash, then more than the limit") << hash + ',' + QByteArray(3000, 'x');
+    // A salt of 1,488 bytes makes the hash exactly as long as the limit.
+    const QByteArray wholeLimit = passwd::HashPassword(password, QByteArray(1488, 's'), 1000).toLatin1();
+    QCOMPARE(wholeLimit.size(), 2048);
+    QTest::newRow("its hash as long as the limit, then a comma and more") << wholeLimit + ",x";
+}
+
+void TestPasswd::overLongFileMatchesNoPassword()
+{
+    QFETCH(QByteArray, file);
+    const QString password = QStringLiteral("Kaisha2026");
+    const QString refused = QStringLiteral("▼▽▼ パスワードが違います．．．．．");
+    Running r(file);
+    auto tryAtTheGate = [&] {
+        QVERIFY(gateClosed());
+        FormPwdBreak->MaskEditPwd->clear();
+        typeInto(FormPwdBreak->MaskEditPwd, password);
+        r.app.ClearShown();
+        CLICK(FormPwdBreak, "SpedBtnBreak");
+        QCOMPARE(r.app.ShownTexts(), QStringList{refused});
+        QVERIFY(gateClosed());
+    };
+    tryAtTheGate();
+    if (QTest::currentTestFailed())
+        return;
+
+    openPasswd();
+    typeInto(FormPasswd->MaskEditPwdTry, password);
+    CLICK(FormPasswd, "SpeedBtnTry");
+    QCOMPARE(FormPasswd->PnlTryResult->Caption(), QStringLiteral("パスワード不一致！"));
+    FormPasswd->Close();
+    tryAtTheGate();
+    if (QTest::currentTestFailed())
+        return;
+
+    r.app.Stop();
+    r.app.Start();
+    r.app.Connect();
+    tryAtTheGate();
 }

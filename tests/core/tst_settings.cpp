@@ -8,13 +8,14 @@
 
 #include <csignal>
 #include <cstdio>
+#include <fcntl.h>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "TestMain.h"
-#include "app/AppObjects.h"
 #include "core/SettingsFile.h"
 #include "core/PasswordHash.h"
 #include "TestSupport.h"
@@ -95,12 +96,24 @@ QStringList startFolderEntries(const TestApp &app)
 }
 
 // What a child process showed, the exit code it ended with (-1: it did not
-// end the process; -2: the child did not report), and what its work returned.
+// end the process; -2: the child did not report), what its work returned and
+// what it wrote to its standard error output.
 struct ChildRun {
     int exitCode = -2;
     QStringList shown;
     QStringList values;
+    QString errors;
 };
+
+QByteArray readToEnd(int fd)
+{
+    QByteArray out;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        out.append(buffer, n);
+    ::close(fd);
+    return out;
+}
 
 // Runs the work in a forked child whose files cannot grow past `limit`
 // bytes: with SIGXFSZ ignored, a write past it fails (EFBIG) as on a full
@@ -108,13 +121,25 @@ struct ChildRun {
 ChildRun runWithFileSizeLimit(rlim_t limit, const std::function<QStringList()> &work)
 {
     int fds[2];
+    int errorFds[2];
     if (pipe(fds) != 0)
         return {};
+    if (pipe(errorFds) != 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return {};
+    }
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t pid = fork();
     if (pid == 0) {
         ::close(fds[0]);
+        ::close(errorFds[0]);
+        // The parent reads the error output only at the end: past what the
+        // pipe holds, it is cut rather than blocking the child.
+        fcntl(errorFds[1], F_SETFL, O_NONBLOCK);
+        dup2(errorFds[1], STDERR_FILENO);
+        ::close(errorFds[1]);
         alarm(60);  // a child that hangs ends, and the parent reports it
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit r{limit, limit};
@@ -142,14 +167,12 @@ ChildRun runWithFileSizeLimit(rlim_t limit, const std::function<QStringList()> &
         _exit(0);
     }
     ::close(fds[1]);
-    QByteArray report;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-        report.append(buffer, n);
-    ::close(fds[0]);
+    ::close(errorFds[1]);
+    const QByteArray report = readToEnd(fds[0]);
+    ChildRun run;
+    run.errors = QString::fromUtf8(readToEnd(errorFds[0]));
     if (pid > 0)
         waitpid(pid, nullptr, 0);
-    ChildRun run;
     const QList<QByteArray> lines = report.split('\x1d');
     if (lines.size() != 3)
         return run;
@@ -159,6 +182,44 @@ ChildRun runWithFileSizeLimit(rlim_t limit, const std::function<QStringList()> &
     if (!lines[2].isEmpty())
         run.values = QString::fromUtf8(lines[2]).split(QChar(0x1e));
     return run;
+}
+
+ChildRun runInChild(const std::function<QStringList()> &work) { return runWithFileSizeLimit(RLIM_INFINITY, work); }
+
+// What the owner holds of its values, as a store takes them.
+QStringList heldValues(int owner)
+{
+    switch (owner) {
+    case Section: return FormSection->ListBox1->Items();
+    case SetDay: return FormSetDay->CellValues();
+    default: return {FormPasswd->SavePassword->Caption()};
+    }
+}
+
+// Puts something other than a regular file at the name: "folder", "FIFO",
+// or "link to a FIFO" (a FIFO beside it under another name).
+bool putAtName(const QString &path, const QString &kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("folder"))
+        return ::mkdir(name.constData(), 0755) == 0;
+    if (kind == QLatin1String("FIFO"))
+        return ::mkfifo(name.constData(), 0644) == 0;
+    const QByteArray target = name + ".pipe";
+    return ::mkfifo(target.constData(), 0644) == 0 && ::symlink(target.constData(), name.constData()) == 0;
+}
+
+// Whether what putAtName put there is still there as it was.
+bool stillAtName(const QString &path, const QString &kind)
+{
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return false;
+    if (kind == QLatin1String("folder"))
+        return S_ISDIR(st.st_mode) && QDir(path).isEmpty();
+    if (kind == QLatin1String("FIFO"))
+        return S_ISFIFO(st.st_mode);
+    return S_ISLNK(st.st_mode) && ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
 // A settings file of about 20 MB, each value as the program would write it.
@@ -207,6 +268,10 @@ private slots:
     void creationOnFailingWriteEndsStart_data();
     void creationOnFailingWriteEndsStart();
     void longDepartmentFileReadInOrder();
+    void storeKeepsAFileAtItsLimit_data();
+    void storeKeepsAFileAtItsLimit();
+    void storeOntoOtherThanAFile_data();
+    void storeOntoOtherThanAFile();
 
     void unreadableFileEndsStart_data();
     void unreadableFileEndsStart();
@@ -350,8 +415,9 @@ void TestSettings::readPassword()
 }
 
 // A file longer than its limit was not written by the program: it is read up
-// to the limit and cut at its last comma there. A file within its limit keeps
-// a value after its last comma.
+// to the limit and cut at its last comma there; a password file's text up to
+// the limit, with a comma after it, is one value that no password matches. A
+// file within its limit keeps a value after its last comma.
 void TestSettings::cutFileKeepsWholeValues_data()
 {
     QTest::addColumn<int>("owner");
@@ -366,13 +432,13 @@ void TestSettings::cutFileKeepsWholeValues_data()
         << int(SetDay) << sjis(QStringLiteral("1,20,オンオンオンオンオン,")) << QStringList{"1", "20", "0", "1", "20"};
     QTest::newRow("work period, no comma within 20 bytes") << int(SetDay) << QByteArray(64, '7') << noPeriod;
     const QByteArray hash = passwd::HashPassword(QStringLiteral("abc"), QByteArrayLiteral("salt"), 1000).toLatin1();
+    const QByteArray hashFirst = hash + ',' + QByteArray(3000, 'x');
     QTest::newRow("password followed by more than the limit")
-        << int(Passwd) << hash + ',' + QByteArray(3000, 'x') << QStringList{QString::fromLatin1(hash)};
+        << int(Passwd) << hashFirst << QStringList{QString::fromLatin1(hashFirst.left(2048) + ',')};
     QTest::newRow("password file of 2048 bytes without a comma")
         << int(Passwd) << QByteArray(2048, 'x') << QStringList{QString(2048, QLatin1Char('x'))};
-    // Text the program did not write: it matches no password, and the gate stays locked.
     QTest::newRow("password file of 2049 bytes without a comma")
-        << int(Passwd) << QByteArray(2049, 'x') << QStringList{QString(2048, QLatin1Char('x'))};
+        << int(Passwd) << QByteArray(2049, 'x') << QStringList{QString(2048, QLatin1Char('x')) + QLatin1Char(',')};
     QTest::newRow("departments, 4096 bytes without a last comma")
         << int(Section) << QByteArray(4000, ',') + QByteArray(96, 'a') << QStringList{QString(96, QLatin1Char('a'))};
     QTest::newRow("departments, 4097 bytes: the cut name dropped")
@@ -421,7 +487,7 @@ void TestSettings::hugeFileReadUpToItsLimit()
     else if (name == kWorkPeriod)
         QCOMPARE(FormSetDay->CellValues(), (QStringList{"15", "15", "15"}));
     else
-        QCOMPARE(FormPasswd->SavePassword->Caption(), QString::fromLatin1(value));
+        QCOMPARE(FormPasswd->SavePassword->Caption(), QString::fromLatin1(huge.left(2048) + ','));
     QVERIFY(app.ShownTexts().isEmpty());
     QCOMPARE(app.ReadFile(name).size(), huge.size());
 }
@@ -689,40 +755,139 @@ void TestSettings::longDepartmentFileReadInOrder()
     QVERIFY(names.first() != sorted.first());
 }
 
+// A file of its limit whose last value has no comma is read whole; written
+// back, each value with its comma, it would pass the limit and the next start
+// would lose the last value. The store leaves it as it is while the owner
+// holds its values, and says it saved nothing when they changed.
+void TestSettings::storeKeepsAFileAtItsLimit_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("shown");  // shownValues() of the owner, at both starts
+    QTest::addColumn<bool>("changed");       // a name added in the window, past the limit
+
+    // 205 names: 204 of 19 bytes with their commas, in descending order, and
+    // one of 16 bytes without, which sorts first.
+    QStringList names;
+    QByteArray content;
+    for (int i = 204; i >= 1; --i) {
+        names << QStringLiteral("Dept%1").arg(i, 15, 10, QLatin1Char('0'));
+        content += names.last().toLatin1() + ',';
+    }
+    names << QStringLiteral("Dept000000000000");
+    content += names.last().toLatin1();
+    QCOMPARE(content.size(), 4096);
+    QStringList sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    QTest::newRow("departments, 4096 bytes, the last name without its comma") << int(Section) << content << sorted << false;
+    QTest::newRow("departments, 4096 bytes, a name added") << int(Section) << content << sorted << true;
+    QTest::newRow("work period, 20 bytes, the last value without its comma")
+        << int(SetDay) << QByteArray("15,14,00000000000000") << QStringList{"15", "14", "00000000000000", "15", "14"}
+        << false;
+}
+
+void TestSettings::storeKeepsAFileAtItsLimit()
+{
+    QFETCH(int, owner);
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, shown);
+    QFETCH(bool, changed);
+    TestApp app;
+    const QString name = fileOf(owner);
+    app.WriteFile(name, content);
+    app.Start();
+    QCOMPARE(shownValues(owner), shown);
+    const QStringList entries = startFolderEntries(app);
+    if (changed)
+        edit(owner);
+    app.ClearShown();
+
+    ownerForm(owner)->Close();
+
+    QCOMPARE(app.ShownTexts(), changed ? QStringList{settings::NotSavedMessage(name)} : QStringList());
+    QCOMPARE(app.ReadFile(name), content);
+    QCOMPARE(shownValues(owner), shown);
+    QCOMPARE(startFolderEntries(app), entries);
+
+    app.Stop();
+    app.Start();
+    QCOMPARE(shownValues(owner), shown);
+    if (owner == Section)
+        QCOMPARE(comboItems().size(), 205);
+}
+
+// A folder or a FIFO put at the name while the program runs: the store
+// writes nothing, says so, and the program goes on with the window's values.
+void TestSettings::storeOntoOtherThanAFile_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QString>("kind");
+    for (const int owner : {int(Section), int(SetDay), int(Passwd)})
+        for (const char *kind : {"folder", "FIFO"})
+            QTest::addRow("%s, %s", qPrintable(fileOf(owner)), kind) << owner << QString::fromLatin1(kind);
+}
+
+void TestSettings::storeOntoOtherThanAFile()
+{
+    QFETCH(int, owner);
+    QFETCH(QString, kind);
+    TestApp app;
+    const QString name = fileOf(owner);
+    app.WriteFile(name, owner == SetDay ? QByteArray("5,20,0,") : sjis(QStringLiteral("abc,")));
+    app.Start();
+    ownerForm(owner)->Show();
+    edit(owner);
+    const QStringList held = heldValues(owner);
+    QVERIFY(QFile::remove(app.FilePath(name)));
+    QVERIFY(putAtName(app.FilePath(name), kind));
+    const QStringList entries = startFolderEntries(app);
+    app.ClearShown();
+
+    ownerForm(owner)->Close();
+
+    QCOMPARE(app.ShownTexts(), QStringList{settings::NotSavedMessage(name)});
+    QVERIFY(stillAtName(app.FilePath(name), kind));
+    QCOMPARE(startFolderEntries(app), entries);  // no temporary left behind
+    QCOMPARE(heldValues(owner), held);
+    QVERIFY(!ownerForm(owner)->Visible());
+}
+
 void TestSettings::unreadableFileEndsStart_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");            // what is at the name (see putAtName)
     QTest::addColumn<QStringList>("notCreated");  // owners created later never get to their files
-    QTest::newRow("departments") << kDepartments << QStringList{kWorkPeriod, kPassword};
-    QTest::newRow("work period") << kWorkPeriod << QStringList{kPassword};
-    QTest::newRow("password") << kPassword << QStringList();
+    const QList<std::pair<QString, QStringList>> owners{{kDepartments, {kWorkPeriod, kPassword}},
+                                                        {kWorkPeriod, {kPassword}},
+                                                        {kPassword, {}}};
+    for (const auto &[name, notCreated] : owners)
+        for (const char *kind : {"folder", "FIFO"})
+            QTest::addRow("%s, %s", qPrintable(name), kind) << name << QString::fromLatin1(kind) << notCreated;
+    QTest::newRow("kovsystem03.kov, link to a FIFO") << kPassword << QStringLiteral("link to a FIFO") << QStringList();
 }
 
+// Nothing but a regular file (or a link to one) is read: the start ends with
+// the open failure and leaves whatever is at the name. A FIFO would otherwise
+// hold the start for good, waiting for a writer.
 void TestSettings::unreadableFileEndsStart()
 {
     QFETCH(QString, name);
+    QFETCH(QString, kind);
     QFETCH(QStringList, notCreated);
     TestApp app;
-    // Permission bits do not stop root from reading; a folder cannot be read as a file by anyone.
-    QVERIFY(QDir(app.StartDir()).mkdir(name));
+    QVERIFY(putAtName(app.FilePath(name), kind));
 
-    int code = -1;
-    try {
+    const ChildRun run = runInChild([&app] {
         app.Start();
-    } catch (const ProcessExit &e) {
-        code = e.code;
-    }
-    // The window whose load ended the start was never registered; free it, then the rest.
-    for (QObject *w : {static_cast<QObject *>(FormSection), static_cast<QObject *>(FormSetDay),
-                       static_cast<QObject *>(FormPasswd)})
-        if (w && !ApplicationObjects().contains(w))
-            delete w;
-    DestroyApplicationObjects();
+        return QStringList();
+    });
 
-    QCOMPARE(code, 1);
-    QVERIFY(!app.ShownTexts().isEmpty());
-    QCOMPARE(app.ShownTexts().last(), QStringLiteral("既存KOV環境設定OPEN失敗・・・"));
-    QVERIFY(QFileInfo(app.FilePath(name)).isDir());  // not deleted
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(!run.shown.isEmpty());
+    QCOMPARE(run.shown.last(), QStringLiteral("既存KOV環境設定OPEN失敗・・・"));
+    QVERIFY2(run.errors.contains(QStringLiteral("既存KOV環境設定OPEN失敗・・・: not a regular file\n")),
+             qPrintable(run.errors));
+    QVERIFY(stillAtName(app.FilePath(name), kind));
     for (const QString &later : notCreated)
         QVERIFY2(!QFileInfo::exists(app.FilePath(later)), qPrintable(later));
 }
