@@ -19,6 +19,23 @@
 
 #include "TestMain.h"
 
+// A window whose show fails as a recovery does: it hides itself inside its
+// own show and shows the main window.
+class SelfHidingForm : public ui::TForm {
+public:
+    ui::TForm *main = nullptr;
+    bool fails = true;
+
+protected:
+    void FormShow() override
+    {
+        if (!fails)
+            return;
+        Hide();
+        main->Show();
+    }
+};
+
 class TestForm : public QObject {
     Q_OBJECT
 private slots:
@@ -74,6 +91,41 @@ private slots:
         QTRY_COMPARE(QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QString(), active);
         // Hidden windows are not left with the keyboard.
         QVERIFY(QApplication::activeWindow()->isVisible());
+    }
+
+    // Left as the show found it, the window would be mapped by the show in
+    // progress: an unpainted frame on the screen that nothing hides.
+    void hiddenByItsOwnShowStaysOffScreen_data()
+    {
+        QTest::addColumn<bool>("modal");
+        QTest::newRow("shown") << false;
+        QTest::newRow("shown modally") << true;
+    }
+    void hiddenByItsOwnShowStaysOffScreen()
+    {
+        QFETCH(bool, modal);
+        ui::TForm main;
+        main.SetClientSize(200, 100);
+        SelfHidingForm form;
+        form.main = &main;
+        form.SetClientSize(200, 100);
+        if (modal)
+            QCOMPARE(form.ShowModal(), 0);
+        else
+            form.Show();
+        QVERIFY(main.isVisible());
+        QVERIFY(!form.isVisible());
+        QVERIFY(form.windowHandle());
+        QVERIFY(!form.windowHandle()->isVisible());
+        QCOMPARE(QGuiApplication::modalWindow(), nullptr);
+        // The next show that holds goes on the screen as any show does.
+        form.fails = false;
+        form.Show();
+        QVERIFY(form.isVisible());
+        QVERIFY(form.windowHandle()->isVisible());
+        QVERIFY(!form.testAttribute(Qt::WA_DontShowOnScreen));
+        form.Hide();
+        QVERIFY(!form.windowHandle()->isVisible());
     }
 
     // A button that shows only a picture is named by its hint; a captioned

@@ -259,6 +259,16 @@ void TForm::showEvent(QShowEvent *e)
         return;
     FormShow();
     emit shown();
+    // A show handler that hid the window again (a recovery) ran inside Qt's
+    // show, which maps the window only after this event: keep the hidden
+    // window off the screen, where it would stay as an unpainted frame, and
+    // out of the window system's modal list.
+    if (!isVisible()) {
+        keptOffScreen_ = true;
+        setAttribute(Qt::WA_DontShowOnScreen, true);
+        if (windowModality() != Qt::NonModal)
+            setWindowModality(Qt::NonModal);
+    }
 }
 
 void TForm::hideEvent(QHideEvent *e)
@@ -287,6 +297,10 @@ void TForm::setVisible(bool visible)
             ReturnKeyboardTo(back);
     }
     QWidget::setVisible(visible);
+    if (std::exchange(keptOffScreen_, false)) {
+        setAttribute(Qt::WA_DontShowOnScreen, false);
+        setAttribute(Qt::WA_Mapped, false);
+    }
 }
 
 void TForm::FitTitle()

@@ -109,6 +109,8 @@ private:
 
     int modalResult_ = 0;
     bool inClose_ = false;
+    // Hidden by its own show handler; the show in progress leaves it unmapped.
+    bool keptOffScreen_ = false;
     // The width a dialog border fixed; 0 for a window of any size.
     int dialogWidth_ = 0;
     // The window that had the keyboard when this one was shown.
