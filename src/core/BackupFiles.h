@@ -10,8 +10,9 @@
 // Every command first writes complete, flushed and checked temporaries
 // ("<name>.tmp", each created anew). Then it writes down in a journal
 // ("kovsystem.journal", in the folder it works in) which temporaries replace
-// which files (and each replaced file's size and time), and only then moves them
-// in, setting the replaced files aside ("<name>.old") until all are in place.
+// which files (and each replaced file's size and time, and which file it is),
+// and only then moves them in, setting the replaced files aside ("<name>.old")
+// until all are in place.
 // A run killed anywhere leaves either no journal (and the files as they were,
 // perhaps with temporaries) or a journal from which FinishInterrupted
 // completes the moves, or undoes them when a temporary is no longer whole.
@@ -129,7 +130,8 @@ QString CopyTargetsName();
 // down, or gone without its target holding it), and the temporaries are
 // removed. Nothing but the folder's own regular files is renamed: a link or
 // anything else where the moves would act stops them (PutBackFailed), with
-// nothing changed. Each command above does this first; the program does it
+// nothing changed, and so does a set-aside name that an undoing would put
+// back but that holds another file than the one set aside there. Each command above does this first; the program does it
 // at start, before anything reads a data file, and then finishes each folder
 // a manual copy was writing into that it can reach and hold; the others stay
 // noted (unfinishedTargets) for a later start or the next copy into them.
