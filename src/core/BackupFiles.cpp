@@ -21,6 +21,7 @@
 #include "core/FolderLock.h"
 #include "core/SettingsFile.h"
 #include "core/Tables.h"
+#include "platform/host/HeldFolder.h"
 
 namespace backup {
 
@@ -1140,8 +1141,17 @@ Listing List(const QString &dir)
     return listing;
 }
 
+Result CheckHeldFolder(const QString &dir)
+{
+    if (host::IsHeldFolder(dir))
+        return Result{};
+    return {Status::WriteFailed, QString(), QStringLiteral("%1 is no longer the folder this program holds").arg(dir)};
+}
+
 Result Backup(const QString &dir, const QDate &date, const Progress &progress)
 {
+    if (const Result held = CheckHeldFolder(dir); !held.ok())
+        return held;
     startCounting();
     const Result leftover = finishInterrupted(dir);
     if (leftover.status == Status::PutBackFailed)
@@ -1211,6 +1221,8 @@ Result Backup(const QString &dir, const QDate &date, const Progress &progress)
 
 Result Restore(const QString &dir, const Progress &progress)
 {
+    if (const Result held = CheckHeldFolder(dir); !held.ok())
+        return held;
     startCounting();
     const Result leftover = finishInterrupted(dir);
     if (leftover.status == Status::PutBackFailed)
@@ -1242,6 +1254,8 @@ Result Restore(const QString &dir, const Progress &progress)
 
 Result CopyOut(const QString &dir, const QString &targetDir, const Progress &progress)
 {
+    if (const Result held = CheckHeldFolder(dir); !held.ok())
+        return held;
     startCounting();
     const QFileInfo target(targetDir);
     if (!target.isDir() || target.canonicalFilePath() == QFileInfo(dir).canonicalFilePath())

@@ -96,6 +96,14 @@ struct Result {
 // Called with 0..100 as the work proceeds; 100 only when it succeeded.
 using Progress = std::function<void(int percent)>;
 
+// The three commands below write into the folder by its path. A folder renamed
+// while the program runs, and another put at its path, would take their
+// writes: each of them first checks that the path still names the folder the
+// program holds (host::IsHeldFolder), and refuses (WriteFailed) with nothing
+// read or written when it does not. The backup tool asks the same before it
+// reads the folder.
+Result CheckHeldFolder(const QString &dir);
+
 // Writes a new generation of all fourteen files and its record under the
 // date's prefix. Copies of the same name are replaced; older generations are
 // deleted once the new one is complete.

@@ -45,7 +45,9 @@ QStringList Load(const QString &startDir, const SettingsFileDef &setting, const 
 // it only when every byte is in the file and synced to the disk. When that
 // fails the old file stays and the user is told the setting was not saved. Returns the values read back
 // from the file (which are the old ones after a failure, or the given ones
-// when there is no file at all).
+// when there is no file at all). Nothing is written, and the user is told so,
+// when startDir no longer names the folder the program holds; the given values
+// come back.
 QStringList Store(const QString &startDir, const SettingsFileDef &setting, const QStringList &values);
 
 // Removes the temporary files that a store cut short by a crash left beside
