@@ -21,6 +21,7 @@
 #include "core/FolderLock.h"
 #include "core/SettingsFile.h"
 #include "core/Tables.h"
+#include "platform/host/HeldFolder.h"
 
 namespace backup {
 
@@ -30,8 +31,10 @@ const QString kTempSuffix = QStringLiteral(".tmp");     // a file being written,
 const QString kAsideSuffix = QStringLiteral(".old");    // a file being replaced, kept until all are in place
 const QString kJournalSuffix = QStringLiteral("-journal");
 const QString kRecordFile = QStringLiteral("kovsystem.sha256");
-const QByteArray kJournalHeader = "dienvo file moves 2";
-// Journals of the first form do not say what each target held before.
+const QByteArray kJournalHeader = "dienvo file moves 3";
+// Journals of the second form do not say which file each target was, those of
+// the first not even what it held before.
+const QByteArray kJournalHeaderWithoutIds = "dienvo file moves 2";
 const QByteArray kJournalHeaderWithoutBefore = "dienvo file moves 1";
 const QString kCopyTargets = QStringLiteral("dienvo.copytarget");
 
@@ -460,6 +463,24 @@ Stamp stampOf(const QString &path)
     return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
 }
 
+// Which file a name leads to: a rename keeps it; a copy, or another name of
+// some other file put in its place, does not.
+struct FileId {
+    quint64 device = 0;
+    quint64 inode = 0;  // 0: no regular file there
+
+    bool operator==(const FileId &o) const { return device == o.device && inode == o.inode; }
+    bool operator!=(const FileId &o) const { return !(*this == o); }
+};
+
+FileId idOf(const QString &path)
+{
+    struct stat st;
+    if (::lstat(encoded(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return FileId();
+    return {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
 // One file the moves put in place: "<target>.tmp" takes the target's place,
 // and what it replaces waits as "<target>.old" (with a table file, its
 // rollback journal as "<target>-journal.old") until all are in place.
@@ -470,6 +491,9 @@ struct Move {
     Digest digest;           // of the temporary
     Stamp before;            // of the target when the moves were written down (size -1: none)
     bool beforeKnown = true; // false for a journal of the first form, which does not say
+    FileId id;               // the target when the moves were written down: what "<target>.old" must be
+    FileId journalId;        // the same of a table's rollback journal (inode 0: there was none)
+    bool idsKnown = true;    // false for a journal of the earlier forms
 };
 
 // A move of a command, to a target in the folder as it is now.
@@ -495,13 +519,16 @@ QByteArray digestText(const Digest &d)
 
 QByteArray stampText(const Stamp &s) { return QByteArray::number(s.size) + ' ' + QByteArray::number(s.modifiedNs); }
 
+QByteArray idText(const FileId &id) { return QByteArray::number(id.device) + ' ' + QByteArray::number(id.inode); }
+
 QByteArray composeJournal(const Plan &plan)
 {
     QByteArray out = kJournalHeader + '\n';
     out += plan.undoing ? "direction back\n" : "direction forward\n";
     for (const Move &m : plan.moves)
         out += "move " + QByteArray(m.hadTarget ? "1 " : "0 ") + QByteArray(m.withJournal ? "1 " : "0 ")
-               + digestText(m.digest) + ' ' + stampText(m.before) + ' ' + m.target.toUtf8() + '\n';
+               + digestText(m.digest) + ' ' + stampText(m.before) + ' ' + idText(m.id) + ' ' + idText(m.journalId) + ' '
+               + m.target.toUtf8() + '\n';
     for (const QString &name : plan.removals)
         out += "remove " + name.toUtf8() + '\n';
     // The last line vouches for all before it.
@@ -525,9 +552,11 @@ JournalRead readJournal(const QString &dir, Plan *plan)
         || all.mid(end + 1) != "end " + QCryptographicHash::hash(all.left(end + 1), QCryptographicHash::Sha256).toHex() + '\n')
         return JournalRead::Damaged;
     const QList<QByteArray> lines = all.left(end).split('\n');
-    if (lines.size() < 2 || (lines[0] != kJournalHeader && lines[0] != kJournalHeaderWithoutBefore))
+    if (lines.size() < 2
+        || (lines[0] != kJournalHeader && lines[0] != kJournalHeaderWithoutIds && lines[0] != kJournalHeaderWithoutBefore))
         return JournalRead::Damaged;
-    const bool withBefore = lines[0] == kJournalHeader;
+    const bool withIds = lines[0] == kJournalHeader;
+    const bool withBefore = withIds || lines[0] == kJournalHeaderWithoutIds;
     if (lines[1] == "direction back")
         plan->undoing = true;
     else if (lines[1] != "direction forward")
@@ -536,11 +565,14 @@ JournalRead readJournal(const QString &dir, Plan *plan)
         QStringLiteral("^move ([01]) ([01]) (-?[0-9]{1,18}) ([0-9a-f]{64}) (\\S+)$"));
     static const QRegularExpression moveWithBefore(
         QStringLiteral("^move ([01]) ([01]) (-?[0-9]{1,18}) ([0-9a-f]{64}) (-?[0-9]{1,18}) (-?[0-9]{1,19}) (\\S+)$"));
+    static const QRegularExpression moveWithIds(
+        QStringLiteral("^move ([01]) ([01]) (-?[0-9]{1,18}) ([0-9a-f]{64}) (-?[0-9]{1,18}) (-?[0-9]{1,19}) "
+                       "([0-9]{1,20}) ([0-9]{1,20}) ([0-9]{1,20}) ([0-9]{1,20}) (\\S+)$"));
     static const QRegularExpression removal(QStringLiteral("^remove (\\S+)$"));
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QString line = QString::fromUtf8(lines[i]);
-        QRegularExpressionMatch m = (withBefore ? moveWithBefore : move).match(line);
-        const QString target = m.captured(withBefore ? 7 : 5);
+        QRegularExpressionMatch m = (withIds ? moveWithIds : withBefore ? moveWithBefore : move).match(line);
+        const QString target = m.captured(withIds ? 11 : withBefore ? 7 : 5);
         if (m.hasMatch() && movableName(target)) {
             Move read;
             read.target = target;
@@ -550,6 +582,11 @@ JournalRead readJournal(const QString &dir, Plan *plan)
             read.beforeKnown = withBefore;
             if (withBefore)
                 read.before = Stamp{m.captured(5).toLongLong(), m.captured(6).toLongLong()};
+            read.idsKnown = withIds;
+            if (withIds) {
+                read.id = FileId{m.captured(7).toULongLong(), m.captured(8).toULongLong()};
+                read.journalId = FileId{m.captured(9).toULongLong(), m.captured(10).toULongLong()};
+            }
             plan->moves << read;
             continue;
         }
@@ -660,18 +697,39 @@ Result cleanUp(const QString &dir, const Plan &plan)
     return result;
 }
 
+// A set-aside name that holds another file than the one the moves set aside
+// there (another name of a table from elsewhere, put there by hand): putting
+// it back would make that file the live one, and lose what was set aside.
+// Empty when every set-aside name present holds its own file, and for a
+// journal of the earlier forms, which does not say.
+QString foreignSetAside(const QString &dir, const Move &m)
+{
+    if (!m.idsKnown)
+        return QString();
+    const QString target = QDir(dir).filePath(m.target);
+    QList<QPair<QString, FileId>> asides{{asideOf(target), m.hadTarget ? m.id : FileId()}};
+    if (m.withJournal)
+        asides.append({asideOf(journalOf(target)), m.journalId});
+    for (const auto &[aside, id] : asides)
+        if (present(aside) && (id.inode == 0 || idOf(aside) != id))
+            return QStringLiteral("%1 is not the file that was set aside").arg(aside);
+    return QString();
+}
+
 // Before anything is put back: every target can be brought back to what it
 // held when the moves were written down. Where its set-aside file is there,
-// that file is what it held; where not, the target must still be the file it
-// was: the same size and time, or at least not the bytes that replaced it
-// (a copy of the folder keeps no times). A set-aside file gone (removed by
-// hand or by a cleaning tool) after its target was replaced leaves nothing to
-// put back.
+// that file is what it held (when it is the very file set aside); where not,
+// the target must still be the file it was: the same size and time, or at
+// least not the bytes that replaced it (a copy of the folder keeps no times).
+// A set-aside file gone (removed by hand or by a cleaning tool) after its
+// target was replaced leaves nothing to put back.
 QString cannotPutBack(const QString &dir, const Plan &plan)
 {
     const QDir folder(dir);
     for (const Move &m : plan.moves) {
         const QString target = folder.filePath(m.target);
+        if (const QString foreign = foreignSetAside(dir, m); !foreign.isEmpty())
+            return foreign;
         if (present(asideOf(target)))
             continue;
         if (!m.hadTarget) {
@@ -809,7 +867,9 @@ Result carryOut(const QString &dir, const Plan &plan)
 
 // Before anything is written: each target is a file or absent, and nothing
 // lies where a temporary or a set-aside file will go. Each target's size and
-// time are noted, so that an undoing can tell that it is the file it was.
+// time are noted, so that an undoing can tell that it is the file it was, and
+// which file it is (and its rollback journal), so that an undoing puts back
+// only that file from its set-aside name.
 Result clearWay(const QString &dir, QList<Move> &moves)
 {
     const QDir folder(dir);
@@ -829,6 +889,8 @@ Result clearWay(const QString &dir, QList<Move> &moves)
                 return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is in the way").arg(path)};
         if (m.hadTarget && (m.before = stampOf(target)).size < 0)
             return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 cannot be read").arg(target)};
+        m.id = m.hadTarget ? idOf(target) : FileId();
+        m.journalId = m.withJournal ? idOf(journalOf(target)) : FileId();
     }
     return Result{};
 }
@@ -1079,8 +1141,17 @@ Listing List(const QString &dir)
     return listing;
 }
 
+Result CheckHeldFolder(const QString &dir)
+{
+    if (host::IsHeldFolder(dir))
+        return Result{};
+    return {Status::WriteFailed, QString(), QStringLiteral("%1 is no longer the folder this program holds").arg(dir)};
+}
+
 Result Backup(const QString &dir, const QDate &date, const Progress &progress)
 {
+    if (const Result held = CheckHeldFolder(dir); !held.ok())
+        return held;
     startCounting();
     const Result leftover = finishInterrupted(dir);
     if (leftover.status == Status::PutBackFailed)
@@ -1150,6 +1221,8 @@ Result Backup(const QString &dir, const QDate &date, const Progress &progress)
 
 Result Restore(const QString &dir, const Progress &progress)
 {
+    if (const Result held = CheckHeldFolder(dir); !held.ok())
+        return held;
     startCounting();
     const Result leftover = finishInterrupted(dir);
     if (leftover.status == Status::PutBackFailed)
@@ -1181,6 +1254,8 @@ Result Restore(const QString &dir, const Progress &progress)
 
 Result CopyOut(const QString &dir, const QString &targetDir, const Progress &progress)
 {
+    if (const Result held = CheckHeldFolder(dir); !held.ok())
+        return held;
     startCounting();
     const QFileInfo target(targetDir);
     if (!target.isDir() || target.canonicalFilePath() == QFileInfo(dir).canonicalFilePath())

@@ -10,8 +10,9 @@
 // Every command first writes complete, flushed and checked temporaries
 // ("<name>.tmp", each created anew). Then it writes down in a journal
 // ("kovsystem.journal", in the folder it works in) which temporaries replace
-// which files (and each replaced file's size and time), and only then moves them
-// in, setting the replaced files aside ("<name>.old") until all are in place.
+// which files (and each replaced file's size and time, and which file it is),
+// and only then moves them in, setting the replaced files aside ("<name>.old")
+// until all are in place.
 // A run killed anywhere leaves either no journal (and the files as they were,
 // perhaps with temporaries) or a journal from which FinishInterrupted
 // completes the moves, or undoes them when a temporary is no longer whole.
@@ -95,6 +96,14 @@ struct Result {
 // Called with 0..100 as the work proceeds; 100 only when it succeeded.
 using Progress = std::function<void(int percent)>;
 
+// The three commands below write into the folder by its path. A folder renamed
+// while the program runs, and another put at its path, would take their
+// writes: each of them first checks that the path still names the folder the
+// program holds (host::IsHeldFolder), and refuses (WriteFailed) with nothing
+// read or written when it does not. The backup tool asks the same before it
+// reads the folder.
+Result CheckHeldFolder(const QString &dir);
+
 // Writes a new generation of all fourteen files and its record under the
 // date's prefix. Copies of the same name are replaced; older generations are
 // deleted once the new one is complete.
@@ -129,7 +138,8 @@ QString CopyTargetsName();
 // down, or gone without its target holding it), and the temporaries are
 // removed. Nothing but the folder's own regular files is renamed: a link or
 // anything else where the moves would act stops them (PutBackFailed), with
-// nothing changed. Each command above does this first; the program does it
+// nothing changed, and so does a set-aside name that an undoing would put
+// back but that holds another file than the one set aside there. Each command above does this first; the program does it
 // at start, before anything reads a data file, and then finishes each folder
 // a manual copy was writing into that it can reach and hold; the others stay
 // noted (unfinishedTargets) for a later start or the next copy into them.

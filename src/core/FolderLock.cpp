@@ -8,6 +8,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "platform/host/HeldFolder.h"
+
 namespace core {
 
 TFolderLock::~TFolderLock() { Release(); }
@@ -34,13 +36,18 @@ TFolderLock::Outcome TFolderLock::Take(const QString &dir)
         return err == EWOULDBLOCK ? Outcome::Busy : Outcome::Failed;
     }
     fd_ = fd;
+    if (role_ == Role::DataFolder)
+        host::HoldFolder(dir, fd_);
     return Outcome::Held;
 }
 
 void TFolderLock::Release()
 {
-    if (fd_ >= 0)
+    if (fd_ >= 0) {
+        if (role_ == Role::DataFolder)
+            host::LetGoOfFolder();
         ::close(fd_);
+    }
     fd_ = -1;
 }
 

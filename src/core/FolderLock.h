@@ -15,7 +15,12 @@ public:
         Failed,  // the folder cannot be locked at all (missing, or a file system without locks)
     };
 
-    TFolderLock() = default;
+    enum class Role {
+        Other,       // a folder held for a while (a manual copy's target)
+        DataFolder,  // the program's start folder: while held, host::IsHeldFolder answers for it
+    };
+
+    explicit TFolderLock(Role role = Role::Other) : role_(role) {}
     ~TFolderLock();
     TFolderLock(const TFolderLock &) = delete;
     TFolderLock &operator=(const TFolderLock &) = delete;
@@ -28,6 +33,7 @@ public:
     QString Error() const { return error_; }
 
 private:
+    Role role_;
     int fd_ = -1;
     QString error_;
 };

@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "core/MainState.h"
+#include "platform/host/HeldFolder.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 
@@ -376,6 +377,13 @@ QStringList Store(const QString &startDir, const SettingsFileDef &setting, const
 {
     if (storesHeld)
         return values;
+    // Written by path: a folder renamed while the program runs, and another put
+    // at its path, would take the store. The window keeps what it holds.
+    if (!host::IsHeldFolder(startDir)) {
+        ui::ShowMessage(NotSavedMessage(setting.fileName));
+        reportToStderr(NotSavedMessage(setting.fileName), QStringLiteral("the folder is no longer the one this program holds"));
+        return values;
+    }
     QDir::setCurrent(startDir);
     const QString path = QDir(startDir).filePath(setting.fileName);
     QString error;

@@ -51,7 +51,9 @@ QStringList Load(const QString &startDir, const SettingsFileDef &setting, const 
 // then keeps its bytes without a word. Otherwise, when the store fails, the
 // old file stays and the user is told the setting was not saved. Returns the
 // values read back from the file (the old ones after a failure), or the given
-// ones when there is no file the program can read.
+// ones when there is no file the program can read. Nothing is written, and
+// the user is told so, when startDir no longer names the folder the program
+// holds; the given values come back.
 QStringList Store(const QString &startDir, const SettingsFileDef &setting, const QStringList &values);
 
 // Removes the temporary files that a store cut short by a crash left beside

@@ -14,7 +14,7 @@ namespace {
 
 TFolderLock &startFolderLock()
 {
-    static TFolderLock lock;
+    static TFolderLock lock(TFolderLock::Role::DataFolder);
     return lock;
 }
 

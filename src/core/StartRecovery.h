@@ -5,8 +5,9 @@
 namespace core {
 
 // The start's first step, from main() and from the test harness's start
-// alike: the folder is taken for this process (one program per data folder),
-// then brought to one state (FinishInterruptedFileWork). When another program
+// alike: the folder is taken for this process (one program per data folder;
+// every writer of its files checks against it that its path still names it,
+// host::IsHeldFolder), then brought to one state (FinishInterruptedFileWork). When another program
 // holds the folder, the user is told so and the process ends (exit code 1)
 // without reading, removing or writing anything in it. A folder that cannot
 // be locked at all (a file system without locks) is used as before, with a

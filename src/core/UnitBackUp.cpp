@@ -255,6 +255,16 @@ void TFormBackUp::ShowFailure(const backup::Result &result, const Command &comma
     }
 }
 
+bool TFormBackUp::StartFolderHeld(const Command &command)
+{
+    const backup::Result held = backup::CheckHeldFolder(MainState->StartDir);
+    if (held.ok())
+        return true;
+    DisableButtons();
+    ShowFailure(held, command, QString());
+    return false;
+}
+
 // ---------------------------------------------------------------------------
 // Commands
 
@@ -262,6 +272,8 @@ void TFormBackUp::SpeedBtnBackUpClick()
 {
     DisableButtons();
     StartProgress();
+    if (!StartFolderHeld(kBackupCommand))
+        return;
     const QString dir = MainState->StartDir;
     const backup::Listing listing = backup::List(dir);
     if (listing.liveFiles.isEmpty()) {
@@ -305,6 +317,8 @@ void TFormBackUp::SpeedBtnRestoreClick()
         ui::ShowMessage(QStringLiteral("▽ データ・リストア実行キャンセル．．．"));
         return;
     }
+    if (!StartFolderHeld(kRestoreCommand))
+        return;
     const QString dir = MainState->StartDir;
     const backup::Listing listing = backup::List(dir);
     backup::Result refused;
@@ -351,6 +365,8 @@ void TFormBackUp::SpeedBtnRestoreClick()
 
 void TFormBackUp::SpeedBtnMoveSaveClick()
 {
+    if (!StartFolderHeld(kCopyCommand))
+        return;
     const QString dir = MainState->StartDir;
     const backup::Listing listing = backup::List(dir);
     const bool departmentsCopied =

@@ -63,6 +63,10 @@ private:
     // Tells what went wrong; a refusal before anything was done closes the
     // window, a failure on the way leaves it open with its buttons disabled.
     void ShowFailure(const backup::Result &result, const Command &command, const QString &prefix);
+    // A command's first step: the start folder, renamed while the program
+    // runs with another folder put at its path, is neither read nor written;
+    // the command fails with its write error. False then.
+    bool StartFolderHeld(const Command &command);
 };
 
 extern TFormBackUp *FormBackUp;

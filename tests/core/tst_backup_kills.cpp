@@ -277,9 +277,11 @@ QByteArray folderDigest(const QString &dir)
     return hash.result();
 }
 
-// A folder's files as a kill leaves them: their bytes and the times they
-// were last written (a kill rewrites nothing, and the start tells a file from
-// the one that replaced it by its size and time).
+// A folder's files: their bytes and the times they were last written (the
+// start tells a file from the one that replaced it by its size and time).
+// What a kill left is not put back this way: a file set aside is put back
+// only when it is the very file set aside, which no copy of it is. The kill
+// is run again instead.
 struct Saved {
     Snapshot bytes;
     QMap<QString, struct timespec> written;
@@ -445,11 +447,11 @@ void TestBackupKills::killedBeforeEachOperation()
         putBack(dir, scene.folder);
         const Ending ending = runKilledAt(n, work, dir);
         QVERIFY2(ending != Ending::Failed, qPrintable(QStringLiteral("the command failed at %1").arg(n)));
-        const Saved killed = save(dir);
+        const Snapshot killed = FolderSnapshot(dir);
         // A temporary that brings other bytes than its target holds.
         QString temporary;
         for (const QString &name : FilesIn(dir, QStringLiteral("*.tmp")))
-            if (temporary.isEmpty() && killed.bytes.value(name) != killed.bytes.value(name.chopped(4)))
+            if (temporary.isEmpty() && killed.value(name) != killed.value(name.chopped(4)))
                 temporary = name;
         bool done = false;
         // As the kill left it, then once more with that temporary gone before
@@ -459,7 +461,8 @@ void TestBackupKills::killedBeforeEachOperation()
             if (temporaryGone) {
                 if (temporary.isEmpty())
                     break;
-                putBack(dir, killed);
+                putBack(dir, scene.folder);
+                QCOMPARE(runKilledAt(n, work, dir), ending);
                 QVERIFY(QFile::remove(QDir(dir).filePath(temporary)));
                 ++deleted;
             }
@@ -552,16 +555,20 @@ void TestBackupKills::killedWhileSqliteWrites()
 enum class Left { HalfMoved, HalfMovedTemporaryDamaged };
 Q_DECLARE_METATYPE(Left)
 
-// A restore killed once half of its files are set aside; with a damaged
-// temporary the start must undo it.
-void killRestoreHalfWay(Scene &scene, Left left)
+// A restore killed once half of its files are set aside, before its
+// operation `at` (0: the first such operation is looked for, and kept in
+// `at` for the kill to be run again); with a damaged temporary the start
+// must undo it.
+void killRestoreHalfWay(Scene &scene, Left left, int &at)
 {
     const QString dir = scene.Dir();
-    for (int n = 1;; ++n) {
+    for (int n = at > 0 ? at : 1;; ++n) {
         putBack(dir, scene.folder);
         QCOMPARE(runKilledAt(n, "restore", dir), Ending::Killed);
-        if (FilesIn(dir, QStringLiteral("*.old")).size() >= 7)
+        if (FilesIn(dir, QStringLiteral("*.old")).size() >= 7) {
+            at = n;
             break;
+        }
     }
     QVERIFY(QFile::exists(QDir(dir).filePath(backup::JournalName())));
     const QStringList waiting = FilesIn(dir, QStringLiteral("*.tmp"));
@@ -588,14 +595,17 @@ void TestBackupKills::startKilledWhileFinishing()
     QFETCH(Left, left);
     Scene scene(kDay);
     const QString dir = scene.Dir();
-    killRestoreHalfWay(scene, left);
+    int at = 0;
+    killRestoreHalfWay(scene, left, at);
     if (QTest::currentTestFailed())
         return;
-    const Saved killed = save(dir);
     const QMap<QString, QString> expected = left == Left::HalfMoved ? scene.atBackup : scene.now;
 
     for (int m = 1;; ++m) {
-        putBack(dir, killed);
+        if (m > 1)
+            killRestoreHalfWay(scene, left, at);
+        if (QTest::currentTestFailed())
+            return;
         const Ending ending = runKilledAt(m, "start", dir);
         QVERIFY(ending != Ending::Failed);
         const QString at = QStringLiteral("start killed before operation %1").arg(m);
@@ -670,6 +680,7 @@ void TestBackupKills::manualCopyKilled()
 
 enum class Link {
     SetAsideTableIsALink,       // the start would put it back as the live table
+    SetAsideTableHardLink,      // the same with another name of a table outside, its temporary gone
     JournalTemporaryHardLink,   // the start would write the journal through it
     JournalTemporaryIsALink,
     CopysJournalHardLink,       // a backup's SQLite would write its journal through it
@@ -681,6 +692,8 @@ void TestBackupKills::linksWhereTheToolActs_data()
 {
     QTest::addColumn<Link>("link");
     QTest::newRow("start: a set-aside table is a link") << Link::SetAsideTableIsALink;
+    QTest::newRow("start: a temporary gone, its set-aside name another name of a table outside")
+        << Link::SetAsideTableHardLink;
     QTest::newRow("start: the journal's temporary another name of a file outside") << Link::JournalTemporaryHardLink;
     QTest::newRow("start: the journal's temporary a link") << Link::JournalTemporaryIsALink;
     QTest::newRow("backup: a copy's SQLite journal another name of a file outside") << Link::CopysJournalHardLink;
@@ -696,11 +709,17 @@ void TestBackupKills::linksWhereTheToolActs()
     Scene scene(kDay);
     const QString dir = scene.Dir();
     QTemporaryDir elsewhere;
-    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside.txt"));
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside"));
+    // Someone else's table of the same kind: put in place of the live one,
+    // nothing would tell.
+    const QByteArray outsideBytes =
+        link == Link::SetAsideTableHardLink
+            ? readAll(QDir(dir).filePath(backup::CopyName(backup::DatePrefix(kDay), QStringLiteral("kovsystemdb24.db"))))
+            : QByteArray("a file of someone else's");
     {
         QFile f(outside);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("a file of someone else's");
+        f.write(outsideBytes);
     }
     auto place = [&](const QString &name, bool hard) {
         const QByteArray from = QFile::encodeName(outside), to = QFile::encodeName(QDir(dir).filePath(name));
@@ -710,15 +729,26 @@ void TestBackupKills::linksWhereTheToolActs()
 
     switch (link) {
     case Link::SetAsideTableIsALink:
+    case Link::SetAsideTableHardLink:
     case Link::JournalTemporaryHardLink:
     case Link::JournalTemporaryIsALink: {
-        killRestoreHalfWay(scene, Left::HalfMovedTemporaryDamaged);
+        int at = 0;
+        killRestoreHalfWay(scene, link == Link::SetAsideTableHardLink ? Left::HalfMoved : Left::HalfMovedTemporaryDamaged, at);
         if (QTest::currentTestFailed())
             return;
-        if (link == Link::SetAsideTableIsALink)
-            place(QStringLiteral("kovsystemdb01.db.old"), false);
-        else
+        QString setAside;
+        if (link == Link::SetAsideTableIsALink) {
+            setAside = QStringLiteral("kovsystemdb01.db.old");
+            place(setAside, false);
+        } else if (link == Link::SetAsideTableHardLink) {
+            // Killed late: the table waits for its move, and without its
+            // temporary the start must undo the others.
+            QVERIFY(QFile::remove(QDir(dir).filePath(QStringLiteral("kovsystemdb24.db.tmp"))));
+            setAside = QStringLiteral("kovsystemdb24.db.old");
+            place(setAside, true);
+        } else {
             place(backup::JournalName() + QStringLiteral(".tmp"), link == Link::JournalTemporaryHardLink);
+        }
         const Snapshot before = FolderSnapshot(dir);
         scene.app.ClearShown();
         int code = 0;
@@ -727,13 +757,15 @@ void TestBackupKills::linksWhereTheToolActs()
         } catch (const ProcessExit &e) {
             code = e.code;
         }
-        if (link == Link::SetAsideTableIsALink) {
+        if (!setAside.isEmpty()) {
             QCOMPARE(code, 1);
             QCOMPARE(scene.app.ShownTexts().size(), 1);
             QVERIFY(scene.app.ShownTexts().first().startsWith(
                 core::InterruptedFileWorkMessage(QString()).section(QStringLiteral("\r\n"), 0, 0)));
+            QVERIFY(scene.app.ShownTexts().first().contains(setAside));
             QCOMPARE(FolderSnapshot(dir), before);
-            QVERIFY(QFileInfo(QDir(dir).filePath(QStringLiteral("kovsystemdb01.db.old"))).isSymLink());
+            if (link == Link::SetAsideTableIsALink)
+                QVERIFY(QFileInfo(QDir(dir).filePath(setAside)).isSymLink());
         } else {
             QCOMPARE(code, 0);
             QCOMPARE(scene.VerifyOneGeneration(), backup::DatePrefix(kDay));
@@ -752,7 +784,7 @@ void TestBackupKills::linksWhereTheToolActs()
         QVERIFY(DataFilesContent(dir, backup::DatePrefix(kDay)) == scene.now);
         break;
     }
-    QCOMPARE(readAll(outside), QByteArray("a file of someone else's"));
+    QCOMPARE(readAll(outside), outsideBytes);
 }
 
 int main(int argc, char *argv[])

@@ -1,7 +1,9 @@
 // One program per data folder. A second start on a folder that a running
 // program holds ends at once with its message, and leaves every file of the
 // folder as it was, even a backup's temporary in the middle of its work;
-// once the first program is gone, the next start takes the folder.
+// once the first program is gone, the next start takes the folder. And the
+// program writes only into the folder it holds: renamed while it runs, with
+// another data folder put at its path, neither folder takes a write.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,9 +17,14 @@
 #include "core/BackupFiles.h"
 #include "core/FolderLock.h"
 #include "core/StartRecovery.h"
+#include "core/UnitBackUp.h"
 #include "core/UnitDataModule.h"
+#include "master/UnitMmasta.h"
+#include "master/UnitSection.h"
+#include "core/SettingsFile.h"
 #include "platform/ui/ApplicationSetUp.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/host/HeldFolder.h"
 
 namespace {
 
@@ -81,7 +88,16 @@ void makeDataFolder(TestApp &app)
     app.Stop();
 }
 
+enum class Writer { Backup, Restore, ManualCopy, EditRec, DepartmentClose };
+
+// What becomes of the held folder "data" (in a folder "base") before a writer
+// asks by a path.
+enum class Change { None, Released, Renamed, OtherFolderPut, LinkToOtherPut, LinkToItselfPut };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Writer)
+Q_DECLARE_METATYPE(Change)
 
 class TestFolderLock : public QObject {
     Q_OBJECT
@@ -89,6 +105,10 @@ private slots:
     void outcomes();
     void secondProgramStopsWithoutTouching();
     void startInTheSameProcessRefused();
+    void heldFolderByPath_data();
+    void heldFolderByPath();
+    void renamedFolderTakesNoWrite_data();
+    void renamedFolderTakesNoWrite();
 };
 
 // Only another holder is "busy"; what cannot be locked at all is told apart,
@@ -174,6 +194,144 @@ void TestFolderLock::startInTheSameProcessRefused()
     app.ClearShown();
     app.Start();
     QVERIFY(!QFile::exists(app.FilePath(QStringLiteral("kovsystemdb01.db.tmp"))));
+}
+
+void TestFolderLock::heldFolderByPath_data()
+{
+    QTest::addColumn<Change>("change");
+    QTest::addColumn<QString>("path");  // as the writer gives it, from the top folder
+    QTest::addColumn<bool>("held");
+    QTest::newRow("the path it was taken by") << Change::None << "base/data" << true;
+    QTest::newRow("the same, ending in a slash") << Change::None << "base/data/" << true;
+    QTest::newRow("another folder") << Change::None << "base/other" << true;
+    QTest::newRow("renamed, nothing at its path") << Change::Renamed << "base/data" << false;
+    QTest::newRow("renamed, by its new name") << Change::Renamed << "base/moved" << true;
+    QTest::newRow("renamed, another folder at its path") << Change::OtherFolderPut << "base/data" << false;
+    QTest::newRow("renamed, another folder at its path ending in a slash") << Change::OtherFolderPut << "base/data/"
+                                                                          << false;
+    QTest::newRow("renamed, another folder at its path through a link") << Change::OtherFolderPut << "link/data" << false;
+    QTest::newRow("renamed, a link to another folder at its path") << Change::LinkToOtherPut << "base/data" << false;
+    QTest::newRow("renamed, a link to it at its path") << Change::LinkToItselfPut << "base/data" << true;
+    QTest::newRow("let go of, another folder at its path") << Change::Released << "base/data" << true;
+}
+
+// Which paths lead to the folder the start folder's lock holds, as every
+// writer asks before it writes.
+void TestFolderLock::heldFolderByPath()
+{
+    QFETCH(Change, change);
+    QFETCH(QString, path);
+    QFETCH(bool, held);
+    QTemporaryDir tmp;
+    const QDir top(tmp.path());
+    QVERIFY(top.mkpath(QStringLiteral("base/data")) && top.mkpath(QStringLiteral("base/other")));
+    QVERIFY(QFile::link(top.filePath(QStringLiteral("base")), top.filePath(QStringLiteral("link"))));
+    const QString data = top.filePath(QStringLiteral("base/data"));
+    core::TFolderLock lock(core::TFolderLock::Role::DataFolder);
+    QCOMPARE(lock.Take(data), core::TFolderLock::Outcome::Held);
+    if (change == Change::Released)
+        lock.Release();
+    if (change != Change::None) {
+        QVERIFY(QDir().rename(data, top.filePath(QStringLiteral("base/moved"))));
+        if (change == Change::OtherFolderPut || change == Change::Released)
+            QVERIFY(QDir().mkdir(data));
+        else if (change == Change::LinkToOtherPut)
+            QVERIFY(QFile::link(top.filePath(QStringLiteral("base/other")), data));
+        else if (change == Change::LinkToItselfPut)
+            QVERIFY(QFile::link(top.filePath(QStringLiteral("base/moved")), data));
+    }
+    QCOMPARE(host::IsHeldFolder(top.filePath(path)), held);
+}
+
+void TestFolderLock::renamedFolderTakesNoWrite_data()
+{
+    QTest::addColumn<Writer>("writer");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("backup") << Writer::Backup << QStringList{QStringLiteral("▽ バック・アップエラー！")};
+    QTest::newRow("restore") << Writer::Restore
+                             << QStringList{QStringLiteral(
+                                                "【確認】\r\n\r\n最も最近のバックアップ・データファイルで復元します．"
+                                                "それ以降のデータ内容の追加・変更等は欠如しますが，\r\n\r\nよろしいですか？"
+                                                "\r\n\r\n▲ 本当によろしいですか？"),
+                                            QStringLiteral("▽ リストア・エラー！")};
+    QTest::newRow("manual copy") << Writer::ManualCopy << QStringList{QStringLiteral("▽ ファイルコピー・エラー！")};
+    QTest::newRow("Edit Rec") << Writer::EditRec
+                              << QStringList{QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n"
+                                                            "開発者に連絡！\r\n\r\nError-Code:SDBN-ER")};
+    QTest::newRow("department close") << Writer::DepartmentClose
+                                      << QStringList{settings::NotSavedMessage(QStringLiteral("kovsystem01.kov"))};
+}
+
+// The start folder is renamed while the program runs and a copy of it put at
+// its path: the program's path now leads into another data folder. Each
+// writer refuses with its own error, and neither folder changes.
+void TestFolderLock::renamedFolderTakesNoWrite()
+{
+    QFETCH(Writer, writer);
+    QFETCH(QStringList, texts);
+    TestApp app;
+    app.Start();
+    app.Connect();
+    RegisterEmployeeRows(DataModule1, QStringLiteral("A000001"));
+    QVERIFY(backup::Backup(app.StartDir(), kDay).ok());
+    RegisterEmployeeRows(DataModule1, QStringLiteral("A000002"));
+    switch (writer) {
+    case Writer::Backup:
+    case Writer::Restore:
+    case Writer::ManualCopy:
+        MainWindow()->Show();
+        TRIGGER(MainWindow(), "N44");
+        QVERIFY(FormBackUp->isVisible());
+        break;
+    case Writer::EditRec:
+        MainWindow()->Hide();
+        FormMmasta->Show();
+        break;
+    case Writer::DepartmentClose:
+        FormSection->Show();
+        break;
+    }
+
+    const QString dir = app.StartDir();
+    const QString moved = dir + QStringLiteral("-moved");
+    QVERIFY(QDir().rename(dir, moved));
+    QVERIFY(QDir().mkdir(dir));
+    for (const QString &name : QDir(moved).entryList(QDir::Files | QDir::Hidden))
+        QVERIFY(QFile::copy(QDir(moved).filePath(name), QDir(dir).filePath(name)));
+    const Snapshot held = FolderSnapshot(moved);
+    const Snapshot other = FolderSnapshot(dir);
+    QTemporaryDir elsewhere;
+    app.ClearShown();
+
+    switch (writer) {
+    case Writer::Backup:
+        CLICK(FormBackUp, "SpeedBtnBackUp");
+        break;
+    case Writer::Restore:
+        CLICK(FormBackUp, "SpeedBtnRestore");
+        break;
+    case Writer::ManualCopy:
+        ui::Dialogs::Instance().QueueFolder(elsewhere.path());
+        CLICK(FormBackUp, "SpeedBtnMoveSave");
+        // Refused before the folder is asked for.
+        QCOMPARE(app.UnusedAnswers(), 1);
+        break;
+    case Writer::EditRec:
+        CLICK(FormMmasta, "SpeedBtnEditRec");
+        break;
+    case Writer::DepartmentClose:
+        FormSection->Close();
+        break;
+    }
+
+    QCOMPARE(app.ShownTexts(), texts);
+    QCOMPARE(FolderSnapshot(moved), held);
+    QCOMPARE(FolderSnapshot(dir), other);
+    QVERIFY(FolderSnapshot(elsewhere.path()).isEmpty());
+    ui::Dialogs::Instance().SetTestMode(true);
+    // The folder back at its place, for the program's end.
+    QVERIFY(QDir(dir).removeRecursively());
+    QVERIFY(QDir().rename(moved, dir));
 }
 
 int main(int argc, char *argv[])

@@ -11,6 +11,7 @@
 #include "platform/db/SqliteFile.h"
 #include "platform/db/Table.h"
 #include "platform/db/TableFiles.h"
+#include "platform/host/HeldFolder.h"
 
 namespace db {
 
@@ -141,6 +142,11 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
     }
     if (tables.isEmpty())
         return;
+    // The files are written by path: a folder renamed while the program runs,
+    // and another put at its path, would take this commit.
+    const QString folder = directory_.isEmpty() ? QDir::currentPath() : directory_;
+    if (!host::IsHeldFolder(folder))
+        throw EDatabaseError(QStringLiteral("%1 is no longer the folder this program holds").arg(folder));
     QList<bool> mirrored;
     for (TTable *t : tables)
         mirrored << (t->stamp_.valid && t->CurrentStamp() == t->stamp_);

@@ -42,7 +42,9 @@ public:
 
     // Writes the pending changes of all the given tables in one transaction.
     // On failure nothing is written, every table keeps its pending changes and
-    // EDatabaseError is thrown. A table file that has gone is not created anew.
+    // EDatabaseError is thrown. A table file that has gone is not created anew,
+    // and nothing is written when the folder is no longer the one the process
+    // holds (host::IsHeldFolder).
     void CommitTogether(const QList<TTable *> &tables);
     // One unit of writes: runs them (edits, appends, posts on the tables) and
     // commits the tables together. When anything fails, an edit left open is
