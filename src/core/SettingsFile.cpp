@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "core/MainState.h"
+#include "platform/db/Field.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 
@@ -189,9 +190,8 @@ bool FitsLimit(const SettingsFileDef &setting, const QStringList &values)
 
 bool StorableText(const QString &text)
 {
-    for (QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            return false;
+    if (db::HasUnstorableCharacter(text))
+        return false;
     // A character the code page lacks is written as "?", which no byte of a
     // two-byte character can be.
     return ui::ToCp932(text).count('?') == text.count(QLatin1Char('?'));

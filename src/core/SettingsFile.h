@@ -31,7 +31,8 @@ QString FormatProblem(const QByteArray &bytes);
 // Whether the file for these values stays within the setting's limit.
 bool FitsLimit(const SettingsFileDef &setting, const QStringList &values);
 // Whether the text can be stored as it is: every character has a place in
-// code page 932 and none is a control character (the file is one line).
+// code page 932 and none is one a stored text may not hold (the file is one
+// line).
 bool StorableText(const QString &text);
 
 // Load: creates the file from currentValues when it is missing, then reads it
