@@ -190,11 +190,7 @@ bool FitsLimit(const SettingsFileDef &setting, const QStringList &values)
 
 bool StorableText(const QString &text)
 {
-    if (db::HasUnstorableCharacter(text))
-        return false;
-    // A character the code page lacks is written as "?", which no byte of a
-    // two-byte character can be.
-    return ui::ToCp932(text).count('?') == text.count(QLatin1Char('?'));
+    return !db::HasUnstorableCharacter(text) && ui::Cp932Holds(text);
 }
 
 QString FormatProblem(const QByteArray &bytes)

@@ -245,19 +245,27 @@ void TestSection::registeredOrderKeptUntilClose()
     QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"営業", "経理", "総務", "販売"}));
 }
 
-// The settings file is code page 932 on one line: a name it cannot hold
-// comes by a paste (or an input method) and is refused whole.
+// The settings file is code page 932 on one line: a name it cannot hold as
+// typed comes by a paste (or an input method) and is refused whole, a
+// character the code page lacks and one it would give back as another alike.
 void TestSection::unusableCharactersRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("readBack");  // empty: refused
     QTest::newRow("emoji") << QStringLiteral("営業😀") << QString();
     QTest::newRow("kanji outside the code page") << QStringLiteral("𠮷野") << QString();
+    // Written as the bytes of "\", "~" and a blank, they would come back as those.
+    QTest::newRow("yen sign") << QStringLiteral("営業¥") << QString();
+    QTest::newRow("overline") << QStringLiteral("‾営業") << QString();
+    QTest::newRow("no-break space") << QStringLiteral("営業\u00A0二課") << QString();
     // What the code page holds goes in and comes back as it was.
     QTest::newRow("question mark") << QStringLiteral("営業?") << QStringLiteral("営業?");
     QTest::newRow("half-width kana") << QStringLiteral("ｿｳﾑ") << QStringLiteral("ｿｳﾑ");
     QTest::newRow("NEC special character") << QStringLiteral("①営業") << QStringLiteral("①営業");
+    QTest::newRow("backslash") << QStringLiteral("営業\\") << QStringLiteral("営業\\");
+    // Folded onto the code page's spelling of the same glyph.
     QTest::newRow("wave dash: the code page's tilde") << QStringLiteral("〜営業") << QStringLiteral("～営業");
+    QTest::newRow("minus sign: the code page's hyphen-minus") << QStringLiteral("営業−1") << QStringLiteral("営業－1");
 }
 
 void TestSection::unusableCharactersRefused()
