@@ -28,7 +28,8 @@ TFormSection::TFormSection()
                            QRect(8, 8, 344, 112));
     const ui::TBuilder box = b.In(GroupBox1);
     Panel13 = box.Panel(QStringLiteral("Panel13"), QStringLiteral("名称入力"), QRect(12, 28, 72, 26));
-    Edit1 = box.StoredEdit(QStringLiteral("Edit1"), QRect(90, 28, 242, 26), ui::TLook().Hint(QStringLiteral("入力ボックス")));
+    Edit1 = box.StoredEdit(QStringLiteral("Edit1"), QRect(90, 28, 242, 26),
+                           ui::TLook().Hint(QStringLiteral("入力ボックス")));
     // The limit counts bytes, so QLineEdit's character limit is not used
     // (it would also cut a longer name shown from the list).
     connect(Edit1, &QLineEdit::textEdited, this, &TFormSection::Edit1TextEdited);

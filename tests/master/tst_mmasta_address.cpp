@@ -110,12 +110,14 @@ private slots:
             << QString() << QStringLiteral("'北海道  市区<U+000A>町村X' には使用できない文字が含まれています（項目：住所1）")
             << QStringLiteral("北海道  ");
         QTest::newRow("place with a line separator")
-            << QStringLiteral("INSERT INTO kovsystemini1 VALUES ('北海道  ', '札幌市中央区', '大通' || char(8232) || '東', '060', '0042');")
+            << QStringLiteral("INSERT INTO kovsystemini1 VALUES "
+                              "('北海道  ', '札幌市中央区', '大通' || char(8232) || '東', '060', '0042');")
             << QStringLiteral("札幌市中央区") << QStringLiteral("大通\u2028東")
             << QStringLiteral("'北海道  札幌市中央区大通<U+2028>東' には使用できない文字が含まれています（項目：住所1）")
             << QStringLiteral("北海道  札幌市中央区");
         QTest::newRow("postal code with an override")
-            << QStringLiteral("INSERT INTO kovsystemini1 VALUES ('北海道  ', '札幌市中央区', '南一条', char(8238) || '060', '0042');")
+            << QStringLiteral("INSERT INTO kovsystemini1 VALUES "
+                              "('北海道  ', '札幌市中央区', '南一条', char(8238) || '060', '0042');")
             << QStringLiteral("札幌市中央区") << QStringLiteral("南一条")
             << QStringLiteral("'<U+202E>060' には使用できない文字が含まれています（項目：郵便1）")
             << QStringLiteral("北海道  札幌市中央区");

@@ -434,8 +434,8 @@ private slots:
         if (!held.isEmpty()) {
             // A row written before such text was refused.
             b.app.Stop();
-            ExecSqlChecked(b.file(QStringLiteral("kovsystemdb01")),
-                           QStringLiteral("UPDATE kovsystemdb01 SET %1 = '%2' WHERE 管理ID = 'A000001';").arg(field, held));
+            const QString sql = QStringLiteral("UPDATE kovsystemdb01 SET %1 = '%2' WHERE 管理ID = 'A000001';");
+            ExecSqlChecked(b.file(QStringLiteral("kovsystemdb01")), sql.arg(field, held));
             b.start();
         }
         TFormMmasta *f = FormMmasta;

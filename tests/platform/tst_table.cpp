@@ -460,9 +460,14 @@ private slots:
         const struct {
             const char *name;
             char16_t c;
-        } stored[] = {{"blank", 0x0020},        {"tilde", 0x007E},         {"no-break space", 0x00A0},
-                      {"hyphenation point", 0x2027}, {"narrow no-break space", 0x202F}, {"right-to-left mark", 0x200F},
-                      {"inhibit symmetric swapping", 0x206A}, {"ideographic space", 0x3000}};
+        } stored[] = {{"blank", 0x0020},
+                      {"tilde", 0x007E},
+                      {"no-break space", 0x00A0},
+                      {"right-to-left mark", 0x200F},
+                      {"hyphenation point", 0x2027},
+                      {"narrow no-break space", 0x202F},
+                      {"inhibit symmetric swapping", 0x206A},
+                      {"ideographic space", 0x3000}};
         for (const auto &r : stored)
             QTest::newRow(r.name) << between(r.c) << QString();
         QTest::newRow("beyond the basic plane") << QStringLiteral("𠮷野😀") << QString();
@@ -519,7 +524,8 @@ private slots:
         QCOMPARE(t.FieldByName(QStringLiteral("苗字")).AsString(), stored);
         t.Edit();
         t.FieldByName(QStringLiteral("開始年")).SetAsInteger(2027);
-        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("苗字")).SetAsString(stored + QStringLiteral("様")));
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError,
+                                 t.FieldByName(QStringLiteral("苗字")).SetAsString(stored + QStringLiteral("様")));
         t.Post();
         t.CommitUpdates();
         QCOMPARE(FileRows(file, QStringLiteral("t1")).value(0).mid(0, 3),

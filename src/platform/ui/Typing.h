@@ -27,13 +27,13 @@ void LimitCp932Bytes(QLineEdit *edit, int bytes);
 // in, where it replaced a selection too. Such a character the text held
 // already (a value stored before) is no reason to take the edit back.
 bool BringsUnstorableCharacter(const QString &before, const QString &after);
-// Takes the user's edit back whole: the text before it, the cursor where the
-// edit ended.
+// Takes the user's edit back whole: the text before it, the cursor at the end
+// of what the edit replaced.
 void TakeBack(QLineEdit *edit, const QString &before, const QString &after);
 // An edit whose text is stored: typing, a paste, a drop or an input method
 // that brings a character no stored text may hold is taken back whole; a text
-// the program sets is not checked. Connected before any handler of the
-// edit's own changes, which then find the text as it was.
+// the program sets is not checked. Set it up before connecting a handler of
+// the edit's own changes: such a handler then finds a refused edit taken back.
 void RefuseUnstorableTyping(QLineEdit *edit);
 
 }  // namespace ui
