@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include "core/MainState.h"
+#include "platform/db/Field.h"
 #include "platform/host/HeldFolder.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
@@ -300,12 +301,7 @@ bool FitsLimit(const SettingsFileDef &setting, const QStringList &values)
 
 bool StorableText(const QString &text)
 {
-    for (QChar c : text)
-        if (c.category() == QChar::Other_Control)
-            return false;
-    // A character the code page lacks is written as "?", which no byte of a
-    // two-byte character can be.
-    return ui::ToCp932(text).count('?') == text.count(QLatin1Char('?'));
+    return !db::HasUnstorableCharacter(text) && ui::Cp932Holds(text);
 }
 
 QString FormatProblem(const QByteArray &bytes)

@@ -31,8 +31,9 @@ QString FormatProblem(const QByteArray &bytes);
 
 // Whether the file for these values stays within the setting's limit.
 bool FitsLimit(const SettingsFileDef &setting, const QStringList &values);
-// Whether the text can be stored as it is: every character has a place in
-// code page 932 and none is a control character (the file is one line).
+// Whether the text can be stored as it is: it holds no character a stored
+// text may not hold (the file is one line) and reads back from code page 932
+// as it was typed.
 bool StorableText(const QString &text);
 
 // Load: creates the file from currentValues when the name holds nothing, then

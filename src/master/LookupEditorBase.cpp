@@ -51,6 +51,8 @@ TLookupEditorBase::TLookupEditorBase(const Design &d, db::TDataSource *source, c
     const int boxTop = d.height - boxHeight - 8;
     DBGrid1 = new ui::TDBGrid(this, QStringLiteral("DBGrid1"), source);
     DBGrid1->setGeometry(8, gridTop, d.width - 16, boxTop - gridTop - 8);
+    // The rows are taken as entered: only a character no stored text may
+    // hold is taken back by the grid's editor (and refused by the table).
     DBGrid1->SetReadOnly(false);
     DBGrid1->setToolTip(d.gridHint);
     DBGrid1->horizontalHeader()->setHighlightSections(false);

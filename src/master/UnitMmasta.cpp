@@ -393,10 +393,6 @@ void TFormMmasta::BuildGroups()
 
     for (ui::TDBEdit *e : KeyedEdits())
         ui::OnKey(e, [this, e](QKeyEvent *k) { return !k->text().isEmpty() && DBEditIDKeyPress(e, k->key()); });
-    // The fields are single lines: a paste that brings a line break or a tab is refused.
-    for (ui::TDBEdit *e : {DBEditName1, DBEditName2, DBEditKana, DBEditZip1, DBEditZip2, DBEditStay1, DBEditStay2,
-                           DBEditStoreID, DBEditCodeID, DBEditBase})
-        e->SetControlCharactersRefused(true);
 }
 
 void TFormMmasta::FormCreate()

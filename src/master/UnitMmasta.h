@@ -234,6 +234,11 @@ private:
     bool FlushEdits();
     void PutRecordInEdit();
     void SetField(const QString &field, const QString &value);
+    // Puts the record into edit and sets the fields together, or none of
+    // them: every text is checked first, so one a field refuses (a look-up
+    // row stored with a character no stored text may hold) leaves the
+    // record as it was.
+    void SetFieldsTogether(const QList<QPair<QString, QString>> &texts);
     QString FieldText(const QString &field) const;
     // Field entry's table work: a field with no row to take it says so, any
     // other table error is shown as it is. False when the work failed.

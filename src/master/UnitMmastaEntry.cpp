@@ -146,10 +146,9 @@ void TFormMmasta::ComboBoxZip2Change()
         return;
     }
     const QString municipality = ComboBoxZip2->itemText(i);
-    Try([&] {
-        PutRecordInEdit();
-        SetField(field::Address1, FieldText(field::Address1) + municipality);
-    });
+    // A refused pick leaves no municipality chosen: the address does not hold it.
+    if (!Try([&] { SetFieldsTogether({{field::Address1, FieldText(field::Address1) + municipality}}); }))
+        ComboBoxZip2->setCurrentIndex(-1);
     DBEditStay1->setFocus();
 }
 
@@ -175,12 +174,10 @@ void TFormMmasta::ComboBoxZip3Change()
     const QString municipality = ComboBoxZip2->itemText(ComboBoxZip2->currentIndex());
     const QString place = ComboBoxZip3->itemText(i);
     StepProgress(ProgressBar2);
+    // The place and the postal code it looks up go into the record together:
+    // a row that cannot be copied leaves the record as it was.
     Try([&] {
-        PutRecordInEdit();
-        SetField(field::Address1, FieldText(field::Address1) + place);
-    });
-    DBEditStay1->setFocus();
-    Try([&] {
+        QList<QPair<QString, QString>> texts{{field::Address1, FieldText(field::Address1) + place}};
         db::TTable *zip = DataModule1->kovsystemini1;
         zip->Open();
         const db::TQuietWalk quiet({zip});
@@ -191,17 +188,36 @@ void TFormMmasta::ComboBoxZip3Change()
         const QString wantPrefecture = prefecture.trimmed();
         const QString wantMunicipality = municipality.trimmed();
         const QString wantPlace = place.trimmed();
+        QString zipHead;
+        QString zipTail;
+        bool found = false;
         for (zip->First(); !zip->Eof(); zip->Next()) {
             if (zip->FieldByName(field::Prefecture).AsString().trimmed() != wantPrefecture
                 || zip->FieldByName(field::Municipality).AsString().trimmed() != wantMunicipality
                 || zip->FieldByName(field::Locality).AsString().trimmed() != wantPlace)
                 continue;
-            PutRecordInEdit();
-            SetField(field::Zip1, zip->FieldByName(field::ZipHead).AsString());
-            SetField(field::Zip2, zip->FieldByName(field::ZipTail).AsString());
+            zipHead = zip->FieldByName(field::ZipHead).AsString();
+            zipTail = zip->FieldByName(field::ZipTail).AsString();
+            found = true;
         }
+        if (found)
+            texts << qMakePair(field::Zip1, zipHead) << qMakePair(field::Zip2, zipTail);
+        SetFieldsTogether(texts);
     });
+    DBEditStay1->setFocus();
     ProgressBar2->setValue(0);
+}
+
+void TFormMmasta::SetFieldsTogether(const QList<QPair<QString, QString>> &texts)
+{
+    db::TTable *t = Master();
+    // Checked before the record is put into edit: a refused text leaves no
+    // edit open and no field set.
+    for (const auto &[name, text] : texts)
+        t->FieldByName(name).CheckAsString(text);
+    PutRecordInEdit();
+    for (const auto &[name, text] : texts)
+        SetField(name, text);
 }
 
 void TFormMmasta::ComboBoxZip3Exit()

@@ -28,7 +28,8 @@ TFormSection::TFormSection()
                            QRect(8, 8, 344, 112));
     const ui::TBuilder box = b.In(GroupBox1);
     Panel13 = box.Panel(QStringLiteral("Panel13"), QStringLiteral("名称入力"), QRect(12, 28, 72, 26));
-    Edit1 = box.Edit(QStringLiteral("Edit1"), QRect(90, 28, 242, 26), ui::TLook().Hint(QStringLiteral("入力ボックス")));
+    Edit1 = box.StoredEdit(QStringLiteral("Edit1"), QRect(90, 28, 242, 26),
+                           ui::TLook().Hint(QStringLiteral("入力ボックス")));
     // The limit counts bytes, so QLineEdit's character limit is not used
     // (it would also cut a longer name shown from the list).
     connect(Edit1, &QLineEdit::textEdited, this, &TFormSection::Edit1TextEdited);
@@ -126,9 +127,12 @@ bool TFormSection::Edit1Exit()
 }
 
 // Typing stops at 20 bytes. A longer name shown from the list may still be
-// shortened, so only an edit that makes the text longer is taken back.
-void TFormSection::Edit1TextEdited(const QString &text)
+// shortened, so only an edit that makes the text longer is taken back. The
+// text is read from the box: an edit that brought a character no name may
+// hold was taken back before this runs.
+void TFormSection::Edit1TextEdited()
 {
+    const QString text = Edit1->text();
     const int length = ui::Cp932Length(text);
     if (length <= NameLimit || length <= ui::Cp932Length(edit1Kept_))
         return;

@@ -49,7 +49,7 @@ protected:
     void FormClose() override;
 
 private:
-    void Edit1TextEdited(const QString &text);
+    void Edit1TextEdited();
     QString edit1Kept_;  // Edit1's text before the user's latest edit
 };
 

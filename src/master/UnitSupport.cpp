@@ -112,8 +112,11 @@ QLineEdit *TFormSupport::MakePart(QGroupBox *box, const char *name, int left, in
 {
     // No limit while typing: a part cut short there would pass its check with
     // digits missing. The check on leaving refuses every wrong length.
-    QLineEdit *edit = ui::TBuilder(box).Edit(QString::fromLatin1(name), QRect(left, kPartTop, width, kPartHeight),
-                                             ui::TLook().Points(12).Align(Qt::AlignCenter));
+    // The parts are written into the master record: a character no stored
+    // text may hold is taken back as it comes.
+    QLineEdit *edit = ui::TBuilder(box).StoredEdit(QString::fromLatin1(name),
+                                                   QRect(left, kPartTop, width, kPartHeight),
+                                                   ui::TLook().Points(12).Align(Qt::AlignCenter));
     ui::OnExit(edit, [this, edit] { return MaskEditExit(edit); });
     ui::OnKey(edit, [this](QKeyEvent *k) { return MaskEditTel1KeyPress(k->key()); });
     return edit;

@@ -1,6 +1,7 @@
 // The three look-up table editors: postal codes, municipalities and standard
 // work-time patterns.
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -277,6 +278,54 @@ private slots:
         QCOMPARE(app.ShownTexts(), QStringList{QStringLiteral("レコードを削除しますか?")});
         QCOMPARE(FileRows(app.FilePath(QStringLiteral("kovsystemini3.db")), QStringLiteral("kovsystemini3"), true),
                  (QList<QStringList>{{"int:22", "int:0", "int:6", "int:0"}}));
+    }
+
+    // The cell takes back a paste that brings a character no stored text may
+    // hold, as it comes, without a word. A row stored with one before is read
+    // as it is; text typed beside it is refused with the table layer's error
+    // as the row is posted, and nothing is stored.
+    void municipalityCellRefusesUnstorableCharacters_data()
+    {
+        QTest::addColumn<QString>("held");    // the row's 市区町村 in the file before the start
+        QTest::addColumn<QString>("pasted");  // over the cell's text; empty: "X" typed at its end
+        QTest::addColumn<QString>("message");  // empty: none
+        QTest::newRow("line break pasted") << QStringLiteral("町村") << QStringLiteral("市区\n町村X") << QString();
+        QTest::newRow("line separator pasted") << QStringLiteral("町村") << QStringLiteral("市区\u2028町村X") << QString();
+        QTest::newRow("override pasted") << QStringLiteral("町村") << QStringLiteral("\u202E町村X") << QString();
+        QTest::newRow("stored with a line break, typed beside it")
+            << QStringLiteral("市区\n町村") << QString()
+            << QStringLiteral("'市区<U+000A>町村X' には使用できない文字が含まれています（項目：市区町村）");
+    }
+    void municipalityCellRefusesUnstorableCharacters()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, pasted);
+        QFETCH(QString, message);
+        TestApp app;
+        const QString file = app.FilePath(QStringLiteral("kovsystemini2.db"));
+        ExecSqlChecked(file, QStringLiteral("INSERT INTO kovsystemini2 VALUES ('東京都', '%1');").arg(held));
+        app.Start();
+        app.Connect();
+        const Editor e = openEditor(QStringLiteral("FormZip2"));
+        QCOMPARE(DataModule1->kovsystemini2->FieldByName(QStringLiteral("市区町村")).AsString(), held);
+        ClickGridCell(e.grid, 0, 1);
+        KeyOnGrid(e.grid, Qt::Key_F2);
+        auto *editor = qobject_cast<QLineEdit *>(e.grid->InplaceEditor());
+        QVERIFY(editor);
+        if (pasted.isEmpty()) {
+            editor->end(false);
+            TypeIntoGrid(e.grid, QStringLiteral("X"));
+        } else {
+            QGuiApplication::clipboard()->setText(pasted);
+            editor->selectAll();
+            QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(editor->text(), held);
+        }
+
+        KeyOnGrid(e.grid, Qt::Key_Return);
+
+        QCOMPARE(app.ShownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(FileRows(file, QStringLiteral("kovsystemini2")), (QList<QStringList>{{"東京都", held}}));
     }
 
     void closingFinishesTheRowBeingEdited_data()

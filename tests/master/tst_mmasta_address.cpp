@@ -94,6 +94,63 @@ private slots:
         QCOMPARE(field(QStringLiteral("郵便1")), zip1.isEmpty() ? QStringLiteral("Non") : zip1);
     }
 
+    // A look-up row stored with a character no stored text may hold is not
+    // copied: the pick is refused with the table layer's error and stores
+    // nothing, neither the address nor the postal code; a refused
+    // municipality is no longer chosen.
+    void pickOfARowThatCannotBeStoredIsRefused_data()
+    {
+        QTest::addColumn<QString>("sql");  // the row stored before the start
+        QTest::addColumn<QString>("municipality");
+        QTest::addColumn<QString>("place");  // empty: none picked
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("address");  // 住所1 afterwards
+        QTest::newRow("municipality with a line break")
+            << QStringLiteral("INSERT INTO kovsystemini2 VALUES ('北海道  ', '市区\n町村X');") << QStringLiteral("市区\n町村X")
+            << QString() << QStringLiteral("'北海道  市区<U+000A>町村X' には使用できない文字が含まれています（項目：住所1）")
+            << QStringLiteral("北海道  ");
+        QTest::newRow("place with a line separator")
+            << QStringLiteral("INSERT INTO kovsystemini1 VALUES "
+                              "('北海道  ', '札幌市中央区', '大通' || char(8232) || '東', '060', '0042');")
+            << QStringLiteral("札幌市中央区") << QStringLiteral("大通\u2028東")
+            << QStringLiteral("'北海道  札幌市中央区大通<U+2028>東' には使用できない文字が含まれています（項目：住所1）")
+            << QStringLiteral("北海道  札幌市中央区");
+        QTest::newRow("postal code with an override")
+            << QStringLiteral("INSERT INTO kovsystemini1 VALUES "
+                              "('北海道  ', '札幌市中央区', '南一条', char(8238) || '060', '0042');")
+            << QStringLiteral("札幌市中央区") << QStringLiteral("南一条")
+            << QStringLiteral("'<U+202E>060' には使用できない文字が含まれています（項目：郵便1）")
+            << QStringLiteral("北海道  札幌市中央区");
+    }
+    void pickOfARowThatCannotBeStoredIsRefused()
+    {
+        QFETCH(QString, sql);
+        QFETCH(QString, municipality);
+        QFETCH(QString, place);
+        QFETCH(QString, message);
+        QFETCH(QString, address);
+        b_->app.Stop();
+        const QString table = sql.section(QLatin1Char(' '), 2, 2);
+        ExecSqlChecked(b_->file(table), sql);
+        b_->start();
+        TFormMmasta *f = FormMmasta;
+        choose(f->ComboBoxZip1, QStringLiteral("北海道  "));
+        choose(f->ComboBoxZip2, municipality);
+        if (!place.isEmpty())
+            choose(f->ComboBoxZip3, place);
+
+        QCOMPARE(b_->shown(), QStringList{message});
+        QCOMPARE(field(QStringLiteral("住所1")), address);
+        QCOMPARE(f->DBEditStay1->text(), address);
+        QCOMPARE(field(QStringLiteral("郵便1")), QString());
+        QCOMPARE(field(QStringLiteral("郵便2")), QString());
+        QCOMPARE(f->ComboBoxZip2->currentIndex() < 0, place.isEmpty());
+        CLICK(f, "SpeedBtnEditRec");
+        const auto rows = FileRecords(b_->file(QStringLiteral("kovsystemdb01")), QStringLiteral("kovsystemdb01"));
+        QCOMPARE(rows.first().value(QStringLiteral("住所1")), address);
+        QCOMPARE(rows.first().value(QStringLiteral("郵便1")), QStringLiteral("Non"));
+    }
+
     void choosingThePrefectureAgainStartsOver()
     {
         TFormMmasta *f = FormMmasta;

@@ -373,47 +373,79 @@ private slots:
         QCOMPARE(masterFile(b).size(), 0);
     }
 
-    // The fields are single lines: a paste that brings a control character
-    // is taken back whole, as typing past a field's limit is, and nothing
-    // reaches the record.
+    // The fields are single lines shown as typed: a paste that brings a
+    // control character, a line or paragraph separator or a direction
+    // control is taken back whole, as typing past a field's limit is, also
+    // where it replaces a value stored before that held one; nothing reaches
+    // the record.
     void pastedControlCharacters_data()
     {
         QTest::addColumn<QString>("edit");
         QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("held");  // stored in the field before the start; empty: as seeded
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("surname, line break") << "DBEditName1" << QStringLiteral("苗字") << QStringLiteral("山\n田") << true;
-        QTest::newRow("given name, tab") << "DBEditName2" << QStringLiteral("名前") << QStringLiteral("太\t郎") << true;
+        QTest::newRow("surname, line break") << "DBEditName1" << QStringLiteral("苗字") << QString()
+                                             << QStringLiteral("山\n田") << true;
+        QTest::newRow("given name, tab") << "DBEditName2" << QStringLiteral("名前") << QString()
+                                         << QStringLiteral("太\t郎") << true;
         QTest::newRow("reading, carriage return")
-            << "DBEditKana" << QStringLiteral("フリガナ") << QStringLiteral("ヤマダ\r") << true;
-        QTest::newRow("postal code, NUL") << "DBEditZip1" << QStringLiteral("郵便1") << QStringLiteral("1") + QChar(0) + "0"
-                                          << true;
+            << "DBEditKana" << QStringLiteral("フリガナ") << QString() << QStringLiteral("ヤマダ\r") << true;
+        QTest::newRow("postal code, NUL") << "DBEditZip1" << QStringLiteral("郵便1") << QString()
+                                          << QStringLiteral("1") + QChar(0) + "0" << true;
         QTest::newRow("postal code, line break at the end")
-            << "DBEditZip2" << QStringLiteral("郵便2") << QStringLiteral("000\n") << true;
+            << "DBEditZip2" << QStringLiteral("郵便2") << QString() << QStringLiteral("000\n") << true;
         QTest::newRow("address, line break")
-            << "DBEditStay1" << QStringLiteral("住所1") << QStringLiteral("東京都\n港区") << true;
-        QTest::newRow("building, tab") << "DBEditStay2" << QStringLiteral("住所2") << QStringLiteral("第一ビル\t101")
-                                       << true;
+            << "DBEditStay1" << QStringLiteral("住所1") << QString() << QStringLiteral("東京都\n港区") << true;
+        QTest::newRow("building, tab") << "DBEditStay2" << QStringLiteral("住所2") << QString()
+                                       << QStringLiteral("第一ビル\t101") << true;
         QTest::newRow("store code, line break")
-            << "DBEditStoreID" << QStringLiteral("店舗コード") << QStringLiteral("S01\n") << true;
+            << "DBEditStoreID" << QStringLiteral("店舗コード") << QString() << QStringLiteral("S01\n") << true;
+        QTest::newRow("surname, line separator")
+            << "DBEditName1" << QStringLiteral("苗字") << QString() << QStringLiteral("山\u2028田") << true;
+        QTest::newRow("given name, right-to-left override")
+            << "DBEditName2" << QStringLiteral("名前") << QString() << QStringLiteral("\u202E太郎") << true;
+        QTest::newRow("reading, paragraph separator")
+            << "DBEditKana" << QStringLiteral("フリガナ") << QString() << QStringLiteral("ヤマダ\u2029") << true;
+        QTest::newRow("address, next line (C1)")
+            << "DBEditStay1" << QStringLiteral("住所1") << QString() << QStringLiteral("東京都\u0085港区") << true;
+        QTest::newRow("building, isolate") << "DBEditStay2" << QStringLiteral("住所2") << QString()
+                                           << QStringLiteral("\u2067ビル\u2069") << true;
+        QTest::newRow("employee code, embedding")
+            << "DBEditCodeID" << QStringLiteral("従業員コード") << QString() << QStringLiteral("\u202AC01") << true;
+        QTest::newRow("wage, line separator")
+            << "DBEditBase" << QStringLiteral("基本給") << QString() << QStringLiteral("1200\u2028") << true;
+        QTest::newRow("address stored with a line break, replaced by another")
+            << "DBEditStay1" << QStringLiteral("住所1") << QStringLiteral("東京都\n港区") << QStringLiteral("大阪\n北区")
+            << true;
         QTest::newRow("address, a plain paste goes in")
-            << "DBEditStay1" << QStringLiteral("住所1") << QStringLiteral("東京都港区") << false;
+            << "DBEditStay1" << QStringLiteral("住所1") << QString() << QStringLiteral("東京都港区") << false;
         QTest::newRow("reading, a plain paste goes in")
-            << "DBEditKana" << QStringLiteral("フリガナ") << QStringLiteral("ヤマダ") << false;
+            << "DBEditKana" << QStringLiteral("フリガナ") << QString() << QStringLiteral("ヤマダ") << false;
     }
     void pastedControlCharacters()
     {
         QFETCH(QString, edit);
         QFETCH(QString, field);
+        QFETCH(QString, held);
         QFETCH(QString, pasted);
         QFETCH(bool, refused);
         MasterProgram b(twoEmployed());
+        if (!held.isEmpty()) {
+            // A row written before such text was refused.
+            b.app.Stop();
+            const QString sql = QStringLiteral("UPDATE kovsystemdb01 SET %1 = '%2' WHERE 管理ID = 'A000001';");
+            ExecSqlChecked(b.file(QStringLiteral("kovsystemdb01")), sql.arg(field, held));
+            b.start();
+        }
         TFormMmasta *f = FormMmasta;
         QVERIFY(ActivateWindow(f));
         auto *e = f->findChild<ui::TDBEdit *>(edit);
         QVERIFY(e);
         const QString before = e->text();
         const QString stored = fileField(b, QStringLiteral("A000001"), field);
+        if (!held.isEmpty())
+            QCOMPARE(before, held);
         QGuiApplication::clipboard()->setText(pasted);
         e->setFocus();
         e->selectAll();

@@ -79,6 +79,8 @@ private slots:
     void registeredOrderKeptUntilClose();
     void unusableCharactersRefused_data();
     void unusableCharactersRefused();
+    void unstorablePasteTakenBack_data();
+    void unstorablePasteTakenBack();
     void registrationPastFileLimitRefused_data();
     void registrationPastFileLimitRefused();
 
@@ -243,24 +245,27 @@ void TestSection::registeredOrderKeptUntilClose()
     QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"営業", "経理", "総務", "販売"}));
 }
 
-// The settings file is code page 932 on one line: a name it cannot hold
-// comes by a paste (or an input method) and is refused whole.
+// The settings file is code page 932 on one line: a name it cannot hold as
+// typed comes by a paste (or an input method) and is refused whole, a
+// character the code page lacks and one it would give back as another alike.
 void TestSection::unusableCharactersRefused_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("readBack");  // empty: refused
     QTest::newRow("emoji") << QStringLiteral("営業😀") << QString();
     QTest::newRow("kanji outside the code page") << QStringLiteral("𠮷野") << QString();
-    QTest::newRow("line break") << QStringLiteral("営業\n二課") << QString();
-    QTest::newRow("carriage return and line break") << QStringLiteral("営業\r\n") << QString();
-    QTest::newRow("tab") << QStringLiteral("営業\t二課") << QString();
-    QTest::newRow("NUL") << QStringLiteral("営業") + QChar(0) + QStringLiteral("二課") << QString();
-    QTest::newRow("DEL") << QStringLiteral("営業\x7f") << QString();
+    // Written as the bytes of "\", "~" and a blank, they would come back as those.
+    QTest::newRow("yen sign") << QStringLiteral("営業¥") << QString();
+    QTest::newRow("overline") << QStringLiteral("‾営業") << QString();
+    QTest::newRow("no-break space") << QStringLiteral("営業\u00A0二課") << QString();
     // What the code page holds goes in and comes back as it was.
     QTest::newRow("question mark") << QStringLiteral("営業?") << QStringLiteral("営業?");
     QTest::newRow("half-width kana") << QStringLiteral("ｿｳﾑ") << QStringLiteral("ｿｳﾑ");
     QTest::newRow("NEC special character") << QStringLiteral("①営業") << QStringLiteral("①営業");
+    QTest::newRow("backslash") << QStringLiteral("営業\\") << QStringLiteral("営業\\");
+    // Folded onto the code page's spelling of the same glyph.
     QTest::newRow("wave dash: the code page's tilde") << QStringLiteral("〜営業") << QStringLiteral("～営業");
+    QTest::newRow("minus sign: the code page's hyphen-minus") << QStringLiteral("営業−1") << QStringLiteral("営業－1");
 }
 
 void TestSection::unusableCharactersRefused()
@@ -292,6 +297,43 @@ void TestSection::unusableCharactersRefused()
     const QStringList stored = refused ? QStringList{"経理", "総務"} : QStringList{"経理", "総務", readBack};
     QCOMPARE(app.ReadFile(kFile), sjis(stored.join(QLatin1Char(',')) + QLatin1Char(',')));
     QCOMPARE(comboItems(), stored);
+}
+
+// A paste that brings a character no stored text may hold is taken back as
+// it comes, without a word: the box keeps what it held, and that registers.
+void TestSection::unstorablePasteTakenBack_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("line break") << QStringLiteral("\n二課");
+    QTest::newRow("carriage return and line break") << QStringLiteral("\r\n");
+    QTest::newRow("tab") << QStringLiteral("\t二課");
+    QTest::newRow("NUL") << QChar(0) + QStringLiteral("二課");
+    QTest::newRow("DEL") << QStringLiteral("\x7f");
+    QTest::newRow("line separator") << QStringLiteral("\u2028二課");
+    QTest::newRow("right-to-left override") << QStringLiteral("\u202E二課");
+    QTest::newRow("isolate") << QStringLiteral("\u2066二課\u2069");
+    QTest::newRow("line break in a paste past the limit") << QStringLiteral("\n営業推進第一グループ本部");
+}
+
+void TestSection::unstorablePasteTakenBack()
+{
+    QFETCH(QString, pasted);
+    TestApp app;
+    app.WriteFile(kFile, sjis(QStringLiteral("総務,経理,")));
+    app.Start();
+    FormSection->Show();
+    FormSection->Edit1->setFocus();
+    QTest::keyClicks(FormSection->Edit1, QStringLiteral("eigyo"));
+
+    paste(FormSection->Edit1, pasted);
+
+    QCOMPARE(FormSection->Edit1->text(), QStringLiteral("eigyo"));
+    QCOMPARE(FormSection->Edit1->cursorPosition(), 5);
+    QVERIFY(app.ShownTexts().isEmpty());
+    CLICK(FormSection, "BitBtn01");
+    QVERIFY(app.ShownTexts().isEmpty());
+    FormSection->Close();
+    QCOMPARE(app.ReadFile(kFile), sjis(QStringLiteral("経理,総務,eigyo,")));
 }
 
 // The file is read up to 4096 bytes: a name that would end past them is refused.

@@ -1,5 +1,6 @@
 // The phone number entry assist: the part checks, the byte limit while typing,
 // the SET writes into the master record buffer, and the reset on closing.
+#include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -84,6 +85,8 @@ private slots:
     void typingHasNoLimit_data();
     void typingHasNoLimit();
     void keypadEntryFillsLandline();
+    void unstorablePasteTakenBack_data();
+    void unstorablePasteTakenBack();
 
     void setWritesField_data();
     void setWritesField();
@@ -251,6 +254,35 @@ void TestSupport::typingHasNoLimit()
     FormSupport->BitBtnExit->setFocus(Qt::MouseFocusReason);
     QCOMPARE(f.app.ShownTexts(), accepted ? QStringList() : QStringList{kWrongLength});
     QCOMPARE(edit->text(), accepted ? typed : QString());
+}
+
+void TestSupport::unstorablePasteTakenBack_data()
+{
+    QTest::addColumn<QString>("partName");
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("line break") << "MaskEditTel1" << QStringLiteral("0\n3");
+    QTest::newRow("line separator") << "MaskEditFax3" << QStringLiteral("12\u202834");
+    QTest::newRow("right-to-left override") << "MaskEditHandy2" << QStringLiteral("\u202E1234");
+}
+
+// The parts are written into the master record: a paste that brings a
+// character no stored text may hold is taken back as it comes, so that it
+// neither passes the length check nor reaches the record.
+void TestSupport::unstorablePasteTakenBack()
+{
+    QFETCH(QString, partName);
+    QFETCH(QString, pasted);
+    Fixture f;
+    f.OpenFromMaster();
+    QVERIFY(ActivateWindow(FormSupport));
+    QLineEdit *edit = part(partName);
+    edit->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+
+    QCOMPARE(edit->text(), QString());
+    QVERIFY(f.app.ShownTexts().isEmpty());
 }
 
 void TestSupport::keypadEntryFillsLandline()

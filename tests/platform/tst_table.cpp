@@ -426,6 +426,112 @@ private slots:
         QCOMPARE(t.FieldByName(QStringLiteral("開始年")).AsInteger(), 2027);
     }
 
+    // A text field keeps one line, shown as it was typed: a set refuses a
+    // control character, a line or paragraph separator and a direction
+    // control, naming the field and each refused character by its code; the
+    // characters on either side of those ranges go in.
+    void textFieldsRefuseUnstorableCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("quoted");  // the text as the refusal shows it; empty: stored
+        const auto between = [](char16_t c) { return QStringLiteral("山") + QChar(c) + QStringLiteral("田"); };
+        const struct {
+            const char *name;
+            char16_t c;
+        } refused[] = {{"NUL", 0x0000},
+                       {"tab", 0x0009},
+                       {"line feed", 0x000A},
+                       {"carriage return", 0x000D},
+                       {"unit separator", 0x001F},
+                       {"DEL", 0x007F},
+                       {"next line (C1)", 0x0085},
+                       {"last C1", 0x009F},
+                       {"line separator", 0x2028},
+                       {"paragraph separator", 0x2029},
+                       {"left-to-right embedding", 0x202A},
+                       {"right-to-left override", 0x202E},
+                       {"left-to-right isolate", 0x2066},
+                       {"pop directional isolate", 0x2069}};
+        for (const auto &r : refused)
+            QTest::newRow(r.name) << between(r.c)
+                                  << QStringLiteral("山<U+%1>田").arg(uint(r.c), 4, 16, QLatin1Char('0')).toUpper();
+        QTest::newRow("several, each named") << QStringLiteral("\u202E名前\r\n")
+                                             << QStringLiteral("<U+202E>名前<U+000D><U+000A>");
+        const struct {
+            const char *name;
+            char16_t c;
+        } stored[] = {{"blank", 0x0020},
+                      {"tilde", 0x007E},
+                      {"no-break space", 0x00A0},
+                      {"right-to-left mark", 0x200F},
+                      {"hyphenation point", 0x2027},
+                      {"narrow no-break space", 0x202F},
+                      {"inhibit symmetric swapping", 0x206A},
+                      {"ideographic space", 0x3000}};
+        for (const auto &r : stored)
+            QTest::newRow(r.name) << between(r.c) << QString();
+        QTest::newRow("beyond the basic plane") << QStringLiteral("𠮷野😀") << QString();
+    }
+    void textFieldsRefuseUnstorableCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, quoted);
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        appendRow(t, QStringLiteral("A000001"), QStringLiteral("元"));
+        t.First();
+        t.Edit();
+        const QString refusal = QStringLiteral("'%1' には使用できない文字が含まれています（項目：苗字）").arg(quoted);
+        db::TField f = t.FieldByName(QStringLiteral("苗字"));
+        for (const bool check : {true, false}) {
+            try {
+                check ? f.CheckAsString(text) : f.SetAsString(text);
+                QVERIFY2(quoted.isEmpty(), "accepted");
+            } catch (const db::EDatabaseError &e) {
+                QVERIFY2(!quoted.isEmpty(), qPrintable(e.message()));
+                QCOMPARE(e.message(), refusal);
+            }
+            // The check sets nothing.
+            if (check)
+                QCOMPARE(f.AsString(), QStringLiteral("元"));
+        }
+        t.Post();
+        // A new row's key is a text set the same way.
+        t.Append();
+        if (quoted.isEmpty()) {
+            t.FieldByName(QStringLiteral("管理ID")).SetAsString(text);
+            t.Post();
+        } else {
+            QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, t.FieldByName(QStringLiteral("管理ID")).SetAsString(text));
+            t.Cancel();
+        }
+        t.CommitUpdates();
+        TTable back(db_.get(), keyedDef(QStringLiteral("t1")));
+        back.Open();
+        const QStringList expected = quoted.isEmpty() ? QStringList{text, QString()} : QStringList{QStringLiteral("元")};
+        QCOMPARE(walk(back, QStringLiteral("苗字")), expected);
+    }
+
+    // Rows stored before are read as they are, and a row is posted with them
+    // untouched; only setting such a text again is refused.
+    void storedUnstorableTextStaysUntilSetAgain()
+    {
+        const QString file = path(QStringLiteral("t1.db"));
+        ExecSqlChecked(file, QStringLiteral("INSERT INTO t1 (管理ID, 苗字) VALUES ('A000001', '山' || char(8232) || '田');"));
+        const QString stored = QStringLiteral("山\u2028田");
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        QCOMPARE(t.FieldByName(QStringLiteral("苗字")).AsString(), stored);
+        t.Edit();
+        t.FieldByName(QStringLiteral("開始年")).SetAsInteger(2027);
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError,
+                                 t.FieldByName(QStringLiteral("苗字")).SetAsString(stored + QStringLiteral("様")));
+        t.Post();
+        t.CommitUpdates();
+        QCOMPARE(FileRows(file, QStringLiteral("t1")).value(0).mid(0, 3),
+                 (QStringList{QStringLiteral("A000001"), stored, QStringLiteral("2027")}));
+    }
+
     void keyFilterFindsEachRow()
     {
         // Keys in an order unlike key order, some beyond U+FFFF and some

@@ -29,6 +29,7 @@
 #include "platform/ui/WidgetStyle.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SelectCombo.h"
+#include "platform/ui/Typing.h"
 
 using db::FieldType;
 using ui::TFieldBinding;
@@ -654,6 +655,99 @@ private slots:
         QVERIFY(ui::RunPendingExit(rig.window.get()));
         QCOMPARE(rig.Field(kName), QStringLiteral("青木X"));
         QCOMPARE(exited.size(), 1);
+    }
+
+    // -----------------------------------------------------------------------
+    // Characters no stored text may hold
+
+    // What an edit of the user put in decides, not the whole text: a
+    // character a stored value held already is no reason to take an edit
+    // back, one pasted over a selection is, even where it replaces another.
+    void unstorableCharacterBroughtByAnEdit_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("brings");
+        QTest::newRow("typing") << QStringLiteral("山田") << QStringLiteral("山田太") << false;
+        QTest::newRow("a paste with a line break") << QStringLiteral("山田") << QStringLiteral("山\n田") << true;
+        QTest::newRow("line break and return at the end") << QStringLiteral("山田") << QStringLiteral("山田\r\n") << true;
+        QTest::newRow("override at the start") << QStringLiteral("名前") << QStringLiteral("\u202E名前") << true;
+        QTest::newRow("isolate in a paste") << QString() << QStringLiteral("a\u2066b\u2069") << true;
+        QTest::newRow("C1 next line") << QStringLiteral("港区") << QStringLiteral("港区\u0085") << true;
+        QTest::newRow("a selection holding one replaced by one")
+            << QStringLiteral("東京都\n港区") << QStringLiteral("大阪\n北区") << true;
+        QTest::newRow("the same character beside one held")
+            << QStringLiteral("x\u2028") << QStringLiteral("x\u2028\u2028") << true;
+        QTest::newRow("typing beside one held") << QStringLiteral("山\u2028田") << QStringLiteral("山\u2028田様") << false;
+        QTest::newRow("one held deleted") << QStringLiteral("山\u2028田") << QStringLiteral("山田") << false;
+        QTest::newRow("a selection beside one held replaced")
+            << QStringLiteral("A\u2028B") << QStringLiteral("A\u2028C") << false;
+        QTest::newRow("a paste of plain text over everything")
+            << QStringLiteral("東京都\n港区") << QStringLiteral("東京都港区") << false;
+    }
+    void unstorableCharacterBroughtByAnEdit()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(bool, brings);
+        QCOMPARE(ui::BringsUnstorableCharacter(before, after), brings);
+    }
+
+    // Every control whose text is stored takes such a paste back whole, over
+    // a selection too, without a message; plain text goes in.
+    void editingControlsTakeBackUnstorableCharacters_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("takenBack");
+        for (const char *control : {"data-aware edit", "grid editor", "stored plain edit"}) {
+            QTest::addRow("%s, line break", control) << control << QStringLiteral("市区\n町村X") << true;
+            QTest::addRow("%s, line separator", control) << control << QStringLiteral("青\u2028木") << true;
+            QTest::addRow("%s, right-to-left override", control) << control << QStringLiteral("\u202E青木") << true;
+            QTest::addRow("%s, plain text", control) << control << QStringLiteral("市区町村X") << false;
+        }
+    }
+    void editingControlsTakeBackUnstorableCharacters()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, pasted);
+        QFETCH(bool, takenBack);
+        ToolkitWindow rig;
+        ui::TBuilder b(rig.window.get());
+        QLineEdit *edit = nullptr;
+        ui::TDBGrid *grid = nullptr;
+        if (control == QLatin1String("data-aware edit")) {
+            ui::TDBEdit *e = b.DBEdit(QStringLiteral("DBEditName1"), kName, {10, 10, 200, 24}, false);
+            e->SetDataSource(&rig.source);
+            edit = e;
+        } else if (control == QLatin1String("grid editor")) {
+            grid = new ui::TDBGrid(rig.window.get(), QStringLiteral("DBGrid1"), &rig.source);
+            grid->setGeometry(10, 10, 500, 200);
+            grid->SetReadOnly(false);
+        } else {
+            edit = b.StoredEdit(QStringLiteral("Edit1"), {10, 10, 200, 24});
+            edit->setText(QStringLiteral("青木"));
+        }
+        rig.Show();
+        if (grid) {
+            ClickGridCell(grid, 0, 1);
+            KeyOnGrid(grid, Qt::Key_F2);
+            edit = qobject_cast<QLineEdit *>(grid->InplaceEditor());
+            QVERIFY(edit);
+        }
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->setFocus();
+        edit->selectAll();
+
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(edit->text(), takenBack ? QStringLiteral("青木") : pasted);
+        QVERIFY(shown().isEmpty());
+        if (grid) {
+            KeyOnGrid(grid, Qt::Key_Return);
+            QVERIFY(shown().isEmpty());
+            QCOMPARE(rig.Field(kName), takenBack ? QStringLiteral("青木") : pasted);
+        }
     }
 
     // -----------------------------------------------------------------------

@@ -16,6 +16,30 @@ EDatabaseError::EDatabaseError(const QString &message)
 
 namespace {
 
+// The refusal of a text that holds a character no stored text may hold.
+const QString kUnstorableText = QStringLiteral("'%1' には使用できない文字が含まれています（項目：%2）");
+
+bool unstorable(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E)
+        || (c >= 0x2066 && c <= 0x2069);
+}
+
+// The text as the refusal quotes it: a refused character is named by its
+// code, since shown as it is it would break the message's line or turn the
+// rest of it round.
+QString quoted(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (unstorable(c.unicode()))
+            out += QStringLiteral("<U+%1>").arg(uint(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
 EDatabaseError notAnInteger(const QString &text, const QString &fieldName)
 {
     return EDatabaseError(QStringLiteral("'%1' は整数値として正しくありません（項目：%2）").arg(text, fieldName));
@@ -48,6 +72,11 @@ const QString *textIn(const QVariant &v)
 }
 
 }  // namespace
+
+bool HasUnstorableCharacter(QStringView text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return unstorable(c.unicode()); });
+}
 
 namespace values {
 
@@ -154,6 +183,19 @@ int compareValues(FieldType type, const QVariant &a, const QVariant &b)
 
 using namespace values;
 
+namespace {
+
+// A typed text as a field of the type stores it; the one check of every text
+// set into a field.
+QVariant storedValue(FieldType type, const QString &text, const QString &fieldName)
+{
+    if (type == FieldType::Text && HasUnstorableCharacter(text))
+        throw EDatabaseError(kUnstorableText.arg(quoted(text), fieldName));
+    return fromText(type, text, fieldName);
+}
+
+}  // namespace
+
 QString FieldTypeSql(FieldType t)
 {
     switch (t) {
@@ -237,7 +279,9 @@ QDate TField::AsDate() const
     throw EDatabaseError(QStringLiteral("Field '%1' is not a date").arg(FieldName()));
 }
 
-void TField::SetAsString(const QString &v) { table_->SetValue(index_, fromText(DataType(), v, FieldName())); }
+void TField::CheckAsString(const QString &v) const { storedValue(DataType(), v, FieldName()); }
+
+void TField::SetAsString(const QString &v) { table_->SetValue(index_, storedValue(DataType(), v, FieldName())); }
 
 void TField::SetAsInteger(int v)
 {

@@ -26,6 +26,15 @@ struct TableDef {
     bool cachedUpdates = true;
 };
 
+// Whether the text holds a character no stored text may hold: a text field
+// or a settings file keeps one line, shown as it was typed, so a control
+// character (C0, DEL, C1), a line or paragraph separator (U+2028, U+2029) or
+// a direction embedding, override or isolate (U+202A-U+202E, U+2066-U+2069)
+// would break a report's line or turn a name round in a list. The table
+// layer refuses such a text, and every control that edits one takes back
+// the typing that brings such a character.
+bool HasUnstorableCharacter(QStringView text);
+
 // The one exception type of the table layer.
 class EDatabaseError : public std::runtime_error {
 public:
@@ -60,7 +69,14 @@ public:
     QDate AsDate() const;
     QVariant Value() const;
 
+    // Text into the field's type. A number or date field refuses a text that
+    // is no such value, a text field one with a character no stored text
+    // may hold (HasUnstorableCharacter): EDatabaseError naming the field.
     void SetAsString(const QString &v);
+    // Throws what SetAsString(v) would throw, and sets nothing: a command that
+    // sets several fields checks every value first, so that a refusal leaves
+    // none of them set.
+    void CheckAsString(const QString &v) const;
     void SetAsInteger(int v);
     void SetAsFloat(double v);
     void SetAsCurrency(double v) { SetAsFloat(v); }

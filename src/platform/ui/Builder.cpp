@@ -22,6 +22,7 @@
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/SelectCombo.h"
+#include "platform/ui/Typing.h"
 
 namespace ui {
 
@@ -233,6 +234,13 @@ QLineEdit *TBuilder::Edit(const QString &name, const QRect &geometry, const TLoo
     auto *e = place(new QLineEdit(parent_), name, geometry, look);
     if (look.align)
         e->setAlignment(look.align);
+    return e;
+}
+
+QLineEdit *TBuilder::StoredEdit(const QString &name, const QRect &geometry, const TLook &look) const
+{
+    QLineEdit *e = Edit(name, geometry, look);
+    RefuseUnstorableTyping(e);
     return e;
 }
 

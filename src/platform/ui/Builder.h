@@ -156,6 +156,9 @@ public:
                              const TLook &look = {}) const;
     QCheckBox *CheckBox(const QString &name, const QString &caption, const QRect &place, const TLook &look = {}) const;
     QLineEdit *Edit(const QString &name, const QRect &place, const TLook &look = {}) const;
+    // A plain edit whose text is stored (in a settings file, a field): typing
+    // that brings a character no stored text may hold is taken back.
+    QLineEdit *StoredEdit(const QString &name, const QRect &place, const TLook &look = {}) const;
     // A read-only edit is painted in the read-only background.
     TDBEdit *DBEdit(const QString &name, const QString &field, const QRect &place, bool readOnly,
                     const TLook &look = {}) const;

@@ -56,8 +56,9 @@ const Converter &ConverterInUse()
 
 // Text typed on this system often carries the JIS-flavoured code points that
 // code page 932 spells differently; fold them onto the code page's own ones
-// so a "〜" from the input method is stored as the "～" the files expect.
-char32_t FoldToCp932(char32_t c)
+// so a "〜" from the input method is stored as the "～" the files expect. Each
+// reads back as the same glyph.
+char32_t SameGlyphFold(char32_t c)
 {
     switch (c) {
     case 0x301C: return 0xFF5E;  // WAVE DASH -> FULLWIDTH TILDE
@@ -68,6 +69,15 @@ char32_t FoldToCp932(char32_t c)
     case 0x00A3: return 0xFFE1;  // POUND SIGN
     case 0x00AC: return 0xFFE2;  // NOT SIGN
     case 0x00A6: return 0xFFE4;  // BROKEN BAR
+    default: return c;
+    }
+}
+
+// Characters the code page has no place for, written as the byte of another
+// that reads back as that other: they count as one byte, as written.
+char32_t OtherCharacterFold(char32_t c)
+{
+    switch (c) {
     case 0x00A5: return U'\\';   // YEN SIGN: byte 0x5C shows as a yen sign on Japanese Windows
     case 0x203E: return U'~';    // OVERLINE: byte 0x7E
     case 0x00A0: return U' ';    // NO-BREAK SPACE
@@ -75,13 +85,13 @@ char32_t FoldToCp932(char32_t c)
     }
 }
 
-QString Folded(const QString &text)
+QString Folded(const QString &text, char32_t (*fold)(char32_t))
 {
     QString out;
     out.reserve(text.size());
     bool changed = false;
     for (char32_t c : text.toUcs4()) {
-        const char32_t f = FoldToCp932(c);
+        const char32_t f = fold(c);
         changed = changed || f != c;
         if (QChar::requiresSurrogates(f)) {
             out.append(QChar(QChar::highSurrogate(f)));
@@ -92,6 +102,8 @@ QString Folded(const QString &text)
     }
     return changed ? out : text;
 }
+
+char32_t FoldToCp932(char32_t c) { return OtherCharacterFold(SameGlyphFold(c)); }
 
 // Characters the code page lacks are written as "?", one byte, so the byte
 // length counted for a limit is the length actually written.
@@ -229,13 +241,18 @@ QByteArray ToCp932(const QString &text)
     if (text.isEmpty())
         return {};
     const Converter &conv = ConverterInUse();
-    const QString folded = Folded(text);
+    const QString folded = Folded(text, FoldToCp932);
     switch (conv.backend) {
     case Backend::Qt: return EncodeQt(folded, conv.qtName);
     case Backend::Iconv: return EncodeIconv(folded);
     case Backend::None: break;
     }
     return folded.toLatin1();
+}
+
+bool Cp932Holds(const QString &text)
+{
+    return FromCp932(ToCp932(text)) == Folded(text, SameGlyphFold);
 }
 
 QString FromCp932(const QByteArray &bytes)

@@ -11,6 +11,12 @@ namespace ui {
 int Cp932Length(const QString &text);
 QByteArray ToCp932(const QString &text);
 QString FromCp932(const QByteArray &bytes);
+// Whether the code page holds the text: written and read back, every
+// character comes back as itself or as the code page's spelling of the same
+// glyph ("〜" as "～"). A character the code page lacks comes back as "?",
+// and the yen sign, the overline and the no-break space as "\", "~" and a
+// blank: none of these is held.
+bool Cp932Holds(const QString &text);
 
 // Japanese order as the code page has it (first-level kanji by reading),
 // letters without case: the order of sorted lists and combos.

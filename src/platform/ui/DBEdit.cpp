@@ -2,11 +2,10 @@
 
 #include <QKeyEvent>
 
-#include <algorithm>
-
 #include "platform/ui/Cp932.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FieldExit.h"
+#include "platform/ui/Typing.h"
 
 namespace ui {
 
@@ -68,16 +67,11 @@ void TDBEdit::TextEdited(const QString &text)
     const auto length = [this](const QString &t) {
         return count_ == Count::Cp932Bytes ? Cp932Length(t) : int(t.size());
     };
-    const auto controls = [](const QString &t) {
-        return std::count_if(t.begin(), t.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
-    };
-    // Only typing that makes the text longer, or that brings a control
-    // character, is taken back.
+    // Only typing that makes the text longer, or that brings a character no
+    // stored text may hold, is taken back.
     if ((maxLength_ > 0 && length(text) > maxLength_ && length(text) > length(lastText_))
-        || (refuseControls_ && controls(text) > controls(lastText_))) {
-        const int pos = cursorPosition() - (text.size() - lastText_.size());
-        setText(lastText_);
-        setCursorPosition(std::max(0, pos));
+        || BringsUnstorableCharacter(lastText_, text)) {
+        TakeBack(this, lastText_, text);
         return;
     }
     lastText_ = text;

@@ -3,7 +3,10 @@
 // data source and follows the table as it moves, changes state or is written.
 // Typing puts the row into edit at once; the typed text reaches the field when
 // it is committed (Enter, leaving the edit, or a flush before the row is
-// posted or left). A read-only edit only shows the field.
+// posted or left). A read-only edit only shows the field. Typing, a paste or a
+// drop that brings a character no stored text may hold (a line break, a tab,
+// a line separator, a direction control) is taken back whole, as typing past
+// the limit is; a value shown from the record is never changed.
 #include <QLineEdit>
 #include <functional>
 
@@ -30,11 +33,6 @@ public:
     }
     int MaxLength() const { return maxLength_; }
     Count LengthCount() const { return count_; }
-
-    // Refuses an edit that brings a control character (a line break, a tab
-    // from a paste or a drop): the edit is taken back whole, as typing past
-    // the limit is. A value shown from the record is never changed.
-    void SetControlCharactersRefused(bool on) { refuseControls_ = on; }
 
     // A check of typed text before it reaches the field: it returns the
     // refusal to show, or nothing when the text may go in.
@@ -68,7 +66,6 @@ private:
     bool updating_ = false;
     int maxLength_ = 0;
     Count count_ = Count::Characters;
-    bool refuseControls_ = false;
     QString lastText_;
     ValueCheck check_;
 };

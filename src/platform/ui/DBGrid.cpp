@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Typing.h"
 
 namespace ui {
 
@@ -305,8 +306,12 @@ public:
         if (!grid_->BeginRowEdit(index))
             return nullptr;
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
-        if (auto *line = qobject_cast<QLineEdit *>(editor))
+        // What is typed goes into a field: a character no stored text may
+        // hold is taken back as it comes, before the field would refuse it.
+        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             line->setFrame(false);
+            RefuseUnstorableTyping(line);
+        }
         grid_->editor_ = editor;
         grid_->refused_ = false;
         return editor;

@@ -1,6 +1,7 @@
 #pragma once
 // What typing into a plain edit or a typable choice needs: a handler that runs
-// for the user's own changes only, and a limit counted in code page 932 bytes.
+// for the user's own changes only, a limit counted in code page 932 bytes, and
+// the characters no stored text may hold taken back as they come.
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -20,5 +21,19 @@ void OnUserChange(QComboBox *combo, T *receiver, void (T::*handler)())
 // page 932 (a full-width character counts 2) is refused; a text the program
 // sets is not checked.
 void LimitCp932Bytes(QLineEdit *edit, int bytes);
+
+// Whether the user's edit from before to after brings a character no stored
+// text may hold (db::HasUnstorableCharacter): one among the characters it put
+// in, where it replaced a selection too. Such a character the text held
+// already (a value stored before) is no reason to take the edit back.
+bool BringsUnstorableCharacter(const QString &before, const QString &after);
+// Takes the user's edit back whole: the text before it, the cursor at the end
+// of what the edit replaced.
+void TakeBack(QLineEdit *edit, const QString &before, const QString &after);
+// An edit whose text is stored: typing, a paste, a drop or an input method
+// that brings a character no stored text may hold is taken back whole; a text
+// the program sets is not checked. Set it up before connecting a handler of
+// the edit's own changes: such a handler then finds a refused edit taken back.
+void RefuseUnstorableTyping(QLineEdit *edit);
 
 }  // namespace ui
