@@ -1,4 +1,5 @@
 #include "BenchPrintTarget.h"
+#include "BenchRun.h"
 
 #include <QApplication>
 #include <QDir>
@@ -175,7 +176,7 @@ void BenchPrintTarget(const QString &dir, const MedianMs &medianMs)
     sqlite3_close(master);
     sqlite3_close(summary);
     if (listed == 0 || listed != plainListed || chosen.isEmpty()) {
-        std::fprintf(stderr, "dienvo-bench: the individual printing window listed %d employees\n", listed);
+        BenchFailure("the individual printing window listed %d employees", listed);
         return;
     }
     std::printf("bench print target open: %.2f ms median (%d employees, open and leave), plain SQLite %.2f ms, ratio %.2f\n",
