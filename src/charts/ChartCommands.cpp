@@ -149,8 +149,9 @@ void AfterLeaving(ui::TForm *view, std::function<void()> emptyView)
         [view, leftAt, emptyView = std::move(emptyView)] {
             // The main window was asked to show in the same handler; the
             // window system puts it up only now, and it is painted before
-            // anything else holds the event loop.
-            if (ui::TForm *main = ui::TForm::MainForm(); main && main->isVisible())
+            // anything else holds the event loop. A minimised one is not
+            // waited for.
+            if (ui::TForm *main = ui::TForm::MainForm(); main && main->isVisible() && !main->isMinimized())
                 ui::PaintOnScreen(main);
             if (!view->isVisible())
                 emptyView();
