@@ -1,6 +1,7 @@
 #include "BenchCharts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <cstdio>
 
 #include "BenchFirstUse.h"
+#include "BenchRun.h"
 #include "charts/StaffGathering.h"
 #include "charts/UnitGraph2.h"
 #include "charts/UnitGraph3.h"
@@ -32,12 +34,10 @@
 
 namespace {
 
-constexpr int kEmployees = 3000;
-
 void buildStaff(TDataModule1 &dm, const QString &dir)
 {
     dm.OpenNewFolder(dir);
-    for (int i = 1; i <= kEmployees; ++i) {
+    for (int i = 1; i <= BenchSize().office; ++i) {
         const QString id = QStringLiteral("A%1").arg(i, 6, 10, QLatin1Char('0'));
         db::TTable *m = dm.kovsystemdb01;
         m->Append();
@@ -83,13 +83,16 @@ void buildStaff(TDataModule1 &dm, const QString &dir)
 }
 
 // Runs a main-menu command as the user does, its window hidden before each
-// run (outside the timing); the median in milliseconds.
+// run (outside the timing); the median in milliseconds. What a leaving leaves
+// for the event loop runs before the next run, as it runs before the user's
+// next command.
 double commandMs(const QString &item, ui::TForm *window)
 {
     QAction *command = MainState->Item(item);
     std::vector<double> times;
-    for (int i = 0; i < 9; ++i) {
+    for (int i = 0; i < BenchSize().runs; ++i) {
         window->Hide();
+        QApplication::processEvents();
         QElapsedTimer t;
         t.start();
         command->trigger();
@@ -139,11 +142,11 @@ double plainMs(const ChartsMedianMs &medianMs, const QString &dir, const QString
 void line(const char *name, double ours, double plain)
 {
     if (plain <= 0) {
-        std::fprintf(stderr, "dienvo-bench: plain SQLite did not read the rows of %s\n", name);
+        BenchFailure("plain SQLite did not read the rows of %s", name);
         return;
     }
-    std::printf("bench %s: %.2f ms median (%d employees), plain SQLite %.2f ms, ratio %.2f\n", name, ours, kEmployees,
-                plain, ours / plain);
+    std::printf("bench %s: %.2f ms median (%d employees), plain SQLite %.2f ms, ratio %.2f\n", name, ours,
+                BenchSize().office, plain, ours / plain);
     std::fflush(stdout);
 }
 
@@ -163,20 +166,21 @@ void BenchGather(const ChartsMedianMs &medianMs)
     const QStringList periodTables = timeBandTables + QStringList{QStringLiteral("kovsystemdb24")};
 
     // The time-band text view: gathering, text, the view shown.
+    const int employees = BenchSize().office;
     const double gather = commandMs(QStringLiteral("Ngraph2"), FormTerm);
     const int lines = FormTerm->Lines().size();
-    FormTerm->Hide();
-    if (lines != kEmployees + 14 || !charts::PeriodMismatches(*FormData->StringGridDay).isEmpty()) {
-        std::fprintf(stderr, "dienvo-bench: the gathering made %d lines\n", lines);
+    if (lines != employees + 14 || !charts::PeriodMismatches(*FormData->StringGridDay).isEmpty()) {
+        FormTerm->Hide();
+        BenchFailure("the gathering made %d lines", lines);
         return;
     }
-    line("gather", gather, plainMs(medianMs, tmp.path(), timeBandTables, 4 * kEmployees));
+    line("gather", gather, plainMs(medianMs, tmp.path(), timeBandTables, 4 * employees));
 
     // A day picked in the text view's picker: the redraw from the grids the
-    // gathering left, no table read.
-    FormTerm->Show();
+    // gathering left, no table read. The view stays as its gathering showed
+    // it: leaving it gives its grids back.
     std::vector<double> dayTimes;
-    for (int day = 1; day <= 9; ++day) {
+    for (int day = 1; day <= BenchSize().runs; ++day) {
         FormTTSet->SameMonth = 1;
         FormTTSet->Show();
         QElapsedTimer t;
@@ -187,15 +191,15 @@ void BenchGather(const ChartsMedianMs &medianMs)
     std::sort(dayTimes.begin(), dayTimes.end());
     const int dayLines = FormTerm->Lines().size();
     FormTerm->Hide();
-    if (dayLines != kEmployees + 14) {
-        std::fprintf(stderr, "dienvo-bench: the day redraw made %d lines\n", dayLines);
+    if (dayLines != employees + 14) {
+        BenchFailure("the day redraw made %d lines", dayLines);
         return;
     }
     std::printf("bench day text: %.2f ms median (%d employees), goal 100.00 ms, ratio %.2f\n",
-                dayTimes[dayTimes.size() / 2], kEmployees, dayTimes[dayTimes.size() / 2] / 100.0);
+                dayTimes[dayTimes.size() / 2], employees, dayTimes[dayTimes.size() / 2] / 100.0);
 
     // The three staff counts read the employed staff of the master alone.
-    const double plainMaster = plainMs(medianMs, tmp.path(), {QStringLiteral("kovsystemdb01")}, kEmployees);
+    const double plainMaster = plainMs(medianMs, tmp.path(), {QStringLiteral("kovsystemdb01")}, employees);
     line("staff by type", commandMs(QStringLiteral("Nkind"), FormGraph2), plainMaster);
     line("staff by age", commandMs(QStringLiteral("Nage"), FormGraph3), plainMaster);
     line("staff by department", commandMs(QStringLiteral("Nsection"), FormGraph4), plainMaster);
@@ -211,11 +215,11 @@ void BenchGather(const ChartsMedianMs &medianMs)
     const double period = commandMs(QStringLiteral("NscheGraph"), FormTermDay);
     const int periodLines = FormTermDay->Lines().size();
     FormTermDay->Hide();
-    if (listLines < 3 * kEmployees || periodLines != kEmployees + 15) {
-        std::fprintf(stderr, "dienvo-bench: the list made %d lines, the work-period view %d\n", listLines, periodLines);
+    if (listLines < 3 * employees || periodLines != employees + 15) {
+        BenchFailure("the list made %d lines, the work-period view %d", listLines, periodLines);
         return;
     }
-    const double plainPeriod = plainMs(medianMs, tmp.path(), periodTables, 5 * kEmployees);
+    const double plainPeriod = plainMs(medianMs, tmp.path(), periodTables, 5 * employees);
     line("schedule list", list, plainPeriod);
     line("work period", period, plainPeriod);
 

@@ -1,4 +1,5 @@
 #include "BenchEntry.h"
+#include "BenchRun.h"
 #include "BenchFirstUse.h"
 
 #include <QAction>
@@ -38,7 +39,7 @@ bool BenchEntry(const QString &dir, const MedianWithReset &medianMs)
     MainState->DbConnected = 0;
     MainState->TimerDBconTimer();
     if (MainState->TimePatternCount != 20) {
-        std::fprintf(stderr, "dienvo-bench: the patterns were not read\n");
+        BenchFailure("the patterns were not read");
         return false;
     }
     FinishBackgroundReading(*DataModule1);
@@ -69,7 +70,7 @@ bool BenchEntry(const QString &dir, const MedianWithReset &medianMs)
                         FormSchedule->DayInPeriod(TFormSchedule::EndMonth, 15) &&
                         !FormSchedule->DayInPeriod(TFormSchedule::EndMonth, 16);
     if (!opened) {
-        std::fprintf(stderr, "dienvo-bench: Go did not open the entry form for the period\n");
+        BenchFailure("Go did not open the entry form for the period");
         return false;
     }
     const double backMs = medianMs(

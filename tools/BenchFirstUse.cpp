@@ -1,4 +1,5 @@
 #include "BenchFirstUse.h"
+#include "BenchRun.h"
 #include "BenchPrintTarget.h"
 
 #include <QAbstractButton>
@@ -521,16 +522,23 @@ int responsivenessChild(const QString &dir)
 // ---------------------------------------------------------------------------
 // The parent: processes, fresh folders, medians
 
-QList<QByteArray> runChild(const QStringList &args)
+// The child's figures, at least `figures` of them; none after a line on stderr.
+QList<QByteArray> runChild(const QStringList &args, int figures)
 {
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), args);
     if (!p.waitForFinished(180000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
-        std::fprintf(stderr, "dienvo-bench: %s failed: %s\n", qPrintable(args.join(QLatin1Char(' '))),
+        BenchFailure("%s failed: %s", qPrintable(args.join(QLatin1Char(' '))),
                      p.readAllStandardError().constData());
         return {};
     }
-    return p.readAllStandardOutput().trimmed().split(' ');
+    const QByteArray out = p.readAllStandardOutput().trimmed();
+    const QList<QByteArray> parts = out.split(' ');
+    if (parts.size() < figures) {
+        BenchFailure("%s printed \"%s\"", qPrintable(args.join(QLatin1Char(' '))), out.constData());
+        return {};
+    }
+    return parts;
 }
 
 template <class T>
@@ -541,16 +549,16 @@ T median(std::vector<T> v)
 }
 
 // A fresh copy of the folder's table files, as the user's folder before its
-// first start.
+// first start; false after a line on stderr.
 bool freshCopy(const QString &from, const QString &to)
 {
     QDir(to).removeRecursively();
-    if (!QDir().mkpath(to))
-        return false;
+    bool copied = QDir().mkpath(to);
     for (const QString &name : QDir(from).entryList({QStringLiteral("*.db")}, QDir::Files))
-        if (!QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name)))
-            return false;
-    return true;
+        copied = copied && QFile::copy(QDir(from).filePath(name), QDir(to).filePath(name));
+    if (!copied)
+        BenchFailure("cannot copy %s", qPrintable(from));
+    return copied;
 }
 
 struct FirstUseFigures {
@@ -572,15 +580,13 @@ QList<FirstUseFigures> firstUses(const QString &root, const QString &folder, int
         f.action = QString::fromLatin1(a.name);
         std::vector<double> ours, plain;
         for (int i = 0; i < runs; ++i) {
-            if (!freshCopy(folder, work)) {
-                std::fprintf(stderr, "dienvo-bench: cannot copy %s\n", qPrintable(folder));
-                return {};
-            }
-            const QList<QByteArray> o = runChild({QStringLiteral("--first-use"), key, work});
             if (!freshCopy(folder, work))
                 return {};
-            const QList<QByteArray> p = runChild({QStringLiteral("--plain-first-use"), key, work});
-            if (o.size() < 3 || p.isEmpty())
+            const QList<QByteArray> o = runChild({QStringLiteral("--first-use"), key, work}, 3);
+            if (o.isEmpty() || !freshCopy(folder, work))
+                return {};
+            const QList<QByteArray> p = runChild({QStringLiteral("--plain-first-use"), key, work}, 1);
+            if (p.isEmpty())
                 return {};
             ours.push_back(o[0].toDouble());
             plain.push_back(p[0].toDouble());
@@ -605,8 +611,10 @@ void printFirstUse(const char *name, const QList<FirstUseFigures> &figures, doub
     for (const FirstUseFigures &f : figures)
         if (f.key != QLatin1String("backup") && (!slowest || f.ms > slowest->ms))
             slowest = &f;
-    if (!slowest)
+    if (!slowest) {
+        BenchFailure("no action of %s was timed", name);
         return;
+    }
     QStringList each;
     for (const FirstUseFigures &f : figures)
         each << QStringLiteral("%1 %2 ms (plain SQLite %3 ms)").arg(f.action).arg(f.ms, 0, 'f', 2).arg(f.plainMs, 0, 'f', 2);
@@ -647,23 +655,24 @@ int RunFirstUseChild(const QStringList &args)
 
 void BenchFirstUse(const QString &root, const QString &empty, const QString &small, const QString &large)
 {
-    const QList<FirstUseFigures> at3000 = firstUses(root, small, 5);
-    if (at3000.isEmpty())
+    const BenchSizes &size = BenchSize();
+    const QList<FirstUseFigures> atOffice = firstUses(root, small, std::min(5, size.runs));
+    if (atOffice.isEmpty())
         return;
-    printFirstUse("first use", at3000, 100);
-    const QList<FirstUseFigures> at30000 = firstUses(root, large, 3);
-    if (at30000.isEmpty())
+    printFirstUse("first use", atOffice, 100);
+    const QList<FirstUseFigures> atLarge = firstUses(root, large, std::min(3, size.runs));
+    if (atLarge.isEmpty())
         return;
-    printFirstUse("first use 30000", at30000, 1000);
+    printFirstUse("first use 30000", atLarge, 1000);
 
     // Resident memory once every table is read, less the same on the empty folder.
     const QString work = QDir(root).filePath(QStringLiteral("memory/data"));
     auto memoryKb = [&](const QString &folder) {
         std::vector<qint64> kb;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < std::min(3, size.runs); ++i) {
             if (!freshCopy(folder, work))
                 return qint64(-1);
-            const QList<QByteArray> r = runChild({QStringLiteral("--memory"), work});
+            const QList<QByteArray> r = runChild({QStringLiteral("--memory"), work}, 1);
             if (r.isEmpty())
                 return qint64(-1);
             kb.push_back(r[0].toLongLong());
@@ -673,24 +682,24 @@ void BenchFirstUse(const QString &root, const QString &empty, const QString &sma
     const qint64 emptyKb = memoryKb(empty), smallKb = memoryKb(small), largeKb = memoryKb(large);
     if (emptyKb < 0 || smallKb < 0 || largeKb < 0)
         return;
-    std::printf("bench memory: every table read: %.2f KB at 3000, %.2f KB at 30000 (resident memory per employee once "
+    std::printf("bench memory: every table read: %.2f KB at %d, %.2f KB at %d (resident memory per employee once "
                 "the background reading has ended, less the same on the empty folder; goal 5.00 KB)\n",
-                double(smallKb - emptyKb) / 3000, double(largeKb - emptyKb) / 30000);
+                double(smallKb - emptyKb) / size.office, size.office, double(largeKb - emptyKb) / size.large, size.large);
     std::fflush(stdout);
 
     std::vector<double> gaps, readings;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < std::min(3, size.runs); ++i) {
         if (!freshCopy(large, work))
             return;
-        const QList<QByteArray> r = runChild({QStringLiteral("--responsiveness"), work});
-        if (r.size() < 2)
+        const QList<QByteArray> r = runChild({QStringLiteral("--responsiveness"), work}, 2);
+        if (r.isEmpty())
             return;
         gaps.push_back(r[0].toDouble());
         readings.push_back(r[1].toDouble());
     }
     QDir(work).removeRecursively();
-    std::printf("bench responsiveness: %.2f ms longest gap (30000 employees: a 10 ms timer from the connection step's "
+    std::printf("bench responsiveness: %.2f ms longest gap (%d employees: a 10 ms timer from the connection step's "
                 "end until the background reading ends %.0f ms later; goal 50 ms)\n",
-                median(gaps), median(readings));
+                median(gaps), size.large, median(readings));
     std::fflush(stdout);
 }

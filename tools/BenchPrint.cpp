@@ -1,4 +1,5 @@
 #include "BenchPrint.h"
+#include "BenchRun.h"
 #include "PlainPaint.h"
 
 #include <QDir>
@@ -86,7 +87,7 @@ void BenchPrint(const QString &dir, const MedianMs &medianMs)
     const double plainMs = medianMs([&] { PlainPaint(rec, plain); });
     delete list;
     if (!ok) {
-        std::fprintf(stderr, "dienvo-bench: the print failed\n");
+        BenchFailure("the print failed");
         return;
     }
     std::printf("bench print: %.2f ms median (%d employees, %d pages), plain QPainter %.2f ms, ratio %.2f\n", oursMs,

@@ -1,4 +1,6 @@
 #include "BenchPrintTarget.h"
+#include "BenchRun.h"
+#include "PlainWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,7 +22,7 @@
 #include "platform/ui/ListBox.h"
 #include "print/UnitPrintTarget.h"
 
-int PlainEmployedList(sqlite3 *h)
+int PlainEmployedList(sqlite3 *h, QStringList *idsOut, QStringList *namesOut)
 {
     sqlite3_stmt *st = nullptr;
     sqlite3_prepare_v2(h, "SELECT \"管理ID\", \"苗字\", \"名前\" FROM kovsystemdb01 WHERE \"就業状態\" = ? ORDER BY \"管理ID\"", -1,
@@ -34,6 +36,10 @@ int PlainEmployedList(sqlite3 *h)
                      QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(st, 2)));
     }
     sqlite3_finalize(st);
+    if (idsOut)
+        *idsOut = ids;
+    if (namesOut)
+        *namesOut = names;
     return int(ids.size());
 }
 
@@ -131,8 +137,30 @@ void BenchPrintTarget(const QString &dir, const MedianMs &medianMs)
                     SQLITE_OPEN_READONLY, nullptr);
     sqlite3_open_v2(QDir(dir).filePath(QStringLiteral("vuvadovudor20.db")).toUtf8().constData(), &summary,
                     SQLITE_OPEN_READONLY, nullptr);
+    // Plain Qt on plain SQLite's rows: a window with the same controls, the
+    // two lists filled with the IDs and names, drawn, left for a plain main
+    // window, which is drawn. Each made from its window as it shows.
+    MainState->Item(QStringLiteral("N27"))->trigger();
+    QApplication::processEvents();
+    PlainWindow plainTarget(*w);
+    w->N4Click();
+    QApplication::processEvents();
+    PlainWindow plainMain(*ui::TForm::MainForm());
     int plainListed = 0;
-    const double openPlain = medianMs([&] { plainListed = PlainEmployedList(master); });
+    bool plainLists = true;
+    const double openPlain = medianMs([&] {
+        plainMain.Window()->hide();
+        QStringList ids, names;
+        plainListed = PlainEmployedList(master, &ids, &names);
+        plainLists = plainTarget.SetRows(QStringLiteral("ListBox1"), ids) &&
+                     plainTarget.SetRows(QStringLiteral("ListBox2"), names) && plainLists;
+        plainTarget.Window()->show();
+        QApplication::processEvents();
+        plainTarget.Window()->hide();
+        plainMain.Window()->show();
+        QApplication::processEvents();
+    });
+    plainMain.Window()->hide();
 
     // Choosing one of the last two employees in turn: the walk to him is the longest.
     MainState->Item(QStringLiteral("N27"))->trigger();
@@ -174,11 +202,13 @@ void BenchPrintTarget(const QString &dir, const MedianMs &medianMs)
     w->N4Click();
     sqlite3_close(master);
     sqlite3_close(summary);
-    if (listed == 0 || listed != plainListed || chosen.isEmpty()) {
-        std::fprintf(stderr, "dienvo-bench: the individual printing window listed %d employees\n", listed);
+    if (listed == 0 || listed != plainListed || !plainLists || chosen.isEmpty()) {
+        BenchFailure("the individual printing window listed %d employees", listed);
         return;
     }
-    std::printf("bench print target open: %.2f ms median (%d employees, open and leave), plain SQLite %.2f ms, ratio %.2f\n",
+    std::printf("bench print target open: %.2f ms median (%d employees, open and leave, each until its window is drawn), "
+                "plain SQLite and Qt %.2f ms (the same rows read into a plain window with the same controls, drawn, "
+                "then a plain main window drawn), ratio %.2f\n",
                 openOurs, listed, openPlain, openPlain > 0 ? openOurs / openPlain : 0.0);
     std::printf("bench print target choice: %.2f ms median, plain SQLite and QPainter %.2f ms (the two look-ups, then "
                 "the memo's changed lines and the group box title shaped and drawn), ratio %.2f\n",

@@ -1,4 +1,5 @@
 #include "BenchSchedule.h"
+#include "BenchRun.h"
 
 #include <QAction>
 #include <QDir>
@@ -150,7 +151,7 @@ void BenchSchedule(const QString &dir, const QStringList &ids, const MedianMs &m
     });
     FormTarget->Hide();
     if (!ready) {
-        std::fprintf(stderr, "dienvo-bench: the entry form could not be prepared\n");
+        BenchFailure("the entry form could not be prepared");
         return;
     }
     int run = 0;

@@ -1,4 +1,5 @@
 #include "BenchSchedulePrint.h"
+#include "BenchRun.h"
 #include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "PlainPaint.h"
@@ -106,7 +107,7 @@ void BenchSchedulePrint(const QString &dir, const MedianMs &medianMs)
     const double countMs = medianMs([&] { counted = schedlist::CountTargets(schedlist::AllEmployed, QString()); });
     const double plainCountMs = medianMs([&] { plainCounted = plainCount(dir); });
     if (qint64(counted) != plainCounted) {
-        std::fprintf(stderr, "dienvo-bench: the schedule count differs from plain SQLite\n");
+        BenchFailure("the schedule count differs from plain SQLite");
         return;
     }
     std::printf("bench schedule count: %.2f ms median (%u employees), plain SQLite %.2f ms, ratio %.2f\n", countMs,
@@ -135,7 +136,7 @@ void BenchSchedulePrint(const QString &dir, const MedianMs &medianMs)
     for (db::TTable *t : core::TEmployeeTables::Current().WithoutRests())
         t->CancelUpdates();
     if (!ok || pages != int(rec.pages.size())) {
-        std::fprintf(stderr, "dienvo-bench: the schedule list print failed\n");
+        BenchFailure("the schedule list print failed");
         return;
     }
     std::printf("bench schedule print: %.2f ms median (%u employees, %d pages), plain QPainter %.2f ms, ratio %.2f\n",

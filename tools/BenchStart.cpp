@@ -1,4 +1,5 @@
 #include "BenchStart.h"
+#include "BenchRun.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -23,8 +24,6 @@
 #include "BenchFirstUse.h"
 
 namespace {
-
-constexpr int kRuns = 9;
 
 // Writes count rows into the table file in one transaction; row(i, values)
 // fills the values of row i in field order.
@@ -213,7 +212,7 @@ double runChild(const QString &mode, const QString &dir)
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {mode, dir});
     if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        std::fprintf(stderr, "dienvo-bench: %s %s failed: %s\n", qPrintable(mode), qPrintable(dir),
+        BenchFailure("%s %s failed: %s", qPrintable(mode), qPrintable(dir),
                      p.readAllStandardError().constData());
         return -1;
     }
@@ -284,27 +283,28 @@ int RunBenchChild(const QStringList &args)
 
 void BenchStart(const QString &root)
 {
+    const BenchSizes &size = BenchSize();
     const QString empty = QDir(root).filePath(QStringLiteral("start-empty"));
-    const QString small = QDir(root).filePath(QStringLiteral("start-3000"));
-    const QString large = QDir(root).filePath(QStringLiteral("start-30000"));
+    const QString small = QDir(root).filePath(QStringLiteral("start-office"));
+    const QString large = QDir(root).filePath(QStringLiteral("start-large"));
     BuildFullFolder(empty, 0, 0);
-    BuildFullFolder(small, 3000, 10);
-    BuildFullFolder(large, 30000, 10);
+    BuildFullFolder(small, size.office, 10);
+    BuildFullFolder(large, size.large, 10);
 
-    const Runs at3000 = runs(small, kRuns);
-    if (at3000.ms < 0)
+    const Runs atOffice = runs(small, size.runs);
+    if (atOffice.ms < 0)
         return;
-    std::printf("bench first connection: %.2f ms median (3000 employees, a process of its own: the connection step, "
+    std::printf("bench first connection: %.2f ms median (%d employees, a process of its own: the connection step, "
                 "which checks and opens the eleven files and reads the three look-up tables), plain SQLite %.2f ms "
                 "(each file opened, its columns read and its rows counted, the look-up tables read), ratio %.2f\n",
-                at3000.ms, at3000.plainMs, at3000.plainMs > 0 ? at3000.ms / at3000.plainMs : 0.0);
+                atOffice.ms, size.office, atOffice.plainMs, atOffice.plainMs > 0 ? atOffice.ms / atOffice.plainMs : 0.0);
     std::fflush(stdout);
-    const Runs at30000 = runs(large, 5);
-    if (at30000.ms < 0)
+    const Runs atLarge = runs(large, std::min(5, size.runs));
+    if (atLarge.ms < 0)
         return;
-    std::printf("bench first connection 30000: %.2f ms median (the same at 30000 employees), goal 500.00 ms, ratio %.2f "
+    std::printf("bench first connection 30000: %.2f ms median (the same at %d employees), goal 500.00 ms, ratio %.2f "
                 "(plain SQLite %.2f ms)\n",
-                at30000.ms, at30000.ms / 500.0, at30000.plainMs);
+                atLarge.ms, size.large, atLarge.ms / 500.0, atLarge.plainMs);
     std::fflush(stdout);
 
     BenchFirstUse(root, empty, small, large);

@@ -29,6 +29,7 @@
 #include "BenchCharts.h"
 #include "BenchPrint.h"
 #include "BenchPrintTarget.h"
+#include "BenchRun.h"
 #include "BenchSchedule.h"
 #include "BenchSchedulePrint.h"
 #include "BenchStart.h"
@@ -50,12 +51,10 @@
 
 namespace {
 
-constexpr int kRuns = 9;
-
 double medianMs(const std::function<void()> &work, const std::function<void()> &reset = {})
 {
     std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
+    for (int i = 0; i < BenchSize().runs; ++i) {
         if (reset)
             reset();
         QElapsedTimer t;
@@ -314,12 +313,12 @@ void plainRegister(const QString &dir, const QString &id)
 }
 
 
-// Schedule search by name on 3,000 employees with full schedule rows: the
+// Schedule search by name on a large office with full schedule rows: the
 // report written into a line list, against plain SQLite reading the same rows
 // (both look-up steps, the six "holds a record" checks, the five schedule rows).
 void benchSearch()
 {
-    constexpr int kEmployees = 3000;
+    const int kEmployees = BenchSize().office;
     QTemporaryDir tmp;
     TDataModule1 dm;
     for (const db::TableDef &def : tables::Definitions())
@@ -371,7 +370,7 @@ void benchSearch()
         lineCount = out.lines.size();
     });
     if (lineCount < 31) {
-        std::fprintf(stderr, "dienvo-bench: the search found no schedule\n");
+        BenchFailure("the search found no schedule");
         return;
     }
 
@@ -418,7 +417,7 @@ void benchSearch()
     };
     const double plain = medianMs(plainReads);
     if (plainId != "A" + pad6(target).toUtf8()) {
-        std::fprintf(stderr, "dienvo-bench: plain SQLite found no employee\n");
+        BenchFailure("plain SQLite found no employee");
         for (sqlite3 *h : handles)
             sqlite3_close(h);
         return;
@@ -454,7 +453,7 @@ void benchSearch()
         sqlite3_close(h);
 }
 
-// Backup: 3,000 employees with their schedule rows, 30,000 history records and
+// Backup: a large office with its schedule rows, ten history records each and
 // 5,000 postal rows, written as checked copies, next to a plain copy of the same
 // fourteen files with each one flushed.
 void fillRows(const QString &dir, const db::TableDef &def, int count, const std::function<QString(int)> &key)
@@ -499,19 +498,20 @@ bool plainCopyFlushed(const QString &from, const QString &to)
     return ok;
 }
 
-// 3,000 employees with their schedule rows, 30,000 history records, 5,000
+// A large office with its schedule rows, ten history records each, 5,000
 // postal rows and the three settings files.
 void buildLargeFolder(const QString &dir)
 {
+    const int office = BenchSize().office;
     for (const db::TableDef &def : tables::Definitions()) {
         db::TDatabase::CreateTableFile(QDir(dir).filePath(def.fileName), def);
         const auto id = [](int i) { return QStringLiteral("A") + pad6(i); };
         if (def.name == QStringLiteral("vuvadovudor20b"))
-            fillRows(dir, def, 30000, [&](int i) { return id(i % 3000 + 1); });
+            fillRows(dir, def, 10 * office, [&](int i) { return id(i % office + 1); });
         else if (def.name == QStringLiteral("kovsystemini1"))
             fillRows(dir, def, 5000, id);
         else if (!def.keyField.isEmpty())
-            fillRows(dir, def, 3000, id);
+            fillRows(dir, def, office, id);
     }
     for (const QString &name : backup::SettingsFileNames()) {
         QFile f(QDir(dir).filePath(name));
@@ -568,7 +568,7 @@ void benchBackup()
             ok = plainCopyFlushed(QDir(dir).filePath(name), QDir(dir).filePath(QStringLiteral("plain/") + name)) && ok;
     });
     if (!ok) {
-        std::fprintf(stderr, "dienvo-bench: the backup failed\n");
+        BenchFailure("the backup failed");
         return;
     }
     std::printf("bench backup: %.2f ms median, plain copy with fsync %.2f ms, ratio %.2f\n", ours, plain,
@@ -586,11 +586,11 @@ void execSql(const QString &path, const char *sql)
 }
 
 // The list view, the master form and the history window, driven as the user
-// does, on the large folder: choosing a status in the list view (3,000
-// employees) against plain SQLite reading the matching rows, the master
+// does, on the large folder: choosing a status in the list view (a large
+// office) against plain SQLite reading the matching rows, the master
 // form's 就業中限定表示 against plain SQLite counting them, and deleting the
-// whole history (30,000 records) against plain SQLite deleting them in one
-// transaction.
+// whole history (ten records an employee) against plain SQLite deleting
+// them in one transaction.
 void benchWindows()
 {
     QTemporaryDir tmp;
@@ -611,7 +611,7 @@ void benchWindows()
     reopen();
     FinishBackgroundReading(*dm);
 
-    // Opening each window from its menu item on 3,000 employees, painted as
+    // Opening each window from its menu item on a large office, painted as
     // the user sees it, and closing it again.
     const struct {
         const char *item;
@@ -634,10 +634,11 @@ void benchWindows()
         const bool shown = o.form->isVisible();
         o.form->Close();
         if (!shown) {
-            std::fprintf(stderr, "dienvo-bench: the %s did not open\n", o.name);
+            BenchFailure("the %s did not open", o.name);
             return;
         }
-        std::printf("bench open %s: %.2f ms median (3,000 employees, every table read before)\n", o.name, open);
+        std::printf("bench open %s: %.2f ms median (%d employees, every table read before)\n", o.name, open,
+                    BenchSize().office);
         std::fflush(stdout);
     }
 
@@ -666,8 +667,10 @@ void benchWindows()
         sqlite3_finalize(st);
     });
     sqlite3_close(h);
-    if (employed != 2250 || plainEmployed != employed) {
-        std::fprintf(stderr, "dienvo-bench: the list view filter found %d employees\n", employed);
+    // Every fourth employee has left.
+    const int employedOfOffice = BenchSize().office * 3 / 4;
+    if (employed != employedOfOffice || plainEmployed != employed) {
+        BenchFailure("the list view filter found %d employees", employed);
         return;
     }
     report("list filter", listOurs, listPlain);
@@ -701,14 +704,15 @@ void benchWindows()
         sqlite3_finalize(st);
     });
     sqlite3_close(h);
-    if (!masterShown || walked != 2250 || plainCounted != walked) {
-        std::fprintf(stderr, "dienvo-bench: 就業中限定表示 counted %d employees\n", walked);
+    if (!masterShown || walked != employedOfOffice || plainCounted != walked) {
+        BenchFailure("就業中限定表示 counted %d employees", walked);
         return;
     }
     report("walk", walkOurs, walkPlain);
 
-    const QByteArray refill = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 30000) "
+    const QByteArray refill = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                                              "INSERT INTO vuvadovudor20b (Number, 管理ID, 開始年) SELECT i, 'A000001', 2026 FROM n")
+                                  .arg(10 * BenchSize().office)
                                   .toUtf8();
     auto refillHistory = [&] {
         execSql(historyFile, refill.constData());
@@ -729,7 +733,7 @@ void benchWindows()
     const double deletePlain = medianMs([&] { execSql(historyFile, "BEGIN; DELETE FROM vuvadovudor20b; COMMIT;"); },
                                         [&] { execSql(historyFile, refill.constData()); });
     if (!deleted) {
-        std::fprintf(stderr, "dienvo-bench: the history was not deleted\n");
+        BenchFailure("the history was not deleted");
         return;
     }
     report("history delete", deleteOurs, deletePlain);
@@ -739,7 +743,7 @@ void benchWindows()
     dm->Database1->SetDirectory(oldDir);
 }
 
-// The registration status gauges on the connected folder of 3,000
+// The registration status gauges on the connected folder of a large office
 // employees, as the user opens them from the picture menu (the counts walk
 // the master, the ladder picks the maxima), against plain SQLite counting
 // the same.
@@ -768,8 +772,8 @@ void benchStatus(const QString &dir)
         sqlite3_finalize(st);
     });
     sqlite3_close(h);
-    if (!counted || all != 3000) {
-        std::fprintf(stderr, "dienvo-bench: the status view counted no employees\n");
+    if (!counted || all != BenchSize().office) {
+        BenchFailure("the status view counted no employees");
         return;
     }
     report("status", ours, plain);
@@ -779,6 +783,8 @@ void benchStatus(const QString &dir)
 
 constexpr const char *kUsage =
     "usage: dienvo-bench              times the program's table work (the lines of make bench)\n"
+    "       dienvo-bench --check      runs every sequence once on small folders: each line printed\n"
+    "                                 once, the exit status non-zero when one could not be given\n"
     "       dienvo-bench --folder DIR [employees]\n"
     "                                 only fills DIR with that many employees (3000 unless given),\n"
     "                                 with full schedules and ten history records each\n"
@@ -814,7 +820,7 @@ int main(int argc, char *argv[])
         try {
             BuildFullFolder(target, count, 10);
         } catch (const db::EDatabaseError &e) {
-            std::fprintf(stderr, "dienvo-bench: %s\n", qPrintable(e.message()));
+            BenchFailure("%s", qPrintable(e.message()));
             return 1;
         }
         return 0;
@@ -823,7 +829,9 @@ int main(int argc, char *argv[])
     const int child = RunBenchChild(args);
     if (child >= 0)
         return child;
-    if (args.size() > 1) {
+    if (args.size() == 2 && args.at(1) == QLatin1String("--check"))
+        UseCheckSizes();
+    else if (args.size() > 1) {
         std::fputs(kUsage, stderr);
         return 2;
     }
@@ -834,7 +842,8 @@ int main(int argc, char *argv[])
     QDir::setCurrent(dir);
     TAboutBox::ModalSplash = false;
     CreateApplicationObjects();
-    buildFolder(dir, 300);
+    const BenchSizes &size = BenchSize();
+    buildFolder(dir, size.small);
 
     auto disconnect = [] {
         for (db::TTable *t : DataModule1->OpenOrder())
@@ -849,13 +858,13 @@ int main(int argc, char *argv[])
         disconnect();
         MainState->TimerDBconTimer();
         if (MainState->DbConnected != 1 || DataModule1->kovsystemdb01->RecordCount() != employees) {
-            std::fprintf(stderr, "dienvo-bench: the connection step on %d employees failed\n", employees);
+            BenchFailure("the connection step on %d employees failed", employees);
             return false;
         }
         FinishBackgroundReading(*DataModule1);
         return true;
     };
-    if (!connectAndRead(300))
+    if (!connectAndRead(size.small))
         return 1;
     BenchPrint(dir, [](const std::function<void()> &work) { return medianMs(work); });
 
@@ -888,14 +897,14 @@ int main(int argc, char *argv[])
     benchSearch();
     benchWindows();
 
-    // The same at the size of a large office: 3,000 employees.
+    // The same at the size of a large office (3,000 employees).
     disconnect();
-    const QString bigDir = QDir(tmp.path()).filePath(QStringLiteral("data3000"));
+    const QString bigDir = QDir(tmp.path()).filePath(QStringLiteral("data-office"));
     QDir().mkpath(bigDir);
     QDir::setCurrent(bigDir);
     MainState->StartDir = bigDir;
-    buildFolder(bigDir, 3000);
-    if (!connectAndRead(3000))
+    buildFolder(bigDir, size.office);
+    if (!connectAndRead(size.office))
         return 1;
 
     QStringList ids;
@@ -913,7 +922,7 @@ int main(int argc, char *argv[])
     const double lookup_ours = medianMs([&] { oursSum = lookupOurs(ids); });
     const double lookup_plain = medianMs([&] { plainSum = plainLookup.Run(idsUtf8); });
     if (oursSum != plainSum || oursSum == 0) {
-        std::fprintf(stderr, "dienvo-bench: the look-ups read other values than plain SQLite\n");
+        BenchFailure("the look-ups read other values than plain SQLite");
         return 1;
     }
     report("lookup", lookup_ours, lookup_plain);
@@ -933,5 +942,6 @@ int main(int argc, char *argv[])
     report("departments", fullFile, emptyFile, "empty department file");
 
     BenchStart(tmp.path());
-    return 0;
+    // A line that could not be given said why on stderr; the run's status says so too.
+    return BenchFailed() ? 1 : 0;
 }

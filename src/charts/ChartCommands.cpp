@@ -1,6 +1,7 @@
 #include "charts/ChartCommands.h"
 
 #include <QAction>
+#include <QMetaObject>
 
 #include "charts/DayPickerWindowBase.h"
 #include "core/MainState.h"
@@ -9,6 +10,7 @@
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
 #include "master/UnitSetDay.h"
+#include "platform/ui/OnScreen.h"
 #include "platform/ui/Panel.h"
 #include "schedule/UnitEndList.h"
 
@@ -79,6 +81,7 @@ TGatheredRun GatherForView(QWidget *view, TGathering steps, const std::function<
                            const std::function<void(const TGatherResult &)> &closing)
 {
     const core::TEmployeeTables tables = core::TEmployeeTables::Current();
+    GatheringBegins();
     ui::TForm::MainForm()->Hide();
     FormBar->Show();
     steps.days = FormData->StringGridDay;
@@ -120,6 +123,42 @@ void TickMainItem(const QString &name)
     QAction *item = MainState->Item(name);
     item->setCheckable(true);
     item->setChecked(true);
+}
+
+namespace {
+
+quint64 &gatherings()
+{
+    static quint64 count = 0;
+    return count;
+}
+
+}  // namespace
+
+void GatheringBegins()
+{
+    ++gatherings();
+}
+
+void AfterLeaving(ui::TForm *view, std::function<void()> emptyView)
+{
+    const quint64 leftAt = gatherings();
+    // Queued on the view: a view destroyed meanwhile takes the work with it.
+    QMetaObject::invokeMethod(
+        view,
+        [view, leftAt, emptyView = std::move(emptyView)] {
+            // The main window was asked to show in the same handler; the
+            // window system puts it up only now, and it is painted before
+            // anything else holds the event loop. A minimised one is not
+            // waited for.
+            if (ui::TForm *main = ui::TForm::MainForm(); main && main->isVisible() && !main->isMinimized())
+                ui::PaintOnScreen(main);
+            if (!view->isVisible())
+                emptyView();
+            if (gatherings() == leftAt)
+                FormData->ReleaseGatheredRows();
+        },
+        Qt::QueuedConnection);
 }
 
 }  // namespace charts

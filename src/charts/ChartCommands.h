@@ -61,4 +61,16 @@ void ShowMismatches();
 // Ticks a main-menu item (it stays ticked).
 void TickMainItem(const QString &name);
 
+// A gathering into FormData's working grids begins: from here on their rows
+// are the new gathering's, whatever a view's leaving left to do.
+void GatheringBegins();
+// The part of a view's leaving that nobody waits for: the view emptied (its
+// text, chart or counts) and the gathered rows freed. At 30,000 employees
+// that takes longer than the window system takes to put the main window up,
+// and done in the hide it left the screen empty meanwhile. So it runs once
+// the event loop is back, after the main window is drawn: the view emptied
+// only while it is still hidden, the rows freed only when no gathering began
+// in between.
+void AfterLeaving(ui::TForm *view, std::function<void()> emptyView);
+
 }  // namespace charts

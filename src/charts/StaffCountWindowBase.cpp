@@ -79,6 +79,7 @@ TStaffCountWindowBase::TStaffCountWindowBase(const TDesign &d)
 void TStaffCountWindowBase::CountAndShow()
 {
     db::TTable *master = DataModule1->kovsystemdb01;
+    charts::GatheringBegins();
     ui::TForm::MainForm()->Hide();
     FormBar->Show();
     charts::TStaffCount counts;
@@ -134,10 +135,11 @@ void TStaffCountWindowBase::N1Click()
 
 void TStaffCountWindowBase::FormHide()
 {
-    Series1->Clear();
-    Series2->Clear();
-    BarSeries1->Clear();
-    FormData->ReleaseGatheredRows();
+    charts::AfterLeaving(this, [this] {
+        Series1->Clear();
+        Series2->Clear();
+        BarSeries1->Clear();
+    });
 }
 
 void TStaffCountWindowBase::FormClose()

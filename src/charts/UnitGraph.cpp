@@ -169,15 +169,16 @@ void TFormGraph::SetDepth(bool on)
 void TFormGraph::FormHide()
 {
     core::SwitchFiltersOffQuietly({DataModule1->kovsystemdb01, DataModule1->vuvadovudor20});
-    charts::ClearTimeBands(*Chart1);
-    if (QRListFormGraphG)
-        charts::ClearTimeBands(*QRListFormGraphG->QRChart1);
     for (QAction *a : {NuserUse, MenuItemGraph, N10})
         a->setEnabled(true);
-    SetDepth(false);
     // The picker stays on top; it leaves with the view it draws.
     FormTTSet2->Hide();
-    FormData->ReleaseGatheredRows();
+    charts::AfterLeaving(this, [this] {
+        charts::ClearTimeBands(*Chart1);
+        if (QRListFormGraphG)
+            charts::ClearTimeBands(*QRListFormGraphG->QRChart1);
+        SetDepth(false);
+    });
 }
 
 void TFormGraph::FormClose()

@@ -84,13 +84,12 @@ void TFormTerm::GatherAndShow()
 void TFormTerm::FormHide()
 {
     core::SwitchFiltersOffQuietly(charts::TimeBandTables(core::TEmployeeTables::Current()));
-    ClearLines();
     NuserUse->setEnabled(true);
     MenuItemGraph->setEnabled(true);
     MonthAsked = 0;
     // The picker stays on top; it leaves with the view it draws.
     FormTTSet->Hide();
-    FormData->ReleaseGatheredRows();
+    charts::AfterLeaving(this, [this] { ClearLines(); });
 }
 
 void TFormTerm::NprinterSetClick()

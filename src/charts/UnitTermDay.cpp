@@ -77,8 +77,7 @@ void TFormTermDay::GatherAndShow()
 
 void TFormTermDay::FormHide()
 {
-    ClearLines();
-    FormData->ReleaseGatheredRows();
+    charts::AfterLeaving(this, [this] { ClearLines(); });
 }
 
 void TFormTermDay::NprinterSetClick()

@@ -14,6 +14,7 @@
 #include "TestMain.h"
 #include "StaffFixture.h"
 #include "TestSupport.h"
+#include "charts/ChartCommands.h"
 #include "charts/TimeBandRules.h"
 #include "charts/UnitGraph.h"
 #include "charts/UnitGraph2.h"
@@ -117,6 +118,9 @@ class TestChartWindows : public QObject {
         if (QWidget *popup = QApplication::activePopupWidget())
             popup->close();
     }
+    // A view's leaving empties it and frees the gathered rows once the
+    // event loop is back and the main window drawn, as the user sees it.
+    static void mainWindowDrawn() { QCoreApplication::processEvents(); }
     static QStringList boxes(const ui::TFamily<QCheckBox> &family)
     {
         QStringList s;
@@ -180,6 +184,7 @@ private slots:
         TRIGGER(FormTerm, "Nback");
         QVERIFY(!FormTerm->isVisible());
         QVERIFY(MainWindow()->isVisible());
+        mainWindowDrawn();
         QVERIFY(FormTerm->RichEdit1->toPlainText().isEmpty());
         TRIGGER(MainWindow(), "Ngraph2");
         QCOMPARE(FormTerm->Lines(), expected);
@@ -378,6 +383,7 @@ private slots:
         // Closed and opened again: from page 1, flat, from empty series.
         TRIGGER(FormGraph, "Exit");
         QVERIFY(MainWindow()->isVisible());
+        mainWindowDrawn();
         QCOMPARE(c->PositionCount(), 0);
         TRIGGER(MainWindow(), "Ngraph");
         QCOMPARE(c->Page(), 1);
@@ -634,7 +640,9 @@ private slots:
     }
 
     // The working grids a view sized to the staff shrink back when the view
-    // is left (their memory returned); row 0 keeps what it holds.
+    // is left (their memory returned); row 0 keeps what it holds. That waits
+    // until the main window is drawn, and leaves the rows of a gathering
+    // begun in between alone.
     void leavingAViewReleasesItsGrids()
     {
         addMany(5);
@@ -646,11 +654,20 @@ private slots:
         QVERIFY(!first.first().isEmpty());
 
         TRIGGER(FormTerm, "Nback");
+        QCOMPARE(FormData->StringGridTime->RowCount(), 5);
+        mainWindowDrawn();
 
         QCOMPARE(FormData->StringGridTime->RowCount(), 1);
         QCOMPARE(FormData->StringGridDay->RowCount(), 1);
         QVERIFY(FormData->StringGridGraph->RowCount() <= 300);
         QCOMPARE(FormData->StringGridTime->Row(0), first);
+
+        TRIGGER(MainWindow(), "Ngraph2");
+        TRIGGER(FormTerm, "Nback");
+        charts::GatheringBegins();
+        mainWindowDrawn();
+        QCOMPARE(FormData->StringGridTime->RowCount(), 5);
+        QVERIFY(FormTerm->Lines().isEmpty());
     }
 
     void workPeriodView()
@@ -789,6 +806,7 @@ private slots:
         QVERIFY(!FormGraph2->Chart1->View3D() && !FormGraph2->Chart2->View3D());
         TRIGGER(FormGraph2, "N1");
         QVERIFY(MainWindow()->isVisible());
+        mainWindowDrawn();
         QCOMPARE(FormGraph2->Series1->Count(), 0);
         TRIGGER(MainWindow(), "Nkind");
         QCOMPARE(FormGraph2->Series1->Value(6), 1.0);
