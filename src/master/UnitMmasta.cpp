@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QStyle>
 
+#include "core/EmployeeTables.h"
 #include "core/Tables.h"
 #include "core/UnitBar.h"
 #include "core/UnitDataModule.h"
@@ -670,7 +671,7 @@ void TFormMmasta::FormShow()
         db::TTable *t = Master();
         t->SetActive(false);
         t->SetActive(true);
-        t->SetFiltered(false);
+        core::SwitchFiltersOff({t});
         // The first record is current now: a caption naming the record last
         // browsed would name another employee than the one shown.
         SetCaption(kTitle);
@@ -722,8 +723,9 @@ void TFormMmasta::FormHide()
                                        "☆ 編集が反映登録されませんでした．．．登録無効！"));
     SetMainMenuItems(true);
     bool done = core::RunTableWork([&] {
-        // The switch drops the unsaved edits.
-        t->SetFiltered(false);
+        // The switch drops the unsaved edits; a table file gone since the
+        // connection fails here and takes the recovery.
+        core::SwitchFiltersOff({t});
         t->SetActive(false);
     }, failed);
     for (ui::TDBEdit *e : findChildren<ui::TDBEdit *>())
@@ -750,8 +752,7 @@ void TFormMmasta::LeaveAfterRecovery()
     // with it new-record mode. A search left on would narrow the master for
     // every other window once it is reopened; on a closed table this only
     // drops the flag.
-    if (db::TTable *t = Master())
-        t->SetFiltered(false);
+    core::SwitchFiltersOffQuietly({Master()});
     if (SpeedBtnNewRec->isEnabled()) {
         SpeedBtnNewRec->setEnabled(false);
         BitBtnIdTail->setEnabled(false);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/host/Clock.h"
+#include "core/EmployeeTables.h"
 #include "core/RegistrationRows.h"
 #include "core/Tables.h"
 #include "core/UnitDataModule.h"
@@ -55,7 +56,7 @@ void TFormMmasta::SpeedBtnClearClick()
             t->SetActive(false);
             t->SetActive(true);
             SpeedBtnClear->setEnabled(false);
-            t->SetFiltered(false);
+            core::SwitchFiltersOff({t});
             PanelStatus->SetCaption(QStringLiteral(" "));
             CmbBoxIdHead->setEnabled(true);
             t->Append();

@@ -13,6 +13,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/EventRoute.h"
 #include "platform/ui/FieldExit.h"
+#include "platform/ui/Typing.h"
 
 TFormSection *FormSection = nullptr;
 
@@ -136,9 +137,7 @@ void TFormSection::Edit1TextEdited()
     const int length = ui::Cp932Length(text);
     if (length <= NameLimit || length <= ui::Cp932Length(edit1Kept_))
         return;
-    const int cursor = Edit1->cursorPosition() - int(text.size() - edit1Kept_.size());
-    Edit1->setText(edit1Kept_);
-    Edit1->setCursorPosition(cursor);
+    ui::TakeBack(Edit1, edit1Kept_, text);
 }
 
 void TFormSection::BitBtn01Click()

@@ -145,11 +145,11 @@ QStringList systemDateReaders(const QString &srcRoot)
 }
 
 // Where a filter may be switched off by hand: the table layer, the helpers
-// everyone else uses, and the master form, whose searches switch its filter.
+// everyone else uses, and the master form's searches, which switch its filter.
 bool mayTurnFilterOff(const QString &file)
 {
     return file.startsWith(QLatin1String("platform/db/")) || file == QLatin1String("core/EmployeeTables.cpp") ||
-           file.startsWith(QLatin1String("master/UnitMmasta"));
+           file == QLatin1String("master/UnitMmastaSearch.cpp");
 }
 
 // Every line of the tree that switches a filter off by hand where the helpers
@@ -312,7 +312,10 @@ private slots:
                   "    master->SetFiltered( false );\n"
                   "    t->SetFiltered(true);\n");
         writeFile(src + "/schedule/UnitTarget.cpp", "    if (t) t->SetFiltered(false); // off\n");
-        QCOMPARE(bareFilterSwitches(src), QStringList({"print/UnitPrint2.cpp:3", "schedule/UnitTarget.cpp:1"}));
+        // The master form's show and hide are no search.
+        writeFile(src + "/master/UnitMmasta.cpp", "    t->SetFiltered(false);\n");
+        QCOMPARE(bareFilterSwitches(src),
+                 QStringList({"master/UnitMmasta.cpp:1", "print/UnitPrint2.cpp:3", "schedule/UnitTarget.cpp:1"}));
     }
 };
 

@@ -33,7 +33,8 @@ void TakeBack(QLineEdit *edit, const QString &before, const QString &after);
 // An edit whose text is stored: typing, a paste, a drop or an input method
 // that brings a character no stored text may hold is taken back whole; a text
 // the program sets is not checked. Set it up before connecting a handler of
-// the edit's own changes: such a handler then finds a refused edit taken back.
+// the edit's own changes: such a handler then finds a refused edit taken back
+// in the edit's text (the signal's argument still holds the refused text).
 void RefuseUnstorableTyping(QLineEdit *edit);
 
 }  // namespace ui
