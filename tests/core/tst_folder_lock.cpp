@@ -16,6 +16,7 @@
 #include "TestSupport.h"
 #include "core/BackupFiles.h"
 #include "core/FolderLock.h"
+#include "core/MainState.h"
 #include "core/StartRecovery.h"
 #include "core/UnitBackUp.h"
 #include "core/UnitDataModule.h"
@@ -24,6 +25,7 @@
 #include "core/SettingsFile.h"
 #include "platform/ui/ApplicationSetUp.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Timer.h"
 #include "platform/host/HeldFolder.h"
 
 namespace {
@@ -247,28 +249,37 @@ void TestFolderLock::renamedFolderTakesNoWrite_data()
 {
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("backup") << Writer::Backup << QStringList{QStringLiteral("▽ バック・アップエラー！")};
+    QTest::addColumn<bool>("reconnects");  // the refusal loses the connection: the main window's step runs again
+    QTest::newRow("backup") << Writer::Backup << QStringList{QStringLiteral("▽ バック・アップエラー！")} << false;
     QTest::newRow("restore") << Writer::Restore
                              << QStringList{QStringLiteral(
                                                 "【確認】\r\n\r\n最も最近のバックアップ・データファイルで復元します．"
                                                 "それ以降のデータ内容の追加・変更等は欠如しますが，\r\n\r\nよろしいですか？"
                                                 "\r\n\r\n▲ 本当によろしいですか？"),
-                                            QStringLiteral("▽ リストア・エラー！")};
-    QTest::newRow("manual copy") << Writer::ManualCopy << QStringList{QStringLiteral("▽ ファイルコピー・エラー！")};
+                                            QStringLiteral("▽ リストア・エラー！")}
+                             << false;
+    QTest::newRow("manual copy") << Writer::ManualCopy << QStringList{QStringLiteral("▽ ファイルコピー・エラー！")}
+                                 << false;
     QTest::newRow("Edit Rec") << Writer::EditRec
                               << QStringList{QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n"
-                                                            "開発者に連絡！\r\n\r\nError-Code:SDBN-ER")};
+                                                            "開発者に連絡！\r\n\r\nError-Code:SDBN-ER")}
+                              << true;
     QTest::newRow("department close") << Writer::DepartmentClose
-                                      << QStringList{settings::NotSavedMessage(QStringLiteral("kovsystem01.kov"))};
+                                      << QStringList{settings::NotSavedMessage(QStringLiteral("kovsystem01.kov"))}
+                                      << false;
 }
 
 // The start folder is renamed while the program runs and a copy of it put at
 // its path: the program's path now leads into another data folder. Each
-// writer refuses with its own error, and neither folder changes.
+// writer refuses with its own error, and neither folder changes; nor does
+// the connection step that a lost connection runs again, which would clear
+// the other folder's leftovers (a second program's store there in progress
+// among them) and show its rows as this program's own.
 void TestFolderLock::renamedFolderTakesNoWrite()
 {
     QFETCH(Writer, writer);
     QFETCH(QStringList, texts);
+    QFETCH(bool, reconnects);
     TestApp app;
     app.Start();
     app.Connect();
@@ -298,6 +309,10 @@ void TestFolderLock::renamedFolderTakesNoWrite()
     QVERIFY(QDir().mkdir(dir));
     for (const QString &name : QDir(moved).entryList(QDir::Files | QDir::Hidden))
         QVERIFY(QFile::copy(QDir(moved).filePath(name), QDir(dir).filePath(name)));
+    // What a connection step clears as a killed run's leftovers: a settings
+    // store's temporary and a super-journal that no table's journal names.
+    app.WriteFile(QStringLiteral("kovsystem01.kov.AbCdEf"), "A,B,C,");
+    app.WriteFile(QStringLiteral("kovsystemdb01.db-mj0A1B2C3D"), "kovsystemdb01.db");
     const Snapshot held = FolderSnapshot(moved);
     const Snapshot other = FolderSnapshot(dir);
     QTemporaryDir elsewhere;
@@ -328,6 +343,20 @@ void TestFolderLock::renamedFolderTakesNoWrite()
     QCOMPARE(FolderSnapshot(moved), held);
     QCOMPARE(FolderSnapshot(dir), other);
     QVERIFY(FolderSnapshot(elsewhere.path()).isEmpty());
+
+    QCOMPARE(MainWindow()->findChild<ui::TTimer *>(QStringLiteral("TimerDBcon"))->Enabled(), reconnects);
+    if (reconnects) {
+        app.ClearShown();
+        MainState->TimerDBconTimer();  // the main window's one-second step
+        // As at a first table file it cannot use: its message, the menus off.
+        QCOMPARE(app.ShownTexts(),
+                 QStringList{QStringLiteral("【E-KOF01DB】\r\n\r\nアプリケーション実行時エラー，開発元にご連絡ください．．．")});
+        QCOMPARE(MainState->DbConnected, 0);
+        for (const char *heading : {"Naction", "Ninit", "Nmasta", "Nschedu", "Nsearch", "Nprint", "Nfunc", "Nkovinfo"})
+            QVERIFY2(!MainState->Item(QString::fromLatin1(heading))->isEnabled(), heading);
+        QCOMPARE(FolderSnapshot(moved), held);
+        QCOMPARE(FolderSnapshot(dir), other);
+    }
     ui::Dialogs::Instance().SetTestMode(true);
     // The folder back at its place, for the program's end.
     QVERIFY(QDir(dir).removeRecursively());
