@@ -521,14 +521,25 @@ QByteArray stampText(const Stamp &s) { return QByteArray::number(s.size) + ' ' +
 
 QByteArray idText(const FileId &id) { return QByteArray::number(id.device) + ' ' + QByteArray::number(id.inode); }
 
+// A journal of an earlier form, written again to say it is being undone,
+// keeps its form: what it did not note stays unknown, where ids of 0 would
+// read as files that are none and refuse every set-aside file.
 QByteArray composeJournal(const Plan &plan)
 {
-    QByteArray out = kJournalHeader + '\n';
+    const bool withIds = std::all_of(plan.moves.cbegin(), plan.moves.cend(), [](const Move &m) { return m.idsKnown; });
+    const bool withBefore =
+        std::all_of(plan.moves.cbegin(), plan.moves.cend(), [](const Move &m) { return m.beforeKnown; });
+    QByteArray out = (withIds ? kJournalHeader : withBefore ? kJournalHeaderWithoutIds : kJournalHeaderWithoutBefore) + '\n';
     out += plan.undoing ? "direction back\n" : "direction forward\n";
-    for (const Move &m : plan.moves)
+    for (const Move &m : plan.moves) {
         out += "move " + QByteArray(m.hadTarget ? "1 " : "0 ") + QByteArray(m.withJournal ? "1 " : "0 ")
-               + digestText(m.digest) + ' ' + stampText(m.before) + ' ' + idText(m.id) + ' ' + idText(m.journalId) + ' '
-               + m.target.toUtf8() + '\n';
+               + digestText(m.digest) + ' ';
+        if (withBefore)
+            out += stampText(m.before) + ' ';
+        if (withIds)
+            out += idText(m.id) + ' ' + idText(m.journalId) + ' ';
+        out += m.target.toUtf8() + '\n';
+    }
     for (const QString &name : plan.removals)
         out += "remove " + name.toUtf8() + '\n';
     // The last line vouches for all before it.

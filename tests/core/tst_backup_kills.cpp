@@ -580,36 +580,76 @@ void killRestoreHalfWay(Scene &scene, Left left, int &at)
     }
 }
 
+// The journal as a program of the second form would have written it: without
+// the ids of the files set aside.
+void toSecondJournalForm(const QString &dir)
+{
+    const QString path = QDir(dir).filePath(backup::JournalName());
+    QList<QByteArray> lines = readAll(path).split('\n');
+    QVERIFY(lines.size() > 3 && lines[0] == "dienvo file moves 3" && lines.takeLast().isEmpty());
+    QVERIFY(lines.takeLast().startsWith("end "));
+    lines[0] = "dienvo file moves 2";
+    for (QByteArray &line : lines) {
+        QList<QByteArray> words = line.split(' ');
+        if (words[0] != "move")
+            continue;
+        // move <had> <journal> <size> <sha256> <size before> <time before> <ids: four numbers> <target>
+        QCOMPARE(words.size(), 12);
+        words.remove(7, 4);
+        line = words.join(' ');
+    }
+    QByteArray text = lines.join('\n') + '\n';
+    text += "end " + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(text), text.size());
+}
+
 // The start itself killed while it finishes a killed restore, at each of its
 // operations, and started again. (That the program then opens its tables is
-// shown above; here the start's first step runs alone.)
+// shown above; here the start's first step runs alone.) The start that
+// undoes a journal writes it again first: one of the second form must stay
+// one, or the next start would take the ids it lacks for files that are none
+// and refuse every set-aside file.
 void TestBackupKills::startKilledWhileFinishing_data()
 {
     QTest::addColumn<Left>("left");
-    QTest::newRow("restore half-way through its moves: completed") << Left::HalfMoved;
-    QTest::newRow("and a temporary no longer whole: undone") << Left::HalfMovedTemporaryDamaged;
+    QTest::addColumn<bool>("secondForm");  // the restore's journal as an earlier program wrote it
+    QTest::newRow("restore half-way through its moves: completed") << Left::HalfMoved << false;
+    QTest::newRow("and a temporary no longer whole: undone") << Left::HalfMovedTemporaryDamaged << false;
+    QTest::newRow("undone, its journal of the second form") << Left::HalfMovedTemporaryDamaged << true;
 }
 
 void TestBackupKills::startKilledWhileFinishing()
 {
     QFETCH(Left, left);
+    QFETCH(bool, secondForm);
     Scene scene(kDay);
     const QString dir = scene.Dir();
     int at = 0;
-    killRestoreHalfWay(scene, left, at);
+    auto killRestore = [&] {
+        killRestoreHalfWay(scene, left, at);
+        if (secondForm && !QTest::currentTestFailed())
+            toSecondJournalForm(dir);
+    };
+    killRestore();
     if (QTest::currentTestFailed())
         return;
     const QMap<QString, QString> expected = left == Left::HalfMoved ? scene.atBackup : scene.now;
 
     for (int m = 1;; ++m) {
         if (m > 1)
-            killRestoreHalfWay(scene, left, at);
+            killRestore();
         if (QTest::currentTestFailed())
             return;
         const Ending ending = runKilledAt(m, "start", dir);
         QVERIFY(ending != Ending::Failed);
         const QString at = QStringLiteral("start killed before operation %1").arg(m);
-        core::FinishInterruptedFileWork(dir);
+        try {
+            core::FinishInterruptedFileWork(dir);
+        } catch (const ProcessExit &) {
+            QFAIL(qPrintable(at + QStringLiteral(": the next start stopped: ") + scene.app.ShownTexts().join(u' ')));
+        }
         QVERIFY2(scene.VerifyOneGeneration() == backup::DatePrefix(kDay), qPrintable(at));
         QVERIFY2(DataFilesContent(dir) == expected, qPrintable(at));
         if (ending == Ending::Finished)
