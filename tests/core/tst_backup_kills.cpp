@@ -422,6 +422,8 @@ private slots:
     void manualCopyKilled();
     void linksWhereTheToolActs_data();
     void linksWhereTheToolActs();
+    void setAsideFileNumberedAnew_data();
+    void setAsideFileNumberedAnew();
 };
 
 void TestBackupKills::killedBeforeEachOperation_data()
@@ -825,6 +827,82 @@ void TestBackupKills::linksWhereTheToolActs()
         break;
     }
     QCOMPARE(readAll(outside), outsideBytes);
+}
+
+enum class Renumbered { SameStamp, SameStampNamedOutside, OtherTime };
+Q_DECLARE_METATYPE(Renumbered)
+
+void TestBackupKills::setAsideFileNumberedAnew_data()
+{
+    QTest::addColumn<Renumbered>("renumbered");
+    QTest::addColumn<bool>("putBack");
+    QTest::newRow("its size and time, one name: put back") << Renumbered::SameStamp << true;
+    QTest::newRow("its size and time, and a name outside too: refused") << Renumbered::SameStampNamedOutside << false;
+    QTest::newRow("another time: refused") << Renumbered::OtherTime << false;
+}
+
+// A restore killed late on a file system that numbers its files anew when it
+// is mounted again (a stick plugged in again, vfat's inodes), then undone at
+// the next start: the set-aside table is on another inode. It is put back
+// when it is a file of the folder's own with the size and time the target
+// had; another name of a file outside, or a file of another time, stops the
+// start with nothing changed.
+void TestBackupKills::setAsideFileNumberedAnew()
+{
+    QFETCH(Renumbered, renumbered);
+    QFETCH(bool, putBack);
+    Scene scene(kDay);
+    const QString dir = scene.Dir();
+    int at = 0;
+    killRestoreHalfWay(scene, Left::HalfMoved, at);
+    if (QTest::currentTestFailed())
+        return;
+    // A temporary gone: the start must undo the moves.
+    QVERIFY(QFile::remove(QDir(dir).filePath(FilesIn(dir, QStringLiteral("*.tmp")).first())));
+
+    const QString aside = QDir(dir).filePath(QStringLiteral("kovsystemdb01.db.old"));
+    const QString copy = aside + QStringLiteral(".copy");
+    struct stat was;
+    QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &was), 0);
+    {
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(readAll(aside)), qint64(was.st_size));
+    }
+    struct timespec times[2] = {was.st_atim, was.st_mtim};
+    if (renumbered == Renumbered::OtherTime)
+        times[1].tv_sec += 1;
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+    QVERIFY(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(aside).constData()) == 0);
+    struct stat now;
+    QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &now), 0);
+    QVERIFY(now.st_ino != was.st_ino);
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside"));
+    if (renumbered == Renumbered::SameStampNamedOutside)
+        QCOMPARE(::link(QFile::encodeName(aside).constData(), QFile::encodeName(outside).constData()), 0);
+
+    const Snapshot before = FolderSnapshot(dir);
+    scene.app.ClearShown();
+    int code = 0;
+    try {
+        core::FinishInterruptedFileWork(dir);
+    } catch (const ProcessExit &e) {
+        code = e.code;
+    }
+    if (putBack) {
+        QCOMPARE(code, 0);
+        QCOMPARE(scene.app.ShownTexts(), QStringList());
+        QCOMPARE(scene.VerifyOneGeneration(), backup::DatePrefix(kDay));
+        QVERIFY(DataFilesContent(dir) == scene.now);
+    } else {
+        QCOMPARE(code, 1);
+        QCOMPARE(scene.app.ShownTexts().size(), 1);
+        QVERIFY(scene.app.ShownTexts().first().startsWith(
+            core::InterruptedFileWorkMessage(QString()).section(QStringLiteral("\r\n"), 0, 0)));
+        QVERIFY(scene.app.ShownTexts().first().contains(aside));
+        QCOMPARE(FolderSnapshot(dir), before);
+    }
 }
 
 int main(int argc, char *argv[])
