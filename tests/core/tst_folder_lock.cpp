@@ -3,14 +3,18 @@
 // folder as it was, even a backup's temporary in the middle of its work;
 // once the first program is gone, the next start takes the folder. And the
 // program writes only into the folder it holds: renamed while it runs, with
-// another data folder put at its path, neither folder takes a write.
+// another data folder put at its path, neither folder takes a write, on a
+// file system without locks too.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdio>
+#include <dlfcn.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "TestSupport.h"
@@ -29,6 +33,31 @@
 #include "platform/host/HeldFolder.h"
 
 namespace {
+
+// A file system without locks, where a row asks for one: this program's
+// flock, which the folder lock calls in place of the system's, then fails as
+// it does there.
+bool locksMissing = false;
+
+}  // namespace
+
+extern "C" int flock(int fd, int operation)
+{
+    if (locksMissing) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static const auto system = reinterpret_cast<int (*)(int, int)>(::dlsym(RTLD_NEXT, "flock"));
+    return system(fd, operation);
+}
+
+namespace {
+
+// The rows of a file system without locks set it while they take the folder.
+struct WithoutLocks {
+    explicit WithoutLocks(bool on) { locksMissing = on; }
+    ~WithoutLocks() { locksMissing = false; }
+};
 
 const QDate kDay(2026, 3, 5);
 
@@ -202,19 +231,29 @@ void TestFolderLock::heldFolderByPath_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("path");  // as the writer gives it, from the top folder
+    QTest::addColumn<bool>("locks");    // the file system has locks
     QTest::addColumn<bool>("held");
-    QTest::newRow("the path it was taken by") << Change::None << "base/data" << true;
-    QTest::newRow("the same, ending in a slash") << Change::None << "base/data/" << true;
-    QTest::newRow("another folder") << Change::None << "base/other" << true;
-    QTest::newRow("renamed, nothing at its path") << Change::Renamed << "base/data" << false;
-    QTest::newRow("renamed, by its new name") << Change::Renamed << "base/moved" << true;
-    QTest::newRow("renamed, another folder at its path") << Change::OtherFolderPut << "base/data" << false;
-    QTest::newRow("renamed, another folder at its path ending in a slash") << Change::OtherFolderPut << "base/data/"
-                                                                          << false;
-    QTest::newRow("renamed, another folder at its path through a link") << Change::OtherFolderPut << "link/data" << false;
-    QTest::newRow("renamed, a link to another folder at its path") << Change::LinkToOtherPut << "base/data" << false;
-    QTest::newRow("renamed, a link to it at its path") << Change::LinkToItselfPut << "base/data" << true;
-    QTest::newRow("let go of, another folder at its path") << Change::Released << "base/data" << true;
+    QTest::newRow("the path it was taken by") << Change::None << "base/data" << true << true;
+    QTest::newRow("the same, ending in a slash") << Change::None << "base/data/" << true << true;
+    QTest::newRow("another folder") << Change::None << "base/other" << true << true;
+    QTest::newRow("renamed, nothing at its path") << Change::Renamed << "base/data" << true << false;
+    QTest::newRow("renamed, by its new name") << Change::Renamed << "base/moved" << true << true;
+    QTest::newRow("renamed, another folder at its path") << Change::OtherFolderPut << "base/data" << true << false;
+    QTest::newRow("renamed, another folder at its path ending in a slash")
+        << Change::OtherFolderPut << "base/data/" << true << false;
+    QTest::newRow("renamed, another folder at its path through a link")
+        << Change::OtherFolderPut << "link/data" << true << false;
+    QTest::newRow("renamed, a link to another folder at its path") << Change::LinkToOtherPut << "base/data" << true
+                                                                   << false;
+    QTest::newRow("renamed, a link to it at its path") << Change::LinkToItselfPut << "base/data" << true << true;
+    QTest::newRow("let go of, another folder at its path") << Change::Released << "base/data" << true << true;
+    // Not locked, the folder is still the one the program works in.
+    QTest::newRow("without locks: the path it was taken by") << Change::None << "base/data" << false << true;
+    QTest::newRow("without locks: renamed, another folder at its path")
+        << Change::OtherFolderPut << "base/data" << false << false;
+    QTest::newRow("without locks: renamed, by its new name") << Change::Renamed << "base/moved" << false << true;
+    QTest::newRow("without locks: let go of, another folder at its path")
+        << Change::Released << "base/data" << false << true;
 }
 
 // Which paths lead to the folder the start folder's lock holds, as every
@@ -223,6 +262,7 @@ void TestFolderLock::heldFolderByPath()
 {
     QFETCH(Change, change);
     QFETCH(QString, path);
+    QFETCH(bool, locks);
     QFETCH(bool, held);
     QTemporaryDir tmp;
     const QDir top(tmp.path());
@@ -230,7 +270,11 @@ void TestFolderLock::heldFolderByPath()
     QVERIFY(QFile::link(top.filePath(QStringLiteral("base")), top.filePath(QStringLiteral("link"))));
     const QString data = top.filePath(QStringLiteral("base/data"));
     core::TFolderLock lock(core::TFolderLock::Role::DataFolder);
-    QCOMPARE(lock.Take(data), core::TFolderLock::Outcome::Held);
+    {
+        const WithoutLocks without(!locks);
+        QCOMPARE(lock.Take(data), locks ? core::TFolderLock::Outcome::Held : core::TFolderLock::Outcome::Failed);
+    }
+    QCOMPARE(lock.Held(), locks);
     if (change == Change::Released)
         lock.Release();
     if (change != Change::None) {
@@ -250,23 +294,26 @@ void TestFolderLock::renamedFolderTakesNoWrite_data()
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<bool>("reconnects");  // the refusal loses the connection: the main window's step runs again
-    QTest::newRow("backup") << Writer::Backup << QStringList{QStringLiteral("▽ バック・アップエラー！")} << false;
+    QTest::addColumn<bool>("locks");       // the file system has locks
+    QTest::newRow("backup") << Writer::Backup << QStringList{QStringLiteral("▽ バック・アップエラー！")} << false
+                            << true;
     QTest::newRow("restore") << Writer::Restore
                              << QStringList{QStringLiteral(
                                                 "【確認】\r\n\r\n最も最近のバックアップ・データファイルで復元します．"
                                                 "それ以降のデータ内容の追加・変更等は欠如しますが，\r\n\r\nよろしいですか？"
                                                 "\r\n\r\n▲ 本当によろしいですか？"),
                                             QStringLiteral("▽ リストア・エラー！")}
-                             << false;
+                             << false << true;
     QTest::newRow("manual copy") << Writer::ManualCopy << QStringList{QStringLiteral("▽ ファイルコピー・エラー！")}
-                                 << false;
-    QTest::newRow("Edit Rec") << Writer::EditRec
-                              << QStringList{QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n"
-                                                            "開発者に連絡！\r\n\r\nError-Code:SDBN-ER")}
-                              << true;
+                                 << false << true;
+    const QStringList editRec{QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n"
+                                             "開発者に連絡！\r\n\r\nError-Code:SDBN-ER")};
+    QTest::newRow("Edit Rec") << Writer::EditRec << editRec << true << true;
+    // Started without the lock, the program still writes only into its folder.
+    QTest::newRow("Edit Rec, on a file system without locks") << Writer::EditRec << editRec << true << false;
     QTest::newRow("department close") << Writer::DepartmentClose
                                       << QStringList{settings::NotSavedMessage(QStringLiteral("kovsystem01.kov"))}
-                                      << false;
+                                      << false << true;
 }
 
 // The start folder is renamed while the program runs and a copy of it put at
@@ -280,8 +327,12 @@ void TestFolderLock::renamedFolderTakesNoWrite()
     QFETCH(Writer, writer);
     QFETCH(QStringList, texts);
     QFETCH(bool, reconnects);
+    QFETCH(bool, locks);
     TestApp app;
-    app.Start();
+    {
+        const WithoutLocks without(!locks);
+        app.Start();
+    }
     app.Connect();
     RegisterEmployeeRows(DataModule1, QStringLiteral("A000001"));
     QVERIFY(backup::Backup(app.StartDir(), kDay).ok());
