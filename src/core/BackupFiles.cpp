@@ -536,7 +536,8 @@ QByteArray composeJournal(const Plan &plan)
     const bool withIds = std::all_of(plan.moves.cbegin(), plan.moves.cend(), [](const Move &m) { return m.idsKnown; });
     const bool withBefore =
         std::all_of(plan.moves.cbegin(), plan.moves.cend(), [](const Move &m) { return m.beforeKnown; });
-    QByteArray out = (withIds ? kJournalHeader : withBefore ? kJournalHeaderWithoutIds : kJournalHeaderWithoutBefore) + '\n';
+    QByteArray out = withIds ? kJournalHeader : withBefore ? kJournalHeaderWithoutIds : kJournalHeaderWithoutBefore;
+    out += '\n';
     out += plan.undoing ? "direction back\n" : "direction forward\n";
     for (const Move &m : plan.moves) {
         out += "move " + QByteArray(m.hadTarget ? "1 " : "0 ") + QByteArray(m.withJournal ? "1 " : "0 ")

@@ -47,8 +47,8 @@ extern "C" int flock(int fd, int operation)
         errno = ENOLCK;
         return -1;
     }
-    static const auto system = reinterpret_cast<int (*)(int, int)>(::dlsym(RTLD_NEXT, "flock"));
-    return system(fd, operation);
+    static const auto systemFlock = reinterpret_cast<int (*)(int, int)>(::dlsym(RTLD_NEXT, "flock"));
+    return systemFlock(fd, operation);
 }
 
 namespace {
