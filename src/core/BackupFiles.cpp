@@ -455,12 +455,17 @@ struct Stamp {
     bool operator!=(const Stamp &o) const { return !(*this == o); }
 };
 
+Stamp stampOf(const struct stat &st)
+{
+    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 Stamp stampOf(const QString &path)
 {
     struct stat st;
     if (::lstat(encoded(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return Stamp();
-    return {qint64(st.st_size), qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+    return stampOf(st);
 }
 
 // Which file a name leads to: a rename keeps it; a copy, or another name of
@@ -473,12 +478,14 @@ struct FileId {
     bool operator!=(const FileId &o) const { return !(*this == o); }
 };
 
+FileId idOf(const struct stat &st) { return {quint64(st.st_dev), quint64(st.st_ino)}; }
+
 FileId idOf(const QString &path)
 {
     struct stat st;
     if (::lstat(encoded(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return FileId();
-    return {quint64(st.st_dev), quint64(st.st_ino)};
+    return idOf(st);
 }
 
 // One file the moves put in place: "<target>.tmp" takes the target's place,
@@ -521,14 +528,26 @@ QByteArray stampText(const Stamp &s) { return QByteArray::number(s.size) + ' ' +
 
 QByteArray idText(const FileId &id) { return QByteArray::number(id.device) + ' ' + QByteArray::number(id.inode); }
 
+// A journal of an earlier form, written again to say it is being undone,
+// keeps its form: what it did not note stays unknown, where ids of 0 would
+// read as files that are none and refuse every set-aside file.
 QByteArray composeJournal(const Plan &plan)
 {
-    QByteArray out = kJournalHeader + '\n';
+    const bool withIds = std::all_of(plan.moves.cbegin(), plan.moves.cend(), [](const Move &m) { return m.idsKnown; });
+    const bool withBefore =
+        std::all_of(plan.moves.cbegin(), plan.moves.cend(), [](const Move &m) { return m.beforeKnown; });
+    QByteArray out = withIds ? kJournalHeader : withBefore ? kJournalHeaderWithoutIds : kJournalHeaderWithoutBefore;
+    out += '\n';
     out += plan.undoing ? "direction back\n" : "direction forward\n";
-    for (const Move &m : plan.moves)
+    for (const Move &m : plan.moves) {
         out += "move " + QByteArray(m.hadTarget ? "1 " : "0 ") + QByteArray(m.withJournal ? "1 " : "0 ")
-               + digestText(m.digest) + ' ' + stampText(m.before) + ' ' + idText(m.id) + ' ' + idText(m.journalId) + ' '
-               + m.target.toUtf8() + '\n';
+               + digestText(m.digest) + ' ';
+        if (withBefore)
+            out += stampText(m.before) + ' ';
+        if (withIds)
+            out += idText(m.id) + ' ' + idText(m.journalId) + ' ';
+        out += m.target.toUtf8() + '\n';
+    }
     for (const QString &name : plan.removals)
         out += "remove " + name.toUtf8() + '\n';
     // The last line vouches for all before it.
@@ -697,22 +716,44 @@ Result cleanUp(const QString &dir, const Plan &plan)
     return result;
 }
 
+// Whether the file at a set-aside name is the one set aside there: the very
+// file (its device and inode as noted), or, since a file system mounted again
+// numbers its files anew (a stick plugged in again gets another device, vfat
+// and exFAT give inodes per mount), a file of the folder's own with the size
+// and time noted for it. One of the folder's own has a single name: another
+// name of a file outside has two while the outside one is there.
+bool isSetAsideFile(const QString &aside, const FileId &id, const Stamp &before)
+{
+    struct stat st;
+    if (::lstat(encoded(aside).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    if (id.inode != 0 && idOf(st) == id)
+        return true;
+    return before.size >= 0 && st.st_nlink == 1 && stampOf(st) == before;
+}
+
 // A set-aside name that holds another file than the one the moves set aside
 // there (another name of a table from elsewhere, put there by hand): putting
 // it back would make that file the live one, and lose what was set aside.
 // Empty when every set-aside name present holds its own file, and for a
-// journal of the earlier forms, which does not say.
+// journal of the earlier forms, which does not say. (A table's rollback
+// journal set aside has no size and time noted: only its ids tell it.)
 QString foreignSetAside(const QString &dir, const Move &m)
 {
     if (!m.idsKnown)
         return QString();
     const QString target = QDir(dir).filePath(m.target);
-    QList<QPair<QString, FileId>> asides{{asideOf(target), m.hadTarget ? m.id : FileId()}};
+    struct SetAside {
+        QString name;
+        FileId id;
+        Stamp before;
+    };
+    QList<SetAside> asides{{asideOf(target), m.hadTarget ? m.id : FileId(), m.hadTarget ? m.before : Stamp()}};
     if (m.withJournal)
-        asides.append({asideOf(journalOf(target)), m.journalId});
-    for (const auto &[aside, id] : asides)
-        if (present(aside) && (id.inode == 0 || idOf(aside) != id))
-            return QStringLiteral("%1 is not the file that was set aside").arg(aside);
+        asides.append({asideOf(journalOf(target)), m.journalId, Stamp()});
+    for (const SetAside &aside : asides)
+        if (present(aside.name) && !isSetAsideFile(aside.name, aside.id, aside.before))
+            return QStringLiteral("%1 is not the file that was set aside").arg(aside.name);
     return QString();
 }
 

@@ -139,7 +139,10 @@ QString CopyTargetsName();
 // removed. Nothing but the folder's own regular files is renamed: a link or
 // anything else where the moves would act stops them (PutBackFailed), with
 // nothing changed, and so does a set-aside name that an undoing would put
-// back but that holds another file than the one set aside there. Each command above does this first; the program does it
+// back but that holds another file than the one set aside there (the very
+// file, or, as a file system mounted again numbers its files anew, one of
+// the folder's own with no other name and the size and time noted for it).
+// Each command above does this first; the program does it
 // at start, before anything reads a data file, and then finishes each folder
 // a manual copy was writing into that it can reach and hold; the others stay
 // noted (unfinishedTargets) for a later start or the next copy into them.

@@ -8,6 +8,7 @@
 #include "core/UnitData.h"
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
+#include "platform/host/HeldFolder.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 
@@ -58,6 +59,18 @@ QString FirstUnusableTableMessage(const QString &startDir)
 
 bool OpenConnection(TDataModule1 *dm, const QString &startDir)
 {
+    // The step works by the start folder's path. Renamed while the program
+    // runs, with another folder put at its path, the folder would leave the
+    // step clearing that folder's leftovers (a store of a program there losing
+    // its temporary), SQLite rolling back its journals, and its rows shown as
+    // this program's own: the step stops as at a first table file it cannot
+    // use, before anything is touched.
+    if (!host::IsHeldFolder(startDir)) {
+        qWarning("%s: the start folder is no longer the folder this program holds",
+                 qPrintable(QDir::toNativeSeparators(startDir)));
+        ui::MessageDlg(TableFileChecks().constFirst().second, ui::MsgType::Error, ui::mbOK);
+        return false;
+    }
     dm->Database1->SetDirectory(startDir);
     // Leftovers of a run that was killed: super-journals of a commit that no
     // table's journal names any more, and temporary files of a settings store.

@@ -25,7 +25,10 @@ QString FirstUnusableTableMessage(const QString &startDir);
 // Clears the leftovers of a killed run, checks the files and, when all can be
 // used, connects the database, enables the data sources and opens the tables.
 // False after the first unusable file's message (an error dialog): nothing is
-// connected or opened then, and nothing is written.
+// connected or opened then, and nothing is written. A start folder whose path
+// no longer leads to the folder the program holds (host::IsHeldFolder) is
+// refused first, with the first table's message, and nothing in either
+// folder is touched.
 bool OpenConnection(TDataModule1 *dm, const QString &startDir);
 
 // What the windows take from a connection, read from the open tables.

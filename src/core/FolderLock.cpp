@@ -32,22 +32,33 @@ TFolderLock::Outcome TFolderLock::Take(const QString &dir)
     if (rc != 0) {
         const int err = errno;
         error_ = QString::fromLocal8Bit(std::strerror(err));
+        // A folder on a file system without locks is still used: which folder
+        // it is, all the check of the held folder needs, is known all the same.
+        if (err != EWOULDBLOCK)
+            note(dir, fd);
         ::close(fd);
         return err == EWOULDBLOCK ? Outcome::Busy : Outcome::Failed;
     }
     fd_ = fd;
-    if (role_ == Role::DataFolder)
-        host::HoldFolder(dir, fd_);
+    note(dir, fd_);
     return Outcome::Held;
+}
+
+void TFolderLock::note(const QString &dir, int fd)
+{
+    if (role_ != Role::DataFolder)
+        return;
+    host::HoldFolder(dir, fd);
+    noted_ = true;
 }
 
 void TFolderLock::Release()
 {
-    if (fd_ >= 0) {
-        if (role_ == Role::DataFolder)
-            host::LetGoOfFolder();
+    if (noted_)
+        host::LetGoOfFolder();
+    noted_ = false;
+    if (fd_ >= 0)
         ::close(fd_);
-    }
     fd_ = -1;
 }
 

@@ -17,7 +17,10 @@ public:
 
     enum class Role {
         Other,       // a folder held for a while (a manual copy's target)
-        DataFolder,  // the program's start folder: while held, host::IsHeldFolder answers for it
+        // The program's start folder: host::IsHeldFolder answers for it from
+        // its Take until its Release, when it is held and when it could be
+        // opened but not locked (a file system without locks).
+        DataFolder,
     };
 
     explicit TFolderLock(Role role = Role::Other) : role_(role) {}
@@ -33,8 +36,12 @@ public:
     QString Error() const { return error_; }
 
 private:
+    // The folder open on the descriptor is the one host::IsHeldFolder answers for.
+    void note(const QString &dir, int fd);
+
     Role role_;
     int fd_ = -1;
+    bool noted_ = false;  // told to host::HoldFolder, to be let go of
     QString error_;
 };
 

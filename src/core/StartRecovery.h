@@ -11,7 +11,7 @@ namespace core {
 // holds the folder, the user is told so and the process ends (exit code 1)
 // without reading, removing or writing anything in it. A folder that cannot
 // be locked at all (a file system without locks) is used as before, with a
-// line on the standard error stream.
+// line on the standard error stream; its writers check its path all the same.
 void OpenStartFolder(const QString &startDir);
 // Lets go of the folder, once the application objects are gone.
 void CloseStartFolder();

@@ -422,6 +422,8 @@ private slots:
     void manualCopyKilled();
     void linksWhereTheToolActs_data();
     void linksWhereTheToolActs();
+    void setAsideFileNumberedAnew_data();
+    void setAsideFileNumberedAnew();
 };
 
 void TestBackupKills::killedBeforeEachOperation_data()
@@ -580,36 +582,76 @@ void killRestoreHalfWay(Scene &scene, Left left, int &at)
     }
 }
 
+// The journal as a program of the second form would have written it: without
+// the ids of the files set aside.
+void toSecondJournalForm(const QString &dir)
+{
+    const QString path = QDir(dir).filePath(backup::JournalName());
+    QList<QByteArray> lines = readAll(path).split('\n');
+    QVERIFY(lines.size() > 3 && lines[0] == "dienvo file moves 3" && lines.takeLast().isEmpty());
+    QVERIFY(lines.takeLast().startsWith("end "));
+    lines[0] = "dienvo file moves 2";
+    for (QByteArray &line : lines) {
+        QList<QByteArray> words = line.split(' ');
+        if (words[0] != "move")
+            continue;
+        // move <had> <journal> <size> <sha256> <size before> <time before> <ids: four numbers> <target>
+        QCOMPARE(words.size(), 12);
+        words.remove(7, 4);
+        line = words.join(' ');
+    }
+    QByteArray text = lines.join('\n') + '\n';
+    text += "end " + QCryptographicHash::hash(text, QCryptographicHash::Sha256).toHex() + '\n';
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(text), text.size());
+}
+
 // The start itself killed while it finishes a killed restore, at each of its
 // operations, and started again. (That the program then opens its tables is
-// shown above; here the start's first step runs alone.)
+// shown above; here the start's first step runs alone.) The start that
+// undoes a journal writes it again first: one of the second form must stay
+// one, or the next start would take the ids it lacks for files that are none
+// and refuse every set-aside file.
 void TestBackupKills::startKilledWhileFinishing_data()
 {
     QTest::addColumn<Left>("left");
-    QTest::newRow("restore half-way through its moves: completed") << Left::HalfMoved;
-    QTest::newRow("and a temporary no longer whole: undone") << Left::HalfMovedTemporaryDamaged;
+    QTest::addColumn<bool>("secondForm");  // the restore's journal as an earlier program wrote it
+    QTest::newRow("restore half-way through its moves: completed") << Left::HalfMoved << false;
+    QTest::newRow("and a temporary no longer whole: undone") << Left::HalfMovedTemporaryDamaged << false;
+    QTest::newRow("undone, its journal of the second form") << Left::HalfMovedTemporaryDamaged << true;
 }
 
 void TestBackupKills::startKilledWhileFinishing()
 {
     QFETCH(Left, left);
+    QFETCH(bool, secondForm);
     Scene scene(kDay);
     const QString dir = scene.Dir();
     int at = 0;
-    killRestoreHalfWay(scene, left, at);
+    auto killRestore = [&] {
+        killRestoreHalfWay(scene, left, at);
+        if (secondForm && !QTest::currentTestFailed())
+            toSecondJournalForm(dir);
+    };
+    killRestore();
     if (QTest::currentTestFailed())
         return;
     const QMap<QString, QString> expected = left == Left::HalfMoved ? scene.atBackup : scene.now;
 
     for (int m = 1;; ++m) {
         if (m > 1)
-            killRestoreHalfWay(scene, left, at);
+            killRestore();
         if (QTest::currentTestFailed())
             return;
         const Ending ending = runKilledAt(m, "start", dir);
         QVERIFY(ending != Ending::Failed);
         const QString at = QStringLiteral("start killed before operation %1").arg(m);
-        core::FinishInterruptedFileWork(dir);
+        try {
+            core::FinishInterruptedFileWork(dir);
+        } catch (const ProcessExit &) {
+            QFAIL(qPrintable(at + QStringLiteral(": the next start stopped: ") + scene.app.ShownTexts().join(u' ')));
+        }
         QVERIFY2(scene.VerifyOneGeneration() == backup::DatePrefix(kDay), qPrintable(at));
         QVERIFY2(DataFilesContent(dir) == expected, qPrintable(at));
         if (ending == Ending::Finished)
@@ -785,6 +827,82 @@ void TestBackupKills::linksWhereTheToolActs()
         break;
     }
     QCOMPARE(readAll(outside), outsideBytes);
+}
+
+enum class Renumbered { SameStamp, SameStampNamedOutside, OtherTime };
+Q_DECLARE_METATYPE(Renumbered)
+
+void TestBackupKills::setAsideFileNumberedAnew_data()
+{
+    QTest::addColumn<Renumbered>("renumbered");
+    QTest::addColumn<bool>("putBack");
+    QTest::newRow("its size and time, one name: put back") << Renumbered::SameStamp << true;
+    QTest::newRow("its size and time, and a name outside too: refused") << Renumbered::SameStampNamedOutside << false;
+    QTest::newRow("another time: refused") << Renumbered::OtherTime << false;
+}
+
+// A restore killed late on a file system that numbers its files anew when it
+// is mounted again (a stick plugged in again, vfat's inodes), then undone at
+// the next start: the set-aside table is on another inode. It is put back
+// when it is a file of the folder's own with the size and time the target
+// had; another name of a file outside, or a file of another time, stops the
+// start with nothing changed.
+void TestBackupKills::setAsideFileNumberedAnew()
+{
+    QFETCH(Renumbered, renumbered);
+    QFETCH(bool, putBack);
+    Scene scene(kDay);
+    const QString dir = scene.Dir();
+    int at = 0;
+    killRestoreHalfWay(scene, Left::HalfMoved, at);
+    if (QTest::currentTestFailed())
+        return;
+    // A temporary gone: the start must undo the moves.
+    QVERIFY(QFile::remove(QDir(dir).filePath(FilesIn(dir, QStringLiteral("*.tmp")).first())));
+
+    const QString aside = QDir(dir).filePath(QStringLiteral("kovsystemdb01.db.old"));
+    const QString copy = aside + QStringLiteral(".copy");
+    struct stat was;
+    QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &was), 0);
+    {
+        QFile f(copy);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(readAll(aside)), qint64(was.st_size));
+    }
+    struct timespec times[2] = {was.st_atim, was.st_mtim};
+    if (renumbered == Renumbered::OtherTime)
+        times[1].tv_sec += 1;
+    QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(copy).constData(), times, 0), 0);
+    QVERIFY(::rename(QFile::encodeName(copy).constData(), QFile::encodeName(aside).constData()) == 0);
+    struct stat now;
+    QCOMPARE(::lstat(QFile::encodeName(aside).constData(), &now), 0);
+    QVERIFY(now.st_ino != was.st_ino);
+    QTemporaryDir elsewhere;
+    const QString outside = QDir(elsewhere.path()).filePath(QStringLiteral("outside"));
+    if (renumbered == Renumbered::SameStampNamedOutside)
+        QCOMPARE(::link(QFile::encodeName(aside).constData(), QFile::encodeName(outside).constData()), 0);
+
+    const Snapshot before = FolderSnapshot(dir);
+    scene.app.ClearShown();
+    int code = 0;
+    try {
+        core::FinishInterruptedFileWork(dir);
+    } catch (const ProcessExit &e) {
+        code = e.code;
+    }
+    if (putBack) {
+        QCOMPARE(code, 0);
+        QCOMPARE(scene.app.ShownTexts(), QStringList());
+        QCOMPARE(scene.VerifyOneGeneration(), backup::DatePrefix(kDay));
+        QVERIFY(DataFilesContent(dir) == scene.now);
+    } else {
+        QCOMPARE(code, 1);
+        QCOMPARE(scene.app.ShownTexts().size(), 1);
+        QVERIFY(scene.app.ShownTexts().first().startsWith(
+            core::InterruptedFileWorkMessage(QString()).section(QStringLiteral("\r\n"), 0, 0)));
+        QVERIFY(scene.app.ShownTexts().first().contains(aside));
+        QCOMPARE(FolderSnapshot(dir), before);
+    }
 }
 
 int main(int argc, char *argv[])

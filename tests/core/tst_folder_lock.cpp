@@ -3,19 +3,24 @@
 // folder as it was, even a backup's temporary in the middle of its work;
 // once the first program is gone, the next start takes the folder. And the
 // program writes only into the folder it holds: renamed while it runs, with
-// another data folder put at its path, neither folder takes a write.
+// another data folder put at its path, neither folder takes a write, on a
+// file system without locks too.
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
 
+#include <cerrno>
 #include <cstdio>
+#include <dlfcn.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include "TestSupport.h"
 #include "core/BackupFiles.h"
 #include "core/FolderLock.h"
+#include "core/MainState.h"
 #include "core/StartRecovery.h"
 #include "core/UnitBackUp.h"
 #include "core/UnitDataModule.h"
@@ -24,9 +29,35 @@
 #include "core/SettingsFile.h"
 #include "platform/ui/ApplicationSetUp.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Timer.h"
 #include "platform/host/HeldFolder.h"
 
 namespace {
+
+// A file system without locks, where a row asks for one: this program's
+// flock, which the folder lock calls in place of the system's, then fails as
+// it does there.
+bool locksMissing = false;
+
+}  // namespace
+
+extern "C" int flock(int fd, int operation)
+{
+    if (locksMissing) {
+        errno = ENOLCK;
+        return -1;
+    }
+    static const auto systemFlock = reinterpret_cast<int (*)(int, int)>(::dlsym(RTLD_NEXT, "flock"));
+    return systemFlock(fd, operation);
+}
+
+namespace {
+
+// The rows of a file system without locks set it while they take the folder.
+struct WithoutLocks {
+    explicit WithoutLocks(bool on) { locksMissing = on; }
+    ~WithoutLocks() { locksMissing = false; }
+};
 
 const QDate kDay(2026, 3, 5);
 
@@ -200,19 +231,29 @@ void TestFolderLock::heldFolderByPath_data()
 {
     QTest::addColumn<Change>("change");
     QTest::addColumn<QString>("path");  // as the writer gives it, from the top folder
+    QTest::addColumn<bool>("locks");    // the file system has locks
     QTest::addColumn<bool>("held");
-    QTest::newRow("the path it was taken by") << Change::None << "base/data" << true;
-    QTest::newRow("the same, ending in a slash") << Change::None << "base/data/" << true;
-    QTest::newRow("another folder") << Change::None << "base/other" << true;
-    QTest::newRow("renamed, nothing at its path") << Change::Renamed << "base/data" << false;
-    QTest::newRow("renamed, by its new name") << Change::Renamed << "base/moved" << true;
-    QTest::newRow("renamed, another folder at its path") << Change::OtherFolderPut << "base/data" << false;
-    QTest::newRow("renamed, another folder at its path ending in a slash") << Change::OtherFolderPut << "base/data/"
-                                                                          << false;
-    QTest::newRow("renamed, another folder at its path through a link") << Change::OtherFolderPut << "link/data" << false;
-    QTest::newRow("renamed, a link to another folder at its path") << Change::LinkToOtherPut << "base/data" << false;
-    QTest::newRow("renamed, a link to it at its path") << Change::LinkToItselfPut << "base/data" << true;
-    QTest::newRow("let go of, another folder at its path") << Change::Released << "base/data" << true;
+    QTest::newRow("the path it was taken by") << Change::None << "base/data" << true << true;
+    QTest::newRow("the same, ending in a slash") << Change::None << "base/data/" << true << true;
+    QTest::newRow("another folder") << Change::None << "base/other" << true << true;
+    QTest::newRow("renamed, nothing at its path") << Change::Renamed << "base/data" << true << false;
+    QTest::newRow("renamed, by its new name") << Change::Renamed << "base/moved" << true << true;
+    QTest::newRow("renamed, another folder at its path") << Change::OtherFolderPut << "base/data" << true << false;
+    QTest::newRow("renamed, another folder at its path ending in a slash")
+        << Change::OtherFolderPut << "base/data/" << true << false;
+    QTest::newRow("renamed, another folder at its path through a link")
+        << Change::OtherFolderPut << "link/data" << true << false;
+    QTest::newRow("renamed, a link to another folder at its path") << Change::LinkToOtherPut << "base/data" << true
+                                                                   << false;
+    QTest::newRow("renamed, a link to it at its path") << Change::LinkToItselfPut << "base/data" << true << true;
+    QTest::newRow("let go of, another folder at its path") << Change::Released << "base/data" << true << true;
+    // Not locked, the folder is still the one the program works in.
+    QTest::newRow("without locks: the path it was taken by") << Change::None << "base/data" << false << true;
+    QTest::newRow("without locks: renamed, another folder at its path")
+        << Change::OtherFolderPut << "base/data" << false << false;
+    QTest::newRow("without locks: renamed, by its new name") << Change::Renamed << "base/moved" << false << true;
+    QTest::newRow("without locks: let go of, another folder at its path")
+        << Change::Released << "base/data" << false << true;
 }
 
 // Which paths lead to the folder the start folder's lock holds, as every
@@ -221,6 +262,7 @@ void TestFolderLock::heldFolderByPath()
 {
     QFETCH(Change, change);
     QFETCH(QString, path);
+    QFETCH(bool, locks);
     QFETCH(bool, held);
     QTemporaryDir tmp;
     const QDir top(tmp.path());
@@ -228,7 +270,11 @@ void TestFolderLock::heldFolderByPath()
     QVERIFY(QFile::link(top.filePath(QStringLiteral("base")), top.filePath(QStringLiteral("link"))));
     const QString data = top.filePath(QStringLiteral("base/data"));
     core::TFolderLock lock(core::TFolderLock::Role::DataFolder);
-    QCOMPARE(lock.Take(data), core::TFolderLock::Outcome::Held);
+    {
+        const WithoutLocks without(!locks);
+        QCOMPARE(lock.Take(data), locks ? core::TFolderLock::Outcome::Held : core::TFolderLock::Outcome::Failed);
+    }
+    QCOMPARE(lock.Held(), locks);
     if (change == Change::Released)
         lock.Release();
     if (change != Change::None) {
@@ -247,30 +293,46 @@ void TestFolderLock::renamedFolderTakesNoWrite_data()
 {
     QTest::addColumn<Writer>("writer");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("backup") << Writer::Backup << QStringList{QStringLiteral("▽ バック・アップエラー！")};
+    QTest::addColumn<bool>("reconnects");  // the refusal loses the connection: the main window's step runs again
+    QTest::addColumn<bool>("locks");       // the file system has locks
+    QTest::newRow("backup") << Writer::Backup << QStringList{QStringLiteral("▽ バック・アップエラー！")} << false
+                            << true;
     QTest::newRow("restore") << Writer::Restore
                              << QStringList{QStringLiteral(
                                                 "【確認】\r\n\r\n最も最近のバックアップ・データファイルで復元します．"
                                                 "それ以降のデータ内容の追加・変更等は欠如しますが，\r\n\r\nよろしいですか？"
                                                 "\r\n\r\n▲ 本当によろしいですか？"),
-                                            QStringLiteral("▽ リストア・エラー！")};
-    QTest::newRow("manual copy") << Writer::ManualCopy << QStringList{QStringLiteral("▽ ファイルコピー・エラー！")};
-    QTest::newRow("Edit Rec") << Writer::EditRec
-                              << QStringList{QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n"
-                                                            "開発者に連絡！\r\n\r\nError-Code:SDBN-ER")};
+                                            QStringLiteral("▽ リストア・エラー！")}
+                             << false << true;
+    QTest::newRow("manual copy") << Writer::ManualCopy << QStringList{QStringLiteral("▽ ファイルコピー・エラー！")}
+                                 << false << true;
+    const QStringList editRec{QStringLiteral("＜ERROR-CONNECT OUT＞KOVデータベース接続エラー\r\n\r\n"
+                                             "開発者に連絡！\r\n\r\nError-Code:SDBN-ER")};
+    QTest::newRow("Edit Rec") << Writer::EditRec << editRec << true << true;
+    // Started without the lock, the program still writes only into its folder.
+    QTest::newRow("Edit Rec, on a file system without locks") << Writer::EditRec << editRec << true << false;
     QTest::newRow("department close") << Writer::DepartmentClose
-                                      << QStringList{settings::NotSavedMessage(QStringLiteral("kovsystem01.kov"))};
+                                      << QStringList{settings::NotSavedMessage(QStringLiteral("kovsystem01.kov"))}
+                                      << false << true;
 }
 
 // The start folder is renamed while the program runs and a copy of it put at
 // its path: the program's path now leads into another data folder. Each
-// writer refuses with its own error, and neither folder changes.
+// writer refuses with its own error, and neither folder changes; nor does
+// the connection step that a lost connection runs again, which would clear
+// the other folder's leftovers (a second program's store there in progress
+// among them) and show its rows as this program's own.
 void TestFolderLock::renamedFolderTakesNoWrite()
 {
     QFETCH(Writer, writer);
     QFETCH(QStringList, texts);
+    QFETCH(bool, reconnects);
+    QFETCH(bool, locks);
     TestApp app;
-    app.Start();
+    {
+        const WithoutLocks without(!locks);
+        app.Start();
+    }
     app.Connect();
     RegisterEmployeeRows(DataModule1, QStringLiteral("A000001"));
     QVERIFY(backup::Backup(app.StartDir(), kDay).ok());
@@ -298,6 +360,10 @@ void TestFolderLock::renamedFolderTakesNoWrite()
     QVERIFY(QDir().mkdir(dir));
     for (const QString &name : QDir(moved).entryList(QDir::Files | QDir::Hidden))
         QVERIFY(QFile::copy(QDir(moved).filePath(name), QDir(dir).filePath(name)));
+    // What a connection step clears as a killed run's leftovers: a settings
+    // store's temporary and a super-journal that no table's journal names.
+    app.WriteFile(QStringLiteral("kovsystem01.kov.AbCdEf"), "A,B,C,");
+    app.WriteFile(QStringLiteral("kovsystemdb01.db-mj0A1B2C3D"), "kovsystemdb01.db");
     const Snapshot held = FolderSnapshot(moved);
     const Snapshot other = FolderSnapshot(dir);
     QTemporaryDir elsewhere;
@@ -328,6 +394,20 @@ void TestFolderLock::renamedFolderTakesNoWrite()
     QCOMPARE(FolderSnapshot(moved), held);
     QCOMPARE(FolderSnapshot(dir), other);
     QVERIFY(FolderSnapshot(elsewhere.path()).isEmpty());
+
+    QCOMPARE(MainWindow()->findChild<ui::TTimer *>(QStringLiteral("TimerDBcon"))->Enabled(), reconnects);
+    if (reconnects) {
+        app.ClearShown();
+        MainState->TimerDBconTimer();  // the main window's one-second step
+        // As at a first table file it cannot use: its message, the menus off.
+        QCOMPARE(app.ShownTexts(),
+                 QStringList{QStringLiteral("【E-KOF01DB】\r\n\r\nアプリケーション実行時エラー，開発元にご連絡ください．．．")});
+        QCOMPARE(MainState->DbConnected, 0);
+        for (const char *heading : {"Naction", "Ninit", "Nmasta", "Nschedu", "Nsearch", "Nprint", "Nfunc", "Nkovinfo"})
+            QVERIFY2(!MainState->Item(QString::fromLatin1(heading))->isEnabled(), heading);
+        QCOMPARE(FolderSnapshot(moved), held);
+        QCOMPARE(FolderSnapshot(dir), other);
+    }
     ui::Dialogs::Instance().SetTestMode(true);
     // The folder back at its place, for the program's end.
     QVERIFY(QDir(dir).removeRecursively());

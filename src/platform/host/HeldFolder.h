@@ -12,7 +12,8 @@
 namespace host {
 
 // From now on the folder open on this descriptor, taken by this path, is the
-// one held (the start folder's lock notes it when it takes the folder).
+// one held (the start folder's lock notes it when it takes the folder, and
+// when it opens a folder that it cannot lock).
 void HoldFolder(const QString &path, int descriptor);
 // No folder is held any more (the lock let go of it).
 void LetGoOfFolder();
