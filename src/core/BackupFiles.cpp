@@ -1186,7 +1186,7 @@ Result CheckHeldFolder(const QString &dir)
 {
     if (host::IsHeldFolder(dir))
         return Result{};
-    return {Status::WriteFailed, QString(), QStringLiteral("%1 is no longer the folder this program holds").arg(dir)};
+    return {Status::WriteFailed, QString(), host::NotHeldReason(dir)};
 }
 
 Result Backup(const QString &dir, const QDate &date, const Progress &progress)

@@ -66,8 +66,7 @@ bool OpenConnection(TDataModule1 *dm, const QString &startDir)
     // this program's own: the step stops as at a first table file it cannot
     // use, before anything is touched.
     if (!host::IsHeldFolder(startDir)) {
-        qWarning("%s: the start folder is no longer the folder this program holds",
-                 qPrintable(QDir::toNativeSeparators(startDir)));
+        qWarning("%s", qPrintable(host::NotHeldReason(startDir)));
         ui::MessageDlg(TableFileChecks().constFirst().second, ui::MsgType::Error, ui::mbOK);
         return false;
     }

@@ -377,7 +377,7 @@ QStringList Store(const QString &startDir, const SettingsFileDef &setting, const
     // at its path, would take the store. The window keeps what it holds.
     if (!host::IsHeldFolder(startDir)) {
         ui::ShowMessage(NotSavedMessage(setting.fileName));
-        reportToStderr(NotSavedMessage(setting.fileName), QStringLiteral("the folder is no longer the one this program holds"));
+        reportToStderr(NotSavedMessage(setting.fileName), host::NotHeldReason(startDir));
         return values;
     }
     QDir::setCurrent(startDir);

@@ -146,7 +146,7 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
     // and another put at its path, would take this commit.
     const QString folder = directory_.isEmpty() ? QDir::currentPath() : directory_;
     if (!host::IsHeldFolder(folder))
-        throw EDatabaseError(QStringLiteral("%1 is no longer the folder this program holds").arg(folder));
+        throw EDatabaseError(host::NotHeldReason(folder));
     QList<bool> mirrored;
     for (TTable *t : tables)
         mirrored << (t->stamp_.valid && t->CurrentStamp() == t->stamp_);

@@ -66,4 +66,9 @@ bool IsHeldFolder(const QString &path)
     return true;
 }
 
+QString NotHeldReason(const QString &path)
+{
+    return QStringLiteral("%1 is no longer the folder this program holds").arg(QDir::toNativeSeparators(path));
+}
+
 }  // namespace host

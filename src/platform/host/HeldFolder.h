@@ -24,5 +24,7 @@ void LetGoOfFolder();
 // path (the current folder follows it when it is renamed), and for a folder
 // elsewhere (a second database a tool or test opens there).
 bool IsHeldFolder(const QString &path);
+// Why a writer refused the path (for the standard error output).
+QString NotHeldReason(const QString &path);
 
 }  // namespace host
