@@ -17,6 +17,13 @@
 
 TFormSection *FormSection = nullptr;
 
+namespace {
+
+// A name the settings file could not keep on its one line as typed.
+const QString kUnstorableName = QStringLiteral("▼ 所属部門・部署名称に使用できない文字が含まれています．．．登録拒否！");
+
+}  // namespace
+
 TFormSection::TFormSection()
 {
     setObjectName(QStringLiteral("FormSection"));
@@ -30,11 +37,11 @@ TFormSection::TFormSection()
     const ui::TBuilder box = b.In(GroupBox1);
     Panel13 = box.Panel(QStringLiteral("Panel13"), QStringLiteral("名称入力"), QRect(12, 28, 72, 26));
     Edit1 = box.StoredEdit(QStringLiteral("Edit1"), QRect(90, 28, 242, 26),
+                           [](const QString &) { ui::ShowMessage(kUnstorableName); },
                            ui::TLook().Hint(QStringLiteral("入力ボックス")));
     // The limit counts bytes, so QLineEdit's character limit is not used
     // (it would also cut a longer name shown from the list).
     connect(Edit1, &QLineEdit::textEdited, this, &TFormSection::Edit1TextEdited);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { edit1Kept_ = Edit1->text(); });
     ui::OnExit(Edit1, [this] { return Edit1Exit(); });
 
     BitBtn01 = box.Button(QStringLiteral("BitBtn01"), QStringLiteral("登録"), QRect(90, 66, 115, 34),
@@ -130,14 +137,16 @@ bool TFormSection::Edit1Exit()
 // Typing stops at 20 bytes. A longer name shown from the list may still be
 // shortened, so only an edit that makes the text longer is taken back. The
 // text is read from the box: an edit that brought a character no name may
-// hold was taken back before this runs.
+// hold was taken back before this runs, and line breaks round a paste were
+// dropped.
 void TFormSection::Edit1TextEdited()
 {
     const QString text = Edit1->text();
+    const QString before = ui::TextBeforeTyping(Edit1);
     const int length = ui::Cp932Length(text);
-    if (length <= NameLimit || length <= ui::Cp932Length(edit1Kept_))
+    if (length <= NameLimit || length <= ui::Cp932Length(before))
         return;
-    ui::TakeBack(Edit1, edit1Kept_, text);
+    ui::TakeBack(Edit1, before, text);
 }
 
 void TFormSection::BitBtn01Click()
@@ -157,7 +166,7 @@ void TFormSection::BitBtn01Click()
     // The file holds code page 932 text on one line: a character it lacks
     // would come back as "?", a line break or tab would break the line.
     if (!settings::StorableText(name)) {
-        ui::ShowMessage(QStringLiteral("▼ 所属部門・部署名称に使用できない文字が含まれています．．．登録拒否！"));
+        ui::ShowMessage(kUnstorableName);
         Edit1->setFocus();
         return;
     }

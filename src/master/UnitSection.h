@@ -50,7 +50,6 @@ protected:
 
 private:
     void Edit1TextEdited();
-    QString edit1Kept_;  // Edit1's text before the user's latest edit
 };
 
 extern TFormSection *FormSection;

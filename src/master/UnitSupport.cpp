@@ -14,6 +14,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/DBEdit.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/Builder.h"
@@ -61,19 +62,19 @@ TFormSupport::TFormSupport()
     const int thirdShort = second + kShortPart + kDash;  // after a three-digit second part
     const int thirdLong = second + kLongPart + kDash;    // after a four-digit second part
 
-    MaskEditTel1 = MakePart(GroupBoxTel, "MaskEditTel1", 12, kShortPart);
-    MaskEditTel2 = MakePart(GroupBoxTel, "MaskEditTel2", second, kShortPart);
-    MaskEditTel3 = MakePart(GroupBoxTel, "MaskEditTel3", thirdShort, kLongPart);
+    MaskEditTel1 = MakePart(GroupBoxTel, "MaskEditTel1", field::Phone, 12, kShortPart);
+    MaskEditTel2 = MakePart(GroupBoxTel, "MaskEditTel2", field::Phone, second, kShortPart);
+    MaskEditTel3 = MakePart(GroupBoxTel, "MaskEditTel3", field::Phone, thirdShort, kLongPart);
     BitBtnTel = MakeSetButton(GroupBoxTel, "BitBtnTel");
 
-    MaskEditFax1 = MakePart(GroupBoxFax, "MaskEditFax1", 12, kShortPart);
-    MaskEditFax2 = MakePart(GroupBoxFax, "MaskEditFax2", second, kShortPart);
-    MaskEditFax3 = MakePart(GroupBoxFax, "MaskEditFax3", thirdShort, kLongPart);
+    MaskEditFax1 = MakePart(GroupBoxFax, "MaskEditFax1", field::Fax, 12, kShortPart);
+    MaskEditFax2 = MakePart(GroupBoxFax, "MaskEditFax2", field::Fax, second, kShortPart);
+    MaskEditFax3 = MakePart(GroupBoxFax, "MaskEditFax3", field::Fax, thirdShort, kLongPart);
     BitBtnFax = MakeSetButton(GroupBoxFax, "BitBtnFax");
 
-    MaskEditHandy1 = MakePart(GroupBoxHandy, "MaskEditHandy1", 12, kShortPart);
-    MaskEditHandy2 = MakePart(GroupBoxHandy, "MaskEditHandy2", second, kLongPart);
-    MaskEditHandy3 = MakePart(GroupBoxHandy, "MaskEditHandy3", thirdLong, kLongPart);
+    MaskEditHandy1 = MakePart(GroupBoxHandy, "MaskEditHandy1", field::Mobile, 12, kShortPart);
+    MaskEditHandy2 = MakePart(GroupBoxHandy, "MaskEditHandy2", field::Mobile, second, kLongPart);
+    MaskEditHandy3 = MakePart(GroupBoxHandy, "MaskEditHandy3", field::Mobile, thirdLong, kLongPart);
     BitBtnHandy = MakeSetButton(GroupBoxHandy, "BitBtnHandy");
 
     for (QGroupBox *box : {GroupBoxTel, GroupBoxFax}) {
@@ -108,15 +109,17 @@ TFormSupport::TFormSupport()
     ui::TResizeKit::Attach(this);
 }
 
-QLineEdit *TFormSupport::MakePart(QGroupBox *box, const char *name, int left, int width)
+QLineEdit *TFormSupport::MakePart(QGroupBox *box, const char *name, const QString &field, int left, int width)
 {
     // No limit while typing: a part cut short there would pass its check with
     // digits missing. The check on leaving refuses every wrong length.
-    // The parts are written into the master record: a character no stored
-    // text may hold is taken back as it comes.
-    QLineEdit *edit = ui::TBuilder(box).StoredEdit(QString::fromLatin1(name),
-                                                   QRect(left, kPartTop, width, kPartHeight),
-                                                   ui::TLook().Points(12).Align(Qt::AlignCenter));
+    // The parts are written into the master record's field: a character no
+    // stored text may hold is taken back as it comes, as the field would
+    // refuse it.
+    QLineEdit *edit = ui::TBuilder(box).StoredEdit(
+        QString::fromLatin1(name), QRect(left, kPartTop, width, kPartHeight),
+        [field](const QString &typed) { ui::ShowDataError(db::UnstorableTextRefusal(typed, field)); },
+        ui::TLook().Points(12).Align(Qt::AlignCenter));
     ui::OnExit(edit, [this, edit] { return MaskEditExit(edit); });
     ui::OnKey(edit, [this](QKeyEvent *k) { return MaskEditTel1KeyPress(k->key()); });
     return edit;

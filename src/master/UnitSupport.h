@@ -63,7 +63,7 @@ private:
         bool last;               // third part of its group
     };
 
-    QLineEdit *MakePart(QGroupBox *box, const char *name, int left, int width);
+    QLineEdit *MakePart(QGroupBox *box, const char *name, const QString &field, int left, int width);
     QPushButton *MakeSetButton(QGroupBox *box, const char *name);
     const Part *FindPart(const QObject *edit) const;
     // SET of one group: the parts in order, the field they are written to, and

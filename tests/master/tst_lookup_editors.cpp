@@ -281,25 +281,38 @@ private slots:
     }
 
     // The cell takes back a paste that brings a character no stored text may
-    // hold, as it comes, without a word. A row stored with one before is read
-    // as it is; text typed beside it is refused with the table layer's error
-    // as the row is posted, and nothing is stored.
+    // hold, as it comes, and says why once the paste is over; line breaks
+    // round a paste (a cell copied from a spreadsheet) are dropped. A row
+    // stored with one before is read as it is; text typed beside it is
+    // refused with the table layer's error as the row is posted, and nothing
+    // is stored.
     void municipalityCellRefusesUnstorableCharacters_data()
     {
         QTest::addColumn<QString>("held");    // the row's 市区町村 in the file before the start
         QTest::addColumn<QString>("pasted");  // over the cell's text; empty: "X" typed at its end
+        QTest::addColumn<QString>("stored");  // the row's 市区町村 in the file after Enter
         QTest::addColumn<QString>("message");  // empty: none
-        QTest::newRow("line break pasted") << QStringLiteral("町村") << QStringLiteral("市区\n町村X") << QString();
-        QTest::newRow("line separator pasted") << QStringLiteral("町村") << QStringLiteral("市区\u2028町村X") << QString();
-        QTest::newRow("override pasted") << QStringLiteral("町村") << QStringLiteral("\u202E町村X") << QString();
+        const auto refusal = [](const QString &text) {
+            return QStringLiteral("'%1' には使用できない文字が含まれています（項目：市区町村）").arg(text);
+        };
+        const QString held = QStringLiteral("町村");
+        QTest::newRow("a cell from a spreadsheet pasted")
+            << held << QStringLiteral("市区町村X\r\n") << QStringLiteral("市区町村X") << QString();
+        QTest::newRow("line break pasted")
+            << held << QStringLiteral("市区\n町村X") << held << refusal(QStringLiteral("市区<U+000A>町村X"));
+        QTest::newRow("line separator pasted")
+            << held << QStringLiteral("市区\u2028町村X") << held << refusal(QStringLiteral("市区<U+2028>町村X"));
+        QTest::newRow("override pasted")
+            << held << QStringLiteral("\u202E町村X") << held << refusal(QStringLiteral("<U+202E>町村X"));
         QTest::newRow("stored with a line break, typed beside it")
-            << QStringLiteral("市区\n町村") << QString()
-            << QStringLiteral("'市区<U+000A>町村X' には使用できない文字が含まれています（項目：市区町村）");
+            << QStringLiteral("市区\n町村") << QString() << QStringLiteral("市区\n町村")
+            << refusal(QStringLiteral("市区<U+000A>町村X"));
     }
     void municipalityCellRefusesUnstorableCharacters()
     {
         QFETCH(QString, held);
         QFETCH(QString, pasted);
+        QFETCH(QString, stored);
         QFETCH(QString, message);
         TestApp app;
         const QString file = app.FilePath(QStringLiteral("kovsystemini2.db"));
@@ -319,13 +332,16 @@ private slots:
             QGuiApplication::clipboard()->setText(pasted);
             editor->selectAll();
             QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
-            QCOMPARE(editor->text(), held);
+            QCOMPARE(editor->text(), message.isEmpty() ? stored : held);
+            QCoreApplication::processEvents();
+            QCOMPARE(app.ShownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
+            QCOMPARE(e.grid->InplaceEditor(), static_cast<QWidget *>(editor));
         }
 
         KeyOnGrid(e.grid, Qt::Key_Return);
 
         QCOMPARE(app.ShownTexts(), message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(FileRows(file, QStringLiteral("kovsystemini2")), (QList<QStringList>{{"東京都", held}}));
+        QCOMPARE(FileRows(file, QStringLiteral("kovsystemini2")), (QList<QStringList>{{"東京都", stored}}));
     }
 
     void closingFinishesTheRowBeingEdited_data()

@@ -376,8 +376,10 @@ private slots:
     // The fields are single lines shown as typed: a paste that brings a
     // control character, a line or paragraph separator or a direction
     // control is taken back whole, as typing past a field's limit is, also
-    // where it replaces a value stored before that held one; nothing reaches
-    // the record.
+    // where it replaces a value stored before that held one, and the field's
+    // refusal is shown once the paste is over; nothing reaches the record.
+    // Line breaks round a paste (a cell copied from a spreadsheet) are
+    // dropped and the rest goes in.
     void pastedControlCharacters_data()
     {
         QTest::addColumn<QString>("edit");
@@ -389,18 +391,22 @@ private slots:
                                              << QStringLiteral("山\n田") << true;
         QTest::newRow("given name, tab") << "DBEditName2" << QStringLiteral("名前") << QString()
                                          << QStringLiteral("太\t郎") << true;
-        QTest::newRow("reading, carriage return")
-            << "DBEditKana" << QStringLiteral("フリガナ") << QString() << QStringLiteral("ヤマダ\r") << true;
+        QTest::newRow("reading, carriage return at the end")
+            << "DBEditKana" << QStringLiteral("フリガナ") << QString() << QStringLiteral("ヤマダ\r") << false;
+        QTest::newRow("reading, carriage return inside")
+            << "DBEditKana" << QStringLiteral("フリガナ") << QString() << QStringLiteral("ヤマ\rダ") << true;
         QTest::newRow("postal code, NUL") << "DBEditZip1" << QStringLiteral("郵便1") << QString()
                                           << QStringLiteral("1") + QChar(0) + "0" << true;
         QTest::newRow("postal code, line break at the end")
-            << "DBEditZip2" << QStringLiteral("郵便2") << QString() << QStringLiteral("000\n") << true;
+            << "DBEditZip2" << QStringLiteral("郵便2") << QString() << QStringLiteral("0001\n") << false;
         QTest::newRow("address, line break")
             << "DBEditStay1" << QStringLiteral("住所1") << QString() << QStringLiteral("東京都\n港区") << true;
         QTest::newRow("building, tab") << "DBEditStay2" << QStringLiteral("住所2") << QString()
                                        << QStringLiteral("第一ビル\t101") << true;
-        QTest::newRow("store code, line break")
-            << "DBEditStoreID" << QStringLiteral("店舗コード") << QString() << QStringLiteral("S01\n") << true;
+        QTest::newRow("store code, return and line break at the end")
+            << "DBEditStoreID" << QStringLiteral("店舗コード") << QString() << QStringLiteral("S01\r\n") << false;
+        QTest::newRow("surname, a cell from a spreadsheet")
+            << "DBEditName1" << QStringLiteral("苗字") << QString() << QStringLiteral("\n山田\r\n") << false;
         QTest::newRow("surname, line separator")
             << "DBEditName1" << QStringLiteral("苗字") << QString() << QStringLiteral("山\u2028田") << true;
         QTest::newRow("given name, right-to-left override")
@@ -452,11 +458,22 @@ private slots:
 
         QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
 
-        QCOMPARE(e->text(), refused ? before : pasted);
+        // What a paste keeps: the line breaks at its ends dropped.
+        QString kept = pasted;
+        while (kept.startsWith(QLatin1Char('\r')) || kept.startsWith(QLatin1Char('\n')))
+            kept.remove(0, 1);
+        while (kept.endsWith(QLatin1Char('\r')) || kept.endsWith(QLatin1Char('\n')))
+            kept.chop(1);
+        QCOMPARE(e->text(), refused ? before : kept);
         QCOMPARE(master()->GetState(), refused ? db::TTable::State::Browse : db::TTable::State::Edit);
+        QVERIFY(b.shown().isEmpty());  // not from inside the paste
+        QCoreApplication::processEvents();
+        const QStringList refusal{db::UnstorableTextRefusal(pasted, field)};
+        QCOMPARE(b.shown(), refused ? refusal : QStringList());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(e));
         click(f->SpeedBtnEditRec);
-        QVERIFY(b.shown().isEmpty());
-        QCOMPARE(fileField(b, QStringLiteral("A000001"), field), refused ? stored : pasted);
+        QCOMPARE(b.shown(), refused ? refusal : QStringList());
+        QCOMPARE(fileField(b, QStringLiteral("A000001"), field), refused ? stored : kept);
     }
 
     void editRecStoresABlankNameAsNothing()

@@ -299,41 +299,70 @@ void TestSection::unusableCharactersRefused()
     QCOMPARE(comboItems(), stored);
 }
 
-// A paste that brings a character no stored text may hold is taken back as
-// it comes, without a word: the box keeps what it held, and that registers.
+// A paste that brings a character no stored text may hold is taken back,
+// and once the paste is over the window says why; line breaks round a paste
+// (a cell copied from a spreadsheet) are dropped, and the 20-byte limit
+// counts what is left, taken back without a word.
 void TestSection::unstorablePasteTakenBack_data()
 {
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("line break") << QStringLiteral("\n二課");
-    QTest::newRow("carriage return and line break") << QStringLiteral("\r\n");
-    QTest::newRow("tab") << QStringLiteral("\t二課");
-    QTest::newRow("NUL") << QChar(0) + QStringLiteral("二課");
-    QTest::newRow("DEL") << QStringLiteral("\x7f");
-    QTest::newRow("line separator") << QStringLiteral("\u2028二課");
-    QTest::newRow("right-to-left override") << QStringLiteral("\u202E二課");
-    QTest::newRow("isolate") << QStringLiteral("\u2066二課\u2069");
-    QTest::newRow("line break in a paste past the limit") << QStringLiteral("\n営業推進第一グループ本部");
+    QTest::addColumn<QString>("text");  // the box's text after the paste
+    QTest::addColumn<bool>("refused");  // the window says why
+    const QString eigyo = QStringLiteral("eigyo");
+    QTest::newRow("line break first") << eigyo << QStringLiteral("\n二課") << QStringLiteral("eigyo二課") << false;
+    QTest::newRow("a cell with its return and line break")
+        << QString() << QStringLiteral("二課\r\n") << QStringLiteral("二課") << false;
+    QTest::newRow("carriage return and line break alone") << eigyo << QStringLiteral("\r\n") << eigyo << false;
+    QTest::newRow("line break inside") << eigyo << QStringLiteral("二\n課") << eigyo << true;
+    QTest::newRow("tab") << eigyo << QStringLiteral("\t二課") << eigyo << true;
+    QTest::newRow("NUL") << eigyo << QChar(0) + QStringLiteral("二課") << eigyo << true;
+    QTest::newRow("DEL") << eigyo << QStringLiteral("\x7f") << eigyo << true;
+    QTest::newRow("line separator") << eigyo << QStringLiteral("\u2028二課") << eigyo << true;
+    QTest::newRow("right-to-left override") << eigyo << QStringLiteral("\u202E二課") << eigyo << true;
+    QTest::newRow("isolate") << eigyo << QStringLiteral("\u2066二課\u2069") << eigyo << true;
+    QTest::newRow("line break in a paste past the limit")
+        << eigyo << QStringLiteral("\n営業推進第一グループ本部") << eigyo << false;
+    QTest::newRow("a 30-byte cell with its line break")
+        << QString() << QStringLiteral("営業推進第一グループ本部総務課\n") << QString() << false;
+    QTest::newRow("a 20-byte cell with its line break")
+        << QString() << QStringLiteral("営業推進第一グループ\n") << QStringLiteral("営業推進第一グループ") << false;
 }
 
 void TestSection::unstorablePasteTakenBack()
 {
+    QFETCH(QString, typed);
     QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
     TestApp app;
     app.WriteFile(kFile, sjis(QStringLiteral("総務,経理,")));
     app.Start();
     FormSection->Show();
     FormSection->Edit1->setFocus();
-    QTest::keyClicks(FormSection->Edit1, QStringLiteral("eigyo"));
+    QTest::keyClicks(FormSection->Edit1, typed);
 
     paste(FormSection->Edit1, pasted);
 
-    QCOMPARE(FormSection->Edit1->text(), QStringLiteral("eigyo"));
-    QCOMPARE(FormSection->Edit1->cursorPosition(), 5);
+    QCOMPARE(FormSection->Edit1->text(), text);
+    QCOMPARE(FormSection->Edit1->cursorPosition(), text.size());
     QVERIFY(app.ShownTexts().isEmpty());
+    QCoreApplication::processEvents();
+    const QStringList said =
+        refused ? QStringList{QStringLiteral("▼ 所属部門・部署名称に使用できない文字が含まれています．．．登録拒否！")}
+                : QStringList();
+    QCOMPARE(app.ShownTexts(), said);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(FormSection->Edit1));
+    if (text.isEmpty())
+        return;
     CLICK(FormSection, "BitBtn01");
-    QVERIFY(app.ShownTexts().isEmpty());
+    QCOMPARE(app.ShownTexts(), said);
     FormSection->Close();
-    QCOMPARE(app.ReadFile(kFile), sjis(QStringLiteral("経理,総務,eigyo,")));
+    QStringList names{QStringLiteral("経理"), QStringLiteral("総務"), text};
+    QStringList stored = settings::SplitValues(ui::FromCp932(app.ReadFile(kFile)));
+    std::sort(names.begin(), names.end());
+    std::sort(stored.begin(), stored.end());
+    QCOMPARE(stored, names);
 }
 
 // The file is read up to 4096 bytes: a name that would end past them is refused.

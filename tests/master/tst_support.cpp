@@ -260,18 +260,31 @@ void TestSupport::unstorablePasteTakenBack_data()
 {
     QTest::addColumn<QString>("partName");
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("line break") << "MaskEditTel1" << QStringLiteral("0\n3");
-    QTest::newRow("line separator") << "MaskEditFax3" << QStringLiteral("12\u202834");
-    QTest::newRow("right-to-left override") << "MaskEditHandy2" << QStringLiteral("\u202E1234");
+    QTest::addColumn<QString>("text");     // the part's text after the paste
+    QTest::addColumn<QString>("refusal");  // what is shown
+    const auto refusal = [](const QString &text, const QString &field) {
+        return QStringLiteral("'%1' には使用できない文字が含まれています（項目：%2）").arg(text, field);
+    };
+    QTest::newRow("a cell with its line break") << "MaskEditTel1" << QStringLiteral("090\r\n") << "090" << QString();
+    QTest::newRow("line break inside") << "MaskEditTel1" << QStringLiteral("0\n3") << ""
+                                       << refusal(QStringLiteral("0<U+000A>3"), QStringLiteral("電話番号"));
+    QTest::newRow("line separator") << "MaskEditFax3" << QStringLiteral("12\u202834") << ""
+                                    << refusal(QStringLiteral("12<U+2028>34"), QStringLiteral("FAX番号"));
+    QTest::newRow("right-to-left override") << "MaskEditHandy2" << QStringLiteral("\u202E1234") << ""
+                                            << refusal(QStringLiteral("<U+202E>1234"), QStringLiteral("携帯番号"));
 }
 
 // The parts are written into the master record: a paste that brings a
 // character no stored text may hold is taken back as it comes, so that it
-// neither passes the length check nor reaches the record.
+// neither passes the length check nor reaches the record, and the field's
+// refusal is shown once the paste is over. Line breaks round a paste are
+// dropped.
 void TestSupport::unstorablePasteTakenBack()
 {
     QFETCH(QString, partName);
     QFETCH(QString, pasted);
+    QFETCH(QString, text);
+    QFETCH(QString, refusal);
     Fixture f;
     f.OpenFromMaster();
     QVERIFY(ActivateWindow(FormSupport));
@@ -281,8 +294,11 @@ void TestSupport::unstorablePasteTakenBack()
 
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
 
-    QCOMPARE(edit->text(), QString());
+    QCOMPARE(edit->text(), text);
     QVERIFY(f.app.ShownTexts().isEmpty());
+    QCoreApplication::processEvents();
+    QCOMPARE(f.app.ShownTexts(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
 }
 
 void TestSupport::keypadEntryFillsLandline()

@@ -661,57 +661,121 @@ private slots:
     // Characters no stored text may hold
 
     // What an edit of the user put in decides, not the whole text: a
-    // character a stored value held already is no reason to take an edit
-    // back, one pasted over a selection is, even where it replaces another.
-    void unstorableCharacterBroughtByAnEdit_data()
+    // character a stored value held already is no reason to refuse an edit,
+    // one pasted over a selection is, even where it replaces another. Line
+    // breaks at the ends of what it put in (a cell copied from a spreadsheet)
+    // are dropped; the cursor after the edit tells where that lies.
+    void storableTyping_data()
     {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
-        QTest::addColumn<bool>("brings");
-        QTest::newRow("typing") << QStringLiteral("山田") << QStringLiteral("山田太") << false;
-        QTest::newRow("a paste with a line break") << QStringLiteral("山田") << QStringLiteral("山\n田") << true;
-        QTest::newRow("line break and return at the end") << QStringLiteral("山田") << QStringLiteral("山田\r\n") << true;
-        QTest::newRow("override at the start") << QStringLiteral("名前") << QStringLiteral("\u202E名前") << true;
-        QTest::newRow("isolate in a paste") << QString() << QStringLiteral("a\u2066b\u2069") << true;
-        QTest::newRow("C1 next line") << QStringLiteral("港区") << QStringLiteral("港区\u0085") << true;
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("kept");  // null: refused
+        const QString refused;
+        QTest::newRow("typing") << QStringLiteral("山田") << QStringLiteral("山田太") << 3 << QStringLiteral("山田太");
+        QTest::newRow("a cell with its line break") << QString() << QStringLiteral("山田\n") << 3 << QStringLiteral("山田");
+        QTest::newRow("a cell with its return and line break")
+            << QStringLiteral("") << QStringLiteral("山田\r\n") << 4 << QStringLiteral("山田");
+        QTest::newRow("a line break first") << QString() << QStringLiteral("\n山田") << 3 << QStringLiteral("山田");
+        QTest::newRow("line breaks at both ends, into a text")
+            << QStringLiteral("東京") << QStringLiteral("東京\r\n港区\n") << 7 << QStringLiteral("東京港区");
+        QTest::newRow("a line break alone, typed inside") << QStringLiteral("山田") << QStringLiteral("山\n田") << 2
+                                                        << QStringLiteral("山田");
+        QTest::newRow("a line break inside a paste") << QString() << QStringLiteral("山\n田") << 3 << refused;
+        QTest::newRow("two cells side by side") << QString() << QStringLiteral("山田\t太郎") << 5 << refused;
+        QTest::newRow("a tab at the end") << QString() << QStringLiteral("山田\t") << 3 << refused;
+        QTest::newRow("a cell over a selection")
+            << QStringLiteral("山田太郎") << QStringLiteral("山中\n郎") << 3 << QStringLiteral("山中郎");
+        QTest::newRow("a cell before the same text")
+            << QStringLiteral("山") << QStringLiteral("山田\r\n山") << 4 << QStringLiteral("山田山");
+        QTest::newRow("a line break inside a paste before the same text")
+            << QStringLiteral("山") << QStringLiteral("山\n田山") << 3 << refused;
+        QTest::newRow("override at the start") << QStringLiteral("名前") << QStringLiteral("\u202E名前") << 1 << refused;
+        QTest::newRow("isolate in a paste") << QString() << QStringLiteral("a\u2066b\u2069") << 4 << refused;
+        QTest::newRow("C1 next line") << QStringLiteral("港区") << QStringLiteral("港区\u0085") << 3 << refused;
         QTest::newRow("a selection holding one replaced by one")
-            << QStringLiteral("東京都\n港区") << QStringLiteral("大阪\n北区") << true;
+            << QStringLiteral("東京都\n港区") << QStringLiteral("大阪\n北区") << 5 << refused;
         QTest::newRow("the same character beside one held")
-            << QStringLiteral("x\u2028") << QStringLiteral("x\u2028\u2028") << true;
-        QTest::newRow("typing beside one held") << QStringLiteral("山\u2028田") << QStringLiteral("山\u2028田様") << false;
-        QTest::newRow("one held deleted") << QStringLiteral("山\u2028田") << QStringLiteral("山田") << false;
+            << QStringLiteral("x\u2028") << QStringLiteral("x\u2028\u2028") << 3 << refused;
+        QTest::newRow("typing beside one held")
+            << QStringLiteral("山\u2028田") << QStringLiteral("山\u2028田様") << 4 << QStringLiteral("山\u2028田様");
+        QTest::newRow("a cell beside a line break held")
+            << QStringLiteral("a\n") << QStringLiteral("a\nb\n") << 4 << QStringLiteral("a\nb");
+        QTest::newRow("one held deleted") << QStringLiteral("山\u2028田") << QStringLiteral("山田") << 1
+                                          << QStringLiteral("山田");
         QTest::newRow("a selection beside one held replaced")
-            << QStringLiteral("A\u2028B") << QStringLiteral("A\u2028C") << false;
+            << QStringLiteral("A\u2028B") << QStringLiteral("A\u2028C") << 3 << QStringLiteral("A\u2028C");
         QTest::newRow("a paste of plain text over everything")
-            << QStringLiteral("東京都\n港区") << QStringLiteral("東京都港区") << false;
+            << QStringLiteral("東京都\n港区") << QStringLiteral("東京都港区") << 5 << QStringLiteral("東京都港区");
+        QTest::newRow("the cursor not known") << QStringLiteral("山田") << QStringLiteral("山田\n") << -1
+                                              << QStringLiteral("山田");
     }
-    void unstorableCharacterBroughtByAnEdit()
+    void storableTyping()
     {
         QFETCH(QString, before);
         QFETCH(QString, after);
-        QFETCH(bool, brings);
-        QCOMPARE(ui::BringsUnstorableCharacter(before, after), brings);
+        QFETCH(int, cursor);
+        QFETCH(QString, kept);
+        const std::optional<QString> storable = ui::StorableTyping(before, after, cursor);
+        QCOMPARE(storable.has_value(), !kept.isNull());
+        if (storable)
+            QCOMPARE(*storable, kept);
     }
 
-    // Every control whose text is stored takes such a paste back whole, over
-    // a selection too, without a message; plain text goes in.
-    void editingControlsTakeBackUnstorableCharacters_data()
+    // A paste into a control whose text is stored: line breaks round it are
+    // dropped and the rest goes in, within the control's limit; one that
+    // still brings a character no stored text may hold is taken back whole,
+    // over a selection too, and the refusal shown once the paste is over,
+    // naming the field.
+    void pasteIntoStoredControls_data()
     {
         QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("from");    // the selection pasted over: from, length
+        QTest::addColumn<int>("length");
         QTest::addColumn<QString>("pasted");
-        QTest::addColumn<bool>("takenBack");
+        QTest::addColumn<QString>("text");     // the control's text after the paste
+        QTest::addColumn<int>("cursor");       // and its cursor
+        QTest::addColumn<QString>("refusal");  // what is shown
+        const auto refusal = [](const QString &text) {
+            return QStringLiteral("'%1' には使用できない文字が含まれています（項目：苗字）").arg(text);
+        };
         for (const char *control : {"data-aware edit", "grid editor", "stored plain edit"}) {
-            QTest::addRow("%s, line break", control) << control << QStringLiteral("市区\n町村X") << true;
-            QTest::addRow("%s, line separator", control) << control << QStringLiteral("青\u2028木") << true;
-            QTest::addRow("%s, right-to-left override", control) << control << QStringLiteral("\u202E青木") << true;
-            QTest::addRow("%s, plain text", control) << control << QStringLiteral("市区町村X") << false;
+            QTest::addRow("%s, a cell with its line break", control)
+                << control << 0 << 2 << QStringLiteral("山田\n") << QStringLiteral("山田") << 2 << QString();
+            QTest::addRow("%s, a cell with its return and line break", control)
+                << control << 0 << 2 << QStringLiteral("山田\r\n") << QStringLiteral("山田") << 2 << QString();
+            QTest::addRow("%s, a line break first", control)
+                << control << 0 << 2 << QStringLiteral("\n山田") << QStringLiteral("山田") << 2 << QString();
+            QTest::addRow("%s, a cell over a selection", control)
+                << control << 1 << 1 << QStringLiteral("村\r\n") << QStringLiteral("青村") << 2 << QString();
+            QTest::addRow("%s, a line break inside", control)
+                << control << 0 << 2 << QStringLiteral("山\n田") << QStringLiteral("青木") << 2
+                << refusal(QStringLiteral("山<U+000A>田"));
+            QTest::addRow("%s, two cells side by side", control)
+                << control << 0 << 2 << QStringLiteral("山田\t太郎") << QStringLiteral("青木") << 2
+                << refusal(QStringLiteral("山田<U+0009>太郎"));
+            QTest::addRow("%s, a tab over a selection", control)
+                << control << 0 << 1 << QStringLiteral("山\t") << QStringLiteral("青木") << 1
+                << refusal(QStringLiteral("山<U+0009>木"));
+            QTest::addRow("%s, line separator", control)
+                << control << 0 << 2 << QStringLiteral("青\u2028木") << QStringLiteral("青木") << 2
+                << refusal(QStringLiteral("青<U+2028>木"));
+            QTest::addRow("%s, right-to-left override", control)
+                << control << 2 << 0 << QStringLiteral("\u202E") << QStringLiteral("青木") << 2
+                << refusal(QStringLiteral("青木<U+202E>"));
+            QTest::addRow("%s, plain text", control)
+                << control << 0 << 2 << QStringLiteral("市区町村X") << QStringLiteral("市区町村X") << 5 << QString();
         }
     }
-    void editingControlsTakeBackUnstorableCharacters()
+    void pasteIntoStoredControls()
     {
         QFETCH(QString, control);
+        QFETCH(int, from);
+        QFETCH(int, length);
         QFETCH(QString, pasted);
-        QFETCH(bool, takenBack);
+        QFETCH(QString, text);
+        QFETCH(int, cursor);
+        QFETCH(QString, refusal);
         ToolkitWindow rig;
         ui::TBuilder b(rig.window.get());
         QLineEdit *edit = nullptr;
@@ -725,7 +789,10 @@ private slots:
             grid->setGeometry(10, 10, 500, 200);
             grid->SetReadOnly(false);
         } else {
-            edit = b.StoredEdit(QStringLiteral("Edit1"), {10, 10, 200, 24});
+            // As a window whose text goes into the field shows the field's refusal.
+            edit = b.StoredEdit(QStringLiteral("Edit1"), {10, 10, 200, 24}, [](const QString &typed) {
+                ui::ShowDataError(db::UnstorableTextRefusal(typed, kName));
+            });
             edit->setText(QStringLiteral("青木"));
         }
         rig.Show();
@@ -735,19 +802,63 @@ private slots:
             edit = qobject_cast<QLineEdit *>(grid->InplaceEditor());
             QVERIFY(edit);
         }
+        ui::Dialogs::Instance().ClearShown();
+        QGuiApplication::clipboard()->setText(pasted);
+        edit->setFocus();
+        edit->setSelection(from, length);
+
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->cursorPosition(), cursor);
+        QVERIFY(shown().isEmpty());  // not from inside the paste
+        QCoreApplication::processEvents();
+        QCOMPARE(shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+        QCOMPARE(edit->text(), text);
+        if (grid)
+            QCOMPARE(grid->InplaceEditor(), static_cast<QWidget *>(edit));
+        if (grid)
+            KeyOnGrid(grid, Qt::Key_Return);
+        else
+            QTest::keyClick(edit, Qt::Key_Return);
+        if (control != QLatin1String("stored plain edit"))
+            QCOMPARE(rig.Field(kName), text);
+        QCOMPARE(shown(), refusal.isEmpty() ? QStringList() : QStringList{refusal});
+    }
+
+    // A data-aware edit's limit counts what is left once the line breaks
+    // round a paste are dropped; a paste past it is taken back without a word.
+    void dataAwareEditLimitAfterTheLineBreaks_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("just fits") << QStringLiteral("山田\n") << QStringLiteral("山田");
+        QTest::newRow("just fits, return and line break") << QStringLiteral("\r\n山田\r\n") << QStringLiteral("山田");
+        QTest::newRow("one past") << QStringLiteral("山田太\n") << QStringLiteral("青木");
+    }
+    void dataAwareEditLimitAfterTheLineBreaks()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        ToolkitWindow rig;
+        ui::TDBEdit *edit =
+            ui::TBuilder(rig.window.get()).DBEdit(QStringLiteral("DBEditName1"), kName, {10, 10, 200, 24}, false);
+        edit->SetDataSource(&rig.source);
+        edit->SetMaxLength(2);
+        rig.Show();
+        ui::Dialogs::Instance().ClearShown();
         QGuiApplication::clipboard()->setText(pasted);
         edit->setFocus();
         edit->selectAll();
 
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
 
-        QCOMPARE(edit->text(), takenBack ? QStringLiteral("青木") : pasted);
+        QCOMPARE(edit->text(), text);
         QVERIFY(shown().isEmpty());
-        if (grid) {
-            KeyOnGrid(grid, Qt::Key_Return);
-            QVERIFY(shown().isEmpty());
-            QCOMPARE(rig.Field(kName), takenBack ? QStringLiteral("青木") : pasted);
-        }
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(rig.Field(kName), text);
     }
 
     // -----------------------------------------------------------------------

@@ -16,28 +16,10 @@ EDatabaseError::EDatabaseError(const QString &message)
 
 namespace {
 
-// The refusal of a text that holds a character no stored text may hold.
-const QString kUnstorableText = QStringLiteral("'%1' には使用できない文字が含まれています（項目：%2）");
-
 bool unstorable(char16_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029 || (c >= 0x202A && c <= 0x202E)
         || (c >= 0x2066 && c <= 0x2069);
-}
-
-// The text as the refusal quotes it: a refused character is named by its
-// code, since shown as it is it would break the message's line or turn the
-// rest of it round.
-QString quoted(const QString &text)
-{
-    QString out;
-    for (const QChar c : text) {
-        if (unstorable(c.unicode()))
-            out += QStringLiteral("<U+%1>").arg(uint(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
-        else
-            out += c;
-    }
-    return out;
 }
 
 EDatabaseError notAnInteger(const QString &text, const QString &fieldName)
@@ -76,6 +58,23 @@ const QString *textIn(const QVariant &v)
 bool HasUnstorableCharacter(QStringView text)
 {
     return std::any_of(text.begin(), text.end(), [](QChar c) { return unstorable(c.unicode()); });
+}
+
+QString WithCodesShown(const QString &text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (unstorable(c.unicode()))
+            out += QStringLiteral("<U+%1>").arg(uint(c.unicode()), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString UnstorableTextRefusal(const QString &text, const QString &fieldName)
+{
+    return QStringLiteral("'%1' には使用できない文字が含まれています（項目：%2）").arg(WithCodesShown(text), fieldName);
 }
 
 namespace values {
@@ -190,7 +189,7 @@ namespace {
 QVariant storedValue(FieldType type, const QString &text, const QString &fieldName)
 {
     if (type == FieldType::Text && HasUnstorableCharacter(text))
-        throw EDatabaseError(kUnstorableText.arg(quoted(text), fieldName));
+        throw EDatabaseError(UnstorableTextRefusal(text, fieldName));
     return fromText(type, text, fieldName);
 }
 

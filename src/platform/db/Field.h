@@ -34,6 +34,13 @@ struct TableDef {
 // layer refuses such a text, and every control that edits one takes back
 // the typing that brings such a character.
 bool HasUnstorableCharacter(QStringView text);
+// The text as a message quotes it: each such character written as its code
+// ("<U+000A>"), since shown as it is it would break the message's line or
+// turn the rest of it round.
+QString WithCodesShown(const QString &text);
+// The table layer's refusal of a text that holds such a character, naming the
+// field: "'…' には使用できない文字が含まれています（項目：…）".
+QString UnstorableTextRefusal(const QString &text, const QString &fieldName);
 
 // The one exception type of the table layer.
 class EDatabaseError : public std::runtime_error {

@@ -237,10 +237,11 @@ QLineEdit *TBuilder::Edit(const QString &name, const QRect &geometry, const TLoo
     return e;
 }
 
-QLineEdit *TBuilder::StoredEdit(const QString &name, const QRect &geometry, const TLook &look) const
+QLineEdit *TBuilder::StoredEdit(const QString &name, const QRect &geometry,
+                                std::function<void(const QString &typed)> refusal, const TLook &look) const
 {
     QLineEdit *e = Edit(name, geometry, look);
-    RefuseUnstorableTyping(e);
+    RefuseUnstorableTyping(e, std::move(refusal));
     return e;
 }
 

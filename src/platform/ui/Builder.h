@@ -157,8 +157,10 @@ public:
     QCheckBox *CheckBox(const QString &name, const QString &caption, const QRect &place, const TLook &look = {}) const;
     QLineEdit *Edit(const QString &name, const QRect &place, const TLook &look = {}) const;
     // A plain edit whose text is stored (in a settings file, a field): typing
-    // that brings a character no stored text may hold is taken back.
-    QLineEdit *StoredEdit(const QString &name, const QRect &place, const TLook &look = {}) const;
+    // that brings a character no stored text may hold is taken back and the
+    // refusal shown (RefuseUnstorableTyping).
+    QLineEdit *StoredEdit(const QString &name, const QRect &place,
+                          std::function<void(const QString &typed)> refusal, const TLook &look = {}) const;
     // A read-only edit is painted in the read-only background.
     TDBEdit *DBEdit(const QString &name, const QString &field, const QRect &place, bool readOnly,
                     const TLook &look = {}) const;

@@ -2,6 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "platform/db/Field.h"
+
 #include "platform/ui/Cp932.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FieldExit.h"
@@ -58,19 +60,30 @@ void TDBEdit::DataChange(bool force)
 
 void TDBEdit::Reset() { DataChange(true); }
 
-void TDBEdit::TextEdited(const QString &text)
+void TDBEdit::TextEdited(const QString &edited)
 {
     if (readOnly_ || !binding_->Usable()) {
         Reset();
         return;
     }
+    // A character no stored text may hold is refused as the field would
+    // refuse it, once the paste is over; line breaks round a paste (a cell
+    // copied from a spreadsheet) are dropped before the length is counted.
+    const std::optional<QString> storable = StorableTyping(lastText_, edited, cursorPosition());
+    if (!storable) {
+        TakeBack(this, lastText_, edited);
+        const QString refusal = db::UnstorableTextRefusal(edited, DataField());
+        ShowTypingRefusal(this, [refusal] { ShowDataError(refusal); });
+        return;
+    }
+    const QString text = *storable;
+    if (text != edited)
+        KeepTyping(this, edited, text);
     const auto length = [this](const QString &t) {
         return count_ == Count::Cp932Bytes ? Cp932Length(t) : int(t.size());
     };
-    // Only typing that makes the text longer, or that brings a character no
-    // stored text may hold, is taken back.
-    if ((maxLength_ > 0 && length(text) > maxLength_ && length(text) > length(lastText_))
-        || BringsUnstorableCharacter(lastText_, text)) {
+    // Only typing that makes the text longer is taken back.
+    if (maxLength_ > 0 && length(text) > maxLength_ && length(text) > length(lastText_)) {
         TakeBack(this, lastText_, text);
         return;
     }

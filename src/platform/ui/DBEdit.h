@@ -3,10 +3,12 @@
 // data source and follows the table as it moves, changes state or is written.
 // Typing puts the row into edit at once; the typed text reaches the field when
 // it is committed (Enter, leaving the edit, or a flush before the row is
-// posted or left). A read-only edit only shows the field. Typing, a paste or a
-// drop that brings a character no stored text may hold (a line break, a tab,
-// a line separator, a direction control) is taken back whole, as typing past
-// the limit is; a value shown from the record is never changed.
+// posted or left). A read-only edit only shows the field. Line breaks at the
+// ends of a paste or a drop (a cell copied from a spreadsheet) are dropped;
+// typing, a paste or a drop that still brings a character no stored text may
+// hold (a line break inside it, a tab, a line separator, a direction control)
+// is taken back whole, as typing past the limit is, and the field's refusal
+// shown. A value shown from the record is never changed.
 #include <QLineEdit>
 #include <functional>
 

@@ -307,10 +307,21 @@ public:
             return nullptr;
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         // What is typed goes into a field: a character no stored text may
-        // hold is taken back as it comes, before the field would refuse it.
+        // hold is taken back as it comes, with the refusal the field would
+        // give. The box takes the focus from the editor, which stays open on
+        // its cell meanwhile, neither committed nor closed.
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
             line->setFrame(false);
-            RefuseUnstorableTyping(line);
+            db::TTable *t = grid_->Table();
+            const QString field =
+                t && index.column() < t->FieldCount() ? t->Fields(index.column()).FieldName() : QString();
+            RefuseUnstorableTyping(line, [grid = QPointer<TDBGrid>(grid_), field](const QString &typed) {
+                if (grid)
+                    grid->typingRefused_ = true;
+                ShowDataError(db::UnstorableTextRefusal(typed, field));
+                if (grid)
+                    grid->typingRefused_ = false;
+            });
         }
         grid_->editor_ = editor;
         grid_->refused_ = false;
@@ -424,7 +435,7 @@ void TDBGrid::commitData(QWidget *editor)
 {
     // The refusal's message box takes the focus from the editor, and the
     // delegate commits again: the first commit decides.
-    if (committing_)
+    if (committing_ || (typingRefused_ && editor == editor_))
         return;
     committing_ = true;
     focusOutRefusal_ = false;
@@ -438,8 +449,8 @@ void TDBGrid::commitData(QWidget *editor)
 void TDBGrid::closeEditor(QWidget *editor, QAbstractItemDelegate::EndEditHint hint)
 {
     const bool revert = hint == QAbstractItemDelegate::RevertModelCache;
-    if (committing_ && editor == editor_)
-        return;  // the commit in progress decides what becomes of the editor
+    if ((committing_ || typingRefused_) && editor == editor_)
+        return;  // the commit in progress, or the box of a refused typing, decides
     // A refused text stays in its editor until it is mended or Esc drops it.
     if (editor == editor_ && refused_ && !revert) {
         // Without a hint the editor lost the focus (to a click, say): that

@@ -138,6 +138,7 @@ private:
     bool refused_ = false;   // the open editor's text was refused
     bool committing_ = false;
     bool focusOutRefusal_ = false;  // refused as the editor lost the focus
+    bool typingRefused_ = false;    // a refused typing's box has the focus: the editor stays
 };
 
 }  // namespace ui
