@@ -384,11 +384,18 @@ QStringList Store(const QString &startDir, const SettingsFileDef &setting, const
     const QString path = QDir(startDir).filePath(setting.fileName);
     QString error;
     const QByteArray content = Compose(values);
+    // Every value stays one line as typed, whoever stores it: one read from
+    // an older file that breaks the rule is refused too, until it is removed.
+    const auto unstorable =
+        std::find_if(values.cbegin(), values.cend(), [](const QString &v) { return !StorableText(v); });
     // A file of its limit whose last value has no comma reads as values that
     // Compose writes a byte longer: written, the next start would read one
     // value less. Such a file keeps its bytes as long as the values are its own.
     bool stored = false;
-    if (content.size() > setting.limit) {
+    if (unstorable != values.cend()) {
+        error = QStringLiteral("the value '%1' holds a character a settings file cannot keep as typed")
+                    .arg(db::WithCodesShown(*unstorable));
+    } else if (content.size() > setting.limit) {
         const FileValues held = readFile(path, setting);
         if (held.read && sameValues(setting, held.values, values))
             return held.values;

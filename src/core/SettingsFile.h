@@ -47,9 +47,10 @@ QStringList Load(const QString &startDir, const SettingsFileDef &setting, const 
 
 // Store: writes the values to a temporary file beside the old one and replaces
 // it only when every byte is in the file and synced to the disk. Nothing is
-// written when the name holds anything but a regular file (or nothing), nor
-// when the file would pass its limit: a file that already holds these values
-// then keeps its bytes without a word. Otherwise, when the store fails, the
+// written when the name holds anything but a regular file (or nothing), when
+// a value is not StorableText (the reason names it), nor when the file would
+// pass its limit: a file that already holds these values then keeps its
+// bytes without a word. Otherwise, when the store fails, the
 // old file stays and the user is told the setting was not saved. Returns the
 // values read back from the file (the old ones after a failure), or the given
 // ones when there is no file the program can read. Nothing is written, and

@@ -272,6 +272,8 @@ private slots:
     void storeKeepsAFileAtItsLimit();
     void storeOntoOtherThanAFile_data();
     void storeOntoOtherThanAFile();
+    void storeRefusesAValueItCannotKeep_data();
+    void storeRefusesAValueItCannotKeep();
 
     void unreadableFileEndsStart_data();
     void unreadableFileEndsStart();
@@ -850,6 +852,51 @@ void TestSettings::storeOntoOtherThanAFile()
     QCOMPARE(startFolderEntries(app), entries);  // no temporary left behind
     QCOMPARE(heldValues(owner), held);
     QVERIFY(!ownerForm(owner)->Visible());
+}
+
+// The store keeps the rule of what a settings file may hold for every
+// caller, not only for the window that checks a new name first: a value
+// that breaks it (one read from an older file, say) writes nothing, says the
+// setting was not saved and names the value on the error output.
+void TestSettings::storeRefusesAValueItCannotKeep_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("departments, a tab") << int(Section) << QStringList{"営業", "総\t務"} << QStringLiteral("'総<U+0009>務'");
+    QTest::newRow("departments, a line separator")
+        << int(Section) << QStringList{"営業\u2028"} << QStringLiteral("'営業<U+2028>'");
+    QTest::newRow("departments, a character code page 932 lacks")
+        << int(Section) << QStringList{"営業", "総務\u00E9"} << QStringLiteral("'総務\u00E9'");
+    QTest::newRow("work period, a line break") << int(SetDay) << QStringList{"5", "20\n", "オン"}
+                                               << QStringLiteral("'20<U+000A>'");
+    QTest::newRow("password, an override") << int(Passwd) << QStringList{"x\u202E"} << QStringLiteral("'x<U+202E>'");
+}
+
+void TestSettings::storeRefusesAValueItCannotKeep()
+{
+    QFETCH(int, owner);
+    QFETCH(QStringList, values);
+    QFETCH(QString, named);
+    TestApp app;
+    const QString name = fileOf(owner);
+    app.WriteFile(name, owner == SetDay ? QByteArray("5,20,0,") : sjis(QStringLiteral("総務,")));
+    app.Start();
+    const QByteArray old = app.ReadFile(name);
+    const QStringList entries = startFolderEntries(app);
+    const settings::SettingsFileDef setting = owner == Section ? settings::DepartmentFile()
+                                              : owner == SetDay ? settings::WorkPeriodFile()
+                                                                : settings::PasswordFile();
+    app.ClearShown();
+
+    const ChildRun run = runInChild([&] { return settings::Store(app.StartDir(), setting, values); });
+
+    QCOMPARE(run.exitCode, -1);
+    QCOMPARE(run.shown, QStringList{settings::NotSavedMessage(name)});
+    QCOMPARE(run.values, settings::SplitValues(ui::FromCp932(old)));  // what the file still holds
+    QVERIFY2(run.errors.contains(named), qPrintable(run.errors));
+    QCOMPARE(app.ReadFile(name), old);
+    QCOMPARE(startFolderEntries(app), entries);
 }
 
 void TestSettings::unreadableFileEndsStart_data()
