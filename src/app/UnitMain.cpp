@@ -1163,7 +1163,8 @@ QString TFormMain::InformationText(const QString &item)
                               "□ お問い合わせは，本ソフトウェアの導入元を通じてお願いいたします．");
     if (item == QLatin1String("Nkov02"))
         return QStringLiteral("【Dienvo】  - Version 1.0 -  \r\n\r\n■□ 使用上注意\r\n\r\n"
-                              "□ 本ソフトウェアは現状のまま提供されます．作成したスケジュール及び集計結果は，必ずご確認のうえご利用ください．\r\n\r\n"
+                              "□ 本ソフトウェアは現状のまま提供されます．\r\n\r\n"
+                              "□ 作成したスケジュール及び集計結果は，必ずご確認のうえご利用ください．\r\n\r\n"
                               "□ データファイルは定期的にバックアップしてください．\r\n\r\n"
                               "□ 本ソフトウェアの使用により生じた損害について，開発元は責任を負いません．")
                + credit;
@@ -1175,7 +1176,7 @@ QString TFormMain::InformationText(const QString &item)
     if (item == QLatin1String("Version1"))
         return QStringLiteral("【Dienvo】 勤務スケジュール支援ソフトウェア\r\n\r\nWork Schedule Build Tool.\r\n\r\n- Version 1.0 -") + credit;
     if (item == QLatin1String("N7"))
-        return QStringLiteral("【サポート】\r\n\r\n■ 本ソフトウェアに関するお問い合わせは，導入元を通じて Marlune までご連絡ください．\r\n\r\n"
+        return QStringLiteral("【サポート】\r\n\r\n■ お問い合わせは，導入元を通じて Marlune までご連絡ください．\r\n\r\n"
                               "□ その際，バージョン（Ver.1.0）と表示されたエラーコードをお知らせください．");
     return QString();
 }

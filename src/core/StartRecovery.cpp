@@ -25,10 +25,13 @@ void toStderr(const QString &text)
 }
 
 // Told in a box and on the standard error stream, then the process ends.
-void stopStart(const QString &text)
+// What the user can do is told on the stream after the box's text.
+void stopStart(const QString &text, const QString &whatToDo = QString())
 {
     ui::MessageDlg(text, ui::MsgType::Error, ui::mbOK);
     toStderr(text);
+    if (!whatToDo.isEmpty())
+        toStderr(whatToDo);
     settings::ExitProcess(1);
 }
 
@@ -65,6 +68,14 @@ QString InterruptedFileWorkMessage(const QString &detail)
         .arg(detail);
 }
 
+QString InterruptedFileWorkAdvice()
+{
+    return QStringLiteral(
+        "what to do: start the program on the folder where the backup or restore stopped; a copy of that folder "
+        "serves only when the copy kept the files' times (cp -a), and not when a table's rollback journal "
+        "(*.db-journal.old) was set aside");
+}
+
 void FinishInterruptedFileWork(const QString &startDir)
 {
     QStringList unfinished;
@@ -77,7 +88,7 @@ void FinishInterruptedFileWork(const QString &startDir)
     // the next backup removes it.
     if (result.ok() || result.status == backup::Status::OldCopiesLeft)
         return;
-    stopStart(InterruptedFileWorkMessage(result.detail));
+    stopStart(InterruptedFileWorkMessage(result.detail), InterruptedFileWorkAdvice());
 }
 
 }  // namespace core

@@ -4,8 +4,10 @@
 #include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -32,10 +34,12 @@
 #include "core/UnitPwdBreak.h"
 #include "master/UnitSection.h"
 #include "master/UnitSupport.h"
+#include "master/UnitZip2.h"
 #include "core/MainState.h"
 #include "platform/db/Table.h"
 #include "platform/host/Printer.h"
 #include "platform/ui/ApplicationSetUp.h"
+#include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "search/Launchers.h"
@@ -142,6 +146,14 @@ public:
                 return;
             titles << windowName(box);
             widths << box->width();
+            // A line the label cannot hold is wrapped by the box wherever a
+            // word happens to end.
+            if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                const QFontMetrics metrics(label->font());
+                for (QString line : label->text().split(QLatin1Char('\n')))
+                    if (metrics.horizontalAdvance(line.remove(QLatin1Char('\r'))) > label->contentsRect().width())
+                        wrapped << line;
+            }
             QAbstractButton *ok = box->buttons().isEmpty() ? nullptr : box->buttons().first();
             if (ok)
                 ok->click();
@@ -150,6 +162,7 @@ public:
     }
     QStringList titles;
     QList<int> widths;
+    QStringList wrapped;  // lines of a box's text that its label wraps
     QStringList confirmCaptions;
 
 private:
@@ -506,6 +519,56 @@ private slots:
         titleFont.setBold(true);
         QVERIFY2(answerer.widths.first() >= QFontMetrics(titleFont).horizontalAdvance(answerer.titles.first()) + 80,
                  qPrintable(QString::number(answerer.widths.first())));
+    }
+
+    // The information boxes keep their lines as written: none wraps inside
+    // a word or leaves a lone tail.
+    void informationBoxesKeepTheirLines_data()
+    {
+        QTest::addColumn<QString>("item");
+        for (const char *item : {"Nkov01", "Nkov02", "Nkov03", "Nkov04", "Version1", "N7"})
+            QTest::newRow(item) << QString::fromLatin1(item);
+    }
+    void informationBoxesKeepTheirLines()
+    {
+        QFETCH(QString, item);
+        Answerer &answerer = *answerer_;
+        TRIGGER(FormMain, item);
+        QCOMPARE(answerer.titles.size(), 1);
+        QCOMPARE(answerer.wrapped, QStringList());
+    }
+
+    // A refused paste into a grid's cell is answered in a real box, which
+    // takes the focus from the cell's editor: the editor stays open on its
+    // cell with the text it held before the paste, and gets the focus back.
+    void refusedPasteKeepsTheCellEditorOpen()
+    {
+        Answerer &answerer = *answerer_;
+        app_->SeedRows(QStringLiteral("kovsystemini2"), {{"東京都", "港区"}});
+        TRIGGER(FormMain, "Nzip2");
+        QVERIFY(QTest::qWaitForWindowActive(FormZip2));
+        auto *grid = FormZip2->findChild<ui::TDBGrid *>();
+        QVERIFY(grid);
+        ClickGridCell(grid, 0, 1);
+        KeyOnGrid(grid, Qt::Key_F2);
+        const QPointer<QLineEdit> editor = qobject_cast<QLineEdit *>(grid->InplaceEditor());
+        QVERIFY(editor);
+        editor->end(false);
+        QGuiApplication::clipboard()->setText(QStringLiteral("X\tY"));
+
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+
+        QTRY_COMPARE(answerer.titles, QStringList{QStringLiteral("エラー")});
+        QVERIFY(editor);
+        QCOMPARE(grid->InplaceEditor(), static_cast<QWidget *>(editor.data()));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor.data()));
+        QCOMPARE(editor->text(), QStringLiteral("港区"));
+        QCOMPARE(editor->cursorPosition(), 2);
+        QTest::keyClicks(editor, QStringLiteral("Z"));
+        KeyOnGrid(grid, Qt::Key_Return);
+        QCOMPARE(DataModule1->kovsystemini2->FieldByName(QStringLiteral("市区町村")).AsString(), QStringLiteral("港区Z"));
+        QCOMPARE(answerer.titles.size(), 1);
+        FormZip2->Close();
     }
 
     void subHeadingsHovered_data()
