@@ -22,6 +22,7 @@
 #include "core/SettingsFile.h"
 #include "core/Tables.h"
 #include "platform/host/HeldFolder.h"
+#include "platform/host/RegularFile.h"
 
 namespace backup {
 
@@ -141,14 +142,18 @@ QString removeFile(const QString &path)
     return QStringLiteral("%1: %2").arg(path, systemError());
 }
 
-bool syncPath(const QString &path)
+// Flushes a file or a folder; empty when done, else why not. Opened without
+// blocking: a FIFO put at the name would wait for a writer for good.
+QString syncPath(const QString &path)
 {
-    const int fd = ::open(encoded(path).constData(), O_RDONLY | O_CLOEXEC);
+    QString error;
+    const int fd = host::OpenFileOrFolder(path, &error);
     if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
+        return error;
+    if (::fsync(fd) != 0)
+        error = systemError();
     ::close(fd);
-    return ok;
+    return error;
 }
 
 // Makes the names created, renamed and removed so far durable before the next
@@ -210,8 +215,9 @@ Digest digestOf(const QString &path)
 {
     if (!regularFile(path))
         return Digest();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    // Opened without blocking: what is at the name may have changed since.
+    QFile f;
+    if (!host::OpenRegularFile(f, path))
         return Digest();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     qint64 size = 0;
@@ -257,6 +263,9 @@ bool parseRecord(const QByteArray &bytes, const QString &prefix, QMap<QString, D
 // complaint, empty when all went well.
 QString withDatabase(const QString &path, bool readOnly, const std::function<QString(QSqlDatabase &)> &work)
 {
+    // SQLite would open a FIFO and wait on its first read for good.
+    if (host::IsOtherThanAFile(path))
+        return QStringLiteral("%1: %2").arg(path, host::NotARegularFile());
     static int serial = 0;
     const QString name = QStringLiteral("dienvo-backup-%1").arg(++serial);
     QString error;
@@ -302,8 +311,8 @@ QString checkTable(const QString &path, const QString &table)
 
 bool sameBytes(const QString &a, const QString &b)
 {
-    QFile fa(a), fb(b);
-    return fa.open(QIODevice::ReadOnly) && fb.open(QIODevice::ReadOnly) && fa.readAll() == fb.readAll();
+    QFile fa, fb;
+    return host::OpenRegularFile(fa, a) && host::OpenRegularFile(fb, b) && fa.readAll() == fb.readAll();
 }
 
 // The generation's record, read, and every copy it lists present: a copy the
@@ -377,13 +386,13 @@ QString vacuumInto(const QString &source, const QString &target)
 
 QString copyFlushed(const QString &source, const QString &target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return in.errorString();
+    QFile in;
+    QString error;
+    if (!host::OpenRegularFile(in, source, &error))
+        return error;
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return out.errorString();
-    QString error;
     for (;;) {
         const QByteArray chunk = in.read(1 << 20);
         if (chunk.isEmpty()) {
@@ -425,8 +434,8 @@ Result makeTemp(const QString &fileName, const QString &source, const QString &t
     const QString table = tableNameOf(fileName);
     if (!table.isEmpty() && kind == CopyKind::Snapshot) {
         error = vacuumInto(source, temp);
-        if (error.isEmpty() && !syncPath(temp))
-            error = systemError();
+        if (error.isEmpty())
+            error = syncPath(temp);
     } else {
         error = copyFlushed(source, temp);
     }

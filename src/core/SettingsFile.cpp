@@ -12,13 +12,13 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/MainState.h"
 #include "platform/db/Field.h"
 #include "platform/host/HeldFolder.h"
+#include "platform/host/RegularFile.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 
@@ -43,8 +43,6 @@ void reportToStderr(const QString &text, const QString &systemError)
     std::fflush(stderr);
 }
 
-const QString kNotARegularFile = QStringLiteral("not a regular file");
-
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // Whether the name holds something a store must not replace: anything but a
@@ -66,7 +64,7 @@ bool holdsOtherThanAFile(const QString &path, QString *error)
     }
     if (S_ISREG(st.st_mode))
         return false;
-    *error = kNotARegularFile;
+    *error = host::NotARegularFile();
     return true;
 }
 
@@ -146,30 +144,6 @@ bool lastValueTooLong(const SettingsFileDef &setting, const QStringList &values)
     return ui::Cp932Length(last + QLatin1Char(',')) >= setting.limit;
 }
 
-// Opens the file for reading without blocking (a FIFO would wait for a
-// writer for good) and keeps it only when the descriptor is a regular file; a
-// link is followed to the file it names. Returns -1 with the reason otherwise.
-int openRegularFile(const QString &path, QString *error)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        *error = systemError();
-        return -1;
-    }
-    struct stat st;
-    if (::fstat(fd, &st) != 0) {
-        *error = systemError();
-        ::close(fd);
-        return -1;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        *error = kNotARegularFile;
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-
 struct FileValues {
     bool read = false;  // false: no regular file the program can read, see error
     QStringList values;
@@ -182,7 +156,9 @@ struct FileValues {
 FileValues readFile(const QString &path, const SettingsFileDef &setting)
 {
     FileValues out;
-    const int fd = openRegularFile(path, &out.error);
+    // Opened without blocking (a FIFO would wait for a writer for good), and
+    // read only when it is a regular file or a link to one.
+    const int fd = host::OpenRegularFile(path, &out.error);
     if (fd < 0)
         return out;
     QByteArray bytes(qsizetype(setting.limit) + 1, Qt::Uninitialized);

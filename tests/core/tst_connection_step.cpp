@@ -3,6 +3,7 @@
 // connection opened only when all can be used, the leftovers of a killed run
 // cleared, and the look-up rows read for the windows.
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -154,18 +155,24 @@ private slots:
     }
 
     // Stopped by an unusable file: the message in an error dialog, nothing
-    // connected or opened, the file not written.
+    // connected or opened, the file not written. A FIFO or a folder at a
+    // table's name stops it as a missing file does, the reason on the
+    // standard error output, and stays where it is.
     void openingStopsAtAnUnusableFile_data()
     {
         QTest::addColumn<QString>("missing");
+        QTest::addColumn<QString>("atName");  // put where the missing file was
         QTest::addColumn<QString>("changed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "kovsystemdb23.db" << QString() << "【E-KOF23DB】";
-        QTest::newRow("other columns") << QString() << "kovsystemdb01" << "【E-KOF01DB】";
+        QTest::newRow("missing") << "kovsystemdb23.db" << QString() << QString() << "【E-KOF23DB】";
+        QTest::newRow("other columns") << QString() << QString() << "kovsystemdb01" << "【E-KOF01DB】";
+        QTest::newRow("a FIFO") << "kovsystemdb01.db" << "FIFO" << QString() << "【E-KOF01DB】";
+        QTest::newRow("a folder") << "kovsystemini3.db" << "folder" << QString() << "▼ E-KOFini3DB】";
     }
     void openingStopsAtAnUnusableFile()
     {
         QFETCH(QString, missing);
+        QFETCH(QString, atName);
         QFETCH(QString, changed);
         QFETCH(QString, message);
         TestFolder folder;
@@ -177,6 +184,11 @@ private slots:
             leftOut << definition(changed).fileName;
         }
         createTables(folder.StartDir(), leftOut);
+        if (!atName.isEmpty()) {
+            QVERIFY(PutOtherThanAFile(folder.FilePath(missing), atName));
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("/%1: not a regular file$")
+                                                                      .arg(QRegularExpression::escape(missing))));
+        }
         const QByteArray before = file.isEmpty() ? QByteArray() : contents(file);
         TDataModule1 dm;
         QVERIFY(!core::OpenConnection(&dm, folder.StartDir()));
@@ -190,6 +202,8 @@ private slots:
             QCOMPARE(contents(file), before);
             QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
         }
+        if (!atName.isEmpty())
+            QVERIFY(QFileInfo::exists(folder.FilePath(missing)) && !QFileInfo(folder.FilePath(missing)).isFile());
     }
 
     void openingConnectsEveryTable()

@@ -1,7 +1,7 @@
 // The table layer: filters, walk order, counts, cached changes, the commit
 // of several tables in one transaction, every field type as the packed rows
 // hold it, rows read when first needed, number fields, quiet walks, and table
-// files that are damaged, gone or left behind by a crash.
+// files that are damaged, gone, no files at all or left behind by a crash.
 #include <QDir>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -851,6 +851,75 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, lookup.Post());
         QVERIFY(!QFile::exists(path(gone + QStringLiteral(".db"))));
         QVERIFY(!QFile::exists(path(QStringLiteral("lookup.db"))));
+    }
+
+    // A FIFO, folder or socket put at a table's name after the connection is
+    // refused as a file that has gone is, and at once: read as a file, a FIFO
+    // would hold the program until some writer came. Each operation runs in a
+    // child process that must be done within a second.
+    void whatIsNoFileIsRefusedAtOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("replaced");
+        QTest::newRow("a FIFO for the first file") << "FIFO" << "t1";
+        QTest::newRow("a FIFO for an attached file") << "FIFO" << "t2";
+        QTest::newRow("a folder for the first file") << "folder" << "t1";
+        QTest::newRow("a socket for an attached file") << "socket" << "t2";
+    }
+    void whatIsNoFileIsRefusedAtOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, replaced);
+        TTable t1(db_.get(), keyedDef(QStringLiteral("t1")));
+        TTable t2(db_.get(), keyedDef(QStringLiteral("t2")));
+        for (TTable *t : {&t1, &t2}) {
+            t->Open();
+            appendRow(*t, QStringLiteral("A000001"));
+        }
+        TTable unread(db_.get(), keyedDef(replaced));  // open, its rows not read yet
+        unread.Open();
+        const QString file = path(replaced + QStringLiteral(".db"));
+        QVERIFY(QFile::rename(file, file + QStringLiteral(".aside")));
+        QVERIFY(PutOtherThanAFile(file, kind));
+        const Snapshot before = FolderSnapshot(tmp_->path());
+
+        const auto refusal = [](const std::function<void()> &operation) {
+            try {
+                operation();
+                return QStringLiteral("done");
+            } catch (const db::EDatabaseError &e) {
+                return e.message();
+            }
+        };
+        // The commit, an opening, a count and a reading (in slices, then by
+        // the operation that needs the rows).
+        const auto operations = [&] {
+            QStringList out;
+            out << refusal([&] { db_->CommitTogether({&t1, &t2}); });
+            out << QString::number(t1.UpdatesPending() && t2.UpdatesPending());
+            out << refusal([&] { TTable(db_.get(), keyedDef(replaced)).Open(); });
+            out << refusal([&] { unread.RecordCount(); });
+            db_->ReadWhileIdle({&unread});
+            while (db_->ReadSlice()) {
+            }
+            out << refusal([&] { unread.FieldByName(QStringLiteral("苗字")).AsString(); });
+            return out.join(QLatin1Char('\n'));
+        };
+        QString said;
+        QVERIFY2(RunInChildWithin(1000, operations, &said), "an operation on the table did not end within a second");
+        const QString notAFile = QStringLiteral("Cannot open %1: not a regular file").arg(file);
+        QCOMPARE(said.split(QLatin1Char('\n')),
+                 (QStringList{replaced == QStringLiteral("t1") ? QStringLiteral("Cannot open t1.db: not a regular file")
+                                                               : QStringLiteral("Cannot attach t2.db: not a regular file"),
+                              QStringLiteral("1"), notAFile, notAFile, notAFile}));
+        QCOMPARE(FolderSnapshot(tmp_->path()), before);
+        QVERIFY(QFileInfo::exists(file) && !QFileInfo(file).isFile());
+
+        // A link to a file is taken as the file.
+        QVERIFY(kind == QStringLiteral("folder") ? QDir().rmdir(file) : QFile::remove(file));
+        QVERIFY(QFile::link(file + QStringLiteral(".aside"), file));
+        db_->CommitTogether({&t1, &t2});
+        QCOMPARE(FileRowCount(file + QStringLiteral(".aside"), replaced), 1);
     }
 
     void killedCommitLeavesOnlyWhatRecoveryNeeds_data()

@@ -2,17 +2,23 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QThread>
 #include <QtTest>
 
 #include <csignal>
+#include <cstring>
 #include <sqlite3.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -349,6 +355,79 @@ bool CrashDuringCommit(const QString &dir, const QList<db::TableDef> &defs, Comm
 QStringList FilesIn(const QString &dir, const QString &pattern)
 {
     return QDir(dir).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+bool PutOtherThanAFile(const QString &path, const QString &kind)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("FIFO"))
+        return ::mkfifo(name.constData(), 0644) == 0;
+    if (kind == QLatin1String("folder"))
+        return ::mkdir(name.constData(), 0755) == 0;
+    if (kind != QLatin1String("socket"))
+        return false;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(name.size()) >= sizeof(address.sun_path))
+        return false;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (fd < 0)
+        return false;
+    const bool bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) == 0;
+    ::close(fd);
+    return bound;
+}
+
+bool RunInChildWithin(int ms, const std::function<QString()> &work, QString *result)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return false;
+    const pid_t child = fork();
+    if (child < 0)
+        return false;
+    if (child == 0) {
+        ::close(channel[0]);
+        QString text;
+        try {
+            text = work();
+        } catch (const db::EDatabaseError &e) {
+            text = QStringLiteral("exception: ") + e.message();
+        } catch (...) {
+            text = QStringLiteral("exception");
+        }
+        const QByteArray bytes = text.toUtf8();
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(channel[1], bytes.constData() + done, size_t(bytes.size() - done));
+            if (n <= 0)
+                break;
+            done += n;
+        }
+        _exit(0);
+    }
+    ::close(channel[1]);
+    QElapsedTimer clock;
+    clock.start();
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(child, &status, WNOHANG)) == 0 && clock.elapsed() < ms)
+        QThread::msleep(5);
+    if (ended != child) {
+        ::kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        ::close(channel[0]);
+        return false;
+    }
+    QByteArray bytes;
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(channel[0], buffer, sizeof(buffer))) > 0)
+        bytes.append(buffer, n);
+    ::close(channel[0]);
+    *result = QString::fromUtf8(bytes);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 bool StartDisplayServer(QProcess &xvfb, const QString &screen)

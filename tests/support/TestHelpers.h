@@ -119,6 +119,14 @@ bool CrashDuringCommit(const QString &dir, const QList<db::TableDef> &defs, Comm
 // Files of the folder matching the pattern, by name.
 QStringList FilesIn(const QString &dir, const QString &pattern);
 
+// Puts something that is no regular file at the name: "FIFO", "folder" or "socket".
+bool PutOtherThanAFile(const QString &path, const QString &kind);
+// Runs the work in a child process and gives back the text it returns (or
+// "exception: ..." for one that escapes it). False when the child has not
+// ended within the time: it is killed, and the test fails rather than waits
+// for good on what would hang the program.
+bool RunInChildWithin(int ms, const std::function<QString()> &work, QString *result);
+
 // Printed PDF files, read back with the poppler tools.
 // Page count (pdfinfo); -1 when the file cannot be read.
 int PdfPageCount(const QString &pdf);

@@ -12,6 +12,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/TableFiles.h"
 #include "platform/host/HeldFolder.h"
+#include "platform/host/RegularFile.h"
 
 namespace db {
 
@@ -97,8 +98,10 @@ void TDatabase::CreateTableFile(const QString &path, const TableDef &def)
 
 QString TDatabase::TableFileProblem(const QString &path, const TableDef &def)
 {
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo::exists(path))
         return QStringLiteral("no file %1").arg(path);
+    if (host::IsOtherThanAFile(path))
+        return host::NotARegularFile();
     FileState now;
     const FileFacts *known = knownFacts(path, &now);
     if (known && known->table == shapeOf(def))
@@ -147,6 +150,12 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
     const QString folder = directory_.isEmpty() ? QDir::currentPath() : directory_;
     if (!host::IsHeldFolder(folder))
         throw EDatabaseError(host::NotHeldReason(folder));
+    // SQLite would open a FIFO at a table's name and wait on its first read
+    // for good: anything but a file is refused as a file that has gone is.
+    for (int i = 0; i < tables.size(); ++i) {
+        const QString what = i == 0 ? QStringLiteral("Cannot open %1") : QStringLiteral("Cannot attach %1");
+        refuseOtherThanAFile(FilePath(tables[i]->def_.fileName), what.arg(tables[i]->def_.fileName));
+    }
     QList<bool> mirrored;
     for (TTable *t : tables)
         mirrored << (t->stamp_.valid && t->CurrentStamp() == t->stamp_);

@@ -43,7 +43,8 @@ public:
     // Writes the pending changes of all the given tables in one transaction.
     // On failure nothing is written, every table keeps its pending changes and
     // EDatabaseError is thrown. A table file that has gone is not created anew,
-    // and nothing is written when the folder is no longer the one the process
+    // a FIFO, folder, socket or device at its name is refused as it is, and
+    // nothing is written when the folder is no longer the one the process
     // holds (host::IsHeldFolder).
     void CommitTogether(const QList<TTable *> &tables);
     // One unit of writes: runs them (edits, appends, posts on the tables) and
@@ -54,9 +55,9 @@ public:
 
     // Creates an empty table file; refuses to replace an existing file.
     static void CreateTableFile(const QString &path, const TableDef &def);
-    // Why the file cannot serve as the table (it cannot be opened, or its
-    // columns differ from the definition); empty when it can. Nothing is
-    // written to the file.
+    // Why the file cannot serve as the table (it is missing or no regular
+    // file, it cannot be opened, or its columns differ from the definition);
+    // empty when it can. Nothing is written to the file.
     static QString TableFileProblem(const QString &path, const TableDef &def);
     // Removes the super-journals of interrupted commits that no table's
     // journal names any more; returns the files removed. A super-journal that

@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "platform/db/Table.h"
+#include "platform/host/RegularFile.h"
 
 namespace db::sqlite {
 
@@ -185,8 +186,8 @@ bool namedSuperJournal(const QString &journalPath, QString *name)
 {
     static const unsigned char magic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
     name->clear();
-    QFile f(journalPath);
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!host::OpenRegularFile(f, journalPath))
         return false;
     const qint64 size = f.size();
     if (size < 16)

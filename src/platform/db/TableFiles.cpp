@@ -1,21 +1,19 @@
 #include "platform/db/TableFiles.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 
 #include <sqlite3.h>
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/db/SqliteFile.h"
+#include "platform/host/RegularFile.h"
 
 namespace db::files {
 
 namespace {
-
 
 QHash<QString, FileFacts> &knownFiles()
 {
@@ -27,20 +25,29 @@ QHash<QString, FileFacts> &knownFiles()
 
 bool readFileState(const QString &path, FileState *state)
 {
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(native.constData(), &st) != 0 || QFileInfo::exists(path + QStringLiteral("-journal")))
+    if (QFileInfo::exists(path + QStringLiteral("-journal")))
         return false;
-    state->inode = quint64(st.st_ino);
-    state->size = quint64(st.st_size);
-    state->mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    const int fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
+    // A FIFO at the name would hold the program until some writer came.
+    const int fd = host::OpenRegularFile(path);
     if (fd < 0)
         return false;
-    state->header.resize(100);
-    const ssize_t n = ::read(fd, state->header.data(), size_t(state->header.size()));
+    struct stat st {};
+    bool read = ::fstat(fd, &st) == 0;
+    if (read) {
+        state->inode = quint64(st.st_ino);
+        state->size = quint64(st.st_size);
+        state->mtimeNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        state->header.resize(100);
+        read = ::read(fd, state->header.data(), size_t(state->header.size())) == state->header.size();
+    }
     ::close(fd);
-    return n == state->header.size();
+    return read;
+}
+
+void refuseOtherThanAFile(const QString &path, const QString &what)
+{
+    if (host::IsOtherThanAFile(path))
+        throw EDatabaseError(what + QStringLiteral(": ") + host::NotARegularFile());
 }
 
 QString quoteIdent(const QString &name)
@@ -119,6 +126,7 @@ std::unique_ptr<sqlite::File> openTableFile(const QString &path, const TableDef 
 {
     if (!QFileInfo::exists(path))
         throw EDatabaseError(QStringLiteral("Table does not exist. File: %1").arg(path));
+    refuseOtherThanAFile(path, QStringLiteral("Cannot open %1").arg(path));
     auto file = std::make_unique<sqlite::File>(path);
     if (!file->IsOpen())
         throw EDatabaseError(QStringLiteral("Cannot open %1: %2").arg(path, file->Error()));

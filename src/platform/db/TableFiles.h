@@ -35,9 +35,14 @@ struct FileState {
     bool operator==(const FileState &) const = default;
 };
 
-// The file's state; false when the file is missing or a journal beside it
-// may still undo pages of it.
+// The file's state; false when the file is missing, is no regular file, or a
+// journal beside it may still undo pages of it.
 bool readFileState(const QString &path, FileState *state);
+
+// Throws EDatabaseError ("what: not a regular file") when a FIFO, folder,
+// socket or device is at the name: handed to SQLite, a FIFO would hold the
+// program for good. A link to a file is taken.
+void refuseOtherThanAFile(const QString &path, const QString &what);
 
 // What was learnt of a table file, for as long as it stays as it was: that
 // its columns are those of a table, and how many rows it holds. The
@@ -62,8 +67,8 @@ void learn(const QString &path, const FileState &before, const QString &table, i
 
 int countRows(const sqlite::File &file, const TableDef &def);
 
-// The table file opened for reading, or EDatabaseError: gone, not a
-// database, or (when asked) holding other columns than the table's.
+// The table file opened for reading, or EDatabaseError: gone, no regular
+// file, not a database, or (when asked) holding other columns than the table's.
 std::unique_ptr<sqlite::File> openTableFile(const QString &path, const TableDef &def, bool checkColumns);
 
 }  // namespace files
