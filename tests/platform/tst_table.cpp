@@ -922,6 +922,39 @@ private slots:
         QCOMPARE(FileRowCount(file + QStringLiteral(".aside"), replaced), 1);
     }
 
+    // SQLite reads and writes the journal beside a table too: a FIFO there is
+    // refused as one at the table's name is, before SQLite would wait on it.
+    void whatIsNoFileAtAJournalIsRefusedAtOnce()
+    {
+        TTable t1(db_.get(), keyedDef(QStringLiteral("t1")));
+        TTable t2(db_.get(), keyedDef(QStringLiteral("t2")));
+        for (TTable *t : {&t1, &t2}) {
+            t->Open();
+            appendRow(*t, QStringLiteral("A000001"));
+        }
+        const QString journal = path(QStringLiteral("t2.db-journal"));
+        QVERIFY(PutOtherThanAFile(journal, QStringLiteral("FIFO")));
+        const Snapshot before = FolderSnapshot(tmp_->path());
+
+        QString said;
+        QVERIFY2(RunInChildWithin(
+                     1000,
+                     [&] {
+                         try {
+                             db_->CommitTogether({&t1, &t2});
+                             return QStringLiteral("done");
+                         } catch (const db::EDatabaseError &e) {
+                             return e.message();
+                         }
+                     },
+                     &said),
+                 "the commit did not end within a second");
+        QCOMPARE(said, QStringLiteral("Cannot attach t2.db: %1: not a regular file").arg(journal));
+        QCOMPARE(FolderSnapshot(tmp_->path()), before);
+        QCOMPARE(db::TDatabase::TableFileProblem(path(QStringLiteral("t2.db")), keyedDef(QStringLiteral("t2"))),
+                 QStringLiteral("%1: not a regular file").arg(journal));
+    }
+
     void killedCommitLeavesOnlyWhatRecoveryNeeds_data()
     {
         QTest::addColumn<int>("point");

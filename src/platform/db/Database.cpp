@@ -12,7 +12,6 @@
 #include "platform/db/Table.h"
 #include "platform/db/TableFiles.h"
 #include "platform/host/HeldFolder.h"
-#include "platform/host/RegularFile.h"
 
 namespace db {
 
@@ -100,8 +99,8 @@ QString TDatabase::TableFileProblem(const QString &path, const TableDef &def)
 {
     if (!QFileInfo::exists(path))
         return QStringLiteral("no file %1").arg(path);
-    if (host::IsOtherThanAFile(path))
-        return host::NotARegularFile();
+    if (const QString reason = otherThanAFile(path); !reason.isEmpty())
+        return reason;
     FileState now;
     const FileFacts *known = knownFacts(path, &now);
     if (known && known->table == shapeOf(def))

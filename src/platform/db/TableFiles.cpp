@@ -44,10 +44,22 @@ bool readFileState(const QString &path, FileState *state)
     return read;
 }
 
-void refuseOtherThanAFile(const QString &path, const QString &what)
+QString otherThanAFile(const QString &path)
 {
     if (host::IsOtherThanAFile(path))
-        throw EDatabaseError(what + QStringLiteral(": ") + host::NotARegularFile());
+        return host::NotARegularFile();
+    // SQLite reads the journal beside the table too, to undo a commit cut
+    // short, and writes it for the next commit.
+    const QString journal = path + QStringLiteral("-journal");
+    if (host::IsOtherThanAFile(journal))
+        return QStringLiteral("%1: %2").arg(journal, host::NotARegularFile());
+    return QString();
+}
+
+void refuseOtherThanAFile(const QString &path, const QString &what)
+{
+    if (const QString reason = otherThanAFile(path); !reason.isEmpty())
+        throw EDatabaseError(what + QStringLiteral(": ") + reason);
 }
 
 QString quoteIdent(const QString &name)
