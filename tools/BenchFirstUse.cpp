@@ -30,6 +30,7 @@
 
 #include "app/AppObjects.h"
 #include "app/UnitMain.h"
+#include "charts/UnitGraph3.h"
 #include "charts/UnitTerm.h"
 #include "core/MainState.h"
 #include "core/StartRecovery.h"
@@ -41,6 +42,7 @@
 #include "master/UnitMmasta.h"
 #include "master/UnitView01.h"
 #include "platform/db/Table.h"
+#include "platform/plot/Chart.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Panel.h"
@@ -519,6 +521,73 @@ int responsivenessChild(const QString &dir)
     std::_Exit(0);
 }
 
+// A command of the main menu timed as the user waits for it: from the command
+// to the window drawn (a paint of it or of a widget in it, then the event
+// loop's next turn).
+double shownMs(QAction *command, QWidget *window)
+{
+    struct Watch : QObject {
+        QWidget *window = nullptr;
+        bool drawn = false;
+        bool eventFilter(QObject *o, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint && o->isWidgetType() &&
+                (o == window || window->isAncestorOf(static_cast<QWidget *>(o))))
+                drawn = true;
+            return false;
+        }
+    } watch;
+    watch.window = window;
+    qApp->installEventFilter(&watch);
+    QEventLoop loop;
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+        if (watch.drawn)
+            loop.quit();
+    });
+    QTimer::singleShot(120000, &loop, [&loop] { loop.quit(); });
+    QElapsedTimer clock;
+    clock.start();
+    command->trigger();
+    loop.exec();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    qApp->removeEventFilter(&watch);
+    return watch.drawn ? ms : -1;
+}
+
+// The by-age staff counts shown, left as the user leaves them (閉じる of the
+// chart's menu, then a moment of the running event loop) and shown again,
+// every table's rows read before.
+int shownAgainChild(const QString &dir)
+{
+    if (!startProgram(dir))
+        return 1;
+    untilReadingEnds([] {}, [](double) {});
+    QAction *command = MainState->Item(QStringLiteral("Nage"));
+    auto bars = [] {
+        QStringList values;
+        for (plot::TChartSeries *s : {FormGraph3->Series1, FormGraph3->Series2})
+            for (int i = 0; i < s->Count(); ++i)
+                values << QString::number(s->Value(i));
+        return values;
+    };
+    const double first = shownMs(command, FormGraph3);
+    const QStringList counted = bars();
+    FormGraph3->N1->trigger();
+    QEventLoop idle;
+    QTimer::singleShot(300, &idle, [&idle] { idle.quit(); });
+    idle.exec();
+    const bool left = !FormGraph3->isVisible() && FormGraph3->Series1->Count() == 0;
+    const double again = shownMs(command, FormGraph3);
+    if (first < 0 || again < 0 || !left || counted.isEmpty() || bars() != counted) {
+        std::fprintf(stderr, "the by-age view was not shown, left and shown again with the same counts "
+                             "(%.1f ms, %.1f ms, left: %d)\n", first, again, int(left));
+        return 1;
+    }
+    std::printf("%.3f %.3f\n", first, again);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 // ---------------------------------------------------------------------------
 // The parent: processes, fresh folders, medians
 
@@ -650,6 +719,8 @@ int RunFirstUseChild(const QStringList &args)
         return memoryChild(args.at(2));
     if (args.size() == 3 && args.at(1) == QLatin1String("--responsiveness"))
         return responsivenessChild(args.at(2));
+    if (args.size() == 3 && args.at(1) == QLatin1String("--shown-again"))
+        return shownAgainChild(args.at(2));
     return -1;
 }
 
@@ -701,5 +772,25 @@ void BenchFirstUse(const QString &root, const QString &empty, const QString &sma
     std::printf("bench responsiveness: %.2f ms longest gap (%d employees: a 10 ms timer from the connection step's "
                 "end until the background reading ends %.0f ms later; goal 50 ms)\n",
                 median(gaps), size.large, median(readings));
+    std::fflush(stdout);
+
+    // The staff counts shown again in the same run, against their first
+    // showing: the leaving empties the charts, the next showing fills them
+    // from empty.
+    std::vector<double> firsts, agains;
+    for (int i = 0; i < std::min(3, size.runs); ++i) {
+        if (!freshCopy(large, work))
+            return;
+        const QList<QByteArray> r = runChild({QStringLiteral("--shown-again"), work}, 2);
+        if (r.isEmpty())
+            return;
+        firsts.push_back(r[0].toDouble());
+        agains.push_back(r[1].toDouble());
+    }
+    QDir(work).removeRecursively();
+    std::printf("bench staff shown again 30000: %.2f ms median (the by-age view at %d employees shown, left and "
+                "shown again in a process of its own, each showing from its command to the window drawn with the "
+                "gathering), goal 1000.00 ms, first showing %.2f ms, ratio %.2f (second showing / first; goal 1.50)\n",
+                median(agains), size.large, median(firsts), median(agains) / median(firsts));
     std::fflush(stdout);
 }

@@ -10,6 +10,9 @@
 //   has ended;
 // - responsiveness: the longest gap between two ticks of a 10 ms timer while
 //   the tables are read in the background.
+// - staff shown again 30000: the by-age staff counts shown, left and shown
+//   again once every row is read, each showing from its command to the window
+//   drawn; the second against the first.
 #include <QString>
 #include <QStringList>
 

@@ -3,11 +3,13 @@
 // prints and day pickers, the work-period view, the schedule list and the
 // staff counts.
 #include <QAction>
+#include <QChart>
 #include <QCheckBox>
 #include <QContextMenuEvent>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QValueAxis>
 #include <QtTest>
 #include <memory>
 
@@ -827,6 +829,57 @@ private slots:
         QCOMPARE(FormGraph4->Series1->Value(0), 1.0);
         QCOMPARE(FormGraph4->Series1->Value(1), 1.0);
         QCOMPARE(FormGraph4->Series2->Value(2), 1.0);
+    }
+
+    void staffCountsShownAgain_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("by type") << QStringLiteral("Nkind") << QStringLiteral("FormGraph2");
+        QTest::newRow("by age") << QStringLiteral("Nage") << QStringLiteral("FormGraph3");
+        QTest::newRow("by department") << QStringLiteral("Nsection") << QStringLiteral("FormGraph4");
+    }
+
+    // Shown again after the leaving emptied it, a count chart looks as at its
+    // first showing, and its left axis passes through no state with more
+    // ticks than it shows (a label laid out for each): not the emptied
+    // chart's step of 1 over the new range.
+    void staffCountsShownAgain()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        addMany(40);
+        FormSection->ListBox1->SetItems({QStringLiteral("営業")});
+        TStaffCountWindowBase *view = nullptr;
+        for (TStaffCountWindowBase *w : std::initializer_list<TStaffCountWindowBase *>{FormGraph2, FormGraph3, FormGraph4})
+            if (w->objectName() == window)
+                view = w;
+        QVERIFY(view);
+        TRIGGER(MainWindow(), item);
+        const QImage first = view->grab().toImage();
+        auto *axis = qobject_cast<QValueAxis *>(view->Chart1->chart()->axes(Qt::Vertical).value(0));
+        QVERIFY(axis);
+        auto ticks = [axis] {
+            return axis->tickInterval() > 0 ? qFloor((axis->max() - axis->min()) / axis->tickInterval()) + 1
+                                            : std::numeric_limits<int>::max();
+        };
+        const int shown = ticks();
+        QCOMPARE(shown, 6);  // 0 to 50 by 10: forty counted
+        TRIGGER(view, "N1");
+        mainWindowDrawn();
+        QCOMPARE(view->Series1->Count(), 0);
+
+        int most = 0;
+        auto watch = [&] { most = std::max(most, ticks()); };
+        connect(axis, &QValueAxis::rangeChanged, view, watch);
+        connect(axis, &QValueAxis::tickIntervalChanged, view, watch);
+        connect(axis, &QValueAxis::tickAnchorChanged, view, watch);
+        TRIGGER(MainWindow(), item);
+        disconnect(axis, nullptr, view, nullptr);
+        QVERIFY2(most <= shown, qPrintable(QStringLiteral("%1 ticks on the way").arg(most)));
+        QCOMPARE(ticks(), shown);
+        QCOMPARE(view->grab().toImage(), first);
+        TRIGGER(view, "N1");
     }
 
     void staffCountsWithoutStaff()

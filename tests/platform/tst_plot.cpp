@@ -21,6 +21,8 @@
 
 using namespace plot;
 
+Q_DECLARE_METATYPE(plot::TAxisRange)
+
 namespace {
 
 const QColor kFill(0xA2, 0xE0, 0xFF);
@@ -161,6 +163,8 @@ private slots:
     void pageCount();
     void countAxis_data();
     void countAxis();
+    void stepBeforeRange_data();
+    void stepBeforeRange();
 
     void pagingByTwentyFive();
     void pageFollowsTheData();
@@ -269,6 +273,27 @@ void TestChart::countAxis()
     QCOMPARE(r.min, 0.0);
     QCOMPARE(r.max, max);
     QCOMPARE(r.step, step);
+}
+
+void TestChart::stepBeforeRange_data()
+{
+    QTest::addColumn<TAxisRange>("from");
+    QTest::addColumn<TAxisRange>("to");
+    QTest::addColumn<bool>("stepFirst");
+    QTest::newRow("an emptied chart filled with thousands") << TAxisRange{0, 1, 1} << TAxisRange{0, 4000, 1000} << true;
+    QTest::newRow("thousands emptied") << TAxisRange{0, 4000, 1000} << TAxisRange{0, 1, 1} << false;
+    QTest::newRow("thousands down to a few") << TAxisRange{0, 4000, 1000} << TAxisRange{0, 2, 1} << false;
+    QTest::newRow("a new axis without a step") << TAxisRange{0, 1, 0} << TAxisRange{0, 24, 1} << true;
+    QTest::newRow("a few more") << TAxisRange{0, 30, 5} << TAxisRange{0, 40, 10} << true;
+    QTest::newRow("a few less") << TAxisRange{0, 40, 10} << TAxisRange{0, 30, 5} << false;
+}
+
+void TestChart::stepBeforeRange()
+{
+    QFETCH(TAxisRange, from);
+    QFETCH(TAxisRange, to);
+    QFETCH(bool, stepFirst);
+    QCOMPARE(StepBeforeRange(from, to), stepFirst);
 }
 
 void TestChart::pagingByTwentyFive()

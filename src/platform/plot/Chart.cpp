@@ -455,9 +455,17 @@ void TChart::UpdateAxes()
         yMax_ = r.max;
         yStep_ = r.step;
     }
-    axisY_->setRange(yMin_, yMax_);
-    axisY_->setTickAnchor(yMin_);
-    axisY_->setTickInterval(yStep_);
+    // An emptied chart's axis runs from 0 to 1 by 1: a range of thousands set
+    // before its step would first be laid out with a label for every unit.
+    if (StepBeforeRange({axisY_->min(), axisY_->max(), axisY_->tickInterval()}, {yMin_, yMax_, yStep_})) {
+        axisY_->setTickAnchor(yMin_);
+        axisY_->setTickInterval(yStep_);
+        axisY_->setRange(yMin_, yMax_);
+    } else {
+        axisY_->setRange(yMin_, yMax_);
+        axisY_->setTickAnchor(yMin_);
+        axisY_->setTickInterval(yStep_);
+    }
 }
 
 void TChart::Relayout()

@@ -2,6 +2,7 @@
 
 #include <QtMath>
 #include <algorithm>
+#include <limits>
 
 namespace plot {
 
@@ -51,6 +52,14 @@ TAxisRange CountAxis(double largest)
     r.step = std::max(1.0, step);
     r.max = (std::floor(largest / r.step) + 1) * r.step;
     return r;
+}
+
+bool StepBeforeRange(const TAxisRange &from, const TAxisRange &to)
+{
+    auto ticks = [](const TAxisRange &span, const TAxisRange &step) {
+        return step.step > 0 ? (span.max - span.min) / step.step : std::numeric_limits<double>::infinity();
+    };
+    return ticks(from, to) <= ticks(to, from);
 }
 
 }  // namespace plot

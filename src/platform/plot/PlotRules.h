@@ -1,6 +1,6 @@
 #pragma once
 // The rules of the charts that need no window: pie marks, pages of positions,
-// and the automatic value axis.
+// the automatic value axis and the order in which an axis takes a new one.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -34,5 +34,12 @@ struct TAxisRange {
 // A value axis from 0 with whole, round steps that leaves room above the
 // largest value for its mark.
 TAxisRange CountAxis(double largest);
+
+// A value axis lays out a label for every tick of each state it passes
+// through, also the one between its new range and its new step. So a change
+// of both goes the way whose state between has fewer ticks, never more than
+// the larger of the two axes has: true when the new step goes first (always
+// from an axis without a step).
+bool StepBeforeRange(const TAxisRange &from, const TAxisRange &to);
 
 }  // namespace plot
