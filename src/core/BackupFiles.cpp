@@ -263,9 +263,12 @@ bool parseRecord(const QByteArray &bytes, const QString &prefix, QMap<QString, D
 // complaint, empty when all went well.
 QString withDatabase(const QString &path, bool readOnly, const std::function<QString(QSqlDatabase &)> &work)
 {
-    // SQLite would open a FIFO and wait on its first read for good.
-    if (host::IsOtherThanAFile(path))
-        return QStringLiteral("%1: %2").arg(path, host::NotARegularFile());
+    // SQLite would open a FIFO and wait on its first read for good, at the
+    // table's name or at its journal's, which it reads to undo a commit cut
+    // short.
+    for (const QString &name : {path, path + QStringLiteral("-journal")})
+        if (host::IsOtherThanAFile(name))
+            return QStringLiteral("%1: %2").arg(name, host::NotARegularFile());
     static int serial = 0;
     const QString name = QStringLiteral("dienvo-backup-%1").arg(++serial);
     QString error;

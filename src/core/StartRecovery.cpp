@@ -71,9 +71,9 @@ QString InterruptedFileWorkMessage(const QString &detail)
 QString InterruptedFileWorkAdvice()
 {
     return QStringLiteral(
-        "what to do: start the program on the folder where the backup or restore stopped; a copy of that folder "
-        "serves only when the copy kept the files' times (cp -a), and not when a table's rollback journal "
-        "(*.db-journal.old) was set aside");
+        "what to do, when this folder was copied after a backup or restore stopped: start the program on the folder "
+        "where it stopped; a copy serves only when it kept the files' times (cp -a), and not when a table's "
+        "rollback journal (*.db-journal.old) was set aside");
 }
 
 void FinishInterruptedFileWork(const QString &startDir)

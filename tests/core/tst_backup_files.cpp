@@ -182,6 +182,7 @@ private slots:
     void backupWrites();
     void backupFailing_data();
     void backupFailing();
+    void backupRefusesWhatIsNoFileAtAJournal();
     void backupRefused();
 
     void restoreBringsBack_data();
@@ -377,6 +378,29 @@ void TestBackupFiles::backupFailing()
     QCOMPARE(result.file, file);
     QVERIFY(!result.detail.isEmpty());
     QVERIFY(!progress.Finished());
+    QCOMPARE(FolderSnapshot(f.Dir()), before);
+}
+
+// SQLite reads a table's journal before it copies the table: a FIFO there
+// fails the backup as a file in the way does, rather than holding it for good.
+void TestBackupFiles::backupRefusesWhatIsNoFileAtAJournal()
+{
+    DataFolder f;
+    f.AddEmployee(QStringLiteral("A000001"));
+    const QString journal = f.Path(QStringLiteral("kovsystemdb25.db-journal"));
+    QVERIFY(PutOtherThanAFile(journal, QStringLiteral("FIFO")));
+    const Snapshot before = FolderSnapshot(f.Dir());
+
+    QString said;
+    QVERIFY2(RunInChildWithin(
+                 10000,
+                 [&] {
+                     const backup::Result r = backup::Backup(f.Dir(), kDay);
+                     return QStringLiteral("%1 %2 %3").arg(int(r.status)).arg(r.file, r.detail);
+                 },
+                 &said),
+             "the backup did not end within ten seconds");
+    QCOMPARE(said, QStringLiteral("%1 kovsystemdb25.db %2: not a regular file").arg(int(Status::WriteFailed)).arg(journal));
     QCOMPARE(FolderSnapshot(f.Dir()), before);
 }
 
