@@ -35,6 +35,18 @@ void stopStart(const QString &text, const QString &whatToDo = QString())
     settings::ExitProcess(1);
 }
 
+// What the user can do when the start cannot finish, told on the standard
+// error stream after the message: the undo trusts a set-aside file only in
+// the folder where it was set aside, or in a copy that kept its time (a
+// rollback journal set aside has no time noted).
+QString InterruptedFileWorkAdvice()
+{
+    return QStringLiteral(
+        "what to do, when this folder was copied after a backup or restore stopped: start the program on the folder "
+        "where it stopped; a copy serves only when it kept the files' times (cp -a), and not when a table's "
+        "rollback journal (*.db-journal.old) was set aside");
+}
+
 }  // namespace
 
 QString FolderInUseMessage()
@@ -66,14 +78,6 @@ QString InterruptedFileWorkMessage(const QString &detail)
     return QStringLiteral("▼ 中断されたバックアップ又はリストアの後始末ができませんでした．．．（起動中止）\r\n\r\n%1\r\n\r\n"
                           "■□□ 開発元にご連絡ください．．．")
         .arg(detail);
-}
-
-QString InterruptedFileWorkAdvice()
-{
-    return QStringLiteral(
-        "what to do, when this folder was copied after a backup or restore stopped: start the program on the folder "
-        "where it stopped; a copy serves only when it kept the files' times (cp -a), and not when a table's "
-        "rollback journal (*.db-journal.old) was set aside");
 }
 
 void FinishInterruptedFileWork(const QString &startDir)

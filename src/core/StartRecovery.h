@@ -29,10 +29,5 @@ void FinishInterruptedFileWork(const QString &startDir);
 
 // The message shown then; the detail is the system's own words.
 QString InterruptedFileWorkMessage(const QString &detail);
-// What the user can do then, told on the standard error stream after the
-// message: the undo trusts a set-aside file only in the folder where it was
-// set aside, or in a copy that kept its time (a rollback journal set aside
-// has no time noted).
-QString InterruptedFileWorkAdvice();
 
 }  // namespace core
