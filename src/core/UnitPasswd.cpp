@@ -14,6 +14,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventRoute.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/Typing.h"
 
 TFormPasswd *FormPasswd = nullptr;
 
@@ -43,7 +44,9 @@ QFont WindowFont()
     return f;
 }
 
-QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes)
+QString RefusedCharacterText() { return QStringLiteral("パスワード文字列に使用できない文字が含まれています．．．"); }
+
+QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes, std::function<void()> refused)
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
@@ -53,6 +56,9 @@ QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes)
     edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     edit->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
                               | Qt::ImhNoAutoUppercase | Qt::ImhHiddenText);
+    // A password copied from a spreadsheet cell brings its line break: kept,
+    // the password as typed would never match again.
+    ui::RefuseUnstorableTyping(edit, [refused = std::move(refused)](const QString &) { refused(); });
     return edit;
 }
 
@@ -95,7 +101,8 @@ TFormPasswd::TFormPasswd()
                                    QRect(8, 8, 404, 136));
     const ui::TBuilder set = b.In(GrpBoxSeachString);
     Panel17 = set.Panel(QStringLiteral("Panel17"), QStringLiteral("PASSWORD SET IN"), QRect(10, 28, 124, 28), labelLook());
-    MaskEditPwdSet = passwd::MakePasswordEdit(GrpBoxSeachString, QStringLiteral("MaskEditPwdSet"), PasswordMaxBytes);
+    MaskEditPwdSet = passwd::MakePasswordEdit(GrpBoxSeachString, QStringLiteral("MaskEditPwdSet"), PasswordMaxBytes,
+                                              [this] { PnlPwdResult->SetCaption(passwd::RefusedCharacterText()); });
     MaskEditPwdSet->setGeometry(140, 30, 150, 24);
     MaskEditPwdSet->setToolTip(QStringLiteral("ﾊﾟｽﾜｰﾄﾞ文字列入力"));
     SpedBtnPwd = set.SpeedButton(QStringLiteral("SpedBtnPwd"), QStringLiteral("Entry"), QRect(296, 28, 50, 28),
@@ -109,7 +116,8 @@ TFormPasswd::TFormPasswd()
     Panel2 = verify.Panel(QStringLiteral("Panel2"), QStringLiteral("YOUR PASSWORD VERIFY"), QRect(10, 28, 160, 28),
                           labelLook());
     // As long as a registered password, so that every password can be verified.
-    MaskEditPwdTry = passwd::MakePasswordEdit(GroupBox1, QStringLiteral("MaskEditPwdTry"), PasswordMaxBytes);
+    MaskEditPwdTry = passwd::MakePasswordEdit(GroupBox1, QStringLiteral("MaskEditPwdTry"), PasswordMaxBytes,
+                                              [this] { PnlTryResult->SetCaption(passwd::RefusedCharacterText()); });
     MaskEditPwdTry->setGeometry(176, 30, 114, 24);
     SpeedBtnTry = verify.SpeedButton(QStringLiteral("SpeedBtnTry"), QStringLiteral("Try"), QRect(296, 28, 50, 28),
                                      ui::TLook(flat).Hint(QStringLiteral("認証確認実行")));

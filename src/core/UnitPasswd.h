@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <functional>
+
 #include "platform/ui/Form.h"
 #include "platform/ui/Panel.h"
 
@@ -63,5 +65,11 @@ namespace passwd {
 QFont WindowFont();
 // A password entry field: shows "*" for each character, takes at most
 // maxBytes code page 932 bytes, and asks for half-width alphanumeric input.
-QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes);
+// It keeps the one-line rule of every edit whose text is stored (line breaks
+// at the ends of a paste dropped, one that still brings a character no
+// keyboard types into one line taken back): refused is called then, and is
+// never given the password.
+QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes, std::function<void()> refused);
+// What the password windows say of a refused paste or typing.
+QString RefusedCharacterText();
 }  // namespace passwd

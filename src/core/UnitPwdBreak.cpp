@@ -31,7 +31,9 @@ TFormPwdBreak::TFormPwdBreak()
     f.setBold(true);
     PnlPwdMsg->setFont(f);
 
-    MaskEditPwd = passwd::MakePasswordEdit(this, QStringLiteral("MaskEditPwd"), TFormPasswd::PasswordMaxBytes);
+    MaskEditPwd = passwd::MakePasswordEdit(this, QStringLiteral("MaskEditPwd"), TFormPasswd::PasswordMaxBytes, [] {
+        ui::ShowMessage(QStringLiteral("▼ パスワード文字列に使用できない文字が含まれています．．．"));
+    });
     MaskEditPwd->setGeometry(152, 18, 118, 24);
     MaskEditPwd->setToolTip(QStringLiteral("パスワード入力"));
 

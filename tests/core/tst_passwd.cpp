@@ -1,5 +1,6 @@
 // The user password lock: registering, deleting and verifying the password in
 // FormPasswd, the lock it arms, and the prompt FormPwdBreak that unlocks it.
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtTest>
@@ -57,6 +58,16 @@ void typeInto(QWidget *w, const QString &text)
         QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
+// Pastes the text into the field as the user does (Ctrl+V); what a refusal
+// says comes once the paste is over.
+void pasteInto(QLineEdit *edit, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCoreApplication::processEvents();
+}
+
 // The main menu's password gate, as a guarded function meets it.
 bool gateClosed() { return !FormMain->PasswordGateOpen(); }
 
@@ -84,6 +95,8 @@ private slots:
     void clickIntoFieldEmptiesMessages();
     void clearButtonEmptiesVerifyField();
     void hideClearsFieldsAndMessages();
+    void pastedPasswordKeepsOneLine_data();
+    void pastedPasswordKeepsOneLine();
     void lockFollowsOnlyWhenWindowCloses();
     void reopeningPasswdLocksAgain();
     void deletingUnlocksAfterClose();
@@ -395,6 +408,67 @@ void TestPasswd::hideClearsFieldsAndMessages()
     QCOMPARE(FormPasswd->PnlPwdResult->Caption(), QString());
     QCOMPARE(FormPasswd->PnlTryResult->Caption(), QString());
     QCOMPARE(FormPasswd->SavePassword->Caption(), QStringLiteral("abc"));
+}
+
+// A password copied from a spreadsheet cell goes in without its line break,
+// so that the password as typed unlocks; one that still brings a character
+// no keyboard types into one line is refused in every password field, and
+// nothing is stored.
+void TestPasswd::pastedPasswordKeepsOneLine_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("line break") << QStringLiteral("abc\n") << false;
+    QTest::newRow("return and line break") << QStringLiteral("abc\r\n") << false;
+    QTest::newRow("line break first") << QStringLiteral("\nabc") << false;
+    QTest::newRow("tab inside") << QStringLiteral("a\tb") << true;
+}
+
+void TestPasswd::pastedPasswordKeepsOneLine()
+{
+    QFETCH(QString, pasted);
+    QFETCH(bool, refused);
+    const QString refusal = QStringLiteral("パスワード文字列に使用できない文字が含まれています．．．");
+    Running r;
+    openPasswd();
+    pasteInto(FormPasswd->MaskEditPwdSet, pasted);
+    QCOMPARE(FormPasswd->PnlPwdResult->Caption(), refused ? refusal : QStringLiteral("パスワード未設定．．．．"));
+    QCOMPARE(FormPasswd->MaskEditPwdSet->text(), refused ? QString() : QStringLiteral("abc"));
+    QCOMPARE(FormPasswd->focusWidget(), FormPasswd->MaskEditPwdSet);
+    if (refused) {
+        // The other two fields refuse it too, each in its own words.
+        pasteInto(FormPasswd->MaskEditPwdTry, pasted);
+        QCOMPARE(FormPasswd->PnlTryResult->Caption(), refusal);
+        QCOMPARE(FormPasswd->MaskEditPwdTry->text(), QString());
+        CLICK(FormPasswd, "SpedBtnPwd");
+        QCOMPARE(FormPasswd->PnlPwdResult->Caption(), QStringLiteral("パスワード文字列を決定してください．"));
+        FormPasswd->Close();
+        QCOMPARE(r.app.ReadFile(kPasswordFile), QByteArrayLiteral(","));
+        FormPwdBreak->Show();
+        pasteInto(FormPwdBreak->MaskEditPwd, pasted);
+        QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("▼ パスワード文字列に使用できない文字が含まれています．．．")});
+        QCOMPARE(FormPwdBreak->MaskEditPwd->text(), QString());
+        QVERIFY(storedIs(QString()));
+        return;
+    }
+    CLICK(FormPasswd, "SpedBtnPwd");
+    QCOMPARE(FormPasswd->PnlPwdResult->Caption(), QStringLiteral("パスワード設定完了！お忘れなく．．．"));
+    FormPasswd->Close();
+    QVERIFY(gateClosed());
+
+    // Typed at the prompt, and pasted with a line break at its end.
+    FormPwdBreak->Show();
+    typeInto(FormPwdBreak->MaskEditPwd, QStringLiteral("abc"));
+    CLICK(FormPwdBreak, "SpedBtnBreak");
+    QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("■□■ 正規利用者確認完了！．．．．．")});
+    QVERIFY(!gateClosed());
+    FormPwdBreak->Arm();
+    r.app.ClearShown();
+    FormPwdBreak->Show();
+    pasteInto(FormPwdBreak->MaskEditPwd, QStringLiteral("abc\n"));
+    CLICK(FormPwdBreak, "SpedBtnBreak");
+    QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("■□■ 正規利用者確認完了！．．．．．")});
+    QVERIFY(!gateClosed());
 }
 
 void TestPasswd::lockFollowsOnlyWhenWindowCloses()

@@ -81,6 +81,7 @@ private slots:
     void unusableCharactersRefused();
     void unstorablePasteTakenBack_data();
     void unstorablePasteTakenBack();
+    void refusalGoneWithTheWindow();
     void registrationPastFileLimitRefused_data();
     void registrationPastFileLimitRefused();
 
@@ -363,6 +364,24 @@ void TestSection::unstorablePasteTakenBack()
     std::sort(names.begin(), names.end());
     std::sort(stored.begin(), stored.end());
     QCOMPARE(stored, names);
+}
+
+// A refused paste followed at once by the window's close: the refusal is
+// not shown over the main window.
+void TestSection::refusalGoneWithTheWindow()
+{
+    TestApp app;
+    app.Start();
+    FormSection->Show();
+    QTest::keyClicks(FormSection->Edit1, QStringLiteral("eigyo"));
+    paste(FormSection->Edit1, QStringLiteral("二\t課"));
+    QCOMPARE(FormSection->Edit1->text(), QStringLiteral("eigyo"));
+
+    FormSection->close();
+    QCoreApplication::processEvents();
+
+    QVERIFY(!FormSection->isVisible());
+    QCOMPARE(app.ShownTexts(), QStringList());
 }
 
 // The file is read up to 4096 bytes: a name that would end past them is refused.

@@ -671,52 +671,69 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("kept");  // null: refused
+        QTest::addColumn<int>("start");     // where the edit began; -1: not known
         const QString refused;
-        QTest::newRow("typing") << QStringLiteral("山田") << QStringLiteral("山田太") << 3 << QStringLiteral("山田太");
-        QTest::newRow("a cell with its line break") << QString() << QStringLiteral("山田\n") << 3 << QStringLiteral("山田");
+        QTest::newRow("typing") << QStringLiteral("山田") << QStringLiteral("山田太") << 3 << QStringLiteral("山田太") << -1;
+        QTest::newRow("a cell with its line break") << QString() << QStringLiteral("山田\n") << 3 << QStringLiteral("山田") << -1;
         QTest::newRow("a cell with its return and line break")
-            << QStringLiteral("") << QStringLiteral("山田\r\n") << 4 << QStringLiteral("山田");
-        QTest::newRow("a line break first") << QString() << QStringLiteral("\n山田") << 3 << QStringLiteral("山田");
+            << QStringLiteral("") << QStringLiteral("山田\r\n") << 4 << QStringLiteral("山田") << -1;
+        QTest::newRow("a line break first") << QString() << QStringLiteral("\n山田") << 3 << QStringLiteral("山田") << -1;
         QTest::newRow("line breaks at both ends, into a text")
-            << QStringLiteral("東京") << QStringLiteral("東京\r\n港区\n") << 7 << QStringLiteral("東京港区");
+            << QStringLiteral("東京") << QStringLiteral("東京\r\n港区\n") << 7 << QStringLiteral("東京港区") << -1;
         QTest::newRow("a line break alone, typed inside") << QStringLiteral("山田") << QStringLiteral("山\n田") << 2
-                                                        << QStringLiteral("山田");
-        QTest::newRow("a line break inside a paste") << QString() << QStringLiteral("山\n田") << 3 << refused;
-        QTest::newRow("two cells side by side") << QString() << QStringLiteral("山田\t太郎") << 5 << refused;
-        QTest::newRow("a tab at the end") << QString() << QStringLiteral("山田\t") << 3 << refused;
+                                                        << QStringLiteral("山田") << -1;
+        QTest::newRow("a line break inside a paste") << QString() << QStringLiteral("山\n田") << 3 << refused << -1;
+        QTest::newRow("two cells side by side") << QString() << QStringLiteral("山田\t太郎") << 5 << refused << -1;
+        QTest::newRow("a tab at the end") << QString() << QStringLiteral("山田\t") << 3 << refused << -1;
         QTest::newRow("a cell over a selection")
-            << QStringLiteral("山田太郎") << QStringLiteral("山中\n郎") << 3 << QStringLiteral("山中郎");
+            << QStringLiteral("山田太郎") << QStringLiteral("山中\n郎") << 3 << QStringLiteral("山中郎") << -1;
         QTest::newRow("a cell before the same text")
-            << QStringLiteral("山") << QStringLiteral("山田\r\n山") << 4 << QStringLiteral("山田山");
+            << QStringLiteral("山") << QStringLiteral("山田\r\n山") << 4 << QStringLiteral("山田山") << -1;
         QTest::newRow("a line break inside a paste before the same text")
-            << QStringLiteral("山") << QStringLiteral("山\n田山") << 3 << refused;
-        QTest::newRow("override at the start") << QStringLiteral("名前") << QStringLiteral("\u202E名前") << 1 << refused;
-        QTest::newRow("isolate in a paste") << QString() << QStringLiteral("a\u2066b\u2069") << 4 << refused;
-        QTest::newRow("C1 next line") << QStringLiteral("港区") << QStringLiteral("港区\u0085") << 3 << refused;
+            << QStringLiteral("山") << QStringLiteral("山\n田山") << 3 << refused << -1;
+        QTest::newRow("override at the start") << QStringLiteral("名前") << QStringLiteral("\u202E名前") << 1 << refused << -1;
+        QTest::newRow("isolate in a paste") << QString() << QStringLiteral("a\u2066b\u2069") << 4 << refused << -1;
+        QTest::newRow("C1 next line") << QStringLiteral("港区") << QStringLiteral("港区\u0085") << 3 << refused << -1;
         QTest::newRow("a selection holding one replaced by one")
-            << QStringLiteral("東京都\n港区") << QStringLiteral("大阪\n北区") << 5 << refused;
+            << QStringLiteral("東京都\n港区") << QStringLiteral("大阪\n北区") << 5 << refused << -1;
         QTest::newRow("the same character beside one held")
-            << QStringLiteral("x\u2028") << QStringLiteral("x\u2028\u2028") << 3 << refused;
+            << QStringLiteral("x\u2028") << QStringLiteral("x\u2028\u2028") << 3 << refused << -1;
         QTest::newRow("typing beside one held")
-            << QStringLiteral("山\u2028田") << QStringLiteral("山\u2028田様") << 4 << QStringLiteral("山\u2028田様");
+            << QStringLiteral("山\u2028田") << QStringLiteral("山\u2028田様") << 4 << QStringLiteral("山\u2028田様") << -1;
         QTest::newRow("a cell beside a line break held")
-            << QStringLiteral("a\n") << QStringLiteral("a\nb\n") << 4 << QStringLiteral("a\nb");
+            << QStringLiteral("a\n") << QStringLiteral("a\nb\n") << 4 << QStringLiteral("a\nb") << -1;
         QTest::newRow("one held deleted") << QStringLiteral("山\u2028田") << QStringLiteral("山田") << 1
-                                          << QStringLiteral("山田");
+                                          << QStringLiteral("山田") << -1;
         QTest::newRow("a selection beside one held replaced")
-            << QStringLiteral("A\u2028B") << QStringLiteral("A\u2028C") << 3 << QStringLiteral("A\u2028C");
+            << QStringLiteral("A\u2028B") << QStringLiteral("A\u2028C") << 3 << QStringLiteral("A\u2028C") << -1;
         QTest::newRow("a paste of plain text over everything")
-            << QStringLiteral("東京都\n港区") << QStringLiteral("東京都港区") << 5 << QStringLiteral("東京都港区");
+            << QStringLiteral("東京都\n港区") << QStringLiteral("東京都港区") << 5 << QStringLiteral("東京都港区") << -1;
         QTest::newRow("the cursor not known") << QStringLiteral("山田") << QStringLiteral("山田\n") << -1
-                                              << QStringLiteral("山田");
+                                              << QStringLiteral("山田") << -1;
+        // Where the edit began tells what it put in when the paste over a
+        // selection begins with the text it replaced.
+        QTest::newRow("over a selection, begun with what it replaced")
+            << QStringLiteral("山田") << QStringLiteral("山田\n太郎") << 5 << refused << 0;
+        QTest::newRow("two rows over a selection")
+            << QStringLiteral("佐藤") << QStringLiteral("佐藤\r\n鈴木\r\n") << 8 << refused << 0;
+        QTest::newRow("a cell over a selection of its text")
+            << QStringLiteral("山田") << QStringLiteral("山田\n") << 3 << QStringLiteral("山田") << 0;
+        QTest::newRow("a line break first, at the end")
+            << QStringLiteral("山田") << QStringLiteral("山田\n太郎") << 5 << QStringLiteral("山田太郎") << 2;
+        QTest::newRow("Backspace, the cursor before where it began")
+            << QStringLiteral("山\n田") << QStringLiteral("山田") << 1 << QStringLiteral("山田") << 2;
+        QTest::newRow("a place that does not fit the texts")
+            << QStringLiteral("山田") << QStringLiteral("佐\n田") << 2 << QStringLiteral("佐田") << 2;
     }
+
     void storableTyping()
     {
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(int, cursor);
         QFETCH(QString, kept);
-        const std::optional<QString> storable = ui::StorableTyping(before, after, cursor);
+        QFETCH(int, start);
+        const std::optional<QString> storable = ui::StorableTyping(before, after, cursor, start);
         QCOMPARE(storable.has_value(), !kept.isNull());
         if (storable)
             QCOMPARE(*storable, kept);
@@ -736,37 +753,51 @@ private slots:
         QTest::addColumn<QString>("text");     // the control's text after the paste
         QTest::addColumn<int>("cursor");       // and its cursor
         QTest::addColumn<QString>("refusal");  // what is shown
+        QTest::addColumn<bool>("inputMethod");  // committed by an input method, not pasted
         const auto refusal = [](const QString &text) {
             return QStringLiteral("'%1' には使用できない文字が含まれています（項目：苗字）").arg(text);
         };
         for (const char *control : {"data-aware edit", "grid editor", "stored plain edit"}) {
             QTest::addRow("%s, a cell with its line break", control)
-                << control << 0 << 2 << QStringLiteral("山田\n") << QStringLiteral("山田") << 2 << QString();
+                << control << 0 << 2 << QStringLiteral("山田\n") << QStringLiteral("山田") << 2 << QString() << false;
             QTest::addRow("%s, a cell with its return and line break", control)
-                << control << 0 << 2 << QStringLiteral("山田\r\n") << QStringLiteral("山田") << 2 << QString();
+                << control << 0 << 2 << QStringLiteral("山田\r\n") << QStringLiteral("山田") << 2 << QString() << false;
             QTest::addRow("%s, a line break first", control)
-                << control << 0 << 2 << QStringLiteral("\n山田") << QStringLiteral("山田") << 2 << QString();
+                << control << 0 << 2 << QStringLiteral("\n山田") << QStringLiteral("山田") << 2 << QString() << false;
             QTest::addRow("%s, a cell over a selection", control)
-                << control << 1 << 1 << QStringLiteral("村\r\n") << QStringLiteral("青村") << 2 << QString();
+                << control << 1 << 1 << QStringLiteral("村\r\n") << QStringLiteral("青村") << 2 << QString() << false;
             QTest::addRow("%s, a line break inside", control)
                 << control << 0 << 2 << QStringLiteral("山\n田") << QStringLiteral("青木") << 2
-                << refusal(QStringLiteral("山<U+000A>田"));
+                << refusal(QStringLiteral("山<U+000A>田")) << false;
             QTest::addRow("%s, two cells side by side", control)
                 << control << 0 << 2 << QStringLiteral("山田\t太郎") << QStringLiteral("青木") << 2
-                << refusal(QStringLiteral("山田<U+0009>太郎"));
+                << refusal(QStringLiteral("山田<U+0009>太郎")) << false;
             QTest::addRow("%s, a tab over a selection", control)
                 << control << 0 << 1 << QStringLiteral("山\t") << QStringLiteral("青木") << 1
-                << refusal(QStringLiteral("山<U+0009>木"));
+                << refusal(QStringLiteral("山<U+0009>木")) << false;
             QTest::addRow("%s, line separator", control)
                 << control << 0 << 2 << QStringLiteral("青\u2028木") << QStringLiteral("青木") << 2
-                << refusal(QStringLiteral("青<U+2028>木"));
+                << refusal(QStringLiteral("青<U+2028>木")) << false;
             QTest::addRow("%s, right-to-left override", control)
                 << control << 2 << 0 << QStringLiteral("\u202E") << QStringLiteral("青木") << 2
-                << refusal(QStringLiteral("青木<U+202E>"));
+                << refusal(QStringLiteral("青木<U+202E>")) << false;
             QTest::addRow("%s, plain text", control)
-                << control << 0 << 2 << QStringLiteral("市区町村X") << QStringLiteral("市区町村X") << 5 << QString();
+                << control << 0 << 2 << QStringLiteral("市区町村X") << QStringLiteral("市区町村X") << 5 << QString() << false;
+            // A paste over a selection that begins with the selected text:
+            // where the edit began tells the line break is inside it.
+            QTest::addRow("%s, over a selection, beginning with it", control)
+                << control << 0 << 2 << QStringLiteral("青木\n太郎") << QStringLiteral("青木") << 2
+                << refusal(QStringLiteral("青木<U+000A>太郎")) << false;
+            QTest::addRow("%s, two rows over a selection", control)
+                << control << 0 << 2 << QStringLiteral("青木\r\n鈴木\r\n") << QStringLiteral("青木") << 2
+                << refusal(QStringLiteral("青木<U+000D><U+000A>鈴木<U+000D><U+000A>")) << false;
+            // An input method tells where it stands before the edit does.
+            QTest::addRow("%s, an input method's commit", control)
+                << control << 1 << 0 << QStringLiteral("山\t") << QStringLiteral("青木") << 1
+                << refusal(QStringLiteral("青山<U+0009>木")) << true;
         }
     }
+
     void pasteIntoStoredControls()
     {
         QFETCH(QString, control);
@@ -776,6 +807,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, cursor);
         QFETCH(QString, refusal);
+        QFETCH(bool, inputMethod);
         ToolkitWindow rig;
         ui::TBuilder b(rig.window.get());
         QLineEdit *edit = nullptr;
@@ -805,9 +837,18 @@ private slots:
         ui::Dialogs::Instance().ClearShown();
         QGuiApplication::clipboard()->setText(pasted);
         edit->setFocus();
-        edit->setSelection(from, length);
+        if (length > 0)
+            edit->setSelection(from, length);
+        else
+            edit->setCursorPosition(from);
 
-        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        if (inputMethod) {
+            QInputMethodEvent commit;
+            commit.setCommitString(pasted);
+            QCoreApplication::sendEvent(edit, &commit);
+        } else {
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
 
         QCOMPARE(edit->text(), text);
         QCOMPARE(edit->cursorPosition(), cursor);
@@ -859,6 +900,104 @@ private slots:
         QVERIFY(shown().isEmpty());
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(rig.Field(kName), text);
+    }
+
+    // A paste whose line breaks were dropped is one step of the edit's
+    // undo, as any paste is; a refused one is undone as one step, and its
+    // redo is refused again. The steps before either are kept, and the
+    // edit's other handlers see each user's edit once, as kept.
+    void undoAfterAPaste_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("steps");  // "x" typed, "paste …", "select all", "undo", "redo"
+        QTest::addColumn<QStringList>("texts");  // the edit's text after each step
+        QTest::addColumn<QStringList>("boxes");  // the text quoted by the refusal after each step; empty: none
+        const QString paste = QStringLiteral("paste ");
+        for (const char *control : {"data-aware edit", "stored plain edit"}) {
+            QTest::addRow("%s, a paste whose line break was dropped", control)
+                << control << QStringList{QStringLiteral("x"), paste + QStringLiteral("山田\r\n"), QStringLiteral("undo"),
+                                          QStringLiteral("undo")}
+                << QStringList{QStringLiteral("青木x"), QStringLiteral("青木x山田"), QStringLiteral("青木x"),
+                               QStringLiteral("青木")}
+                << QStringList{QString(), QString(), QString(), QString()};
+            const QString refused = QStringLiteral("青木x山田<U+0009>");
+            QTest::addRow("%s, a refused paste", control)
+                << control
+                << QStringList{QStringLiteral("x"), paste + QStringLiteral("山田\t"), QStringLiteral("redo"),
+                               QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("redo")}
+                << QStringList{QStringLiteral("青木x"), QStringLiteral("青木x"), QStringLiteral("青木x"),
+                               QStringLiteral("青木"), QStringLiteral("青木x"), QStringLiteral("青木x")}
+                << QStringList{QString(), refused, refused, QString(), QString(), refused};
+            QTest::addRow("%s, over a selection", control)
+                << control << QStringList{QStringLiteral("select all"), paste + QStringLiteral("山田\r\n"), QStringLiteral("undo")}
+                << QStringList{QStringLiteral("青木"), QStringLiteral("山田"), QStringLiteral("青木")}
+                << QStringList{QString(), QString(), QString()};
+            const QString over = QStringLiteral("山田<U+000A>太郎");
+            QTest::addRow("%s, refused over a selection that it begins with", control)
+                << control
+                << QStringList{QStringLiteral("select all"), paste + QStringLiteral("山田"), QStringLiteral("select all"),
+                               paste + QStringLiteral("山田\n太郎"), QStringLiteral("redo")}
+                << QStringList{QStringLiteral("青木"), QStringLiteral("山田"), QStringLiteral("山田"), QStringLiteral("山田"),
+                               QStringLiteral("山田")}
+                << QStringList{QString(), QString(), QString(), over, over};
+        }
+    }
+    void undoAfterAPaste()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, boxes);
+        ToolkitWindow rig;
+        ui::TBuilder b(rig.window.get());
+        QLineEdit *edit = nullptr;
+        if (control == QLatin1String("data-aware edit")) {
+            ui::TDBEdit *e = b.DBEdit(QStringLiteral("DBEditName1"), kName, {10, 10, 200, 24}, false);
+            e->SetDataSource(&rig.source);
+            edit = e;
+        } else {
+            edit = b.StoredEdit(QStringLiteral("Edit1"), {10, 10, 200, 24}, [](const QString &typed) {
+                ui::ShowDataError(db::UnstorableTextRefusal(typed, kName));
+            });
+            edit->setText(QStringLiteral("青木"));
+        }
+        QStringList seen;  // the edit's text as a handler of the user's edit finds it
+        connect(edit, &QLineEdit::textEdited, edit, [&seen, edit] { seen << edit->text(); });
+        rig.Show();
+        edit->setFocus();
+        edit->end(false);
+        for (int i = 0; i < steps.size(); ++i) {
+            const QString &step = steps[i];
+            ui::Dialogs::Instance().ClearShown();
+            seen.clear();
+            if (step == QLatin1String("select all")) {
+                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            } else if (step == QLatin1String("undo")) {
+                QTest::keySequence(edit, QKeySequence::Undo);
+            } else if (step == QLatin1String("redo")) {
+                // Ctrl+Y where the desktop takes it for a redo, else Ctrl+Shift+Z.
+                QTest::keySequence(edit, QKeySequence::Redo);
+            } else if (step.startsWith(QLatin1String("paste "))) {
+                QGuiApplication::clipboard()->setText(step.mid(6));
+                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(edit, step);
+            }
+            QCoreApplication::processEvents();
+            const QString where = QStringLiteral("step %1 (%2)").arg(i + 1).arg(step);
+            QVERIFY2(edit->text() == texts[i], qPrintable(where + QStringLiteral(": ") + edit->text()));
+            const QStringList box =
+                boxes[i].isEmpty()
+                    ? QStringList()
+                    : QStringList{QStringLiteral("'%1' には使用できない文字が含まれています（項目：苗字）").arg(boxes[i])};
+            QVERIFY2(shown() == box, qPrintable(where + QStringLiteral(": ") + shown().join(QLatin1Char('|'))));
+            const QStringList once = step == QLatin1String("select all") ? QStringList() : QStringList{texts[i]};
+            QVERIFY2(seen == once, qPrintable(where + QStringLiteral(": seen ") + seen.join(QLatin1Char('|'))));
+        }
+        if (control == QLatin1String("data-aware edit")) {
+            QTest::keyClick(edit, Qt::Key_Return);
+            QCOMPARE(rig.Field(kName), texts.last());
+        }
     }
 
     // -----------------------------------------------------------------------

@@ -7,7 +7,6 @@
 #include "platform/ui/Cp932.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FieldExit.h"
-#include "platform/ui/Typing.h"
 
 namespace ui {
 
@@ -20,6 +19,9 @@ TDBEdit::TDBEdit(QWidget *parent, const QString &name, db::TDataSource *source, 
         this, [this](unsigned changes) { DataChange(changes != TFieldBinding::State || !Editing(Table())); },
         field);
     connect(this, &QLineEdit::textEdited, this, &TDBEdit::TextEdited);
+    const auto follow = [this] { start_.Follow(this, lastText_); };
+    connect(this, &QLineEdit::selectionChanged, this, follow);
+    connect(this, &QLineEdit::cursorPositionChanged, this, follow);
     connect(this, &QLineEdit::returnPressed, this, [this] { UpdateRecord(); });
     // Posting or leaving the row from another control takes the typed text first.
     RegisterRecordFlush(this, [this](db::TDataSource *s) { return s != DataSource() || UpdateRecord(); });
@@ -53,53 +55,62 @@ void TDBEdit::DataChange(bool force)
         return;
     modified_ = false;
     const QString text = binding_->Text();
-    if (this->text() != text)
+    if (this->text() != text) {
         setText(text);
+        start_.Forget();
+    }
     lastText_ = text;
+    start_.SetFrom(this);
 }
 
 void TDBEdit::Reset() { DataChange(true); }
 
-void TDBEdit::TextEdited(const QString &edited)
+void TDBEdit::TextEdited()
 {
     if (readOnly_ || !binding_->Usable()) {
         Reset();
         return;
     }
-    // A character no stored text may hold is refused as the field would
-    // refuse it, once the paste is over; line breaks round a paste (a cell
-    // copied from a spreadsheet) are dropped before the length is counted.
-    const std::optional<QString> storable = StorableTyping(lastText_, edited, cursorPosition());
-    if (!storable) {
-        TakeBack(this, lastText_, edited);
-        const QString refusal = db::UnstorableTextRefusal(edited, DataField());
-        ShowTypingRefusal(this, [refusal] { ShowDataError(refusal); });
-        return;
+    if (KeepEdit()) {
+        db::TTable *t = Table();
+        // Marked first: entering edit must not put the field's value back.
+        modified_ = true;
+        if (!Editing(t)) {
+            try {
+                EditCurrentRecord(t);
+            } catch (const db::EDatabaseError &e) {
+                modified_ = false;
+                ShowDataError(e);
+                Reset();
+                return;
+            }
+        }
     }
-    const QString text = *storable;
-    if (text != edited)
-        KeepTyping(this, edited, text);
+    start_.SetFrom(this);
+}
+
+// Whether the user's edit stays, as far as the one-line rule and the limit
+// keep it. A character no stored text may hold is refused as the field would
+// refuse it, once the paste is over; line breaks round a paste (a cell copied
+// from a spreadsheet) are dropped before the length is counted.
+bool TDBEdit::KeepEdit()
+{
+    const std::optional<QString> kept =
+        KeepStorableTyping(this, lastText_, start_, [field = DataField()](const QString &typed) {
+            ShowDataError(db::UnstorableTextRefusal(typed, field));
+        });
+    if (!kept)
+        return false;
     const auto length = [this](const QString &t) {
         return count_ == Count::Cp932Bytes ? Cp932Length(t) : int(t.size());
     };
     // Only typing that makes the text longer is taken back.
-    if (maxLength_ > 0 && length(text) > maxLength_ && length(text) > length(lastText_)) {
-        TakeBack(this, lastText_, text);
-        return;
+    if (maxLength_ > 0 && length(*kept) > maxLength_ && length(*kept) > length(lastText_)) {
+        TakeBack(this, lastText_, *kept);
+        return false;
     }
-    lastText_ = text;
-    db::TTable *t = Table();
-    // Marked first: entering edit must not put the field's value back.
-    modified_ = true;
-    if (!Editing(t)) {
-        try {
-            EditCurrentRecord(t);
-        } catch (const db::EDatabaseError &e) {
-            modified_ = false;
-            ShowDataError(e);
-            Reset();
-        }
-    }
+    lastText_ = *kept;
+    return true;
 }
 
 bool TDBEdit::UpdateRecord()

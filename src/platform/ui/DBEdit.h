@@ -8,11 +8,14 @@
 // typing, a paste or a drop that still brings a character no stored text may
 // hold (a line break inside it, a tab, a line separator, a direction control)
 // is taken back whole, as typing past the limit is, and the field's refusal
-// shown. A value shown from the record is never changed.
+// shown. Each is one step of the edit's undo, as any paste is, and a redo of
+// a refused one is refused again. A value shown from the record is never
+// changed.
 #include <QLineEdit>
 #include <functional>
 
 #include "platform/ui/FieldBinding.h"
+#include "platform/ui/Typing.h"
 
 namespace ui {
 
@@ -60,7 +63,8 @@ protected:
 
 private:
     void DataChange(bool force);
-    void TextEdited(const QString &text);
+    void TextEdited();
+    bool KeepEdit();
     void ApplyReadOnly();
 
     bool readOnly_ = false;
@@ -69,6 +73,7 @@ private:
     int maxLength_ = 0;
     Count count_ = Count::Characters;
     QString lastText_;
+    TEditStart start_;  // where the user's next edit of lastText_ begins
     ValueCheck check_;
 };
 
