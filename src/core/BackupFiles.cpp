@@ -935,7 +935,7 @@ Result clearWay(const QString &dir, QList<Move> &moves)
         }
         for (const QString &path : mustBeFiles)
             if (present(path) && !regularFile(path))
-                return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is not a file").arg(path)};
+                return {Status::WriteFailed, dataFileOf(m.target), host::NotARegularFileAt(path)};
         for (const QString &path : mustBeFree)
             if (present(path))
                 return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is in the way").arg(path)};
@@ -1211,9 +1211,14 @@ Result Backup(const QString &dir, const QDate &date, const Progress &progress)
     const Listing listing = List(dir);
     if (listing.liveFiles.isEmpty())
         return {Status::NoLiveFiles, QString(), QString()};
+    // The listing holds regular files and links to them: a FIFO, folder,
+    // socket or device at a data file's name is told from a name left empty.
     for (const QString &name : DataFileNames())
-        if (!listing.liveFiles.contains(name))
-            return {Status::LiveFileMissing, name, QString()};
+        if (!listing.liveFiles.contains(name)) {
+            const QString path = QDir(dir).filePath(name);
+            return {Status::LiveFileMissing, name,
+                    host::LookAt(path, host::Links::Follow).NotAFile() ? host::NotARegularFileAt(path) : QString()};
+        }
     if (!date.isValid())
         return {Status::WriteFailed, QString(), QStringLiteral("no valid date")};
 
@@ -1351,6 +1356,11 @@ Result CheckRecordedCopies(const QString &dir)
         return Result{};
     QMap<QString, Digest> recorded;
     return readRecord(dir, listing.generations.first(), &recorded);
+}
+
+bool Result::NotAFile() const
+{
+    return !ok() && detail.endsWith(QStringLiteral(": ") + host::NotARegularFile());
 }
 
 QString CopyTargetsName() { return kCopyTargets; }
