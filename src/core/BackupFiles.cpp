@@ -58,10 +58,14 @@ bool present(const QString &path)
     return ::lstat(encoded(path).constData(), &st) == 0;
 }
 
-bool regularFile(const QString &path)
+// The commands act on regular files only, never through a link.
+bool regularFile(const QString &path) { return host::LookAt(path, host::Links::Refuse).IsRegularFile(); }
+
+// A file of the folder's own opened for reading, without waiting and without
+// following a link; false when it is no regular file.
+bool openOwnFile(QFile &file, const QString &path)
 {
-    struct stat st;
-    return ::lstat(encoded(path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+    return host::OpenRegularFile(file, path, nullptr, host::Links::Refuse);
 }
 
 // A name that may be removed as a leftover: a file, or a link (removing it
@@ -213,11 +217,8 @@ struct Digest {
 
 Digest digestOf(const QString &path)
 {
-    if (!regularFile(path))
-        return Digest();
-    // Opened without blocking: what is at the name may have changed since.
     QFile f;
-    if (!host::OpenRegularFile(f, path))
+    if (!openOwnFile(f, path))
         return Digest();
     QCryptographicHash hash(QCryptographicHash::Sha256);
     qint64 size = 0;
@@ -267,8 +268,8 @@ QString withDatabase(const QString &path, bool readOnly, const std::function<QSt
     // table's name or at its journal's, which it reads to undo a commit cut
     // short.
     for (const QString &name : {path, path + QStringLiteral("-journal")})
-        if (host::IsOtherThanAFile(name))
-            return QStringLiteral("%1: %2").arg(name, host::NotARegularFile());
+        if (host::LookAt(name, host::Links::Follow).NotAFile())
+            return host::NotARegularFileAt(name);
     static int serial = 0;
     const QString name = QStringLiteral("dienvo-backup-%1").arg(++serial);
     QString error;
@@ -326,9 +327,8 @@ Result readRecord(const QString &dir, const Generation &generation, QMap<QString
 {
     recorded->clear();
     const QString path = QDir(dir).filePath(RecordName(generation.prefix));
-    QFile record(path);
-    if (!regularFile(path) || !record.open(QIODevice::ReadOnly)
-        || !parseRecord(record.readAll(), generation.prefix, recorded))
+    QFile record;
+    if (!openOwnFile(record, path) || !parseRecord(record.readAll(), generation.prefix, recorded))
         return {Status::CopyDamaged, kRecordFile, QStringLiteral("the record cannot be read")};
     for (const QString &name : DataFileNames())
         if (recorded->contains(CopyName(generation.prefix, name)) && !generation.fileNames.contains(name))
@@ -362,9 +362,8 @@ Result checkCopies(const QString &dir, const Generation &generation, QMap<QStrin
         if (!table.isEmpty()) {
             problem = checkTable(path, table);
         } else {
-            QFile f(path);
-            problem = regularFile(path) && f.open(QIODevice::ReadOnly) ? settings::FormatProblem(f.readAll())
-                                                                        : QStringLiteral("cannot be read");
+            QFile f;
+            problem = openOwnFile(f, path) ? settings::FormatProblem(f.readAll()) : QStringLiteral("cannot be read");
         }
         if (!problem.isEmpty())
             return {Status::CopyDamaged, name, problem};
@@ -574,8 +573,8 @@ JournalRead readJournal(const QString &dir, Plan *plan)
     const QString path = QDir(dir).filePath(JournalName());
     if (!present(path))
         return JournalRead::None;
-    QFile f(path);
-    if (!regularFile(path) || !f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openOwnFile(f, path))
         return JournalRead::Damaged;
     const QByteArray all = f.readAll();
     const qsizetype end = all.lastIndexOf("\nend ");
@@ -936,7 +935,7 @@ Result clearWay(const QString &dir, QList<Move> &moves)
         }
         for (const QString &path : mustBeFiles)
             if (present(path) && !regularFile(path))
-                return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is not a file").arg(path)};
+                return {Status::WriteFailed, dataFileOf(m.target), host::NotARegularFileAt(path)};
         for (const QString &path : mustBeFree)
             if (present(path))
                 return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is in the way").arg(path)};
@@ -1054,8 +1053,8 @@ Result bringIn(const QString &fromDir, const Generation &generation, const QStri
 QStringList readCopyTargets(const QString &dir)
 {
     const QString path = QDir(dir).filePath(kCopyTargets);
-    QFile f(path);
-    if (!regularFile(path) || !f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openOwnFile(f, path))
         return {};
     QStringList targets;
     for (const QByteArray &line : f.read(1 << 20).split('\n'))
@@ -1212,9 +1211,14 @@ Result Backup(const QString &dir, const QDate &date, const Progress &progress)
     const Listing listing = List(dir);
     if (listing.liveFiles.isEmpty())
         return {Status::NoLiveFiles, QString(), QString()};
+    // The listing holds regular files and links to them: a FIFO, folder,
+    // socket or device at a data file's name is told from a name left empty.
     for (const QString &name : DataFileNames())
-        if (!listing.liveFiles.contains(name))
-            return {Status::LiveFileMissing, name, QString()};
+        if (!listing.liveFiles.contains(name)) {
+            const QString path = QDir(dir).filePath(name);
+            return {Status::LiveFileMissing, name,
+                    host::LookAt(path, host::Links::Follow).NotAFile() ? host::NotARegularFileAt(path) : QString()};
+        }
     if (!date.isValid())
         return {Status::WriteFailed, QString(), QStringLiteral("no valid date")};
 
@@ -1352,6 +1356,11 @@ Result CheckRecordedCopies(const QString &dir)
         return Result{};
     QMap<QString, Digest> recorded;
     return readRecord(dir, listing.generations.first(), &recorded);
+}
+
+bool Result::NotAFile() const
+{
+    return !ok() && detail.endsWith(QStringLiteral(": ") + host::NotARegularFile());
 }
 
 QString CopyTargetsName() { return kCopyTargets; }

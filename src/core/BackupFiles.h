@@ -74,7 +74,7 @@ Listing List(const QString &dir);
 enum class Status {
     Ok,
     NoLiveFiles,       // none of the fourteen data files is in the folder
-    LiveFileMissing,   // backup: `file` is missing, so no complete generation can be made
+    LiveFileMissing,   // backup: `file` is missing (or no regular file), so no complete generation can be made
     NoCopies,          // restore, manual copy: no dated copy in the folder
     SeveralGenerations,// restore, manual copy: copies of more than one date are present
     TableCopyMissing,  // restore: the generation lacks the copy of table `file`
@@ -91,6 +91,10 @@ struct Result {
     QString detail;  // the system's or SQLite's own words, for the log
 
     bool ok() const { return status == Status::Ok; }
+    // Stopped by a FIFO, folder, socket or device where a data file or its
+    // journal belongs (or a link where the commands act on files only): the
+    // detail is "<path>: not a regular file".
+    bool NotAFile() const;
 };
 
 // Called with 0..100 as the work proceeds; 100 only when it succeeded.

@@ -5,6 +5,7 @@
 #include "core/MainState.h"
 #include "core/UnitBar.h"
 #include "platform/db/Table.h"
+#include "platform/host/RegularFile.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 
@@ -34,6 +35,18 @@ FailurePath ShowFailure(const QString &message)
 FailurePath ShowTableError()
 {
     return [](const db::EDatabaseError &e) { ShowApplicationError(e.message()); };
+}
+
+void ReportOtherThanAFile(const QList<db::TTable *> &tables)
+{
+    for (db::TTable *t : tables) {
+        const QString path = t->Database()->FilePath(t->Definition().fileName);
+        for (const QString &name : {path, path + QStringLiteral("-journal")})
+            if (host::LookAt(name, host::Links::Follow).NotAFile()) {
+                qWarning("%s", qPrintable(host::NotARegularFileAt(name)));
+                return;
+            }
+    }
 }
 
 }  // namespace core

@@ -30,6 +30,13 @@ FailurePath ShowFailure(const QString &message);
 // The table layer's own text in the application's standard error display.
 FailurePath ShowTableError();
 
+// For a failure path whose message does not tell a table file that has gone
+// from something else at its name: says on the standard error output, as the
+// connection step does, when a FIFO, folder, socket or device stands at the
+// file of one of the tables or at its journal ("<path>: not a regular
+// file"), for the first such only.
+void ReportOtherThanAFile(const QList<db::TTable *> &tables);
+
 }  // namespace core
 
 // The common failure path of table work: hides the progress window, closes the

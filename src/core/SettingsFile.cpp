@@ -47,31 +47,20 @@ QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
 // Whether the name holds something a store must not replace: anything but a
 // regular file or a link to one. A rename over a FIFO or a device would take
-// it away from whoever put it there, and no rename replaces a folder.
+// it away from whoever put it there, and no rename replaces a folder. Nor
+// is a name replaced that cannot be looked at (a link leading nowhere).
 bool holdsOtherThanAFile(const QString &path, QString *error)
 {
-    const QByteArray name = QFile::encodeName(path);
-    struct stat st;
-    if (::lstat(name.constData(), &st) != 0) {
-        if (errno == ENOENT)
-            return false;
-        *error = systemError();
-        return true;
-    }
-    if (S_ISLNK(st.st_mode) && ::stat(name.constData(), &st) != 0) {
-        *error = systemError();
-        return true;
-    }
-    if (S_ISREG(st.st_mode))
+    const host::FileAtName at = host::LookAt(path, host::Links::Follow);
+    if (at.kind != host::FileAtName::Kind::Other)
         return false;
-    *error = host::NotARegularFile();
+    *error = at.reason;
     return true;
 }
 
 bool holdsNothing(const QString &path)
 {
-    struct stat st;
-    return ::lstat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT;
+    return host::LookAt(path, host::Links::Refuse).kind == host::FileAtName::Kind::None;
 }
 
 enum class WriteResult { Ok, CannotCreate, WriteFailed };

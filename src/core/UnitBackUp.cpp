@@ -212,6 +212,11 @@ void TFormBackUp::Finish(const QString &success, const QString &closing)
 void TFormBackUp::ShowFailure(const backup::Result &result, const Command &command, const QString &prefix)
 {
     StopProgress();
+    // The boxes say a file is missing or could not be written: what stood at
+    // its name instead is said on the standard error output, as the
+    // connection step says it.
+    if (result.NotAFile())
+        qWarning("%s", qPrintable(result.detail));
     using backup::Status;
     switch (result.status) {
     case Status::Ok:

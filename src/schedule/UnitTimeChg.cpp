@@ -230,7 +230,10 @@ bool TFormTimeChg::LoadStoredSchedule()
                                       : table->FieldByName(field::Time(n)).AsString());
             }
         },
-        [this](const db::EDatabaseError &) { ShowFailed(); });
+        [this, dm](const db::EDatabaseError &) {
+            core::ReportOtherThanAFile({dm->vuvadovudor20, dm->kovsystemdb21, dm->kovsystemdb22});
+            ShowFailed();
+        });
 }
 
 void TFormTimeChg::ShowFailed()
@@ -326,7 +329,10 @@ void TFormTimeChg::SpeedButtonGoClick()
     times->SetCell(*slot + 1, 0, band);
     sched::TSlotTexts bands = gridRow(times);
     if (!core::RunTableWork([&] { sched::WriteBands(DataModule1, FormTarget->TargetId, bands); },
-                            [&](const db::EDatabaseError &) { CorrectionFailed(*slot, oldBand); }))
+                            [&](const db::EDatabaseError &) {
+                                core::ReportOtherThanAFile({DataModule1->kovsystemdb22});
+                                CorrectionFailed(*slot, oldBand);
+                            }))
         return;
 
     const sched::TBandCounts counts = sched::CountBands(bands);

@@ -393,13 +393,13 @@ void TestBackupFiles::backupRefusesWhatIsNoFileAtAJournal()
 
     QString said;
     QVERIFY2(RunInChildWithin(
-                 10000,
+                 kHangWatchdogMs,
                  [&] {
                      const backup::Result r = backup::Backup(f.Dir(), kDay);
                      return QStringLiteral("%1 %2 %3").arg(int(r.status)).arg(r.file, r.detail);
                  },
                  &said),
-             "the backup did not end within ten seconds");
+             "the backup did not end");
     QCOMPARE(said, QStringLiteral("%1 kovsystemdb25.db %2: not a regular file").arg(int(Status::WriteFailed)).arg(journal));
     QCOMPARE(FolderSnapshot(f.Dir()), before);
 }

@@ -1,20 +1,40 @@
-// Data files as a careless hand leaves them: a table file deleted while the
-// program runs. (A file with other columns and the leftovers of a killed run
-// are the connection step's own tests.)
+// Data files as a careless hand leaves them: a table file deleted, or a FIFO
+// put in its place, while the program runs. (A file with other columns and
+// the leftovers of a killed run are the connection step's own tests.)
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QTemporaryFile>
 #include <QtTest>
+
+#include <cstdio>
+#include <functional>
+#include <unistd.h>
 
 #include "TestMain.h"
 #include "../master/tst_mmasta_fixture.h"
+#include "../schedule/tst_registration_fixture.h"
 #include "app/UnitMain.h"
+#include "core/BackupFiles.h"
 #include "core/Tables.h"
+#include "core/UnitBackUp.h"
+#include "schedule/UnitTimeChg.h"
 
 namespace {
 
 const QString kTail = QStringLiteral("\r\n\r\nアプリケーション実行時エラー，開発元にご連絡ください．．．");
+const QString kFilesMissing = QStringLiteral("◆ ＜KOV System Files and Used Files＞ バックアップファイルがありません");
+const QString kRestoreConfirm = QStringLiteral(
+    "【確認】\r\n\r\n最も最近のバックアップ・データファイルで復元します．それ以降のデータ内容の追加・変更等は欠如しますが，"
+    "\r\n\r\nよろしいですか？\r\n\r\n▲ 本当によろしいですか？");
+const QString kRestoreCount = QStringLiteral(
+    "▼ 正規使用テーブルファイル数とリストア・ファイル数が，一致しません．．．．．\r\n\r\n■□□ このままリストア処理を続けますか？");
+const QString kRestoreError = QStringLiteral("▽ リストア・エラー！");
+const QString kSameMonthQuestion = QStringLiteral(
+    "■ スケジュール「開始月」と「終了月」が同一月ですか？\r\n\r\n□ 同一月なら 【はい】 を選択．\r\n\r\n□ 異なる月なら 【いいえ】 を選択．");
+const QString kDifferentMonths = QStringLiteral("◆ スケジュールの開始・終了 【月】 は異なる月と決定．");
+const QString kCorrectionFailed = QStringLiteral("▼ 勤務時間帯修正時実行エラー．．．開発元にご連絡ください．");
 
 void clickButton(QWidget *window, const char *name)
 {
@@ -22,6 +42,43 @@ void clickButton(QWidget *window, const char *name)
     QVERIFY2(button, name);
     QVERIFY2(button->isEnabled(), name);
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// What a user's steps left: the lines of the standard error output and the
+// texts shown.
+struct StepsRun {
+    QStringList errorLines;
+    QStringList shown;
+};
+
+// Runs the steps in a child of the test, which a FIFO opened by mistake would
+// hold for good: the watchdog ends it. Qt's own message handler writes the
+// child's warnings to the standard error output, as in the program, and that
+// output goes to a file read back here.
+bool RunSteps(const std::function<void()> &steps, StepsRun *run)
+{
+    QTemporaryFile errors;
+    if (!errors.open())
+        return false;
+    QString said;
+    const bool ended = RunInChildWithin(
+        kHangWatchdogMs,
+        [&] {
+            qInstallMessageHandler(nullptr);
+            std::fflush(stderr);
+            if (::dup2(errors.handle(), STDERR_FILENO) < 0)
+                return QStringLiteral("no standard error output");
+            steps();
+            std::fflush(stderr);
+            return ui::Dialogs::Instance().ShownTexts().join(QChar(0x1e));
+        },
+        &said);
+    QFile written(errors.fileName());
+    if (!ended || !written.open(QIODevice::ReadOnly))
+        return false;
+    run->errorLines = QString::fromLocal8Bit(written.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run->shown = said.isEmpty() ? QStringList() : said.split(QChar(0x1e));
+    return true;
 }
 
 }  // namespace
@@ -85,6 +142,95 @@ private slots:
             QVERIFY2(!a->isEnabled(), qPrintable(a->objectName()));
         // The picture's menu keeps only what works unconnected.
         QVERIFY(FormMain->Item(QStringLiteral("NReset"))->isEnabled());
+    }
+
+    // A FIFO put at a table file's name while the program runs: the backup
+    // and the restore refuse it with their boxes for a missing file and a
+    // failed write, the correction with its failure; the standard error output
+    // says what stood there. Nothing is made or replaced, and the FIFO stays.
+    void otherThanAFileNamedOnStderr_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("backup") << "backup" << "kovsystemdb01.db" << QStringList{kFilesMissing};
+        QTest::newRow("restore") << "restore" << "kovsystemdb01.db"
+                                 << QStringList{kRestoreConfirm, kRestoreCount, kRestoreError};
+        QTest::newRow("correction of a day") << "correction" << "kovsystemdb22.db" << QStringList{kCorrectionFailed};
+        QTest::newRow("correction opened again after it failed")
+            << "correction again" << "kovsystemdb22.db"
+            << QStringList{kSameMonthQuestion, kDifferentMonths, kCorrectionFailed};
+    }
+    void otherThanAFileNamedOnStderr()
+    {
+        QFETCH(QString, command);
+        QFETCH(QString, file);
+        QFETCH(QStringList, shown);
+        fixture::ScheduleProgram p;
+        const QString dir = p.app.StartDir();
+        const QString path = p.app.FilePath(file);
+        const QString line = path + QStringLiteral(": not a regular file");
+        const auto putFifo = [&] {
+            return QFile::rename(path, path + QStringLiteral(".aside")) && PutOtherThanAFile(path, QStringLiteral("FIFO"));
+        };
+        const auto openCorrection = [] {
+            ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
+            TriggerAction(FormTarget, QStringLiteral("N10"), __FILE__, __LINE__);
+        };
+        const auto correctADay = [] {
+            fixture::ClickTick(FormTimeChg->DayBox(TFormTimeChg::EndMonth, 10));
+            PickChoice(FormTimeChg, QStringLiteral("ComboBox1"), QStringLiteral("08:00 - 17:00"), __FILE__, __LINE__);
+            ClickButton(FormTimeChg, QStringLiteral("SpeedButtonGo"), __FILE__, __LINE__);
+        };
+        std::function<void()> steps;
+        if (command.startsWith(QLatin1String("correction"))) {
+            // 山田 太郎's schedule stored, the correction form opened on it.
+            OPEN_CREATION_FORM();
+            FormSetDay->TakeValues({QStringLiteral("26"), QStringLiteral("25"), QStringLiteral("オン")});
+            fixture::GoFor(0, {"2024", "4", "28", "2024", "5", "20"});
+            fixture::Finish();
+            FormTarget->TimerWorkChgTimer();
+            TRIGGER(FormTarget, "N4");
+            OPEN_CREATION_FORM();
+            fixture::ChooseEmployee(0);
+            openCorrection();
+            QVERIFY(FormTimeChg->isVisible());
+            QVERIFY(putFifo());
+            steps = correctADay;
+            if (command == QLatin1String("correction again")) {
+                QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
+                correctADay();
+                QVERIFY(!FormTimeChg->isVisible());
+                steps = openCorrection;
+            }
+        } else {
+            if (command == QLatin1String("restore"))
+                QVERIFY(backup::Backup(dir, TestApp::Today()).ok());
+            TRIGGER(MainWindow(), "N44");
+            QVERIFY(FormBackUp->isVisible());
+            QVERIFY(putFifo());
+            steps = [command] {
+                if (command == QLatin1String("backup")) {
+                    ClickButton(FormBackUp, QStringLiteral("SpeedBtnBackUp"), __FILE__, __LINE__);
+                    return;
+                }
+                ui::Dialogs::Instance().QueueAnswer(ui::mrOk);  // restore
+                ui::Dialogs::Instance().QueueAnswer(ui::mrOk);  // with a file fewer than the copies
+                ClickButton(FormBackUp, QStringLiteral("SpeedBtnRestore"), __FILE__, __LINE__);
+            };
+        }
+        const Snapshot before = FolderSnapshot(dir);
+        p.app.ClearShown();
+
+        StepsRun run;
+        QVERIFY2(RunSteps(steps, &run), "the command did not end");
+        QCOMPARE(run.shown, shown);
+        QCOMPARE(run.errorLines.filter(QStringLiteral("not a regular file")), QStringList{line});
+        QCOMPARE(FolderSnapshot(dir), before);
+        QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(path + QStringLiteral(".aside"), path));
     }
 };
 

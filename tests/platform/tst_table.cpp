@@ -15,6 +15,7 @@
 #include "TestMain.h"
 #include "TestHelpers.h"
 #include "platform/db/Table.h"
+#include "platform/host/RegularFile.h"
 
 using db::FieldType;
 using db::TableDef;
@@ -906,7 +907,7 @@ private slots:
             return out.join(QLatin1Char('\n'));
         };
         QString said;
-        QVERIFY2(RunInChildWithin(1000, operations, &said), "an operation on the table did not end within a second");
+        QVERIFY2(RunInChildWithin(kHangWatchdogMs, operations, &said), "an operation on the table did not end");
         const QString notAFile = QStringLiteral("Cannot open %1: not a regular file").arg(file);
         QCOMPARE(said.split(QLatin1Char('\n')),
                  (QStringList{replaced == QStringLiteral("t1") ? QStringLiteral("Cannot open t1.db: not a regular file")
@@ -938,7 +939,7 @@ private slots:
 
         QString said;
         QVERIFY2(RunInChildWithin(
-                     1000,
+                     kHangWatchdogMs,
                      [&] {
                          try {
                              db_->CommitTogether({&t1, &t2});
@@ -948,11 +949,81 @@ private slots:
                          }
                      },
                      &said),
-                 "the commit did not end within a second");
+                 "the commit did not end");
         QCOMPARE(said, QStringLiteral("Cannot attach t2.db: %1: not a regular file").arg(journal));
         QCOMPARE(FolderSnapshot(tmp_->path()), before);
         QCOMPARE(db::TDatabase::TableFileProblem(path(QStringLiteral("t2.db")), keyedDef(QStringLiteral("t2"))),
                  QStringLiteral("%1: not a regular file").arg(journal));
+    }
+
+    // The one look at what a name holds, and the open that keeps regular
+    // files only, a link taken as what it leads to or refused alike. A name
+    // that cannot be looked at (a link leading nowhere, a path through a
+    // file) is told from one seen to hold no file.
+    void whatANameHolds_data()
+    {
+        QTest::addColumn<QString>("at");  // what is put at the name
+        QTest::addColumn<bool>("followLinks");
+        QTest::addColumn<QString>("holds");
+        QTest::newRow("nothing") << "nothing" << true << "nothing";
+        QTest::newRow("a file, links refused") << "file" << false << "a file";
+        QTest::newRow("a link to a file, followed") << "link to a file" << true << "a file";
+        QTest::newRow("a link to a file, refused") << "link to a file" << false << "no file";
+        QTest::newRow("a link leading nowhere, followed") << "link to nothing" << true << "cannot look";
+        QTest::newRow("a link leading nowhere, refused") << "link to nothing" << false << "no file";
+        QTest::newRow("a link to a FIFO, followed") << "link to a FIFO" << true << "no file";
+        QTest::newRow("a FIFO") << "FIFO" << true << "no file";
+        QTest::newRow("a folder") << "folder" << true << "no file";
+        QTest::newRow("a path through a file") << "through a file" << true << "cannot look";
+    }
+    void whatANameHolds()
+    {
+        QFETCH(QString, at);
+        QFETCH(bool, followLinks);
+        QFETCH(QString, holds);
+        const QString file = path(QStringLiteral("t1.db"));
+        const QString fifo = path(QStringLiteral("fifo"));
+        QString name = path(QStringLiteral("name"));
+        if (at == QLatin1String("file"))
+            name = file;
+        else if (at == QLatin1String("link to a file"))
+            QVERIFY(QFile::link(file, name));
+        else if (at == QLatin1String("link to nothing"))
+            QVERIFY(QFile::link(path(QStringLiteral("gone")), name));
+        else if (at == QLatin1String("link to a FIFO"))
+            QVERIFY(PutOtherThanAFile(fifo, QStringLiteral("FIFO")) && QFile::link(fifo, name));
+        else if (at == QLatin1String("FIFO") || at == QLatin1String("folder"))
+            QVERIFY(PutOtherThanAFile(name, at));
+        else if (at == QLatin1String("through a file"))
+            name = file + QStringLiteral("/name");
+        const host::Links links = followLinks ? host::Links::Follow : host::Links::Refuse;
+
+        const host::FileAtName look = host::LookAt(name, links);
+        const QString seen = look.kind == host::FileAtName::Kind::None  ? QStringLiteral("nothing")
+                             : look.IsRegularFile()                    ? QStringLiteral("a file")
+                             : look.NotAFile()                         ? QStringLiteral("no file")
+                             : look.lookFailed                         ? QStringLiteral("cannot look")
+                                                                       : QStringLiteral("?");
+        QCOMPARE(seen, holds);
+        if (holds == QLatin1String("no file"))
+            QCOMPARE(look.reason, host::NotARegularFile());
+        else if (holds == QLatin1String("cannot look"))
+            QVERIFY(!look.reason.isEmpty() && look.reason != host::NotARegularFile());
+        else
+            QVERIFY(look.reason.isEmpty());
+
+        // The open agrees with the look, and never waits.
+        QString said;
+        QVERIFY2(RunInChildWithin(
+                     kHangWatchdogMs,
+                     [&] {
+                         QFile f;
+                         return host::OpenRegularFile(f, name, nullptr, links) ? QStringLiteral("opened")
+                                                                               : QStringLiteral("refused");
+                     },
+                     &said),
+                 "the open did not end");
+        QCOMPARE(said, holds == QLatin1String("a file") ? QStringLiteral("opened") : QStringLiteral("refused"));
     }
 
     void killedCommitLeavesOnlyWhatRecoveryNeeds_data()

@@ -126,6 +126,9 @@ bool PutOtherThanAFile(const QString &path, const QString &kind);
 // ended within the time: it is killed, and the test fails rather than waits
 // for good on what would hang the program.
 bool RunInChildWithin(int ms, const std::function<QString()> &work, QString *result);
+// The time given to such a child. A hang lasts for ever; a loaded machine
+// may take seconds over what takes milliseconds on a quiet one.
+constexpr int kHangWatchdogMs = 30000;
 
 // Printed PDF files, read back with the poppler tools.
 // Page count (pdfinfo); -1 when the file cannot be read.

@@ -46,13 +46,15 @@ bool readFileState(const QString &path, FileState *state)
 
 QString otherThanAFile(const QString &path)
 {
-    if (host::IsOtherThanAFile(path))
+    // A name that cannot be looked at is left to SQLite, which says why it
+    // cannot open it.
+    if (host::LookAt(path, host::Links::Follow).NotAFile())
         return host::NotARegularFile();
     // SQLite reads the journal beside the table too, to undo a commit cut
     // short, and writes it for the next commit.
     const QString journal = path + QStringLiteral("-journal");
-    if (host::IsOtherThanAFile(journal))
-        return QStringLiteral("%1: %2").arg(journal, host::NotARegularFile());
+    if (host::LookAt(journal, host::Links::Follow).NotAFile())
+        return host::NotARegularFileAt(journal);
     return QString();
 }
 

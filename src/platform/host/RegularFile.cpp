@@ -15,9 +15,10 @@ namespace {
 
 QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 
-int openChecked(const QString &path, bool foldersToo, QString *error)
+int openChecked(const QString &path, bool foldersToo, Links links, QString *error)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int flags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (links == Links::Refuse ? O_NOFOLLOW : 0);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0) {
         if (error)
             *error = systemError();
@@ -43,11 +44,13 @@ int openChecked(const QString &path, bool foldersToo, QString *error)
 
 QString NotARegularFile() { return QStringLiteral("not a regular file"); }
 
-int OpenRegularFile(const QString &path, QString *error) { return openChecked(path, false, error); }
+QString NotARegularFileAt(const QString &path) { return path + QStringLiteral(": ") + NotARegularFile(); }
 
-bool OpenRegularFile(QFile &file, const QString &path, QString *error)
+int OpenRegularFile(const QString &path, QString *error, Links links) { return openChecked(path, false, links, error); }
+
+bool OpenRegularFile(QFile &file, const QString &path, QString *error, Links links)
 {
-    const int fd = OpenRegularFile(path, error);
+    const int fd = OpenRegularFile(path, error, links);
     if (fd < 0)
         return false;
     if (file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
@@ -58,12 +61,30 @@ bool OpenRegularFile(QFile &file, const QString &path, QString *error)
     return false;
 }
 
-int OpenFileOrFolder(const QString &path, QString *error) { return openChecked(path, true, error); }
+int OpenFileOrFolder(const QString &path, QString *error) { return openChecked(path, true, Links::Follow, error); }
 
-bool IsOtherThanAFile(const QString &path)
+FileAtName LookAt(const QString &path, Links links)
 {
+    const QByteArray name = QFile::encodeName(path);
+    FileAtName at;
+    auto cannotLook = [&at] {
+        at.kind = FileAtName::Kind::Other;
+        at.reason = systemError();
+        at.lookFailed = true;
+        return at;
+    };
     struct stat st;
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISREG(st.st_mode);
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT ? at : cannotLook();
+    if (S_ISLNK(st.st_mode) && links == Links::Follow && ::stat(name.constData(), &st) != 0)
+        return cannotLook();
+    if (S_ISREG(st.st_mode)) {
+        at.kind = FileAtName::Kind::RegularFile;
+    } else {
+        at.kind = FileAtName::Kind::Other;
+        at.reason = NotARegularFile();
+    }
+    return at;
 }
 
 }  // namespace host
