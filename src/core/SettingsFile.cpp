@@ -133,15 +133,37 @@ bool lastValueTooLong(const SettingsFileDef &setting, const QStringList &values)
     return ui::Cp932Length(last + QLatin1Char(',')) >= setting.limit;
 }
 
+bool isLineBreak(char c) { return c == '\r' || c == '\n'; }
+
+// Whether the rest of the file holds line breaks only: 1 yes, 0 no, -1 a
+// read failed (see errno).
+int onlyLineBreaksFollow(int fd)
+{
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            return 1;
+        if (!std::all_of(buffer, buffer + n, isLineBreak))
+            return 0;
+    }
+}
+
 struct FileValues {
     bool read = false;  // false: no regular file the program can read, see error
     QStringList values;
     QString error;
 };
 
-// Reads at most the file's limit, whatever the file's size. A longer file is
-// cut at its last comma within the limit, so that a value cut in two does
-// not count; a file within the limit keeps a value after its last comma.
+// Reads at most the file's limit, whatever the file's size, and the line
+// breaks after it. Line breaks at the file's very end (a text editor's, after
+// the last comma) belong to no value. A longer file is cut at its last comma
+// within the limit, so that a value cut in two does not count; a file within
+// the limit keeps a value after its last comma.
 FileValues readFile(const QString &path, const SettingsFileDef &setting)
 {
     FileValues out;
@@ -165,10 +187,24 @@ FileValues readFile(const QString &path, const SettingsFileDef &setting)
             break;
         got += n;
     }
-    ::close(fd);
     bytes.truncate(got);
+    // A file that goes past its limit with line breaks only is within it.
+    bool longer = bytes.size() > setting.limit;
+    if (longer && isLineBreak(bytes.back())) {
+        const int breaks = onlyLineBreaksFollow(fd);
+        if (breaks < 0) {
+            out.error = systemError();
+            ::close(fd);
+            return out;
+        }
+        longer = breaks == 0;
+    }
+    ::close(fd);
     out.read = true;
-    if (bytes.size() > setting.limit) {
+    if (!longer) {
+        while (!bytes.isEmpty() && isLineBreak(bytes.back()))
+            bytes.chop(1);
+    } else {
         bytes.truncate(setting.limit);
         // The program never writes a password file this long. Its first value
         // may still be a whole hash; what was read, commas and all, is one
@@ -200,6 +236,24 @@ QStringList readValues(const QString &path, const SettingsFileDef &setting)
     return file.values;
 }
 
+// Whether a settings file keeps the value as it is: a comma would end it
+// at the next read.
+bool keepsValue(const QString &value) { return StorableText(value) && !value.contains(QLatin1Char(',')); }
+
+// Where the value first breaks that rule: a character no stored text may
+// hold, one code page 932 lacks, or a comma; -1 when no one character does.
+qsizetype firstRefused(const QString &value)
+{
+    for (qsizetype i = 0; i < value.size();) {
+        const qsizetype n = value[i].isHighSurrogate() && i + 1 < value.size() && value[i + 1].isLowSurrogate() ? 2 : 1;
+        const QString c = value.mid(i, n);
+        if (c == QLatin1String(",") || !StorableText(c))
+            return i;
+        i += n;
+    }
+    return -1;
+}
+
 // Whether the file already holds the values the owner would store.
 bool sameValues(const SettingsFileDef &setting, QStringList held, QStringList values)
 {
@@ -223,6 +277,13 @@ void SetExitHandler(std::function<void(int)> handler) { exitHandler() = std::mov
 QString NotSavedMessage(const QString &fileName)
 {
     return QStringLiteral("▼ 設定ファイル〔%1〕を保存できませんでした．．．\r\n\r\n変更した設定は保存されていません．").arg(fileName);
+}
+
+QString NotSavedMessage(const QString &fileName, const QString &refusedValue)
+{
+    return QStringLiteral("▼ 設定ファイル〔%1〕を保存できませんでした．．．\r\n\r\n保存できない値：'%2'\r\n\r\n"
+                          "変更した設定は保存されていません．")
+        .arg(fileName, db::QuotedText(refusedValue, firstRefused(refusedValue)));
 }
 
 QStringList RemoveStaleTemporaryFiles(const QString &dir)
@@ -269,8 +330,12 @@ bool StorableText(const QString &text)
     return !db::HasUnstorableCharacter(text) && ui::Cp932Holds(text);
 }
 
-QString FormatProblem(const QByteArray &bytes)
+QString FormatProblem(const QByteArray &file)
 {
+    // Line breaks at the very end are no part of the file's values.
+    QByteArray bytes = file;
+    while (!bytes.isEmpty() && isLineBreak(bytes.back()))
+        bytes.chop(1);
     if (bytes.isEmpty())
         return QString();
     for (const char c : bytes)
@@ -349,17 +414,20 @@ QStringList Store(const QString &startDir, const SettingsFileDef &setting, const
     const QString path = QDir(startDir).filePath(setting.fileName);
     QString error;
     const QByteArray content = Compose(values);
-    // Every value stays one line as typed, whoever stores it: one read from
-    // an older file that breaks the rule is refused too, until it is removed.
-    const auto unstorable =
-        std::find_if(values.cbegin(), values.cend(), [](const QString &v) { return !StorableText(v); });
+    // Every value stays one line as typed and one value, whoever stores it:
+    // one read from an older file that breaks the rule is refused too, until
+    // it is removed.
+    const auto refused = std::find_if(values.cbegin(), values.cend(), [](const QString &v) { return !keepsValue(v); });
     // A file of its limit whose last value has no comma reads as values that
     // Compose writes a byte longer: written, the next start would read one
     // value less. Such a file keeps its bytes as long as the values are its own.
     bool stored = false;
-    if (unstorable != values.cend()) {
-        error = QStringLiteral("the value '%1' holds a character a settings file cannot keep as typed")
-                    .arg(db::WithCodesShown(*unstorable));
+    if (refused != values.cend()) {
+        error = StorableText(*refused)
+                    ? QStringLiteral("the value '%1' holds a comma, which would split it in two")
+                          .arg(db::WithCodesShown(*refused))
+                    : QStringLiteral("the value '%1' holds a character a settings file cannot keep as typed")
+                          .arg(db::WithCodesShown(*refused));
     } else if (content.size() > setting.limit) {
         const FileValues held = readFile(path, setting);
         if (held.read && sameValues(setting, held.values, values))
@@ -369,7 +437,8 @@ QStringList Store(const QString &startDir, const SettingsFileDef &setting, const
         stored = writeAtomically(path, content, &error) == WriteResult::Ok;
     }
     if (!stored) {
-        ui::ShowMessage(NotSavedMessage(setting.fileName));
+        ui::ShowMessage(refused != values.cend() ? NotSavedMessage(setting.fileName, *refused)
+                                                 : NotSavedMessage(setting.fileName));
         reportToStderr(NotSavedMessage(setting.fileName), error);
         // With no file to go back to, the window keeps the values it held:
         // an empty list would drop the password and the departments.

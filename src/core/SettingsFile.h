@@ -1,7 +1,9 @@
 #pragma once
 // The three one-line settings files in the start folder: values, each followed
-// by ",", in code page 932. Each owner window loads its file while it is created
-// and stores it when it is closed; it passes the start folder.
+// by ",", in code page 932. Line breaks at a file's very end (a text editor
+// leaves one) belong to no value; one anywhere else stays in its value. Each
+// owner window loads its file while it is created and stores it when it is
+// closed; it passes the start folder.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -25,8 +27,9 @@ QStringList SplitValues(const QString &text);
 // The file content for the values: each value followed by ",".
 QByteArray Compose(const QStringList &values);
 // What keeps the bytes from being a settings file as Compose writes it (code
-// page 932 text without control characters, each value ending in ","); empty
-// when nothing does. A copy cut short or overwritten with other bytes fails.
+// page 932 text without control characters, each value ending in ","), line
+// breaks at the very end aside; empty when nothing does. A copy cut short or
+// overwritten with other bytes fails.
 QString FormatProblem(const QByteArray &bytes);
 
 // Whether the file for these values stays within the setting's limit.
@@ -48,7 +51,8 @@ QStringList Load(const QString &startDir, const SettingsFileDef &setting, const 
 // Store: writes the values to a temporary file beside the old one and replaces
 // it only when every byte is in the file and synced to the disk. Nothing is
 // written when the name holds anything but a regular file (or nothing), when
-// a value is not StorableText (the reason names it), nor when the file would
+// a value is not StorableText or holds a comma (the message names it, the
+// reason on the error output names it whole), nor when the file would
 // pass its limit: a file that already holds these values then keeps its
 // bytes without a word. Otherwise, when the store fails, the
 // old file stays and the user is told the setting was not saved. Returns the
@@ -74,5 +78,9 @@ void SetExitHandler(std::function<void(int)> handler);
 
 // Message shown when a store fails.
 QString NotSavedMessage(const QString &fileName);
+// Message shown when the store refuses a value: it names the value as a
+// message box quotes it (db::QuotedText), a comma counting as the refused
+// character.
+QString NotSavedMessage(const QString &fileName, const QString &refusedValue);
 
 }  // namespace settings

@@ -1,5 +1,6 @@
 #include "master/MmastaRules.h"
 
+#include "platform/db/Field.h"
 #include "platform/ui/Cp932.h"
 
 namespace mmasta {
@@ -72,7 +73,7 @@ QString WageRefusal(const QString &text)
     // "nan" and "inf" read as numbers, but no wage is one.
     if (ok && WageFits(wage))
         return QString();
-    return QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(text);
+    return QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(db::QuotedText(text));
 }
 
 bool InEditMode(EditModeTest test, const TRecordChanges &changes)

@@ -39,6 +39,7 @@
 #include "platform/db/Table.h"
 #include "platform/host/Printer.h"
 #include "platform/ui/ApplicationSetUp.h"
+#include "platform/ui/DBEdit.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
@@ -122,6 +123,38 @@ QWidget *applicationWindow(const QString &name)
 }
 
 
+// A window as the display server has it: shown on the screen (viewable),
+// and where.
+struct ServerWindow {
+    bool viewable = false;
+    QRect area;
+};
+
+ServerWindow serverWindow(QWidget *w)
+{
+    QProcess xwininfo;
+    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
+    xwininfo.waitForFinished(5000);
+    ServerWindow found;
+    int x = 0, y = 0, width = 0, height = 0;
+    for (const QString &line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+        const QString fact = line.section(QLatin1Char(':'), 0, 0).trimmed();
+        const QString value = line.section(QLatin1Char(':'), 1).trimmed();
+        if (fact == QLatin1String("Absolute upper-left X"))
+            x = value.toInt();
+        else if (fact == QLatin1String("Absolute upper-left Y"))
+            y = value.toInt();
+        else if (fact == QLatin1String("Width"))
+            width = value.toInt();
+        else if (fact == QLatin1String("Height"))
+            height = value.toInt();
+        else if (fact == QLatin1String("Map State"))
+            found.viewable = value == QLatin1String("IsViewable");
+    }
+    found.area = QRect(x, y, width, height);
+    return found;
+}
+
 // Answers the real message boxes as a user presses OK, noting each title bar,
 // and confirms the printer set-up, noting the caption of its confirm button.
 class Answerer : public QObject {
@@ -146,6 +179,8 @@ public:
                 return;
             titles << windowName(box);
             widths << box->width();
+            texts << box->text();
+            areas << serverWindow(box).area;
             // A line the label cannot hold is wrapped by the box wherever a
             // word happens to end.
             if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
@@ -162,6 +197,8 @@ public:
     }
     QStringList titles;
     QList<int> widths;
+    QStringList texts;
+    QList<QRect> areas;   // where each box was on the screen
     QStringList wrapped;  // lines of a box's text that its label wraps
     QStringList confirmCaptions;
 
@@ -283,38 +320,6 @@ public:
 private:
     int *count_;
 };
-
-// A window as the display server has it: shown on the screen (viewable),
-// and where.
-struct ServerWindow {
-    bool viewable = false;
-    QRect area;
-};
-
-ServerWindow serverWindow(QWidget *w)
-{
-    QProcess xwininfo;
-    xwininfo.start(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(w->winId())});
-    xwininfo.waitForFinished(5000);
-    ServerWindow found;
-    int x = 0, y = 0, width = 0, height = 0;
-    for (const QString &line : QString::fromUtf8(xwininfo.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        const QString fact = line.section(QLatin1Char(':'), 0, 0).trimmed();
-        const QString value = line.section(QLatin1Char(':'), 1).trimmed();
-        if (fact == QLatin1String("Absolute upper-left X"))
-            x = value.toInt();
-        else if (fact == QLatin1String("Absolute upper-left Y"))
-            y = value.toInt();
-        else if (fact == QLatin1String("Width"))
-            width = value.toInt();
-        else if (fact == QLatin1String("Height"))
-            height = value.toInt();
-        else if (fact == QLatin1String("Map State"))
-            found.viewable = value == QLatin1String("IsViewable");
-    }
-    found.area = QRect(x, y, width, height);
-    return found;
-}
 
 // What the screen shows in an area.
 QImage screenArea(const QRect &area)
@@ -569,6 +574,37 @@ private slots:
         QCOMPARE(DataModule1->kovsystemini2->FieldByName(QStringLiteral("市区町村")).AsString(), QStringLiteral("港区Z"));
         QCOMPARE(answerer.titles.size(), 1);
         FormZip2->Close();
+    }
+
+    // A refused paste of 3,000 characters (a column of spreadsheet cells)
+    // into 住所1: the real box quotes a part of it round the refused tab,
+    // names the field and lies wholly on the screen.
+    void refusalOfALongPasteFitsTheScreen()
+    {
+        Answerer &answerer = *answerer_;
+        app_->Seed(seed::Numbered(1));
+        TRIGGER(FormMain, "Nmasta1");
+        QVERIFY(QTest::qWaitForWindowActive(FormMmasta));
+        const QString a = QStringLiteral("あ");
+        QGuiApplication::clipboard()->setText(a.repeated(1500) + QStringLiteral("\t") + a.repeated(1499));
+        const QString before = FormMmasta->DBEditStay1->text();
+        FormMmasta->DBEditStay1->setFocus();
+        FormMmasta->DBEditStay1->selectAll();
+
+        QTest::keyClick(FormMmasta->DBEditStay1, Qt::Key_V, Qt::ControlModifier);
+
+        QTRY_COMPARE(answerer.titles, QStringList{QStringLiteral("エラー")});
+        QCOMPARE(answerer.texts, QStringList{QStringLiteral("'…%1<U+0009>%2…' には使用できない文字が含まれています（項目：住所1）")
+                                                 .arg(a.repeated(10), a.repeated(22))});
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(screen.size(), QSize(1280, 1024));
+        QVERIFY2(screen.contains(answerer.areas.first()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(answerer.areas.first().x())
+                                .arg(answerer.areas.first().y())
+                                .arg(answerer.areas.first().width())
+                                .arg(answerer.areas.first().height())));
+        QCOMPARE(FormMmasta->DBEditStay1->text(), before);
     }
 
     void subHeadingsHovered_data()

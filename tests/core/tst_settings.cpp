@@ -32,6 +32,9 @@ namespace {
 const QString kDepartments = QStringLiteral("kovsystem01.kov");
 const QString kWorkPeriod = QStringLiteral("kovsystem02.kov");
 const QString kPassword = QStringLiteral("kovsystem03.kov");
+// The not-saved message of a value the store refuses.
+const QString kValueNotSaved = QStringLiteral(
+    "▼ 設定ファイル〔%1〕を保存できませんでした．．．\r\n\r\n保存できない値：%2\r\n\r\n変更した設定は保存されていません．");
 
 // Department names below are picked so that reading, Shift-JIS and Unicode
 // order agree (営業 < 経理 < 総務 < 販売).
@@ -274,6 +277,9 @@ private slots:
     void storeOntoOtherThanAFile();
     void storeRefusesAValueItCannotKeep_data();
     void storeRefusesAValueItCannotKeep();
+    void lineBreakInsideAFileStaysInItsValue();
+    void formatProblem_data();
+    void formatProblem();
 
     void unreadableFileEndsStart_data();
     void unreadableFileEndsStart();
@@ -331,6 +337,11 @@ void TestSettings::readDepartments_data()
     QTest::newRow("stray commas and no trailing comma")
         << sjis(QStringLiteral(",,総務,,営業推進第一グループ,経理")) << QStringList{"営業推進第一グループ", "経理", "総務"}
         << QStringList{"総務", "営業推進第一グループ", "経理"};
+    // A text editor on another system ends the file with a line break.
+    QTest::newRow("CR LF at the end") << sjis(QStringLiteral("営業,総務,\r\n")) << QStringList{"営業", "総務"}
+                                      << QStringList{"営業", "総務"};
+    QTest::newRow("line breaks after a last name without its comma")
+        << sjis(QStringLiteral("総務,営業\n\n")) << QStringList{"営業", "総務"} << QStringList{"総務", "営業"};
 }
 
 void TestSettings::readDepartments()
@@ -443,6 +454,14 @@ void TestSettings::cutFileKeepsWholeValues_data()
         << int(Passwd) << QByteArray(2049, 'x') << QStringList{QString(2048, QLatin1Char('x')) + QLatin1Char(',')};
     QTest::newRow("departments, 4096 bytes without a last comma")
         << int(Section) << QByteArray(4000, ',') + QByteArray(96, 'a') << QStringList{QString(96, QLatin1Char('a'))};
+    // Line breaks at the very end are no part of the file's length.
+    QTest::newRow("password file of 2048 bytes and a line break")
+        << int(Passwd) << QByteArray(2048, 'x') + "\r\n" << QStringList{QString(2048, QLatin1Char('x'))};
+    QTest::newRow("password file of 2048 bytes, a line break and more")
+        << int(Passwd) << QByteArray(2048, 'x') + "\ny"
+        << QStringList{QString(2048, QLatin1Char('x')) + QLatin1Char(',')};
+    QTest::newRow("departments, 4096 bytes without a last comma and a line break")
+        << int(Section) << QByteArray(4000, ',') + QByteArray(96, 'a') + "\r\n" << QStringList{QString(96, QLatin1Char('a'))};
     QTest::newRow("departments, 4097 bytes: the cut name dropped")
         << int(Section) << sjis(QStringLiteral("総務,")) + QByteArray(3995, ',') + QByteArray(97, 'a')
         << QStringList{QStringLiteral("総務")};
@@ -503,11 +522,17 @@ void TestSettings::closeRewritesFile_data()
     // The names go out in the list's order, which the load sorted.
     QTest::newRow("departments in list order") << int(Section) << QStringLiteral("総務,営業,") << QStringLiteral("営業,総務,");
     QTest::newRow("departments none") << int(Section) << QString() << QString();
+    // Line breaks a text editor left at the end are not written again.
+    QTest::newRow("departments ending in CR LF") << int(Section) << QStringLiteral("営業,総務,\r\n")
+                                                 << QStringLiteral("営業,総務,");
     QTest::newRow("work period unchanged") << int(SetDay) << QStringLiteral("5,20,オン,") << QStringLiteral("5,20,オン,");
     QTest::newRow("work period extra value dropped") << int(SetDay) << QStringLiteral("5,20,0,9,") << QStringLiteral("5,20,0,");
+    QTest::newRow("work period ending in a line feed") << int(SetDay) << QStringLiteral("5,20,オン,\n")
+                                                       << QStringLiteral("5,20,オン,");
     const QString hash = passwd::HashPassword(QStringLiteral("abc"), QByteArrayLiteral("salt"), 1000);
     QTest::newRow("password unchanged") << int(Passwd) << hash + QStringLiteral(",") << hash + QStringLiteral(",");
     QTest::newRow("password leading comma") << int(Passwd) << QStringLiteral(",") + hash << hash + QStringLiteral(",");
+    QTest::newRow("password ending in CR LF") << int(Passwd) << hash + QStringLiteral(",\r\n") << hash + QStringLiteral(",");
     QTest::newRow("password none") << int(Passwd) << QStringLiteral(",") << QStringLiteral(",");
 }
 
@@ -856,21 +881,35 @@ void TestSettings::storeOntoOtherThanAFile()
 
 // The store keeps the rule of what a settings file may hold for every
 // caller, not only for the window that checks a new name first: a value
-// that breaks it (one read from an older file, say) writes nothing, says the
-// setting was not saved and names the value on the error output.
+// that breaks it (one read from an older file, say, or one holding a comma,
+// which the next read would split) writes nothing, says the setting was not
+// saved, naming the value so that the user can find it, and names it whole
+// on the error output.
 void TestSettings::storeRefusesAValueItCannotKeep_data()
 {
     QTest::addColumn<int>("owner");
     QTest::addColumn<QStringList>("values");
-    QTest::addColumn<QString>("named");
-    QTest::newRow("departments, a tab") << int(Section) << QStringList{"営業", "総\t務"} << QStringLiteral("'総<U+0009>務'");
+    QTest::addColumn<QString>("named");   // on the error output
+    QTest::addColumn<QString>("quoted");  // in the box
+    QTest::newRow("departments, a tab") << int(Section) << QStringList{"営業", "総\t務"} << QStringLiteral("'総<U+0009>務'")
+                                        << QStringLiteral("'総<U+0009>務'");
     QTest::newRow("departments, a line separator")
-        << int(Section) << QStringList{"営業\u2028"} << QStringLiteral("'営業<U+2028>'");
+        << int(Section) << QStringList{"営業\u2028"} << QStringLiteral("'営業<U+2028>'") << QStringLiteral("'営業<U+2028>'");
     QTest::newRow("departments, a character code page 932 lacks")
-        << int(Section) << QStringList{"営業", "総務\u00E9"} << QStringLiteral("'総務\u00E9'");
+        << int(Section) << QStringList{"営業", "総務\u00E9"} << QStringLiteral("'総務\u00E9'") << QStringLiteral("'総務\u00E9'");
+    QTest::newRow("departments, a comma") << int(Section) << QStringList{"営業", "総,務"} << QStringLiteral("'総,務'")
+                                          << QStringLiteral("'総,務'");
+    const QString x = QStringLiteral("x"), y = QStringLiteral("y");
+    QTest::newRow("departments, a comma in a long name: the box quotes round it")
+        << int(Section) << QStringList{x.repeated(30) + QStringLiteral(",") + y.repeated(30)}
+        << QStringLiteral("'%1,%2'").arg(x.repeated(30), y.repeated(30))
+        << QStringLiteral("'…%1,%2…'").arg(x.repeated(10), y.repeated(29));
     QTest::newRow("work period, a line break") << int(SetDay) << QStringList{"5", "20\n", "オン"}
-                                               << QStringLiteral("'20<U+000A>'");
-    QTest::newRow("password, an override") << int(Passwd) << QStringList{"x\u202E"} << QStringLiteral("'x<U+202E>'");
+                                               << QStringLiteral("'20<U+000A>'") << QStringLiteral("'20<U+000A>'");
+    QTest::newRow("work period, a comma") << int(SetDay) << QStringList{"5", "2,0", "オン"} << QStringLiteral("'2,0'")
+                                          << QStringLiteral("'2,0'");
+    QTest::newRow("password, an override") << int(Passwd) << QStringList{"x\u202E"} << QStringLiteral("'x<U+202E>'")
+                                           << QStringLiteral("'x<U+202E>'");
 }
 
 void TestSettings::storeRefusesAValueItCannotKeep()
@@ -878,6 +917,7 @@ void TestSettings::storeRefusesAValueItCannotKeep()
     QFETCH(int, owner);
     QFETCH(QStringList, values);
     QFETCH(QString, named);
+    QFETCH(QString, quoted);
     TestApp app;
     const QString name = fileOf(owner);
     app.WriteFile(name, owner == SetDay ? QByteArray("5,20,0,") : sjis(QStringLiteral("総務,")));
@@ -892,11 +932,54 @@ void TestSettings::storeRefusesAValueItCannotKeep()
     const ChildRun run = runInChild([&] { return settings::Store(app.StartDir(), setting, values); });
 
     QCOMPARE(run.exitCode, -1);
-    QCOMPARE(run.shown, QStringList{settings::NotSavedMessage(name)});
+    QCOMPARE(run.shown, QStringList{kValueNotSaved.arg(name, quoted)});
     QCOMPARE(run.values, settings::SplitValues(ui::FromCp932(old)));  // what the file still holds
     QVERIFY2(run.errors.contains(named), qPrintable(run.errors));
     QCOMPARE(app.ReadFile(name), old);
     QCOMPARE(startFolderEntries(app), entries);
+}
+
+// Only line breaks at the file's very end are dropped: one before a value
+// stays in it, and the store refuses it, naming it, until it is removed.
+void TestSettings::lineBreakInsideAFileStaysInItsValue()
+{
+    TestApp app;
+    const QByteArray content = sjis(QStringLiteral("営業,\r\n総務,\r\n"));
+    app.WriteFile(kDepartments, content);
+    app.Start();
+    QCOMPARE(FormSection->ListBox1->Items(), (QStringList{"\r\n総務", "営業"}));
+    app.ClearShown();
+
+    FormSection->Close();
+
+    QCOMPARE(app.ShownTexts(), QStringList{kValueNotSaved.arg(kDepartments, QStringLiteral("'<U+000D><U+000A>総務'"))});
+    QCOMPARE(app.ReadFile(kDepartments), content);
+}
+
+// The backup's check of a settings file's copy: what the store writes, and
+// the line breaks a text editor leaves at the end.
+void TestSettings::formatProblem_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("as written") << sjis(QStringLiteral("営業,総務,")) << QString();
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("CR LF at the end") << sjis(QStringLiteral("営業,総務,\r\n")) << QString();
+    QTest::newRow("line feeds at the end") << QByteArray("5,20,0,\n\n") << QString();
+    QTest::newRow("a carriage return at the end") << QByteArray(",\r") << QString();
+    QTest::newRow("line breaks only") << QByteArray("\r\n") << QString();
+    QTest::newRow("a line break inside") << QByteArray("a,\r\nb,") << QStringLiteral("control character 0x0d");
+    QTest::newRow("a tab before the line break") << QByteArray("a,\t\r\n") << QStringLiteral("control character 0x09");
+    QTest::newRow("cut short") << QByteArray("a,b") << QStringLiteral("the last value has no comma");
+    QTest::newRow("cut short, then a line break") << QByteArray("a,b\r\n") << QStringLiteral("the last value has no comma");
+    QTest::newRow("not code page 932") << QByteArray("\x81,") << QStringLiteral("not code page 932 text");
+}
+
+void TestSettings::formatProblem()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+    QCOMPARE(settings::FormatProblem(bytes), problem);
 }
 
 void TestSettings::unreadableFileEndsStart_data()

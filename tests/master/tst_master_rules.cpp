@@ -99,6 +99,13 @@ private slots:
             QCOMPARE(refusal, QStringLiteral("'%1' は数値として正しくありません（項目：基本給）").arg(text));
     }
 
+    // A long paste is quoted in part, so that the box fits the screen.
+    void wageRefusalQuotesALongPasteInPart()
+    {
+        QCOMPARE(mmasta::WageRefusal(QStringLiteral("12").repeated(1500)),
+                 QStringLiteral("'%1…' は数値として正しくありません（項目：基本給）").arg(QStringLiteral("12").repeated(20)));
+    }
+
     // Navigation refuses any change, back and Clear not right after a New
     // Rec, a search only field changes not yet posted.
     void inEditMode_data()

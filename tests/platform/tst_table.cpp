@@ -513,6 +513,100 @@ private slots:
         QCOMPARE(walk(back, QStringLiteral("苗字")), expected);
     }
 
+    // A message box quotes at most 40 characters of a text as it shows them,
+    // a refused character's code counting its 8, from up to 10 characters
+    // before the first refused character (else from the start), "…" for each
+    // end cut off; a code and a character as the screen shows it stay whole.
+    void quotedText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("refused");  // the refused character given; -1: the text's own first
+        QTest::addColumn<QString>("quoted");
+        const auto times = [](const QString &piece, int n) { return piece.repeated(n); };
+        const QString tab = QStringLiteral("<U+0009>");
+        const QString a = QStringLiteral("a");
+        const QString cut = QStringLiteral("…");
+        QTest::newRow("short: whole") << QStringLiteral("山田\t太郎") << -1 << QStringLiteral("山田<U+0009>太郎");
+        QTest::newRow("40 as shown, refused late: whole")
+            << times(a, 22) + QStringLiteral("\t") + times(a, 10) << -1 << times(a, 22) + tab + times(a, 10);
+        QTest::newRow("3,000 あ and a tab")
+            << times(QStringLiteral("あ"), 3000) + QStringLiteral("\t") << -1
+            << cut + times(QStringLiteral("あ"), 10) + tab;
+        QTest::newRow("a tab among 3,000 あ")
+            << times(QStringLiteral("あ"), 1500) + QStringLiteral("\t") + times(QStringLiteral("あ"), 1500) << -1
+            << cut + times(QStringLiteral("あ"), 10) + tab + times(QStringLiteral("あ"), 22) + cut;
+        QTest::newRow("40 tabs") << times(QStringLiteral("\t"), 40) << -1 << times(tab, 5) + cut;
+        QTest::newRow("nothing refused: from the start") << times(QStringLiteral("x"), 3000) << -1
+                                                         << times(QStringLiteral("x"), 40) + cut;
+        QTest::newRow("refused near the start") << QStringLiteral("ab\t") + times(a, 100) << -1
+                                                << QStringLiteral("ab") + tab + times(a, 30) + cut;
+        QTest::newRow("the end cut before a code")
+            << QStringLiteral("\t") + times(a, 28) + QStringLiteral("\t\t") + times(a, 10) << -1
+            << tab + times(a, 28) + cut;
+        QTest::newRow("a line break is two codes") << QStringLiteral("\r\n") + times(a, 40) << -1
+                                                   << QStringLiteral("<U+000D><U+000A>") + times(a, 24) + cut;
+        QTest::newRow("a character beyond the basic plane counts one")
+            << times(a, 39) + QStringLiteral("𠮷") + times(a, 5) << -1 << times(a, 39) + QStringLiteral("𠮷") + cut;
+        QTest::newRow("the start cut before a pair")
+            << times(QStringLiteral("𠮷"), 20) + QStringLiteral("\t") + times(a, 30) << -1
+            << cut + times(QStringLiteral("𠮷"), 10) + tab + times(a, 22) + cut;
+        QTest::newRow("a letter keeps its mark")
+            << times(a, 39) + QStringLiteral("か\u3099") + times(a, 5) << -1
+            << times(a, 39) + QStringLiteral("か\u3099") + cut;
+        QTest::newRow("a comma given as the refused character")
+            << times(QStringLiteral("x"), 30) + QStringLiteral(",") + times(QStringLiteral("y"), 30) << 30
+            << cut + times(QStringLiteral("x"), 10) + QStringLiteral(",") + times(QStringLiteral("y"), 29) + cut;
+    }
+    void quotedText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, refused);
+        QFETCH(QString, quoted);
+        QCOMPARE(refused < 0 ? db::QuotedText(text) : db::QuotedText(text, refused), quoted);
+    }
+
+    // Every refusal of a typed text quotes it that way and still names the
+    // field: a box of a long paste fits the screen.
+    void refusalsQuoteAShortPart_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        const QString tooLong = QStringLiteral("1").repeated(100);
+        const QString kept = QStringLiteral("1").repeated(40) + QStringLiteral("…");
+        QTest::newRow("3,000 あ and a tab")
+            << QStringLiteral("苗字") << QStringLiteral("あ").repeated(3000) + QStringLiteral("\t")
+            << QStringLiteral("'…%1<U+0009>' には使用できない文字が含まれています（項目：苗字）")
+                   .arg(QStringLiteral("あ").repeated(10));
+        QTest::newRow("40 tabs") << QStringLiteral("苗字") << QStringLiteral("\t").repeated(40)
+                                 << QStringLiteral("'%1…' には使用できない文字が含まれています（項目：苗字）")
+                                        .arg(QStringLiteral("<U+0009>").repeated(5));
+        QTest::newRow("integer") << QStringLiteral("開始年") << tooLong
+                                 << QStringLiteral("'%1' は整数値として正しくありません（項目：開始年）").arg(kept);
+        QTest::newRow("number") << QStringLiteral("時間給計") << tooLong + QStringLiteral("x")
+                                << QStringLiteral("'%1' は数値として正しくありません（項目：時間給計）").arg(kept);
+        QTest::newRow("date") << QStringLiteral("入社日") << tooLong
+                              << QStringLiteral("'%1' は日付として正しくありません（項目：入社日）").arg(kept);
+    }
+    void refusalsQuoteAShortPart()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        appendRow(t, QStringLiteral("A000001"), QStringLiteral("元"));
+        t.First();
+        t.Edit();
+        try {
+            t.FieldByName(field).SetAsString(text);
+            QFAIL("accepted");
+        } catch (const db::EDatabaseError &e) {
+            QCOMPARE(e.message(), refusal);
+        }
+        t.Cancel();
+    }
+
     // Rows stored before are read as they are, and a row is posted with them
     // untouched; only setting such a text again is refused.
     void storedUnstorableTextStaysUntilSetAgain()

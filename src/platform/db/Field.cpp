@@ -1,6 +1,7 @@
 #include "platform/db/Field.h"
 
 #include <QStringList>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -24,12 +25,12 @@ bool unstorable(char16_t c)
 
 EDatabaseError notAnInteger(const QString &text, const QString &fieldName)
 {
-    return EDatabaseError(QStringLiteral("'%1' は整数値として正しくありません（項目：%2）").arg(text, fieldName));
+    return EDatabaseError(QStringLiteral("'%1' は整数値として正しくありません（項目：%2）").arg(QuotedText(text), fieldName));
 }
 
 EDatabaseError notANumber(const QString &text, const QString &fieldName)
 {
-    return EDatabaseError(QStringLiteral("'%1' は数値として正しくありません（項目：%2）").arg(text, fieldName));
+    return EDatabaseError(QStringLiteral("'%1' は数値として正しくありません（項目：%2）").arg(QuotedText(text), fieldName));
 }
 
 // A number field holds finite values only: SQLite would store NaN as NULL and
@@ -72,9 +73,77 @@ QString WithCodesShown(const QString &text)
     return out;
 }
 
+namespace {
+
+// A quoted text is cut between pieces: a refused character, shown as its
+// code, or a character as the screen shows it.
+struct QuotedPiece {
+    qsizetype from;
+    qsizetype to;
+    int width;  // characters shown
+};
+
+constexpr int kQuotedWidth = 40;
+constexpr int kQuotedBefore = 10;
+constexpr int kCodeWidth = 8;  // "<U+0009>"
+
+QList<QuotedPiece> quotedPieces(const QString &text)
+{
+    QList<QuotedPiece> pieces;
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype from = 0;
+    for (qsizetype to = characters.toNextBoundary(); to > from; to = characters.toNextBoundary()) {
+        // A line break's CR LF is one character to the screen, two codes here.
+        qsizetype rest = from;
+        for (qsizetype i = from; i < to; ++i) {
+            if (!unstorable(text[i].unicode()))
+                continue;
+            if (i > rest)
+                pieces.append({rest, i, 1});
+            pieces.append({i, i + 1, kCodeWidth});
+            rest = i + 1;
+        }
+        if (rest < to)
+            pieces.append({rest, to, 1});
+        from = to;
+    }
+    return pieces;
+}
+
+}  // namespace
+
+QString QuotedText(const QString &text)
+{
+    const auto refused = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return unstorable(c.unicode()); });
+    return QuotedText(text, refused == text.cend() ? -1 : qsizetype(refused - text.cbegin()));
+}
+
+QString QuotedText(const QString &text, qsizetype refused)
+{
+    const QList<QuotedPiece> pieces = quotedPieces(text);
+    int total = 0;
+    for (const QuotedPiece &p : pieces)
+        total += p.width;
+    if (total <= kQuotedWidth)
+        return WithCodesShown(text);
+    qsizetype start = 0;
+    if (refused >= 0)
+        while (start + 1 < pieces.size() && pieces[start].to <= refused)
+            ++start;
+    for (int back = 0; start > 0 && back + pieces[start - 1].width <= kQuotedBefore; --start)
+        back += pieces[start - 1].width;
+    qsizetype end = start;
+    for (int width = 0; end < pieces.size() && width + pieces[end].width <= kQuotedWidth; ++end)
+        width += pieces[end].width;
+    const QChar cut(0x2026);
+    return (start > 0 ? QString(cut) : QString())
+           + WithCodesShown(text.mid(pieces[start].from, pieces[end - 1].to - pieces[start].from))
+           + (end < pieces.size() ? QString(cut) : QString());
+}
+
 QString UnstorableTextRefusal(const QString &text, const QString &fieldName)
 {
-    return QStringLiteral("'%1' には使用できない文字が含まれています（項目：%2）").arg(WithCodesShown(text), fieldName);
+    return QStringLiteral("'%1' には使用できない文字が含まれています（項目：%2）").arg(QuotedText(text), fieldName);
 }
 
 namespace values {
@@ -110,7 +179,8 @@ QVariant fromText(FieldType type, const QString &text, const QString &fieldName)
         if (!d.isValid())
             d = QDate::fromString(t, Qt::ISODate);
         if (!d.isValid())
-            throw EDatabaseError(QStringLiteral("'%1' は日付として正しくありません（項目：%2）").arg(text, fieldName));
+            throw EDatabaseError(
+                QStringLiteral("'%1' は日付として正しくありません（項目：%2）").arg(QuotedText(text), fieldName));
         return d;
     }
     }

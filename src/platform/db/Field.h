@@ -38,8 +38,20 @@ bool HasUnstorableCharacter(QStringView text);
 // ("<U+000A>"), since shown as it is it would break the message's line or
 // turn the rest of it round.
 QString WithCodesShown(const QString &text);
+// The text as a message box quotes it, short enough for the box to fit the
+// screen: as WithCodesShown shows it, at most 40 characters (a code counts
+// its 8) starting up to 10 characters before the first refused character,
+// or at the start when there is none, with "…" for each end cut off. A code
+// and a character as the screen shows it (a pair beyond the basic plane, a
+// letter with its marks) stay whole: a cut falls before them. A text within
+// the 40 is quoted whole.
+QString QuotedText(const QString &text);
+// The same with the character at index `refused` of the text taken as the
+// first refused one (a settings file refuses a comma too); -1: none.
+QString QuotedText(const QString &text, qsizetype refused);
 // The table layer's refusal of a text that holds such a character, naming the
-// field: "'…' には使用できない文字が含まれています（項目：…）".
+// field: "'…' には使用できない文字が含まれています（項目：…）", the text as
+// QuotedText quotes it.
 QString UnstorableTextRefusal(const QString &text, const QString &fieldName);
 
 // The one exception type of the table layer.
