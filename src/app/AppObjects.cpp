@@ -3,6 +3,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 #include <functional>
 #include <type_traits>
 
@@ -191,9 +192,20 @@ QList<QObject *> ApplicationObjects()
 
 void DestroyApplicationObjects()
 {
-    // Last created first: later windows may refer to earlier ones while they go.
+    // Every window is hidden while all are whole: one deleted while shown is
+    // closed by Qt's base destructor, and the focus leaving it then runs its
+    // handlers on a window half destroyed. Last created first, as they go.
     for (int i = created.size() - 1; i >= 0; --i)
-        delete created[i].object.data();
+        if (auto *w = qobject_cast<QWidget *>(created[i].object.data()))
+            w->hide();
+    // Last created first: later windows may refer to earlier ones while they go.
+    for (int i = created.size() - 1; i >= 0; --i) {
+        QObject *object = created[i].object.data();
+        // A hide handler may have shown another window again.
+        if (auto *w = qobject_cast<QWidget *>(object); w && w->isVisible())
+            w->hide();
+        delete object;
+    }
     for (const Created &c : std::as_const(created))
         c.clearPointer();
     created.clear();

@@ -6,8 +6,16 @@
 #include <QComboBox>
 #include <QDir>
 #include <QMenu>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTextEdit>
+#include <QThread>
 #include <QtTest>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/prctl.h>
 
 #include "TestMain.h"
 #include "app/AppObjects.h"
@@ -23,6 +31,7 @@
 #include "core/UnitPasswd.h"
 #include "core/UnitPwdBreak.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Form.h"
 
 namespace {
 
@@ -213,6 +222,31 @@ private slots:
         QVERIFY(!FormMain->Timer3->Enabled());
     }
 
+    // The program's teardown hides every window while it is whole: its own
+    // hide runs, and no handler runs on a window half destroyed (Qt's base
+    // destructor closes a window still shown, the focus leaves its field).
+    void teardownHidesEachWindowWhole()
+    {
+        TestApp app;
+        app.Start();
+        FormMain->Show();
+        app.Connect();
+        TRIGGER(FormMain, "N28");
+        QStringList shown, hiddenWhole;
+        for (QObject *o : ApplicationObjects()) {
+            auto *form = qobject_cast<ui::TForm *>(o);
+            if (!form || !form->isVisible())
+                continue;
+            shown << form->objectName();
+            connect(form, &ui::TForm::hidden, [&hiddenWhole, form] { hiddenWhole << form->objectName(); });
+        }
+        QVERIFY(shown.contains(QStringLiteral("FormUser")));
+        app.Stop();
+        std::sort(shown.begin(), shown.end());
+        std::sort(hiddenWhole.begin(), hiddenWhole.end());
+        QCOMPARE(hiddenWhole, shown);
+    }
+
     void progressWindow()
     {
         TestApp app;
@@ -295,6 +329,63 @@ private slots:
         FormHelp->Close();
         QVERIFY(!FormHelp->isVisible());
         QVERIFY(FormMain->isVisible());
+    }
+
+    // The display server ends under the program (a logout with the program
+    // open): Qt's display plugin ends the process with exit(1), which must
+    // run its exit handlers without a fault.
+    void endsWhenTheDisplayGoesAway()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+            QSKIP("no xwininfo on this machine");
+        TestApp app;
+        QProcess xvfb;
+        const QString display = OpenDisplayServer(xvfb, QStringLiteral("1024x768x24"));
+        if (display.isEmpty())
+            QSKIP("no display server (Xvfb) on this machine");
+        const auto stopServer = qScopeGuard([&xvfb] { StopDisplayServer(xvfb); });
+
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(app.StartDir());
+        program.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        program.start(QStringLiteral(DIENVO_PROGRAM), QStringList());
+        QVERIFY(program.waitForStarted(10000));
+        const auto stopProgram = qScopeGuard([&program] {
+            if (program.state() != QProcess::NotRunning) {
+                program.kill();
+                program.waitForFinished(5000);
+            }
+        });
+
+        // Up and connected: the server has the main window under its connected caption.
+        auto mainWindowUp = [&display] {
+            QProcess xwininfo;
+            xwininfo.start(QStringLiteral("xwininfo"),
+                           {QStringLiteral("-display"), display, QStringLiteral("-root"), QStringLiteral("-tree")});
+            xwininfo.waitForFinished(5000);
+            const QString windows = QString::fromUtf8(xwininfo.readAllStandardOutput());
+            return windows.contains(QLatin1Char('"') + TFormMain::ConnectedCaption() + QLatin1Char('"'));
+        };
+        QDeadlineTimer up(30000);
+        while (!mainWindowUp() && program.state() == QProcess::Running && !up.hasExpired())
+            QThread::msleep(200);
+        QVERIFY2(mainWindowUp(), qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+
+        StopDisplayServer(xvfb);
+        QVERIFY2(program.waitForFinished(30000), "the program did not end within 30 s of its display's end");
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(err));
+        QVERIFY2(program.exitCode() == 1, qPrintable(err));
+
+        // The folder as after any end of the process: free, its tables whole.
+        app.Start();
+        app.Connect();
+        QCOMPARE(FormMain->DbConnected, 1);
+        QVERIFY(app.ShownTexts().isEmpty());
     }
 };
 

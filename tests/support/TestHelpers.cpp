@@ -430,11 +430,11 @@ bool RunInChildWithin(int ms, const std::function<QString()> &work, QString *res
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool StartDisplayServer(QProcess &xvfb, const QString &screen)
+QString OpenDisplayServer(QProcess &xvfb, const QString &screen)
 {
     const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (server.isEmpty())
-        return false;
+        return QString();
     // The server goes with the test, also when the test dies.
     xvfb.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     // -displayfd: the server picks a free display and prints its number.
@@ -446,9 +446,15 @@ bool StartDisplayServer(QProcess &xvfb, const QString &screen)
             number += xvfb.readAllStandardOutput();
     }
     number = number.trimmed();
-    if (number.isEmpty())
+    return number.isEmpty() ? QString() : QStringLiteral(":") + QString::fromLatin1(number);
+}
+
+bool StartDisplayServer(QProcess &xvfb, const QString &screen)
+{
+    const QString display = OpenDisplayServer(xvfb, screen);
+    if (display.isEmpty())
         return false;
-    qputenv("DISPLAY", ":" + number);
+    qputenv("DISPLAY", display.toLatin1());
     qputenv("QT_QPA_PLATFORM", "xcb");
     return true;
 }

@@ -139,8 +139,11 @@ QString PdfText(const QString &pdf, int page = 0);
 QSize PdfPageSizeMm(const QString &pdf);
 
 // Starts an X display server of its own (Xvfb, a free display, the screen size
-// given as "1024x768x24") that ends with the test process, and points DISPLAY
-// and Qt at it. False where Xvfb is missing or does not start.
+// given as "1024x768x24") that ends with the test process, and gives its
+// display's name (":5"); empty where Xvfb is missing or does not start.
+QString OpenDisplayServer(QProcess &xvfb, const QString &screen);
+// The same, and points DISPLAY and Qt at it. False where Xvfb is missing or
+// does not start.
 bool StartDisplayServer(QProcess &xvfb, const QString &screen);
 // Ends a display server StartDisplayServer started (nothing if none runs).
 void StopDisplayServer(QProcess &xvfb);

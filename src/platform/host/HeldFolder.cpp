@@ -18,10 +18,13 @@ struct Held {
     ino_t inode = 0;
 };
 
+// Never destroyed: the start folder's lock lets go of it from its own
+// destructor, which exit() may run after this record's (the display's end
+// calls exit() with the folder still held).
 Held &heldFolder()
 {
-    static Held held;
-    return held;
+    static Held *const held = new Held;
+    return *held;
 }
 
 // Where a path stands: its name in its folder, the links on the way

@@ -50,7 +50,9 @@ const QImage &measureDevice()
 
 const QFontMetricsF &metricsOf(const FontLook &look)
 {
-    static QHash<FontLook, QFontMetricsF> cache;
+    // Never destroyed: the metrics let go of the fonts' data in Qt's font
+    // machinery, which exit() may have taken down before.
+    static QHash<FontLook, QFontMetricsF> &cache = *new QHash<FontLook, QFontMetricsF>;
     auto it = cache.find(look);
     if (it == cache.end())
         it = cache.insert(look, QFontMetricsF(FontOf(look), &measureDevice()));

@@ -23,9 +23,12 @@ void SetUpApplication()
     InstallWidgetStyle();
     Dialogs::Instance().SetApplicationTitle(ApplicationTitle());
     // Qt's own dialogs (printer, colour, font, folder) speak Japanese like the rest.
-    static QTranslator qtJapanese;
-    if (qtJapanese.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtJapanese);
+    // Never destroyed: its destructor would take it out of the application
+    // and tell every window the language changed, also from exit() (the
+    // display's end calls it) with the windows and Qt's own statics half gone.
+    static QTranslator *const qtJapanese = new QTranslator;
+    if (qtJapanese->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtJapanese);
 }
 
 }  // namespace ui
