@@ -75,9 +75,9 @@ QString WithCodesShown(const QString &text)
 
 namespace {
 
-// A quoted text is cut between pieces: a refused character, shown as its
+// A quoted text is cut between spans: a refused character, shown as its
 // code, or a character as the screen shows it.
-struct QuotedPiece {
+struct QuotedSpan {
     qsizetype from;
     qsizetype to;
     int width;  // characters shown
@@ -87,9 +87,9 @@ constexpr int kQuotedWidth = 40;
 constexpr int kQuotedBefore = 10;
 constexpr int kCodeWidth = 8;  // "<U+0009>"
 
-QList<QuotedPiece> quotedPieces(const QString &text)
+QList<QuotedSpan> quotedSpans(const QString &text)
 {
-    QList<QuotedPiece> pieces;
+    QList<QuotedSpan> spans;
     QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, text);
     qsizetype from = 0;
     for (qsizetype to = characters.toNextBoundary(); to > from; to = characters.toNextBoundary()) {
@@ -99,15 +99,15 @@ QList<QuotedPiece> quotedPieces(const QString &text)
             if (!unstorable(text[i].unicode()))
                 continue;
             if (i > rest)
-                pieces.append({rest, i, 1});
-            pieces.append({i, i + 1, kCodeWidth});
+                spans.append({rest, i, 1});
+            spans.append({i, i + 1, kCodeWidth});
             rest = i + 1;
         }
         if (rest < to)
-            pieces.append({rest, to, 1});
+            spans.append({rest, to, 1});
         from = to;
     }
-    return pieces;
+    return spans;
 }
 
 }  // namespace
@@ -120,25 +120,25 @@ QString QuotedText(const QString &text)
 
 QString QuotedText(const QString &text, qsizetype refused)
 {
-    const QList<QuotedPiece> pieces = quotedPieces(text);
+    const QList<QuotedSpan> spans = quotedSpans(text);
     int total = 0;
-    for (const QuotedPiece &p : pieces)
+    for (const QuotedSpan &p : spans)
         total += p.width;
     if (total <= kQuotedWidth)
         return WithCodesShown(text);
     qsizetype start = 0;
     if (refused >= 0)
-        while (start + 1 < pieces.size() && pieces[start].to <= refused)
+        while (start + 1 < spans.size() && spans[start].to <= refused)
             ++start;
-    for (int back = 0; start > 0 && back + pieces[start - 1].width <= kQuotedBefore; --start)
-        back += pieces[start - 1].width;
+    for (int back = 0; start > 0 && back + spans[start - 1].width <= kQuotedBefore; --start)
+        back += spans[start - 1].width;
     qsizetype end = start;
-    for (int width = 0; end < pieces.size() && width + pieces[end].width <= kQuotedWidth; ++end)
-        width += pieces[end].width;
+    for (int width = 0; end < spans.size() && width + spans[end].width <= kQuotedWidth; ++end)
+        width += spans[end].width;
     const QChar cut(0x2026);
     return (start > 0 ? QString(cut) : QString())
-           + WithCodesShown(text.mid(pieces[start].from, pieces[end - 1].to - pieces[start].from))
-           + (end < pieces.size() ? QString(cut) : QString());
+           + WithCodesShown(text.mid(spans[start].from, spans[end - 1].to - spans[start].from))
+           + (end < spans.size() ? QString(cut) : QString());
 }
 
 QString UnstorableTextRefusal(const QString &text, const QString &fieldName)
