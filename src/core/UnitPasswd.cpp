@@ -3,14 +3,12 @@
 #include "core/PasswordHash.h"
 
 #include <QEvent>
-#include <QValidator>
 
 #include "core/SettingsFile.h"
 #include "core/UnitLog.h"
 #include "core/MainState.h"
 #include "core/UnitPwdBreak.h"
 #include "platform/ui/Builder.h"
-#include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/EventRoute.h"
 #include "platform/ui/ResizeKit.h"
@@ -19,23 +17,6 @@
 TFormPasswd *FormPasswd = nullptr;
 
 namespace passwd {
-
-namespace {
-
-// Counts code page 932 bytes, as the entry fields of the settings file do.
-class ByteLimitValidator : public QValidator {
-public:
-    ByteLimitValidator(int maxBytes, QObject *parent) : QValidator(parent), maxBytes_(maxBytes) {}
-    State validate(QString &input, int &) const override
-    {
-        return ui::Cp932Length(input) <= maxBytes_ ? Acceptable : Invalid;
-    }
-
-private:
-    int maxBytes_;
-};
-
-}  // namespace
 
 QFont WindowFont()
 {
@@ -50,15 +31,15 @@ QLineEdit *MakePasswordEdit(QWidget *parent, const QString &name, int maxBytes, 
 {
     auto *edit = new QLineEdit(parent);
     edit->setObjectName(name);
-    edit->setMaxLength(maxBytes);
-    edit->setValidator(new ByteLimitValidator(maxBytes, edit));
     edit->setEchoMode(QLineEdit::Password);
     edit->setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
     edit->setInputMethodHints(Qt::ImhLatinOnly | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText
                               | Qt::ImhNoAutoUppercase | Qt::ImhHiddenText);
     // A password copied from a spreadsheet cell brings its line break: kept,
-    // the password as typed would never match again.
-    ui::RefuseUnstorableTyping(edit, [refused = std::move(refused)](const QString &) { refused(); });
+    // the password as typed would never match again. The limit counts what
+    // is left once the line breaks are dropped, for the same reason.
+    ui::RefuseUnstorableTyping(edit, [refused = std::move(refused)](const QString &) { refused(); },
+                               {maxBytes, ui::TextCount::Cp932Bytes});
     return edit;
 }
 

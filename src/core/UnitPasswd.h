@@ -64,7 +64,8 @@ namespace passwd {
 // The font of both password windows (9 points at 96 dpi).
 QFont WindowFont();
 // A password entry field: shows "*" for each character, takes at most
-// maxBytes code page 932 bytes, and asks for half-width alphanumeric input.
+// maxBytes code page 932 bytes (a paste cut to fit once its line breaks are
+// dropped), and asks for half-width alphanumeric input.
 // It keeps the one-line rule of every edit whose text is stored (line breaks
 // at the ends of a paste dropped, one that still brings a character no
 // keyboard types into one line taken back): refused is called then, and is

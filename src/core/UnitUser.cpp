@@ -14,6 +14,7 @@
 #include "core/UnitDataModule.h"
 #include "core/UnitLog.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/Typing.h"
 #include "platform/ui/Calendar.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
@@ -107,6 +108,7 @@ QComboBox *TFormUser::MakeCombo(QWidget *parent, const QString &name, const QStr
 QLineEdit *TFormUser::MakeEdit(QWidget *parent, const QString &name, const QRect &geometry)
 {
     QLineEdit *edit = ui::TBuilder(parent).Edit(name, geometry);
+    ui::DropPastedLineBreaks(edit);  // an ID or a year copied from a cell
     edit->hide();
     return edit;
 }

@@ -135,7 +135,8 @@ bool TFormSection::Edit1Exit()
 }
 
 // Typing stops at 20 bytes. A longer name shown from the list may still be
-// shortened, so only an edit that makes the text longer is taken back. The
+// shortened, so only an edit that makes the text longer is taken back, and
+// not one back to a text the box held (an undo). The
 // text is read from the box: an edit that brought a character no name may
 // hold was taken back before this runs, and line breaks round a paste were
 // dropped.
@@ -144,7 +145,7 @@ void TFormSection::Edit1TextEdited()
     const QString text = Edit1->text();
     const QString before = ui::TextBeforeTyping(Edit1);
     const int length = ui::Cp932Length(text);
-    if (length <= NameLimit || length <= ui::Cp932Length(before))
+    if (length <= NameLimit || length <= ui::Cp932Length(before) || ui::HeldText(Edit1, text))
         return;
     ui::TakeBack(Edit1, before, text);
 }

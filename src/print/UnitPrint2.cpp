@@ -192,9 +192,10 @@ TFormPrint2::TFormPrint2()
         flowRows.append({r.item, panel, field, r.combo != nullptr, decidePanel, decide, line,
                          {r.panel.top(), r.decideTop, r.line.top()}});
     }
-    // Byte limits of code page 932, as the stored fields have them.
-    ui::LimitCp932Bytes(EditCode, 12);
-    ui::LimitCp932Bytes(EditCode2, 12);
+    // Byte limits of code page 932, as the stored fields have them; a code
+    // copied from a cell comes without its line break, which does not count.
+    ui::DropPastedLineBreaks(EditCode, {12, ui::TextCount::Cp932Bytes});
+    ui::DropPastedLineBreaks(EditCode2, {12, ui::TextCount::Cp932Bytes});
     ui::LimitCp932Bytes(ComBoxSection->lineEdit(), 20);
 
     // The lower steps.

@@ -10,6 +10,7 @@
 
 #include "core/MainState.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/Typing.h"
 #include "platform/ui/EventRoute.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ResizeKit.h"
@@ -97,8 +98,9 @@ QLineEdit *TSearchWindowBase::AddInput(const QString &name, const QRect &place, 
 {
     QLineEdit *edit = ui::TBuilder(GrpBoxSeachString)
                           .Edit(name, place, ui::TLook().Bold().Back(kInputBack).Color(Qt::black));
-    if (maxLength > 0)
-        edit->setMaxLength(maxLength);
+    // What is looked for comes without the line break of a copied cell,
+    // which does not count against the limit.
+    ui::DropPastedLineBreaks(edit, {maxLength});
     // Enter moves on to the next input where the window asks for it.
     ui::OnKey(edit, [this](QKeyEvent *k) {
         if (!enterMovesOn_ || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter))

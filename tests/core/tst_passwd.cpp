@@ -411,29 +411,38 @@ void TestPasswd::hideClearsFieldsAndMessages()
 }
 
 // A password copied from a spreadsheet cell goes in without its line break,
-// so that the password as typed unlocks; one that still brings a character
-// no keyboard types into one line is refused in every password field, and
-// nothing is stored.
+// and the 20 bytes count what is left, so that the password as typed
+// unlocks, and so does the same paste; a paste past them is cut as typing
+// would stop. One that still brings a character no keyboard types into one
+// line is refused in every password field, and nothing is stored.
 void TestPasswd::pastedPasswordKeepsOneLine_data()
 {
     QTest::addColumn<QString>("pasted");
-    QTest::addColumn<bool>("refused");
-    QTest::newRow("line break") << QStringLiteral("abc\n") << false;
-    QTest::newRow("return and line break") << QStringLiteral("abc\r\n") << false;
-    QTest::newRow("line break first") << QStringLiteral("\nabc") << false;
-    QTest::newRow("tab inside") << QStringLiteral("a\tb") << true;
+    QTest::addColumn<QString>("password");  // set; null: refused
+    const QString abc = QStringLiteral("abc");
+    const QString twenty = QStringLiteral("ABCDEFGHIJ0123456789");
+    QTest::newRow("line break") << QStringLiteral("abc\n") << abc;
+    QTest::newRow("return and line break") << QStringLiteral("abc\r\n") << abc;
+    QTest::newRow("line break first") << QStringLiteral("\nabc") << abc;
+    QTest::newRow("line break and 20 characters") << QStringLiteral("\n") + twenty << twenty;
+    QTest::newRow("return, line break and 19 characters") << QStringLiteral("\r\n") + twenty.left(19)
+                                                          << twenty.left(19);
+    QTest::newRow("12 full-width characters") << QString(12, QChar(0x3042)) << QString(10, QChar(0x3042));
+    QTest::newRow("25 characters") << twenty + QStringLiteral("klmno") << twenty;
+    QTest::newRow("tab inside") << QStringLiteral("a\tb") << QString();
 }
 
 void TestPasswd::pastedPasswordKeepsOneLine()
 {
     QFETCH(QString, pasted);
-    QFETCH(bool, refused);
+    QFETCH(QString, password);
+    const bool refused = password.isNull();
     const QString refusal = QStringLiteral("パスワード文字列に使用できない文字が含まれています．．．");
     Running r;
     openPasswd();
     pasteInto(FormPasswd->MaskEditPwdSet, pasted);
     QCOMPARE(FormPasswd->PnlPwdResult->Caption(), refused ? refusal : QStringLiteral("パスワード未設定．．．．"));
-    QCOMPARE(FormPasswd->MaskEditPwdSet->text(), refused ? QString() : QStringLiteral("abc"));
+    QCOMPARE(FormPasswd->MaskEditPwdSet->text(), refused ? QString() : password);
     QCOMPARE(FormPasswd->focusWidget(), FormPasswd->MaskEditPwdSet);
     if (refused) {
         // The other two fields refuse it too, each in its own words.
@@ -458,14 +467,15 @@ void TestPasswd::pastedPasswordKeepsOneLine()
 
     // Typed at the prompt, and pasted with a line break at its end.
     FormPwdBreak->Show();
-    typeInto(FormPwdBreak->MaskEditPwd, QStringLiteral("abc"));
+    typeInto(FormPwdBreak->MaskEditPwd, password);
     CLICK(FormPwdBreak, "SpedBtnBreak");
     QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("■□■ 正規利用者確認完了！．．．．．")});
     QVERIFY(!gateClosed());
     FormPwdBreak->Arm();
     r.app.ClearShown();
     FormPwdBreak->Show();
-    pasteInto(FormPwdBreak->MaskEditPwd, QStringLiteral("abc\n"));
+    pasteInto(FormPwdBreak->MaskEditPwd, pasted);
+    QCOMPARE(FormPwdBreak->MaskEditPwd->text(), password);
     CLICK(FormPwdBreak, "SpedBtnBreak");
     QCOMPARE(r.app.ShownTexts(), QStringList{QStringLiteral("■□■ 正規利用者確認完了！．．．．．")});
     QVERIFY(!gateClosed());

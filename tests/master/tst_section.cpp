@@ -95,6 +95,8 @@ private slots:
     void leavingNameBox();
     void typingStopsAtTwentyBytes_data();
     void typingStopsAtTwentyBytes();
+    void undoAndRedoOfTheName_data();
+    void undoAndRedoOfTheName();
     void hoverGivesFocus_data();
     void hoverGivesFocus();
 };
@@ -611,6 +613,69 @@ void TestSection::typingStopsAtTwentyBytes()
     }
     QCOMPARE(FormSection->Edit1->text(), result);
     QVERIFY(ui::Cp932Length(result) <= 20);
+}
+
+// The 20-byte take-back is one step of the box's undo: an undo and a redo
+// after it leave nothing in the name that was not typed, and an undo back to
+// a longer name from the list is no typing past the limit.
+void TestSection::undoAndRedoOfTheName_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QStringList>("steps");  // "paste …", "click …" (an entry), a key by name, else typed
+    QTest::addColumn<QString>("text");       // the box's text at the end
+    QTest::addColumn<QString>("stored");     // registered and stored at the close; empty: not registered
+    QTest::newRow("a paste past the limit, undone and redone, then typing")
+        << QStringLiteral("総務,経理,")
+        << QStringList{QStringLiteral("paste 青木"), QStringLiteral("End"), QStringLiteral("paste ") + QString(11, QChar(0x55B6)),
+                       QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("う")}
+        << QStringLiteral("青木う") << QStringLiteral("青木う");
+    QTest::newRow("an undo back to a longer name from the list")
+        << QStringLiteral("営業推進第一グループ本,総務,")
+        << QStringList{QStringLiteral("click 営業推進第一グループ本"), QStringLiteral("End"), QStringLiteral("Backspace"),
+                       QStringLiteral("undo")}
+        << QStringLiteral("営業推進第一グループ本") << QString();
+}
+
+void TestSection::undoAndRedoOfTheName()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, text);
+    QFETCH(QString, stored);
+    TestApp app;
+    app.WriteFile(kFile, sjis(file));
+    app.Start();
+    FormSection->Show();
+    QLineEdit *edit = FormSection->Edit1;
+    edit->setFocus();
+    for (const QString &step : steps) {
+        if (step.startsWith(QLatin1String("paste "))) {
+            paste(edit, step.mid(6));
+        } else if (step.startsWith(QLatin1String("click "))) {
+            clickEntry(step.mid(6));
+            edit->setFocus();
+        } else if (step == QLatin1String("End")) {
+            QTest::keyClick(edit, Qt::Key_End);
+        } else if (step == QLatin1String("Backspace")) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else if (step == QLatin1String("undo")) {
+            QTest::keySequence(edit, QKeySequence::Undo);
+        } else if (step == QLatin1String("redo")) {
+            QTest::keySequence(edit, QKeySequence::Redo);
+        } else {
+            for (const QChar c : step)
+                QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(edit->text(), text);
+    QVERIFY(app.ShownTexts().isEmpty());
+    if (stored.isEmpty())
+        return;
+    CLICK(FormSection, "BitBtn01");
+    FormSection->Close();
+    QVERIFY(settings::SplitValues(ui::FromCp932(app.ReadFile(kFile))).contains(stored));
+    QVERIFY(!app.ReadFile(kFile).contains(' '));
 }
 
 void TestSection::hoverGivesFocus_data()

@@ -904,84 +904,228 @@ private slots:
 
     // A paste whose line breaks were dropped is one step of the edit's
     // undo, as any paste is; a refused one is undone as one step, and its
-    // redo is refused again. The steps before either are kept, and the
-    // edit's other handlers see each user's edit once, as kept.
+    // redo is refused again wherever the cursor stands. An undo or a redo
+    // back to a text the edit held is kept as it stands, a value stored
+    // before with a tab among them. The steps before either are kept, the
+    // edit's other handlers see each user's edit once, as kept, and nothing
+    // the user did not type comes in after a redo.
     void undoAfterAPaste_data()
     {
         QTest::addColumn<QString>("control");
-        QTest::addColumn<QStringList>("steps");  // "x" typed, "paste …", "select all", "undo", "redo"
+        QTest::addColumn<QString>("initial");    // the text the program put in
+        QTest::addColumn<QStringList>("steps");  // "paste …", a key or move by name, "undo", "redo", else typed
         QTest::addColumn<QStringList>("texts");  // the edit's text after each step
         QTest::addColumn<QStringList>("boxes");  // the text quoted by the refusal after each step; empty: none
         const QString paste = QStringLiteral("paste ");
-        for (const char *control : {"data-aware edit", "stored plain edit"}) {
+        const QString undo = QStringLiteral("undo");
+        const QString redo = QStringLiteral("redo");
+        const QString none;
+        const char *const ruled[] = {"data-aware edit", "stored plain edit", "grid editor"};
+        for (const char *control : ruled) {
+            const QString aoki = QStringLiteral("青木");
             QTest::addRow("%s, a paste whose line break was dropped", control)
-                << control << QStringList{QStringLiteral("x"), paste + QStringLiteral("山田\r\n"), QStringLiteral("undo"),
-                                          QStringLiteral("undo")}
-                << QStringList{QStringLiteral("青木x"), QStringLiteral("青木x山田"), QStringLiteral("青木x"),
-                               QStringLiteral("青木")}
-                << QStringList{QString(), QString(), QString(), QString()};
+                << control << aoki << QStringList{QStringLiteral("x"), paste + QStringLiteral("山田\r\n"), undo, undo}
+                << QStringList{QStringLiteral("青木x"), QStringLiteral("青木x山田"), QStringLiteral("青木x"), aoki}
+                << QStringList{none, none, none, none};
             const QString refused = QStringLiteral("青木x山田<U+0009>");
             QTest::addRow("%s, a refused paste", control)
-                << control
-                << QStringList{QStringLiteral("x"), paste + QStringLiteral("山田\t"), QStringLiteral("redo"),
-                               QStringLiteral("undo"), QStringLiteral("redo"), QStringLiteral("redo")}
-                << QStringList{QStringLiteral("青木x"), QStringLiteral("青木x"), QStringLiteral("青木x"),
-                               QStringLiteral("青木"), QStringLiteral("青木x"), QStringLiteral("青木x")}
-                << QStringList{QString(), refused, refused, QString(), QString(), refused};
+                << control << aoki
+                << QStringList{QStringLiteral("x"), paste + QStringLiteral("山田\t"), redo, undo, redo, redo}
+                << QStringList{QStringLiteral("青木x"), QStringLiteral("青木x"), QStringLiteral("青木x"), aoki,
+                               QStringLiteral("青木x"), QStringLiteral("青木x")}
+                << QStringList{none, refused, refused, none, none, refused};
             QTest::addRow("%s, over a selection", control)
-                << control << QStringList{QStringLiteral("select all"), paste + QStringLiteral("山田\r\n"), QStringLiteral("undo")}
-                << QStringList{QStringLiteral("青木"), QStringLiteral("山田"), QStringLiteral("青木")}
-                << QStringList{QString(), QString(), QString()};
+                << control << aoki << QStringList{QStringLiteral("select all"), paste + QStringLiteral("山田\r\n"), undo}
+                << QStringList{aoki, QStringLiteral("山田"), aoki} << QStringList{none, none, none};
             const QString over = QStringLiteral("山田<U+000A>太郎");
             QTest::addRow("%s, refused over a selection that it begins with", control)
-                << control
+                << control << aoki
                 << QStringList{QStringLiteral("select all"), paste + QStringLiteral("山田"), QStringLiteral("select all"),
-                               paste + QStringLiteral("山田\n太郎"), QStringLiteral("redo")}
-                << QStringList{QStringLiteral("青木"), QStringLiteral("山田"), QStringLiteral("山田"), QStringLiteral("山田"),
+                               paste + QStringLiteral("山田\n太郎"), redo}
+                << QStringList{aoki, QStringLiteral("山田"), QStringLiteral("山田"), QStringLiteral("山田"),
                                QStringLiteral("山田")}
-                << QStringList{QString(), QString(), QString(), over, over};
+                << QStringList{none, none, none, over, over};
+
+            // Two rows pasted over the whole text and refused; the redo
+            // comes after the cursor moved, to where the redo ends or not.
+            const QString name = QStringLiteral("佐藤鈴木花子");
+            const QString rows = QStringLiteral("佐藤<U+000D><U+000A>鈴木");
+            const QStringList refusal{QStringLiteral("select all"), paste + QStringLiteral("佐藤\r\n鈴木")};
+            for (const QStringList &moves :
+                 {QStringList{QStringLiteral("End")}, QStringList{QStringLiteral("click at the end")},
+                  QStringList{QStringLiteral("Left"), QStringLiteral("Shift+Right")}, QStringList{QStringLiteral("Home")},
+                  QStringList{QStringLiteral("Left")}, QStringList{QStringLiteral("Shift+Left")},
+                  QStringList{QStringLiteral("Home"), QStringLiteral("Right")}}) {
+                QStringList texts, boxes;
+                for (int i = 0; i < moves.size(); ++i)
+                    texts << name, boxes << none;
+                QTest::addRow("%s, two rows refused, %s, redo", control, qPrintable(moves.join(QLatin1Char(' '))))
+                    << control << name << refusal + moves + QStringList{redo}
+                    << QStringList{name, name} + texts + QStringList{name} << QStringList{none, rows} + boxes + QStringList{rows};
+            }
+            const QString shorter = QStringLiteral("佐藤<U+000D><U+000A>鈴");
+            QTest::addRow("%s, two rows refused, the redo ending before the cursor", control)
+                << control << name
+                << QStringList{QStringLiteral("select all"), paste + QStringLiteral("佐藤\r\n鈴"), QStringLiteral("Left"), redo}
+                << QStringList{name, name, name, name} << QStringList{none, shorter, none, shorter};
+            // Not a redo: what is left of the text and the second row.
+            QTest::addRow("%s, two rows refused, then the second pasted after the first", control)
+                << control << name
+                << refusal + QStringList{QStringLiteral("End"), QStringLiteral("Backspace"), QStringLiteral("Backspace"),
+                                         QStringLiteral("Backspace"), QStringLiteral("Backspace"),
+                                         paste + QStringLiteral("\r\n鈴木")}
+                << QStringList{name, name, name, QStringLiteral("佐藤鈴木花"), QStringLiteral("佐藤鈴木"), QStringLiteral("佐藤鈴"),
+                               QStringLiteral("佐藤"), QStringLiteral("佐藤鈴木")}
+                << QStringList{none, rows, none, none, none, none, none, none};
+
+            // A value stored before with a tab: undone back to, it is kept.
+            const QString tabbed = QStringLiteral("山\t田");
+            QTest::addRow("%s, back to a value stored before", control)
+                << control << tabbed
+                << QStringList{QStringLiteral("select all"), paste + QStringLiteral("新"), undo, redo, undo}
+                << QStringList{tabbed, QStringLiteral("新"), tabbed, QStringLiteral("新"), tabbed}
+                << QStringList{none, none, none, none, none};
+            QTest::addRow("%s, back to a value stored before and typed to", control)
+                << control << tabbed
+                << QStringList{QStringLiteral("End"), QStringLiteral("x"), QStringLiteral("select all"),
+                               paste + QStringLiteral("新"), undo}
+                << QStringList{tabbed, tabbed + QStringLiteral("x"), tabbed + QStringLiteral("x"), QStringLiteral("新"),
+                               tabbed + QStringLiteral("x")}
+                << QStringList{none, none, none, none, none};
+
+            // Nothing nobody typed after a redo.
+            const QString sato = QStringLiteral("佐藤");
+            QTest::addRow("%s, typing after a refused paste undone and redone", control)
+                << control << sato
+                << QStringList{QStringLiteral("End"), QStringLiteral("x"), paste + QStringLiteral("山田\t"), undo, redo,
+                               QStringLiteral("b")}
+                << QStringList{sato, QStringLiteral("佐藤x"), QStringLiteral("佐藤x"), sato, QStringLiteral("佐藤x"),
+                               QStringLiteral("佐藤xb")}
+                << QStringList{none, none, QStringLiteral("佐藤x山田<U+0009>"), none, none, none};
         }
+        QTest::addRow("data-aware edit of 6, typing after a paste past the limit undone and redone")
+            << "data-aware edit of 6" << QStringLiteral("青木")
+            << QStringList{QStringLiteral("select all"), paste + QStringLiteral("佐藤"), QStringLiteral("End"),
+                           paste + QString(9, QChar(0x3044)), undo, redo, QStringLiteral("う")}
+            << QStringList{QStringLiteral("青木"), QStringLiteral("佐藤"), QStringLiteral("佐藤"), QStringLiteral("佐藤"),
+                           QStringLiteral("青木"), QStringLiteral("佐藤"), QStringLiteral("佐藤う")}
+            << QStringList{none, none, none, none, none, none, none};
+        for (const char *control : {"data-aware edit", "stored plain edit", "grid editor", "plain edit"}) {
+            QTest::addRow("%s, typing after a paste undone twice and redone", control)
+                << control << QStringLiteral("青木")
+                << QStringList{QStringLiteral("End"), QStringLiteral("x"), paste + QStringLiteral("山田"), undo, undo, redo,
+                               QStringLiteral("b")}
+                << QStringList{QStringLiteral("青木"), QStringLiteral("青木x"), QStringLiteral("青木x山田"),
+                               QStringLiteral("青木x"), QStringLiteral("青木"), QStringLiteral("青木x"),
+                               QStringLiteral("青木xb")}
+                << QStringList{none, none, none, none, none, none, none};
+            QTest::addRow("%s, typing after a paste over a selection undone and redone", control)
+                << control << QStringLiteral("佐藤花子")
+                << QStringList{QStringLiteral("End"), QStringLiteral("Shift+Left"), paste + QStringLiteral("鈴木"), undo,
+                               redo, QStringLiteral("x"), undo}
+                << QStringList{QStringLiteral("佐藤花子"), QStringLiteral("佐藤花子"), QStringLiteral("佐藤花鈴木"),
+                               QStringLiteral("佐藤花子"), QStringLiteral("佐藤花鈴木"), QStringLiteral("佐藤花鈴木x"),
+                               QStringLiteral("佐藤花鈴木")}
+                << QStringList{none, none, none, none, none, none, none};
+        }
+        QTest::addRow("typable choice, typing after a paste undone twice and redone")
+            << "typable choice" << QStringLiteral("AB")
+            << QStringList{QStringLiteral("End"), QStringLiteral("x"), paste + QStringLiteral("CD"), undo, undo, redo,
+                           QStringLiteral("b")}
+            << QStringList{QStringLiteral("AB"), QStringLiteral("ABx"), QStringLiteral("ABxCD"), QStringLiteral("ABx"),
+                           QStringLiteral("AB"), QStringLiteral("ABx"), QStringLiteral("ABxb")}
+            << QStringList{none, none, none, none, none, none, none};
     }
     void undoAfterAPaste()
     {
         QFETCH(QString, control);
+        QFETCH(QString, initial);
         QFETCH(QStringList, steps);
         QFETCH(QStringList, texts);
         QFETCH(QStringList, boxes);
-        ToolkitWindow rig;
+        ToolkitWindow rig({QStringLiteral("青木"), QStringLiteral("井上")});
+        if (db::HasUnstorableCharacter(initial)) {
+            // A value stored before the one-line rule.
+            ExecSqlChecked(rig.folder.FilePath(QStringLiteral("staff.db")),
+                           QStringLiteral("UPDATE staff SET 苗字 = '%1' WHERE 管理ID = 'A000001';").arg(initial));
+            rig.table->Close();
+            rig.table->Open();
+        } else {
+            rig.table->Edit();
+            rig.table->FieldByName(kName).SetAsString(initial);
+            rig.table->Post();
+            rig.table->CommitUpdates();
+        }
         ui::TBuilder b(rig.window.get());
         QLineEdit *edit = nullptr;
-        if (control == QLatin1String("data-aware edit")) {
+        QWidget *target = nullptr;  // where the keys go
+        ui::TDBGrid *grid = nullptr;
+        const auto refusal = [](const QString &typed) { ui::ShowDataError(db::UnstorableTextRefusal(typed, kName)); };
+        if (control.startsWith(QLatin1String("data-aware edit"))) {
             ui::TDBEdit *e = b.DBEdit(QStringLiteral("DBEditName1"), kName, {10, 10, 200, 24}, false);
             e->SetDataSource(&rig.source);
+            if (control.endsWith(QLatin1String("of 6")))
+                e->SetMaxLength(6);
             edit = e;
+        } else if (control == QLatin1String("grid editor")) {
+            grid = new ui::TDBGrid(rig.window.get(), QStringLiteral("DBGrid1"), &rig.source);
+            grid->setGeometry(10, 10, 500, 200);
+            grid->SetReadOnly(false);
+        } else if (control == QLatin1String("typable choice")) {
+            QComboBox *combo = b.TypableChoice(QStringLiteral("ComboBox1"), {QStringLiteral("CD")}, initial, {10, 10, 200, 24});
+            edit = combo->lineEdit();
+            target = combo;
         } else {
-            edit = b.StoredEdit(QStringLiteral("Edit1"), {10, 10, 200, 24}, [](const QString &typed) {
-                ui::ShowDataError(db::UnstorableTextRefusal(typed, kName));
-            });
-            edit->setText(QStringLiteral("青木"));
+            edit = control == QLatin1String("plain edit") ? b.Edit(QStringLiteral("Edit1"), {10, 10, 200, 24})
+                                                          : b.StoredEdit(QStringLiteral("Edit1"), {10, 10, 200, 24}, refusal);
+            edit->setText(initial);
         }
+        rig.Show();
+        if (grid) {
+            ClickGridCell(grid, 0, 1);
+            KeyOnGrid(grid, Qt::Key_F2);
+            edit = qobject_cast<QLineEdit *>(grid->InplaceEditor());
+            QVERIFY(edit);
+        }
+        if (!target)
+            target = edit;
+        QCOMPARE(edit->text(), initial);
         QStringList seen;  // the edit's text as a handler of the user's edit finds it
         connect(edit, &QLineEdit::textEdited, edit, [&seen, edit] { seen << edit->text(); });
-        rig.Show();
-        edit->setFocus();
+        target->setFocus();
         edit->end(false);
+        const QHash<QString, QPair<int, Qt::KeyboardModifiers>> keys{
+            {QStringLiteral("End"), {Qt::Key_End, Qt::NoModifier}},
+            {QStringLiteral("Home"), {Qt::Key_Home, Qt::NoModifier}},
+            {QStringLiteral("Left"), {Qt::Key_Left, Qt::NoModifier}},
+            {QStringLiteral("Right"), {Qt::Key_Right, Qt::NoModifier}},
+            {QStringLiteral("Shift+Left"), {Qt::Key_Left, Qt::ShiftModifier}},
+            {QStringLiteral("Shift+Right"), {Qt::Key_Right, Qt::ShiftModifier}},
+            {QStringLiteral("Backspace"), {Qt::Key_Backspace, Qt::NoModifier}},
+            {QStringLiteral("select all"), {Qt::Key_A, Qt::ControlModifier}}};
         for (int i = 0; i < steps.size(); ++i) {
             const QString &step = steps[i];
             ui::Dialogs::Instance().ClearShown();
             seen.clear();
-            if (step == QLatin1String("select all")) {
-                QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            bool edits = true;
+            if (keys.contains(step)) {
+                const auto key = keys.value(step);
+                QTest::keyClick(target, Qt::Key(key.first), key.second);
+                edits = step == QLatin1String("Backspace");
+            } else if (step == QLatin1String("click at the end")) {
+                QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
+                edits = false;
             } else if (step == QLatin1String("undo")) {
-                QTest::keySequence(edit, QKeySequence::Undo);
+                QTest::keySequence(target, QKeySequence::Undo);
             } else if (step == QLatin1String("redo")) {
                 // Ctrl+Y where the desktop takes it for a redo, else Ctrl+Shift+Z.
-                QTest::keySequence(edit, QKeySequence::Redo);
+                QTest::keySequence(target, QKeySequence::Redo);
             } else if (step.startsWith(QLatin1String("paste "))) {
                 QGuiApplication::clipboard()->setText(step.mid(6));
-                QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+                QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
             } else {
-                QTest::keyClicks(edit, step);
+                for (const QChar c : step)
+                    QTest::sendKeyEvent(QTest::Click, target, Qt::Key_unknown, QString(c), Qt::NoModifier);
             }
             QCoreApplication::processEvents();
             const QString where = QStringLiteral("step %1 (%2)").arg(i + 1).arg(step);
@@ -991,12 +1135,18 @@ private slots:
                     ? QStringList()
                     : QStringList{QStringLiteral("'%1' には使用できない文字が含まれています（項目：苗字）").arg(boxes[i])};
             QVERIFY2(shown() == box, qPrintable(where + QStringLiteral(": ") + shown().join(QLatin1Char('|'))));
-            const QStringList once = step == QLatin1String("select all") ? QStringList() : QStringList{texts[i]};
+            const QStringList once = edits ? QStringList{texts[i]} : QStringList();
             QVERIFY2(seen == once, qPrintable(where + QStringLiteral(": seen ") + seen.join(QLatin1Char('|'))));
         }
-        if (control == QLatin1String("data-aware edit")) {
+        // The field takes the text shown; one that kept a character stored
+        // before and has more typed to it is refused as the field refuses it.
+        const QString stored = db::HasUnstorableCharacter(texts.last()) ? initial : texts.last();
+        if (grid) {
+            KeyOnGrid(grid, Qt::Key_Return);
+            QCOMPARE(rig.Field(kName), stored);
+        } else if (control.startsWith(QLatin1String("data-aware edit"))) {
             QTest::keyClick(edit, Qt::Key_Return);
-            QCOMPARE(rig.Field(kName), texts.last());
+            QCOMPARE(rig.Field(kName), stored);
         }
     }
 

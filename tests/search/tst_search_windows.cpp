@@ -243,6 +243,45 @@ private slots:
                  25 * 96.0 / 72.0);
     }
 
+    // A value copied from a spreadsheet cell comes with its line break: it
+    // is pasted without it, before a part's limit is counted, and found as
+    // typed.
+    void pastedValueFoundAsTyped_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("direct ID, a cell with its return and line break") << "direct ID" << QStringLiteral("A000001\r\n");
+        QTest::newRow("landline, a line break before the full last part") << "landline" << QStringLiteral("\r\n4567");
+    }
+    void pastedValueFoundAsTyped()
+    {
+        QFETCH(QString, where);
+        QFETCH(QString, pasted);
+        const auto pasteInto = [&pasted](QLineEdit *edit) {
+            QGuiApplication::clipboard()->setText(pasted);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        };
+        if (where == QLatin1String("direct ID")) {
+            TRIGGER(FormMain, "NIDSearch");
+            pasteInto(FormMain->EditGetID);
+            QCOMPARE(FormMain->EditGetID->text(), QStringLiteral("A000001"));
+            CLICK(FormMain, "SpedBtnStart");
+            QCOMPARE(searchLines(), reportOf(DirectIdSearch(QStringLiteral("A000001"))));
+        } else {
+            TRIGGER(FormMain, "NSCSearch");
+            CLICK(FormMain, "SpedBtnTel");
+            TYPE_AND_LEAVE(FormTel, "MaskEditTel1", "03");
+            TYPE_AND_LEAVE(FormTel, "MaskEditTel2", "123");
+            pasteInto(FormTel->MaskEditTel3);
+            QCOMPARE(FormTel->MaskEditTel3->text(), QStringLiteral("4567"));
+            const QStringList expected = reportOf(LandlineSearch("03", "123", "4567"));
+            CLICK(FormTel, "SpeedBtnGoSearch");
+            QCOMPARE(searchLines(), expected);
+        }
+        QVERIFY(app_->ShownTexts().isEmpty());
+    }
+
     // Text typed into a template combo is no template: the message at each
     // change, the ID edit as it was; on the main window and in the schedule
     // search by ID alike.

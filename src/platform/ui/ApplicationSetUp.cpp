@@ -6,6 +6,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/host/Fonts.h"
+#include "platform/ui/Typing.h"
 #include "platform/ui/WidgetStyle.h"
 
 namespace ui {
@@ -22,6 +23,7 @@ void SetUpApplication()
     host::InstallFontSubstitutions();
     InstallWidgetStyle();
     Dialogs::Instance().SetApplicationTitle(ApplicationTitle());
+    InstallLineEditRepair();
     // Qt's own dialogs (printer, colour, font, folder) speak Japanese like the rest.
     // Never destroyed: its destructor would take it out of the application
     // and tell every window the language changed, also from exit() (the

@@ -4,7 +4,6 @@
 
 #include "platform/db/Field.h"
 
-#include "platform/ui/Cp932.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/FieldExit.h"
 
@@ -19,7 +18,7 @@ TDBEdit::TDBEdit(QWidget *parent, const QString &name, db::TDataSource *source, 
         this, [this](unsigned changes) { DataChange(changes != TFieldBinding::State || !Editing(Table())); },
         field);
     connect(this, &QLineEdit::textEdited, this, &TDBEdit::TextEdited);
-    const auto follow = [this] { start_.Follow(this, lastText_); };
+    const auto follow = [this] { memory_.Follow(this, lastText_); };
     connect(this, &QLineEdit::selectionChanged, this, follow);
     connect(this, &QLineEdit::cursorPositionChanged, this, follow);
     connect(this, &QLineEdit::returnPressed, this, [this] { UpdateRecord(); });
@@ -55,12 +54,10 @@ void TDBEdit::DataChange(bool force)
         return;
     modified_ = false;
     const QString text = binding_->Text();
-    if (this->text() != text) {
+    if (this->text() != text)
         setText(text);
-        start_.Forget();
-    }
     lastText_ = text;
-    start_.SetFrom(this);
+    memory_.Put(this);
 }
 
 void TDBEdit::Reset() { DataChange(true); }
@@ -86,7 +83,7 @@ void TDBEdit::TextEdited()
             }
         }
     }
-    start_.SetFrom(this);
+    memory_.Kept(this);
 }
 
 // Whether the user's edit stays, as far as the one-line rule and the limit
@@ -95,17 +92,17 @@ void TDBEdit::TextEdited()
 // from a spreadsheet) are dropped before the length is counted.
 bool TDBEdit::KeepEdit()
 {
+    // A text the edit held (an undo back to the value shown) is no typing.
+    const bool held = memory_.Holds(text());
     const std::optional<QString> kept =
-        KeepStorableTyping(this, lastText_, start_, [field = DataField()](const QString &typed) {
+        KeepStorableTyping(this, lastText_, memory_, [field = DataField()](const QString &typed) {
             ShowDataError(db::UnstorableTextRefusal(typed, field));
         });
     if (!kept)
         return false;
-    const auto length = [this](const QString &t) {
-        return count_ == Count::Cp932Bytes ? Cp932Length(t) : int(t.size());
-    };
+    const auto length = [this](const QString &t) { return TextLength(t, count_); };
     // Only typing that makes the text longer is taken back.
-    if (maxLength_ > 0 && length(*kept) > maxLength_ && length(*kept) > length(lastText_)) {
+    if (!held && maxLength_ > 0 && length(*kept) > maxLength_ && length(*kept) > length(lastText_)) {
         TakeBack(this, lastText_, *kept);
         return false;
     }

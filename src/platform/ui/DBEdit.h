@@ -30,7 +30,7 @@ public:
     void SetReadOnly(bool on);
     // Most characters, or code page 932 bytes, the user may type (0: no
     // limit). Values shown from the record are never cut, and can be shortened.
-    enum class Count { Characters, Cp932Bytes };
+    using Count = TextCount;
     void SetMaxLength(int max, Count count = Count::Characters)
     {
         maxLength_ = max;
@@ -73,7 +73,7 @@ private:
     int maxLength_ = 0;
     Count count_ = Count::Characters;
     QString lastText_;
-    TEditStart start_;  // where the user's next edit of lastText_ begins
+    TEditMemory memory_;  // the user's edits since the field's value was shown
     ValueCheck check_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/host/Printer.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Typing.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -249,12 +250,21 @@ bool Dialogs::InputQuery(const QString &caption, const QString &prompt, QString 
     if (testMode_)
         return takeQueued(inputs_, value);
     const KeyboardBack back;
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), caption, DisplayText(prompt),
-                                               QLineEdit::Normal, value, &ok);
-    if (ok)
-        value = text;
-    return ok;
+    QInputDialog dialog(dialogParent());
+    dialog.setWindowTitle(caption);
+    dialog.setLabelText(DisplayText(prompt));
+    dialog.setTextValue(value);
+    // What is asked for is looked for: a value copied from a cell comes
+    // without its line break.
+    auto *edit = dialog.findChild<QLineEdit *>();
+    if (edit)
+        DropPastedLineBreaks(edit);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    // The dialog's own value follows the edit's change signal, which reports
+    // a paste as pasted.
+    value = edit ? edit->text() : dialog.textValue();
+    return true;
 }
 
 bool Dialogs::ChooseColor(const QColor &initial, QColor &chosen)

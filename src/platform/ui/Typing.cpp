@@ -1,5 +1,7 @@
 #include "platform/ui/Typing.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QValidator>
@@ -34,12 +36,12 @@ public:
     explicit KeptText(QLineEdit *edit) : QObject(edit), text(edit->text())
     {
         setObjectName(QStringLiteral("ui_KeptText"));
-        start.SetFrom(edit);
+        memory.Put(edit);
     }
     QString text;
     bool handling = false;  // between the user's change and its end
     QString edited;         // the text as the user's change left it
-    TEditStart start;       // where the user's next change begins
+    TEditMemory memory;     // what the edit remembers of the user's changes
 };
 
 const KeptText *keptTextOf(const QLineEdit *edit)
@@ -114,6 +116,25 @@ Typed typedPart(const QString &before, const QString &after, int cursor, int beg
     return part;
 }
 
+// What the edit put in and keeps, cut by whole characters so that the whole
+// text fits the limit; the rest of the text stays as it is.
+void cutToLimit(const QString &after, Typed &part, TTextLimit limit)
+{
+    if (limit.max <= 0)
+        return;
+    int room = limit.max - TextLength(after.left(part.start) + after.right(part.end), limit.count);
+    qsizetype to = part.from;
+    while (to < part.to) {
+        const qsizetype next =
+            to + (after[to].isHighSurrogate() && to + 1 < part.to && after[to + 1].isLowSurrogate() ? 2 : 1);
+        room -= TextLength(after.sliced(to, next - to), limit.count);
+        if (room < 0)
+            break;
+        to = next;
+    }
+    part.to = to;
+}
+
 QString keptOf(const QString &after, const Typed &part)
 {
     if (part.from == part.start && part.to == after.size() - part.end)
@@ -183,6 +204,11 @@ void keepTyping(QLineEdit *edit, const QString &before, const QString &after, co
 
 void LimitCp932Bytes(QLineEdit *edit, int bytes) { edit->setValidator(new Cp932Limit(edit, bytes)); }
 
+int TextLength(const QString &text, TextCount count)
+{
+    return count == TextCount::Cp932Bytes ? Cp932Length(text) : int(text.size());
+}
+
 std::optional<QString> StorableTyping(const QString &before, const QString &after, int cursor, int start)
 {
     const Typed part = typedPart(before, after, cursor, start);
@@ -202,19 +228,37 @@ void TakeBack(QLineEdit *edit, const QString &before, const QString &after)
     replaceTyping(edit, after, before, cursor);
 }
 
-std::optional<QString> KeepStorableTyping(QLineEdit *edit, const QString &before, TEditStart &start,
-                                          const TypingRefusal &refusal)
+std::optional<QString> KeepStorableTyping(QLineEdit *edit, const QString &before, TEditMemory &memory,
+                                          const TypingRefusal &refusal, TTextLimit limit)
 {
     const QString after = edit->text();
-    const Typed part = typedPart(before, after, edit->cursorPosition(), start.For(after));
-    if (part.refused) {
-        start.Refused(after, int(part.start));
+    // Nothing new came in.
+    if (memory.Holds(after))
+        return after;
+    const auto refuse = [&] {
         TakeBack(edit, before, after);
         ShowTypingRefusal(edit, [refusal, after] { refusal(after); });
         return std::nullopt;
+    };
+    // A redo of the refused edit, wherever the cursor stood before it.
+    if (refusal && memory.Refuses(after))
+        return refuse();
+    // A redo can leave the cursor past the end.
+    const int cursor = std::min(edit->cursorPosition(), int(after.size()));
+    Typed part = typedPart(before, after, cursor, memory.Start());
+    if (part.refused) {
+        if (refusal) {
+            memory.Refused(after);
+            return refuse();
+        }
+        part.from = part.start;
+        part.to = after.size() - part.end;
     }
+    cutToLimit(after, part, limit);
     const QString kept = keptOf(after, part);
-    if (kept != after) {
+    if (kept == before && kept != after) {
+        TakeBack(edit, before, after);
+    } else if (kept != after) {
         const QSignalBlocker quiet(edit);
         keepTyping(edit, before, after, part);
     }
@@ -239,17 +283,20 @@ void ShowTypingRefusal(QLineEdit *edit, std::function<void()> show)
         Qt::QueuedConnection);
 }
 
-void RefuseUnstorableTyping(QLineEdit *edit, TypingRefusal refusal)
+namespace {
+
+void watchTyping(QLineEdit *edit, TypingRefusal refusal, TTextLimit limit)
 {
     auto *kept = new KeptText(edit);
-    const auto follow = [edit, kept] { kept->start.Follow(edit, kept->text); };
+    const auto follow = [edit, kept] { kept->memory.Follow(edit, kept->text); };
     QObject::connect(edit, &QLineEdit::selectionChanged, kept, follow);
     QObject::connect(edit, &QLineEdit::cursorPositionChanged, kept, follow);
-    QObject::connect(edit, &QLineEdit::textEdited, kept, [edit, kept, refusal = std::move(refusal)](const QString &edited) {
-        kept->handling = true;
-        kept->edited = edited;
-        KeepStorableTyping(edit, kept->text, kept->start, refusal);
-    });
+    QObject::connect(edit, &QLineEdit::textEdited, kept,
+                     [edit, kept, refusal = std::move(refusal), limit](const QString &edited) {
+                         kept->handling = true;
+                         kept->edited = edited;
+                         KeepStorableTyping(edit, kept->text, kept->memory, refusal, limit);
+                     });
     // The change that ends the user's edit comes after every handler of it,
     // with the text as the user's edit left it; a handler's setText in
     // between reports the text it set. A change without a user's edit is the
@@ -257,18 +304,77 @@ void RefuseUnstorableTyping(QLineEdit *edit, TypingRefusal refusal)
     QObject::connect(edit, &QLineEdit::textChanged, kept, [edit, kept](const QString &text) {
         if (kept->handling && text != kept->edited)
             return;
-        if (!kept->handling)
-            kept->start.Forget();
+        const bool users = kept->handling;
         kept->handling = false;
         kept->text = edit->text();
-        kept->start.SetFrom(edit);
+        if (users)
+            kept->memory.Kept(edit);
+        else
+            kept->memory.Put(edit);
     });
 }
+
+// Puts every line edit right before the user's next edit reaches it.
+class LineEditRepair : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            if (auto *edit = qobject_cast<QLineEdit *>(watched))
+                RepairLineEdit(edit);
+            // An editable choice hands these to its edit directly.
+            else if (auto *combo = qobject_cast<QComboBox *>(watched); combo && combo->lineEdit())
+                RepairLineEdit(combo->lineEdit());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void RefuseUnstorableTyping(QLineEdit *edit, TypingRefusal refusal, TTextLimit limit)
+{
+    watchTyping(edit, std::move(refusal), limit);
+}
+
+void DropPastedLineBreaks(QLineEdit *edit, TTextLimit limit) { watchTyping(edit, nullptr, limit); }
 
 QString TextBeforeTyping(const QLineEdit *edit)
 {
     const KeptText *kept = keptTextOf(edit);
     return kept ? kept->text : edit->text();
+}
+
+bool HeldText(const QLineEdit *edit, const QString &text)
+{
+    const KeptText *kept = keptTextOf(edit);
+    return kept && kept->memory.Holds(text);
+}
+
+void RepairLineEdit(QLineEdit *edit)
+{
+    if (edit->cursorPosition() > edit->text().size())
+        edit->end(false);
+    if (edit->hasSelectedText() && edit->selectionStart() < 0)
+        edit->setCursorPosition(edit->cursorPosition());
+}
+
+void InstallLineEditRepair()
+{
+    const QString name = QStringLiteral("ui_LineEditRepair");
+    if (qApp->findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
+        return;
+    auto *repair = new LineEditRepair(qApp);
+    repair->setObjectName(name);
+    qApp->installEventFilter(repair);
 }
 
 }  // namespace ui
