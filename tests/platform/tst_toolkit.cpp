@@ -89,6 +89,14 @@ struct ToolkitWindow {
 
 QStringList shown() { return ui::Dialogs::Instance().ShownTexts(); }
 
+// The grid's editor on the first row's name, opened with F2 as a user opens it.
+QLineEdit *openNameEditor(ui::TDBGrid *grid)
+{
+    ClickGridCell(grid, 0, 1);
+    KeyOnGrid(grid, Qt::Key_F2);
+    return qobject_cast<QLineEdit *>(grid->InplaceEditor());
+}
+
 void sendKey(QWidget *w, int key, const QString &text = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     QKeyEvent press(QEvent::KeyPress, key, mods, text);
@@ -829,9 +837,7 @@ private slots:
         }
         rig.Show();
         if (grid) {
-            ClickGridCell(grid, 0, 1);
-            KeyOnGrid(grid, Qt::Key_F2);
-            edit = qobject_cast<QLineEdit *>(grid->InplaceEditor());
+            edit = openNameEditor(grid);
             QVERIFY(edit);
         }
         ui::Dialogs::Instance().ClearShown();
@@ -1082,9 +1088,7 @@ private slots:
         }
         rig.Show();
         if (grid) {
-            ClickGridCell(grid, 0, 1);
-            KeyOnGrid(grid, Qt::Key_F2);
-            edit = qobject_cast<QLineEdit *>(grid->InplaceEditor());
+            edit = openNameEditor(grid);
             QVERIFY(edit);
         }
         if (!target)
