@@ -9,8 +9,9 @@
 // hold (a line break inside it, a tab, a line separator, a direction control)
 // is taken back whole, as typing past the limit is, and the field's refusal
 // shown. Each is one step of the edit's undo, as any paste is, and a redo of
-// a refused one is refused again. A value shown from the record is never
-// changed.
+// a refused one is refused again; an undo or a redo back to a text the edit
+// held since the field's value was shown is kept as it stands, past the limit
+// too. A value shown from the record is never changed.
 #include <QLineEdit>
 #include <functional>
 
