@@ -49,7 +49,7 @@ test: build
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 SANITIZE_ENV := ASAN_OPTIONS=detect_leaks=1:exitcode=23:strict_init_order=1:check_initialization_order=1 \
                 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan-suppressions.txt:print_suppressions=0 \
-                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+                UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1:exitcode=23 \
                 QTEST_FUNCTION_TIMEOUT=1200000
 
 $(SANITIZE_DIR)/build.ninja: CMakeLists.txt | deps

@@ -21,6 +21,7 @@
 #include "core/FolderLock.h"
 #include "core/SettingsFile.h"
 #include "core/Tables.h"
+#include "platform/db/Table.h"
 #include "platform/host/HeldFolder.h"
 #include "platform/host/RegularFile.h"
 
@@ -260,16 +261,24 @@ bool parseRecord(const QByteArray &bytes, const QString &prefix, QMap<QString, D
     return true;
 }
 
+// Why work on a table file was not done: SQLite's words, or what stood where
+// the file or its journal belongs. Empty when it was done.
+struct Complaint {
+    QString text;
+    bool notAFile = false;  // text is "<path>: not a regular file"
+
+    bool isEmpty() const { return text.isEmpty(); }
+};
+
 // Runs the work on a connection of its own to the file. Returns SQLite's
 // complaint, empty when all went well.
-QString withDatabase(const QString &path, bool readOnly, const std::function<QString(QSqlDatabase &)> &work)
+Complaint withDatabase(const QString &path, bool readOnly, const std::function<QString(QSqlDatabase &)> &work)
 {
     // SQLite would open a FIFO and wait on its first read for good, at the
     // table's name or at its journal's, which it reads to undo a commit cut
-    // short.
-    for (const QString &name : {path, path + QStringLiteral("-journal")})
-        if (host::LookAt(name, host::Links::Follow).NotAFile())
-            return host::NotARegularFileAt(name);
+    // short (and does not open through a link).
+    if (const QString name = db::OtherThanAFileAt(path); !name.isEmpty())
+        return {host::NotARegularFileAt(name), true};
     static int serial = 0;
     const QString name = QStringLiteral("dienvo-backup-%1").arg(++serial);
     QString error;
@@ -285,14 +294,14 @@ QString withDatabase(const QString &path, bool readOnly, const std::function<QSt
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    return error;
+    return {error};
 }
 
 // A table file is usable when SQLite finds nothing wrong in it and it holds its table.
-QString checkTable(const QString &path, const QString &table)
+Complaint checkTable(const QString &path, const QString &table)
 {
     if (!regularFile(path))
-        return QStringLiteral("%1 is not a file").arg(path);
+        return {QStringLiteral("%1 is not a file").arg(path)};
     return withDatabase(path, true, [&](QSqlDatabase &db) -> QString {
         QSqlQuery check(db);
         if (!check.exec(QStringLiteral("PRAGMA integrity_check")))
@@ -358,15 +367,15 @@ Result checkCopies(const QString &dir, const Generation &generation, QMap<QStrin
     for (const QString &name : generation.fileNames) {
         const QString path = folder.filePath(CopyName(generation.prefix, name));
         const QString table = tableNameOf(name);
-        QString problem;
+        Complaint problem;
         if (!table.isEmpty()) {
             problem = checkTable(path, table);
         } else {
             QFile f;
-            problem = openOwnFile(f, path) ? settings::FormatProblem(f.readAll()) : QStringLiteral("cannot be read");
+            problem.text = openOwnFile(f, path) ? settings::FormatProblem(f.readAll()) : QStringLiteral("cannot be read");
         }
         if (!problem.isEmpty())
-            return {Status::CopyDamaged, name, problem};
+            return {Status::CopyDamaged, name, problem.text, problem.notAFile};
     }
     return Result{};
 }
@@ -376,7 +385,7 @@ Result checkCopies(const QString &dir, const Generation &generation, QMap<QStrin
 
 // SQLite writes a snapshot of the committed content, whatever a journal beside
 // the file says; a byte copy could catch a file half-way through a commit.
-QString vacuumInto(const QString &source, const QString &target)
+Complaint vacuumInto(const QString &source, const QString &target)
 {
     return withDatabase(source, false, [&](QSqlDatabase &db) -> QString {
         QSqlQuery q(db);
@@ -423,6 +432,7 @@ enum class CopyKind { Snapshot, Bytes };
 Result makeTemp(const QString &fileName, const QString &source, const QString &temp, CopyKind kind, bool checked)
 {
     auto failed = [&](const QString &detail) { return Result{Status::WriteFailed, fileName, detail}; };
+    auto refused = [&](const Complaint &c) { return Result{Status::WriteFailed, fileName, c.text, c.notAFile}; };
     if (!beforeOperation())
         return failed(kRefused);
     // Written anew: SQLite opens its target and the journal beside it without
@@ -435,9 +445,9 @@ Result makeTemp(const QString &fileName, const QString &source, const QString &t
         return failed(error);
     const QString table = tableNameOf(fileName);
     if (!table.isEmpty() && kind == CopyKind::Snapshot) {
-        error = vacuumInto(source, temp);
-        if (error.isEmpty())
-            error = syncPath(temp);
+        if (const Complaint vacuum = vacuumInto(source, temp); !vacuum.isEmpty())
+            return refused(vacuum);
+        error = syncPath(temp);
     } else {
         error = copyFlushed(source, temp);
     }
@@ -447,8 +457,8 @@ Result makeTemp(const QString &fileName, const QString &source, const QString &t
         return Result{};
     if (table.isEmpty())
         return sameBytes(source, temp) ? Result{} : failed(QStringLiteral("read back differs"));
-    error = checkTable(temp, table);
-    return error.isEmpty() ? Result{} : failed(error);
+    const Complaint check = checkTable(temp, table);
+    return check.isEmpty() ? Result{} : refused(check);
 }
 
 // ---------------------------------------------------------------------------
@@ -935,7 +945,7 @@ Result clearWay(const QString &dir, QList<Move> &moves)
         }
         for (const QString &path : mustBeFiles)
             if (present(path) && !regularFile(path))
-                return {Status::WriteFailed, dataFileOf(m.target), host::NotARegularFileAt(path)};
+                return {Status::WriteFailed, dataFileOf(m.target), host::NotARegularFileAt(path), true};
         for (const QString &path : mustBeFree)
             if (present(path))
                 return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is in the way").arg(path)};
@@ -1216,8 +1226,8 @@ Result Backup(const QString &dir, const QDate &date, const Progress &progress)
     for (const QString &name : DataFileNames())
         if (!listing.liveFiles.contains(name)) {
             const QString path = QDir(dir).filePath(name);
-            return {Status::LiveFileMissing, name,
-                    host::LookAt(path, host::Links::Follow).NotAFile() ? host::NotARegularFileAt(path) : QString()};
+            const bool notAFile = host::LookAt(path, host::Links::Follow).NotAFile();
+            return {Status::LiveFileMissing, name, notAFile ? host::NotARegularFileAt(path) : QString(), notAFile};
         }
     if (!date.isValid())
         return {Status::WriteFailed, QString(), QStringLiteral("no valid date")};
@@ -1356,11 +1366,6 @@ Result CheckRecordedCopies(const QString &dir)
         return Result{};
     QMap<QString, Digest> recorded;
     return readRecord(dir, listing.generations.first(), &recorded);
-}
-
-bool Result::NotAFile() const
-{
-    return !ok() && detail.endsWith(QStringLiteral(": ") + host::NotARegularFile());
 }
 
 QString CopyTargetsName() { return kCopyTargets; }

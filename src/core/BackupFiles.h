@@ -89,12 +89,13 @@ struct Result {
     Status status = Status::Ok;
     QString file;    // the file the status speaks of
     QString detail;  // the system's or SQLite's own words, for the log
+    // Stopped by a FIFO, folder, socket or device where a data file or its
+    // journal belongs (or a link where the commands act on files only, or
+    // where SQLite would not follow it): the detail is "<path>: not a regular
+    // file".
+    bool notAFile = false;
 
     bool ok() const { return status == Status::Ok; }
-    // Stopped by a FIFO, folder, socket or device where a data file or its
-    // journal belongs (or a link where the commands act on files only): the
-    // detail is "<path>: not a regular file".
-    bool NotAFile() const;
 };
 
 // Called with 0..100 as the work proceeds; 100 only when it succeeded.

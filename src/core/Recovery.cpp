@@ -39,14 +39,12 @@ FailurePath ShowTableError()
 
 void ReportOtherThanAFile(const QList<db::TTable *> &tables)
 {
-    for (db::TTable *t : tables) {
-        const QString path = t->Database()->FilePath(t->Definition().fileName);
-        for (const QString &name : {path, path + QStringLiteral("-journal")})
-            if (host::LookAt(name, host::Links::Follow).NotAFile()) {
-                qWarning("%s", qPrintable(host::NotARegularFileAt(name)));
-                return;
-            }
-    }
+    for (db::TTable *t : tables)
+        if (const QString name = db::OtherThanAFileAt(t->Database()->FilePath(t->Definition().fileName));
+            !name.isEmpty()) {
+            qWarning("%s", qPrintable(host::NotARegularFileAt(name)));
+            return;
+        }
 }
 
 }  // namespace core

@@ -215,7 +215,7 @@ void TFormBackUp::ShowFailure(const backup::Result &result, const Command &comma
     // The boxes say a file is missing or could not be written: what stood at
     // its name instead is said on the standard error output, as the
     // connection step says it.
-    if (result.NotAFile())
+    if (result.notAFile)
         qWarning("%s", qPrintable(result.detail));
     using backup::Status;
     switch (result.status) {

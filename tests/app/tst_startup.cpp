@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 
 #include "TestMain.h"
 #include "app/AppObjects.h"
@@ -55,6 +56,31 @@ bool headingsEnabled(bool expected)
 }
 
 const QString kTail = QStringLiteral("\r\n\r\nアプリケーション実行時エラー，開発元にご連絡ください．．．");
+
+// Starts the built program in the folder, in the environment, as a child that
+// goes with the test and leaves no core file behind should it abort.
+bool StartProgram(QProcess &program, const QProcessEnvironment &env, const QString &dir)
+{
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(dir);
+    program.setChildProcessModifier([] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+    });
+    program.start(QStringLiteral(DIENVO_PROGRAM), QStringList());
+    return program.waitForStarted(10000);
+}
+
+// A display no server answers: a number far above those a display server
+// started here takes (the lowest free), with no server's lock or socket.
+QString DisplayWithoutServer()
+{
+    for (int n = 97;; ++n)
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))
+            && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)))
+            return QStringLiteral(":%1").arg(n);
+}
 
 }  // namespace
 
@@ -349,11 +375,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("DISPLAY"), display);
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        program.setProcessEnvironment(env);
-        program.setWorkingDirectory(app.StartDir());
-        program.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        program.start(QStringLiteral(DIENVO_PROGRAM), QStringList());
-        QVERIFY(program.waitForStarted(10000));
+        QVERIFY(StartProgram(program, env, app.StartDir()));
         const auto stopProgram = qScopeGuard([&program] {
             if (program.state() != QProcess::NotRunning) {
                 program.kill();
@@ -386,6 +408,35 @@ private slots:
         app.Connect();
         QCOMPARE(FormMain->DbConnected, 1);
         QVERIFY(app.ShownTexts().isEmpty());
+    }
+
+    // Started where no display answers, the program ends as when its display
+    // goes away later: Qt says why, and the status is 1, not an abort.
+    void endsWhenNoDisplayAnswersAtTheStart()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString display = DisplayWithoutServer();
+        QProcess program;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        // Qt picks its platform itself, as on a desktop: X, there being no Wayland.
+        for (const char *name : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+            env.remove(QString::fromLatin1(name));
+        QVERIFY(StartProgram(program, env, dir.path()));
+        const auto stopProgram = qScopeGuard([&program] {
+            if (program.state() != QProcess::NotRunning) {
+                program.kill();
+                program.waitForFinished(5000);
+            }
+        });
+
+        QVERIFY2(program.waitForFinished(kHangWatchdogMs), "the program did not end without a display");
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        QVERIFY2(program.exitStatus() == QProcess::NormalExit, qPrintable(err));
+        QVERIFY2(program.exitCode() == 1, qPrintable(err));
+        QVERIFY2(err.contains(QStringLiteral("could not connect to display ") + display), qPrintable(err));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 };
 

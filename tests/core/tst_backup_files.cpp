@@ -182,6 +182,7 @@ private slots:
     void backupWrites();
     void backupFailing_data();
     void backupFailing();
+    void backupRefusesWhatIsNoFileAtAJournal_data();
     void backupRefusesWhatIsNoFileAtAJournal();
     void backupRefused();
 
@@ -382,13 +383,29 @@ void TestBackupFiles::backupFailing()
 }
 
 // SQLite reads a table's journal before it copies the table: a FIFO there
-// fails the backup as a file in the way does, rather than holding it for good.
+// fails the backup as a file in the way does, rather than holding it for
+// good, and so does a link, which SQLite does not open.
+void TestBackupFiles::backupRefusesWhatIsNoFileAtAJournal_data()
+{
+    QTest::addColumn<QString>("put");
+    QTest::newRow("a FIFO") << "FIFO";
+    QTest::newRow("a link to a file") << "link to a file";
+}
 void TestBackupFiles::backupRefusesWhatIsNoFileAtAJournal()
 {
+    QFETCH(QString, put);
     DataFolder f;
     f.AddEmployee(QStringLiteral("A000001"));
     const QString journal = f.Path(QStringLiteral("kovsystemdb25.db-journal"));
-    QVERIFY(PutOtherThanAFile(journal, QStringLiteral("FIFO")));
+    QTemporaryDir elsewhere;
+    if (put == QLatin1String("FIFO")) {
+        QVERIFY(PutOtherThanAFile(journal, QStringLiteral("FIFO")));
+    } else {
+        const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("journal"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(target, journal));
+    }
     const Snapshot before = FolderSnapshot(f.Dir());
 
     QString said;
@@ -396,11 +413,15 @@ void TestBackupFiles::backupRefusesWhatIsNoFileAtAJournal()
                  kHangWatchdogMs,
                  [&] {
                      const backup::Result r = backup::Backup(f.Dir(), kDay);
-                     return QStringLiteral("%1 %2 %3").arg(int(r.status)).arg(r.file, r.detail);
+                     return QStringLiteral("%1 %2 %3 (%4)")
+                         .arg(int(r.status))
+                         .arg(r.file, r.detail, r.notAFile ? QStringLiteral("no file") : QString());
                  },
                  &said),
              "the backup did not end");
-    QCOMPARE(said, QStringLiteral("%1 kovsystemdb25.db %2: not a regular file").arg(int(Status::WriteFailed)).arg(journal));
+    QCOMPARE(said, QStringLiteral("%1 kovsystemdb25.db %2: not a regular file (no file)")
+                       .arg(int(Status::WriteFailed))
+                       .arg(journal));
     QCOMPARE(FolderSnapshot(f.Dir()), before);
 }
 
@@ -412,6 +433,7 @@ void TestBackupFiles::backupRefused()
     const backup::Result missing = backup::Backup(f.Dir(), kDay);
     QCOMPARE(missing.status, Status::LiveFileMissing);
     QCOMPARE(missing.file, QStringLiteral("kovsystem02.kov"));
+    QVERIFY(missing.detail.isEmpty() && !missing.notAFile);
     QCOMPARE(FolderSnapshot(f.Dir()), before);
 
     QTemporaryDir empty;

@@ -147,31 +147,43 @@ private slots:
     // A FIFO put at a table file's name while the program runs: the backup
     // and the restore refuse it with their boxes for a missing file and a
     // failed write, the correction with its failure; the standard error output
-    // says what stood there. Nothing is made or replaced, and the FIFO stays.
+    // says what stood there. Nothing is made or replaced, and what was put
+    // stays. A link at a table's journal, through which SQLite writes no
+    // journal, fails the correction and is named the same way.
     void otherThanAFileNamedOnStderr_data()
     {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("put");  // what is put at the file's name
         QTest::addColumn<QStringList>("shown");
-        QTest::newRow("backup") << "backup" << "kovsystemdb01.db" << QStringList{kFilesMissing};
-        QTest::newRow("restore") << "restore" << "kovsystemdb01.db"
+        QTest::newRow("backup") << "backup" << "kovsystemdb01.db" << "FIFO" << QStringList{kFilesMissing};
+        QTest::newRow("restore") << "restore" << "kovsystemdb01.db" << "FIFO"
                                  << QStringList{kRestoreConfirm, kRestoreCount, kRestoreError};
-        QTest::newRow("correction of a day") << "correction" << "kovsystemdb22.db" << QStringList{kCorrectionFailed};
+        QTest::newRow("correction of a day") << "correction" << "kovsystemdb22.db" << "FIFO"
+                                             << QStringList{kCorrectionFailed};
         QTest::newRow("correction opened again after it failed")
-            << "correction again" << "kovsystemdb22.db"
+            << "correction again" << "kovsystemdb22.db" << "FIFO"
             << QStringList{kSameMonthQuestion, kDifferentMonths, kCorrectionFailed};
+        QTest::newRow("correction of a day, a link to a file at the journal")
+            << "correction" << "kovsystemdb22.db-journal" << "link to a file" << QStringList{kCorrectionFailed};
     }
     void otherThanAFileNamedOnStderr()
     {
         QFETCH(QString, command);
         QFETCH(QString, file);
+        QFETCH(QString, put);
         QFETCH(QStringList, shown);
         fixture::ScheduleProgram p;
         const QString dir = p.app.StartDir();
         const QString path = p.app.FilePath(file);
+        const QString aside = path + QStringLiteral(".aside");
         const QString line = path + QStringLiteral(": not a regular file");
-        const auto putFifo = [&] {
-            return QFile::rename(path, path + QStringLiteral(".aside")) && PutOtherThanAFile(path, QStringLiteral("FIFO"));
+        const bool fifo = put == QLatin1String("FIFO");
+        const auto putThere = [&] {
+            if (fifo)
+                return QFile::rename(path, aside) && PutOtherThanAFile(path, QStringLiteral("FIFO"));
+            QFile target(aside);
+            return target.open(QIODevice::WriteOnly) && QFile::link(aside, path);
         };
         const auto openCorrection = [] {
             ui::Dialogs::Instance().QueueAnswer(ui::mrNo);
@@ -195,7 +207,7 @@ private slots:
             fixture::ChooseEmployee(0);
             openCorrection();
             QVERIFY(FormTimeChg->isVisible());
-            QVERIFY(putFifo());
+            QVERIFY(putThere());
             steps = correctADay;
             if (command == QLatin1String("correction again")) {
                 QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
@@ -208,7 +220,7 @@ private slots:
                 QVERIFY(backup::Backup(dir, TestApp::Today()).ok());
             TRIGGER(MainWindow(), "N44");
             QVERIFY(FormBackUp->isVisible());
-            QVERIFY(putFifo());
+            QVERIFY(putThere());
             steps = [command] {
                 if (command == QLatin1String("backup")) {
                     ClickButton(FormBackUp, QStringLiteral("SpeedBtnBackUp"), __FILE__, __LINE__);
@@ -227,10 +239,13 @@ private slots:
         QCOMPARE(run.shown, shown);
         QCOMPARE(run.errorLines.filter(QStringLiteral("not a regular file")), QStringList{line});
         QCOMPARE(FolderSnapshot(dir), before);
-        QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
+        if (fifo)
+            QVERIFY(QFileInfo::exists(path) && !QFileInfo(path).isFile());
+        else
+            QCOMPARE(QFileInfo(path).symLinkTarget(), aside);
 
         QVERIFY(QFile::remove(path));
-        QVERIFY(QFile::rename(path + QStringLiteral(".aside"), path));
+        QVERIFY(fifo ? QFile::rename(aside, path) : QFile::remove(aside));
     }
 };
 

@@ -1050,6 +1050,73 @@ private slots:
                  QStringLiteral("%1: not a regular file").arg(journal));
     }
 
+    // What keeps a table file from SQLite, named by the one look every check
+    // and message asks: a FIFO, folder, socket or device at the table's name
+    // or at its journal's, links taken as SQLite takes them (followed at the
+    // table's name, never at the journal's). Where the table is a file,
+    // SQLite's own write agrees: it writes exactly when nothing is named.
+    void otherThanAFileAt_data()
+    {
+        QTest::addColumn<QString>("atTable");    // what stands at the table's name
+        QTest::addColumn<QString>("atJournal");  // and at its journal's
+        QTest::addColumn<QString>("named");      // "table", "journal" or "nothing"
+        QTest::newRow("no table") << "nothing" << "nothing" << "nothing";
+        QTest::newRow("a file") << "file" << "nothing" << "nothing";
+        QTest::newRow("a file and an empty journal") << "file" << "file" << "nothing";
+        QTest::newRow("a FIFO at the table") << "FIFO" << "nothing" << "table";
+        QTest::newRow("a folder at the table") << "folder" << "nothing" << "table";
+        QTest::newRow("a FIFO at the journal") << "file" << "FIFO" << "journal";
+        QTest::newRow("a FIFO at both") << "FIFO" << "FIFO" << "table";
+        QTest::newRow("a link to a file at the table") << "link to a file" << "nothing" << "nothing";
+        QTest::newRow("a link to a FIFO at the table") << "link to a FIFO" << "nothing" << "table";
+        QTest::newRow("a link leading nowhere at the table") << "link to nothing" << "nothing" << "nothing";
+        QTest::newRow("a link to a file at the journal") << "file" << "link to a file" << "journal";
+        QTest::newRow("a link leading nowhere at the journal") << "file" << "link to nothing" << "journal";
+    }
+    void otherThanAFileAt()
+    {
+        QFETCH(QString, atTable);
+        QFETCH(QString, atJournal);
+        QFETCH(QString, named);
+        const QString file = path(QStringLiteral("t1.db"));
+        const QString fifo = path(QStringLiteral("fifo"));
+        const QString aside = path(QStringLiteral("aside"));
+        const QString gone = path(QStringLiteral("gone"));
+        QVERIFY(PutOtherThanAFile(fifo, QStringLiteral("FIFO")));
+        QFile empty(aside);
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        const auto put = [&](const QString &what, const QString &name) {
+            if (what == QLatin1String("file"))
+                return name == file || QFile::copy(aside, name);
+            if (what == QLatin1String("FIFO") || what == QLatin1String("folder"))
+                return PutOtherThanAFile(name, what);
+            if (what == QLatin1String("link to a file"))
+                return QFile::link(name.endsWith(QLatin1String("-journal")) ? aside : file, name);
+            if (what == QLatin1String("link to a FIFO"))
+                return QFile::link(fifo, name);
+            if (what == QLatin1String("link to nothing"))
+                return QFile::link(gone, name);
+            return what == QLatin1String("nothing");
+        };
+        const QString table = atTable == QLatin1String("file") ? file : path(QStringLiteral("name.db"));
+        const QString journal = table + QStringLiteral("-journal");
+        QVERIFY(put(atTable, table));
+        QVERIFY(put(atJournal, journal));
+
+        const QString answer = db::OtherThanAFileAt(table);
+        QCOMPARE(answer, named == QLatin1String("table")     ? table
+                         : named == QLatin1String("journal") ? journal
+                                                             : QString());
+
+        if ((atTable == QLatin1String("file") || atTable == QLatin1String("link to a file"))
+            && atJournal != QLatin1String("FIFO")) {
+            QString error;
+            const bool written = ExecSql(table, QStringLiteral("INSERT INTO t1 (管理ID) VALUES ('A000001');"), &error);
+            QVERIFY2(written == answer.isEmpty(), qPrintable(error));
+        }
+    }
+
     // The one look at what a name holds, and the open that keeps regular
     // files only, a link taken as what it leads to or refused alike. A name
     // that cannot be looked at (a link leading nowhere, a path through a

@@ -100,4 +100,14 @@ private:
     quint64 generation_ = 0;
 };
 
+// The name, the table file's at path or its journal's beside it, where
+// something stands that SQLite must not be handed: a FIFO, folder, socket or
+// device at either (SQLite would open a FIFO and wait on it for good), or a
+// link at the journal, which SQLite opens without following links, so that
+// no commit of the table can be written. A link to a file at the table's name
+// is taken as that file. Empty when neither holds such a thing. The table
+// layer's checks and every message that names what kept a table file from
+// SQLite ask this one look.
+QString OtherThanAFileAt(const QString &path);
+
 }  // namespace db

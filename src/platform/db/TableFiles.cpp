@@ -11,6 +11,25 @@
 #include "platform/db/SqliteFile.h"
 #include "platform/host/RegularFile.h"
 
+namespace db {
+
+QString OtherThanAFileAt(const QString &path)
+{
+    // A name that cannot be looked at is left to SQLite, which says why it
+    // cannot open it.
+    if (host::LookAt(path, host::Links::Follow).NotAFile())
+        return path;
+    // SQLite reads the journal beside the table too, to undo a commit cut
+    // short, and writes it for the next commit; it opens the journal without
+    // following a link, so a link there fails every commit.
+    const QString journal = path + QStringLiteral("-journal");
+    if (host::LookAt(journal, host::Links::Refuse).NotAFile())
+        return journal;
+    return QString();
+}
+
+}  // namespace db
+
 namespace db::files {
 
 namespace {
@@ -46,16 +65,10 @@ bool readFileState(const QString &path, FileState *state)
 
 QString otherThanAFile(const QString &path)
 {
-    // A name that cannot be looked at is left to SQLite, which says why it
-    // cannot open it.
-    if (host::LookAt(path, host::Links::Follow).NotAFile())
-        return host::NotARegularFile();
-    // SQLite reads the journal beside the table too, to undo a commit cut
-    // short, and writes it for the next commit.
-    const QString journal = path + QStringLiteral("-journal");
-    if (host::LookAt(journal, host::Links::Follow).NotAFile())
-        return host::NotARegularFileAt(journal);
-    return QString();
+    const QString name = OtherThanAFileAt(path);
+    if (name.isEmpty())
+        return QString();
+    return name == path ? host::NotARegularFile() : host::NotARegularFileAt(name);
 }
 
 void refuseOtherThanAFile(const QString &path, const QString &what)

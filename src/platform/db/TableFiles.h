@@ -39,10 +39,9 @@ struct FileState {
 // journal beside it may still undo pages of it.
 bool readFileState(const QString &path, FileState *state);
 
-// Why a FIFO, folder, socket or device at the table's name or at its
-// journal's keeps the file from SQLite ("not a regular file", or the
-// journal's name with it), empty when nothing does: handed to SQLite, a FIFO
-// would hold the program for good. A link to a file is taken.
+// Why what stands at the table's name or at its journal's keeps the file from
+// SQLite (OtherThanAFileAt): "not a regular file", or the journal's name with
+// it; empty when nothing does.
 QString otherThanAFile(const QString &path);
 // Throws EDatabaseError ("what: " and that reason) when there is one.
 void refuseOtherThanAFile(const QString &path, const QString &what);
