@@ -136,10 +136,9 @@ bool TFormSection::Edit1Exit()
 
 // Typing stops at 20 bytes. A longer name shown from the list may still be
 // shortened, so only an edit that makes the text longer is taken back, and
-// not one back to a text the box held (an undo). The
-// text is read from the box: an edit that brought a character no name may
-// hold was taken back before this runs, and line breaks round a paste were
-// dropped.
+// not one back to a text the box held (an undo). The text is read from the
+// box: an edit that brought a character no name may hold was taken back
+// before this runs, and line breaks round a paste were dropped.
 void TFormSection::Edit1TextEdited()
 {
     const QString text = Edit1->text();

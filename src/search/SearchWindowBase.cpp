@@ -10,10 +10,10 @@
 
 #include "core/MainState.h"
 #include "platform/ui/Builder.h"
-#include "platform/ui/Typing.h"
 #include "platform/ui/EventRoute.h"
 #include "platform/ui/Panel.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/Typing.h"
 #include "search/Launchers.h"
 #include "search/SearchRun.h"
 

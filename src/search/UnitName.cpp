@@ -5,8 +5,8 @@
 #include <QToolButton>
 
 #include "platform/ui/Builder.h"
-#include "platform/ui/Typing.h"
 #include "platform/ui/Panel.h"
+#include "platform/ui/Typing.h"
 
 TFormName *FormName = nullptr;
 

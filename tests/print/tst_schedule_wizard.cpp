@@ -3,6 +3,7 @@
 // to PDF, reset, hide; the banner; the refusals and the recoveries.
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -317,6 +318,38 @@ private slots:
         QCOMPARE(w->PnlReset->isVisible(), count == 0);
         QVERIFY(!w->findChild<QWidget *>(input)->isEnabled());
         QVERIFY(!w->findChild<QWidget *>(button)->isEnabled());
+    }
+
+    // A code copied from a spreadsheet cell goes in without its line break,
+    // and the 12 bytes count what is left; a longer paste is cut as typing
+    // would stop.
+    void pastedCode_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("a cell with its return and line break") << QStringLiteral("E01\r\n") << QStringLiteral("E01");
+        QTest::newRow("a line break before 12 bytes") << QStringLiteral("\nE01234567890") << QStringLiteral("E01234567890");
+        QTest::newRow("7 full-width characters") << QStringLiteral("ＥＥＥＥＥＥＥ") << QStringLiteral("ＥＥＥＥＥＥ");
+        QTest::newRow("a tab kept as pasted") << QStringLiteral("E0\t1") << QStringLiteral("E0\t1");
+    }
+    void pastedCode()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, text);
+        ScheduleWizard t;
+        t.open();
+        TFormPrint2 *w = t.w;
+        t.decide(QStringLiteral("従業員コード指定"));
+        QVERIFY(ActivateWindow(w));
+        QTest::mouseClick(w->EditCode2, Qt::LeftButton);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(w->EditCode2, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(w->EditCode2->text(), text);
+        QVERIFY(ui::Dialogs::Instance().ShownTexts().isEmpty());
+        if (text != QLatin1String("E01"))
+            return;
+        CLICK(w, "SpeedBtnCode2");
+        QCOMPARE(w->TargetCount, 5u);
     }
 
     void emptyCodeIsRefused()
