@@ -27,6 +27,7 @@
 #include "core/BackupFiles.h"
 #include "core/SettingsFile.h"
 #include "BenchCharts.h"
+#include "BenchEdit.h"
 #include "BenchPrint.h"
 #include "BenchPrintTarget.h"
 #include "BenchRun.h"
@@ -835,6 +836,8 @@ int main(int argc, char *argv[])
         std::fputs(kUsage, stderr);
         return 2;
     }
+
+    BenchEditMemory();
 
     QTemporaryDir tmp;
     const QString dir = QDir(tmp.path()).filePath(QStringLiteral("data"));

@@ -488,7 +488,7 @@ void TFormMain::BuildQuickControls()
     EditGetID = ui::TBuilder(PnlSetTargetID).Edit(QStringLiteral("EditGetID"), QRect(2, 23, 136, 22),
                                                   ui::TLook().Hint(QStringLiteral("紹介者IDｺｰﾄﾞ入力")));
     // An ID copied from a spreadsheet cell brings its line break.
-    ui::DropPastedLineBreaks(EditGetID);
+    ui::DropLineBreaks(EditGetID);
     CmbBoxIdHead = search::NewIdTemplateCombo(Client);
     ui::OnUserChange(CmbBoxIdHead, this, &TFormMain::CmbBoxIdHeadChange);
     CmbBoxIdHead->setToolTip(QStringLiteral("管理ID入力補助"));

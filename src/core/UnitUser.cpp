@@ -108,7 +108,7 @@ QComboBox *TFormUser::MakeCombo(QWidget *parent, const QString &name, const QStr
 QLineEdit *TFormUser::MakeEdit(QWidget *parent, const QString &name, const QRect &geometry)
 {
     QLineEdit *edit = ui::TBuilder(parent).Edit(name, geometry);
-    ui::DropPastedLineBreaks(edit);  // an ID or a year copied from a cell
+    ui::DropLineBreaks(edit);  // an ID or a year copied from a cell
     edit->hide();
     return edit;
 }

@@ -244,7 +244,7 @@ void TFormMmasta::BuildGroups()
     const ui::TBuilder birth = b.In(PanelBirth);
     birth.Label(QString(), QStringLiteral("-生年月日-"), QRect(8, 21, 84, 24));
     MaskEditYear = birth.Edit(QStringLiteral("MaskEditYear"), QRect(96, 6, 64, 24), hint(QStringLiteral("西暦数値入力")));
-    MaskEditYear->setMaxLength(4);
+    ui::DropLineBreaks(MaskEditYear, {4});  // a year copied from a cell
     ui::OnExit(MaskEditYear, [this] { return MaskEditYearExit(); });
     ui::OnKey(MaskEditYear, [this](QKeyEvent *k) { return MaskEditYearKeyPress(k->key()); });
     QStringList months, days;

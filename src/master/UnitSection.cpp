@@ -10,6 +10,7 @@
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/Typing.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/EventRoute.h"
 #include "platform/ui/FieldExit.h"
@@ -36,12 +37,13 @@ TFormSection::TFormSection()
                            QRect(8, 8, 344, 112));
     const ui::TBuilder box = b.In(GroupBox1);
     Panel13 = box.Panel(QStringLiteral("Panel13"), QStringLiteral("名称入力"), QRect(12, 28, 72, 26));
+    // Typing stops at 20 bytes. A longer name shown from the list may still
+    // be shortened, so only an edit that makes the text longer is taken back,
+    // and not one back to a text the box held (an undo).
     Edit1 = box.StoredEdit(QStringLiteral("Edit1"), QRect(90, 28, 242, 26),
                            [](const QString &) { ui::ShowMessage(kUnstorableName); },
-                           ui::TLook().Hint(QStringLiteral("入力ボックス")));
-    // The limit counts bytes, so QLineEdit's character limit is not used
-    // (it would also cut a longer name shown from the list).
-    connect(Edit1, &QLineEdit::textEdited, this, &TFormSection::Edit1TextEdited);
+                           ui::TLook().Hint(QStringLiteral("入力ボックス")),
+                           {NameLimit, ui::TextCount::Cp932Bytes, ui::OverLimit::TakeBack});
     ui::OnExit(Edit1, [this] { return Edit1Exit(); });
 
     BitBtn01 = box.Button(QStringLiteral("BitBtn01"), QStringLiteral("登録"), QRect(90, 66, 115, 34),
@@ -110,10 +112,8 @@ int TFormSection::SelectedIndex() const
 
 void TFormSection::ListBox1Click()
 {
-    Edit1->clear();
     const int index = SelectedIndex();
-    if (index >= 0)
-        Edit1->setText(ListBox1->ItemText(index));
+    ui::PutText(Edit1, index >= 0 ? ListBox1->ItemText(index) : QString());
 }
 
 bool TFormSection::Edit1KeyPress(int key)
@@ -132,21 +132,6 @@ bool TFormSection::Edit1Exit()
     }
     BitBtn01->setFocus();
     return true;
-}
-
-// Typing stops at 20 bytes. A longer name shown from the list may still be
-// shortened, so only an edit that makes the text longer is taken back, and
-// not one back to a text the box held (an undo). The text is read from the
-// box: an edit that brought a character no name may hold was taken back
-// before this runs, and line breaks round a paste were dropped.
-void TFormSection::Edit1TextEdited()
-{
-    const QString text = Edit1->text();
-    const QString before = ui::TextBeforeTyping(Edit1);
-    const int length = ui::Cp932Length(text);
-    if (length <= NameLimit || length <= ui::Cp932Length(before) || ui::HeldText(Edit1, text))
-        return;
-    ui::TakeBack(Edit1, before, text);
 }
 
 void TFormSection::BitBtn01Click()

@@ -49,7 +49,6 @@ protected:
     void FormClose() override;
 
 private:
-    void Edit1TextEdited();
 };
 
 extern TFormSection *FormSection;

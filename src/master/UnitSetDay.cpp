@@ -7,6 +7,7 @@
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Combo.h"
+#include "platform/ui/Typing.h"
 
 TFormSetDay *FormSetDay = nullptr;
 
@@ -93,7 +94,7 @@ QComboBox *TFormSetDay::MakeDayChoice(const QString &name, const QString &hint, 
     // Editable so that it can show its prompt and an emptied text, as a picker does.
     QComboBox *combo = ui::NewTypableChoice(Panel00, name, days, kDayPrompt, 10);
     combo->setToolTip(hint);
-    combo->lineEdit()->setMaxLength(2);
+    ui::DropLineBreaks(combo->lineEdit(), {2});
     connect(combo, &QComboBox::activated, this, handler);
     // Typed text is no choice: the handler runs without an item and empties it.
     connect(combo->lineEdit(), &QLineEdit::textEdited, this, [this, handler] { (this->*handler)(-1); });

@@ -194,9 +194,9 @@ TFormPrint2::TFormPrint2()
     }
     // Byte limits of code page 932, as the stored fields have them; a code
     // copied from a cell comes without its line break, which does not count.
-    ui::DropPastedLineBreaks(EditCode, {12, ui::TextCount::Cp932Bytes});
-    ui::DropPastedLineBreaks(EditCode2, {12, ui::TextCount::Cp932Bytes});
-    ui::LimitCp932Bytes(ComBoxSection->lineEdit(), 20);
+    ui::DropLineBreaks(EditCode, {12, ui::TextCount::Cp932Bytes});
+    ui::DropLineBreaks(EditCode2, {12, ui::TextCount::Cp932Bytes});
+    ui::DropLineBreaks(ComBoxSection->lineEdit(), {20, ui::TextCount::Cp932Bytes});
 
     // The lower steps.
     PnlPrintKind = b.Panel(QStringLiteral("PnlPrintKind"), QStringLiteral("　　Print Kind"), QRect(17, 367, 214, 21), stepPanel);

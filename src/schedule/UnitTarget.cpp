@@ -29,6 +29,7 @@
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/ScrollTogether.h"
 #include "platform/ui/SelectCombo.h"
+#include "platform/ui/Typing.h"
 #include "schedule/UnitEndList.h"
 #include "schedule/UnitSchedule.h"
 #include "schedule/UnitSchedule2.h"
@@ -231,8 +232,8 @@ void TFormTarget::BuildPeriod()
     PanelYear2 = end.second[0];
     PanelMonth2 = end.second[1];
     PanelDay2 = end.second[2];
-    ComboBoxYear->lineEdit()->setMaxLength(4);
-    ComboBoxYear2->lineEdit()->setMaxLength(4);
+    ui::DropLineBreaks(ComboBoxYear->lineEdit(), {4});
+    ui::DropLineBreaks(ComboBoxYear2->lineEdit(), {4});
 
     connect(ComboBoxYear, &ui::TSelectCombo::picked, this, &TFormTarget::ComboBoxYearChange);
     connect(ComboBoxMonth, &ui::TSelectCombo::picked, this, &TFormTarget::ComboBoxMonthChange);

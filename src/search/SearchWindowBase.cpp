@@ -100,7 +100,7 @@ QLineEdit *TSearchWindowBase::AddInput(const QString &name, const QRect &place, 
                           .Edit(name, place, ui::TLook().Bold().Back(kInputBack).Color(Qt::black));
     // What is looked for comes without the line break of a copied cell,
     // which does not count against the limit.
-    ui::DropPastedLineBreaks(edit, {maxLength});
+    ui::DropLineBreaks(edit, {maxLength});
     // Enter moves on to the next input where the window asks for it.
     ui::OnKey(edit, [this](QKeyEvent *k) {
         if (!enterMovesOn_ || (k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter))

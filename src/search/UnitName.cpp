@@ -20,7 +20,7 @@ TFormName::TFormName()
     const ui::TBuilder in = b.In(panel);
     in.Panel(QStringLiteral("Panel17"), QStringLiteral("- 姓 -"), QRect(32, 14, 120, 14))->SetBevel(ui::TPanel::Bevel::None);
     EditFindHead = in.Edit(QStringLiteral("EditFindHead"), QRect(32, 30, 120, 22));
-    ui::DropPastedLineBreaks(EditFindHead);  // a name copied from a cell
+    ui::DropLineBreaks(EditFindHead);  // a name copied from a cell
     SpeedCancel = in.SpeedButton(QStringLiteral("SpeedCancel"), QStringLiteral("Cancel"), QRect(176, 30, 55, 22),
                                  ui::TLook().Hint(QStringLiteral("検索中止")));
     SpeedBtnGoSearch = in.SpeedButton(QStringLiteral("SpeedBtnGoSearch"), QStringLiteral("Search"),

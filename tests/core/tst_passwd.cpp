@@ -97,6 +97,8 @@ private slots:
     void hideClearsFieldsAndMessages();
     void pastedPasswordKeepsOneLine_data();
     void pastedPasswordKeepsOneLine();
+    void whatDoesNotFitChangesNothing_data();
+    void whatDoesNotFitChangesNothing();
     void lockFollowsOnlyWhenWindowCloses();
     void reopeningPasswdLocksAgain();
     void deletingUnlocksAfterClose();
@@ -415,6 +417,43 @@ void TestPasswd::hideClearsFieldsAndMessages()
 // unlocks, and so does the same paste; a paste past them is cut as typing
 // would stop. One that still brings a character no keyboard types into one
 // line is refused in every password field, and nothing is stored.
+// A full password: a character typed or pasted over its last one, of which
+// nothing fits, leaves it as it was, the last character still selected.
+void TestPasswd::whatDoesNotFitChangesNothing_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<bool>("pasted");
+    for (const char *field : {"MaskEditPwdSet", "MaskEditPwdTry", "MaskEditPwd"}) {
+        QTest::addRow("%s, typed", field) << field << false;
+        QTest::addRow("%s, pasted", field) << field << true;
+    }
+}
+
+void TestPasswd::whatDoesNotFitChangesNothing()
+{
+    QFETCH(QString, field);
+    QFETCH(bool, pasted);
+    Running r;
+    openPasswd();
+    FormPwdBreak->Show();
+    QLineEdit *edit = field == QLatin1String("MaskEditPwd") ? FormPwdBreak->MaskEditPwd
+                                                            : FormPasswd->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    const QString twenty = QStringLiteral("ABCDEFGHIJ0123456789");
+    typeInto(edit, twenty);
+    QCOMPARE(edit->text(), twenty);
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    if (pasted)
+        pasteInto(edit, QStringLiteral("あ"));
+    else
+        typeInto(edit, QStringLiteral("あ"));
+    QCOMPARE(edit->text(), twenty);
+    QCOMPARE(edit->selectionStart(), 19);
+    QCOMPARE(edit->selectionEnd(), 20);
+    QVERIFY(r.app.ShownTexts().isEmpty());
+}
+
 void TestPasswd::pastedPasswordKeepsOneLine_data()
 {
     QTest::addColumn<QString>("pasted");

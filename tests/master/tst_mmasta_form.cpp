@@ -2,6 +2,7 @@
 // navigation, the edited-record blink, print and printer commands, the field
 // entry aids and the address assist.
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -11,6 +12,7 @@
 #include "platform/host/Printer.h"
 #include "tst_mmasta_fixture.h"
 #include "platform/ui/DBGrid.h"
+#include "platform/ui/Typing.h"
 
 using namespace mt;
 
@@ -62,7 +64,7 @@ private slots:
             QCOMPARE(e->palette().color(QPalette::Base), QColor(200, 255, 255));
         }
         QCOMPARE(f->DBEditSect->MaxLength(), 20);
-        QCOMPARE(f->MaskEditYear->maxLength(), 4);
+        QCOMPARE(ui::LineLimit(f->MaskEditYear).max, 4);
         QVERIFY(f->DBGrid1->ReadOnly());
         QCOMPARE(f->DBGrid1->model()->rowCount(), 3);
         QCOMPARE(f->DBGrid1->model()->columnCount(), 23);
@@ -706,6 +708,15 @@ private slots:
         QVERIFY(QApplication::focusWidget() != f->MaskEditYear);
         QCOMPARE(field(QStringLiteral("誕生日年")), QStringLiteral("1985"));
         QCOMPARE(f->MaskEditYear->text(), QString());
+        // A year copied from a cell: its line break does not count against
+        // the four digits.
+        f->MaskEditYear->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("\r\n1986"));
+        QTest::keyClick(f->MaskEditYear, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->MaskEditYear->text(), QStringLiteral("1986"));
+        QTest::keyClick(f->MaskEditYear, Qt::Key_Return);
+        QCOMPARE(field(QStringLiteral("誕生日年")), QStringLiteral("1986"));
+        QVERIFY(b.shown().isEmpty());
     }
 
     void registrationDateButton()

@@ -8,6 +8,7 @@
 #include "master/UnitSetDay.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Typing.h"
 
 namespace {
 
@@ -148,7 +149,7 @@ void TestSetDay::firstStartAsksOnEveryShow()
         QCOMPARE(combo->count(), 31);
         QCOMPARE(combo->itemText(0), QStringLiteral("1"));
         QCOMPARE(combo->itemText(30), QStringLiteral("31"));
-        QCOMPARE(combo->lineEdit()->maxLength(), 2);
+        QCOMPARE(ui::LineLimit(combo->lineEdit()).max, 2);
     }
     QVERIFY(FormSetDay->EditSday->isReadOnly());
     QVERIFY(FormSetDay->EditEday->isReadOnly());

@@ -4,8 +4,11 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringListModel>
@@ -1009,6 +1012,112 @@ private slots:
                                QStringLiteral("佐藤xb")}
                 << QStringList{none, none, QStringLiteral("佐藤x山田<U+0009>"), none, none, none};
         }
+        // The program's put of the same record's unchanged value keeps the
+        // edit's undo and what it remembers: the refused paste is refused
+        // again when redone.
+        const QString sato = QStringLiteral("佐藤");
+        const QString twoRows = QStringLiteral("佐藤<U+000D><U+000A>鈴木");
+        for (const char *put : {"EditRec", "month 3"}) {
+            for (const char *move : {"End", "Home"}) {
+                for (const char *again : {"redo", "menu redo"}) {
+                    QTest::addRow("data-aware edit, two rows refused, %s, %s, %s", put, move, again)
+                        << "data-aware edit" << sato
+                        << QStringList{QStringLiteral("select all"), paste + QStringLiteral("佐藤\r\n鈴木"),
+                                       QString::fromLatin1(put), QString::fromLatin1(move), QString::fromLatin1(again)}
+                        << QStringList{sato, sato, sato, sato, sato} << QStringList{none, twoRows, none, none, twoRows};
+                }
+            }
+        }
+        const QString fullName = QStringLiteral("佐藤鈴木花子");
+        const QString shortName = QStringLiteral("佐藤花子");
+        for (const char *move : {"End", "Home"}) {
+            for (const char *again : {"redo", "menu redo"}) {
+                QTest::addRow("data-aware edit, a name pasted over, two rows refused, Return, %s, %s", move, again)
+                    << "data-aware edit" << fullName
+                    << QStringList{QStringLiteral("select all"), paste + shortName, QStringLiteral("select all"),
+                                   paste + QStringLiteral("佐藤\r\n鈴木"), QStringLiteral("Return"),
+                                   QString::fromLatin1(move), QString::fromLatin1(again)}
+                    << QStringList{fullName, shortName, shortName, shortName, shortName, shortName, shortName}
+                    << QStringList{none, none, none, twoRows, none, none, twoRows};
+                QTest::addRow("data-aware edit, the same name pasted over, two rows refused, Esc, %s, %s", move, again)
+                    << "data-aware edit" << sato
+                    << QStringList{QStringLiteral("select all"), paste + sato, QStringLiteral("select all"),
+                                   paste + QStringLiteral("佐藤\r\n鈴木"), QStringLiteral("Esc"),
+                                   QString::fromLatin1(move), QString::fromLatin1(again)}
+                    << QStringList{sato, sato, sato, sato, sato, sato, sato}
+                    << QStringList{none, none, none, twoRows, none, none, twoRows};
+            }
+        }
+        // Esc puts back another text than the one shown: nothing from before
+        // is reached any more.
+        QTest::addRow("data-aware edit, a name pasted over, two rows refused, Esc")
+            << "data-aware edit" << fullName
+            << QStringList{QStringLiteral("select all"), paste + shortName, QStringLiteral("select all"),
+                           paste + QStringLiteral("佐藤\r\n鈴木"), QStringLiteral("Esc"), QStringLiteral("redo, nothing"),
+                           QStringLiteral("menu redo disabled"), QStringLiteral("menu undo disabled")}
+            << QStringList{fullName, shortName, shortName, shortName, fullName, fullName, fullName, fullName}
+            << QStringList{none, none, none, twoRows, none, none, none, none};
+        // Another record shown with the same text: its undo reaches nothing
+        // of the record before.
+        const QString inoue = QStringLiteral("井上");
+        QTest::addRow("data-aware edit, the next record holding the same text")
+            << "data-aware edit" << sato
+            << QStringList{QStringLiteral("select all"), paste + inoue, QStringLiteral("EditRec"), QStringLiteral("Next"),
+                           QStringLiteral("undo, nothing"), QStringLiteral("menu undo disabled")}
+            << QStringList{sato, inoue, inoue, inoue, inoue, inoue} << QStringList{none, none, none, none, none, none};
+        QTest::addRow("data-aware edit, a post that leaves the filter for a record of the same text")
+            << "data-aware edit" << sato
+            << QStringList{QStringLiteral("FilterMonth1"), QStringLiteral("select all"), paste + inoue,
+                           QStringLiteral("month 2"), QStringLiteral("EditRec"), QStringLiteral("undo, nothing")}
+            << QStringList{sato, sato, inoue, inoue, inoue, inoue} << QStringList{none, none, none, none, none, none};
+        QTest::addRow("data-aware edit, a new record after the field was emptied")
+            << "data-aware edit" << sato
+            << QStringList{QStringLiteral("select all"), QStringLiteral("Backspace"), QStringLiteral("EditRec"),
+                           QStringLiteral("NewRec"), QStringLiteral("undo, nothing")}
+            << QStringList{sato, QString(), QString(), QString(), QString()} << QStringList{none, none, none, none, none};
+        // Back to a value stored before the rule, after another was stored:
+        // kept as it stands, then refused by the field itself.
+        const QString tabbedName = QStringLiteral("山\t田");
+        QTest::addRow("data-aware edit, back to a value stored before after another was stored")
+            << "data-aware edit" << tabbedName
+            << QStringList{QStringLiteral("select all"), paste + QStringLiteral("新"), QStringLiteral("EditRec"), undo,
+                           QStringLiteral("Return")}
+            << QStringList{tabbedName, QStringLiteral("新"), QStringLiteral("新"), tabbedName, tabbedName}
+            << QStringList{none, none, none, none, QStringLiteral("山<U+0009>田")};
+        // Typing is one step of the undo, across the table's edit and a
+        // put back on leaving.
+        QTest::addRow("data-aware edit, typing undone as one step")
+            << "data-aware edit" << sato << QStringList{QStringLiteral("End"), QStringLiteral("x"), QStringLiteral("y"), undo}
+            << QStringList{sato, QStringLiteral("佐藤x"), QStringLiteral("佐藤xy"), sato} << QStringList{none, none, none, none};
+        QTest::addRow("data-aware edit, typing undone after the field was left and entered again")
+            << "data-aware edit" << sato
+            << QStringList{QStringLiteral("End"), QStringLiteral("x"), QStringLiteral("Tab"), QStringLiteral("Shift+Tab"), undo}
+            << QStringList{sato, QStringLiteral("佐藤x"), QStringLiteral("佐藤x"), QStringLiteral("佐藤x"), sato}
+            << QStringList{none, none, none, none, none};
+        // The program's text put again in a stored plain edit: a value it
+        // held before is no longer kept as it stands.
+        QTest::addRow("stored plain edit, a value stored before no longer held once the program put its text")
+            << "stored plain edit" << tabbedName
+            << QStringList{QStringLiteral("select all"), paste + QStringLiteral("新"), QStringLiteral("program puts"),
+                           QStringLiteral("select all"), paste + tabbedName}
+            << QStringList{tabbedName, QStringLiteral("新"), QStringLiteral("新"), QStringLiteral("新"), QStringLiteral("新")}
+            << QStringList{none, none, none, none, QStringLiteral("山<U+0009>田")};
+        // The program's clear ends the undo with the memory: a value stored
+        // before comes back to nobody.
+        QTest::addRow("stored plain edit, undo after the program cleared it")
+            << "stored plain edit" << tabbedName
+            << QStringList{QStringLiteral("program clears"), QStringLiteral("undo, nothing"), QStringLiteral("menu undo disabled")}
+            << QStringList{QString(), QString(), QString()} << QStringList{none, none, none};
+        // A value longer than the limit, shortened and undone back to.
+        const QString longName = QStringLiteral("佐藤鈴木花子太郎");
+        QTest::addRow("data-aware edit of 6, a longer value shortened and undone")
+            << "data-aware edit of 6" << longName << QStringList{QStringLiteral("End"), QStringLiteral("Backspace"), undo}
+            << QStringList{longName, QStringLiteral("佐藤鈴木花子太"), longName} << QStringList{none, none, none};
+        QTest::addRow("data-aware edit of 6, typing past the limit at a longer value")
+            << "data-aware edit of 6" << longName
+            << QStringList{QStringLiteral("End"), QStringLiteral("Backspace"), QStringLiteral("x")}
+            << QStringList{longName, QStringLiteral("佐藤鈴木花子太"), QStringLiteral("佐藤鈴木花子太")}
+            << QStringList{none, none, none};
         QTest::addRow("data-aware edit of 6, typing after a paste past the limit undone and redone")
             << "data-aware edit of 6" << QStringLiteral("青木")
             << QStringList{QStringLiteral("select all"), paste + QStringLiteral("佐藤"), QStringLiteral("End"),
@@ -1049,7 +1158,16 @@ private slots:
         QFETCH(QStringList, steps);
         QFETCH(QStringList, texts);
         QFETCH(QStringList, boxes);
-        ToolkitWindow rig({QStringLiteral("青木"), QStringLiteral("井上")});
+        ToolkitWindow rig({QStringLiteral("青木"), QStringLiteral("井上"), QStringLiteral("上田")});
+        // Months 1, 1, 2: a filter on month 1 shows the first two.
+        for (int month : {1, 1, 2}) {
+            rig.table->Edit();
+            rig.table->FieldByName(kMonth).SetAsInteger(month);
+            rig.table->Post();
+            rig.table->Next();
+        }
+        rig.table->CommitUpdates();
+        rig.table->First();
         if (db::HasUnstorableCharacter(initial)) {
             // A value stored before the one-line rule.
             ExecSqlChecked(rig.folder.FilePath(QStringLiteral("staff.db")),
@@ -1073,6 +1191,40 @@ private slots:
             if (control.endsWith(QLatin1String("of 6")))
                 e->SetMaxLength(6);
             edit = e;
+            // Another field of the row, and the commands of a master form.
+            b.DBEdit(QStringLiteral("DBEditMonth"), kMonth, {10, 40, 60, 24}, false)->SetDataSource(&rig.source);
+            db::TTable *t = rig.table.get();
+            db::TDataSource *source = &rig.source;
+            const auto command = [&b](const char *name, int left, std::function<void()> run) {
+                QToolButton *button =
+                    b.SpeedButton(QString::fromLatin1(name), QString::fromLatin1(name), {left, 70, 60, 24});
+                connect(button, &QToolButton::clicked, button, run);
+            };
+            // As the master form's Edit Rec: the typed text taken, the row
+            // put into edit and marked (here its month written again),
+            // posted and committed.
+            command("EditRec", 10, [t, source] {
+                if (!ui::UpdateRecord(source))
+                    return;
+                ui::EditCurrentRecord(t);
+                t->FieldByName(kMonth).SetAsInteger(t->FieldByName(kMonth).AsInteger());
+                t->Post();
+                t->CommitUpdates();
+            });
+            command("NewRec", 80, [t, source] {
+                if (ui::CheckBrowseMode(source))
+                    t->Append();
+            });
+            command("Next", 150, [t, source] {
+                if (ui::CheckBrowseMode(source))
+                    t->Next();
+            });
+            command("FilterMonth1", 220, [t, source] {
+                if (!ui::CheckBrowseMode(source))
+                    return;
+                t->SetFilter(kMonth, QStringLiteral("1"));
+                t->SetFiltered(true);
+            });
         } else if (control == QLatin1String("grid editor")) {
             grid = new ui::TDBGrid(rig.window.get(), QStringLiteral("DBGrid1"), &rig.source);
             grid->setGeometry(10, 10, 500, 200);
@@ -1099,6 +1251,10 @@ private slots:
         target->setFocus();
         edit->end(false);
         const QHash<QString, QPair<int, Qt::KeyboardModifiers>> keys{
+            {QStringLiteral("Return"), {Qt::Key_Return, Qt::NoModifier}},
+            {QStringLiteral("Esc"), {Qt::Key_Escape, Qt::NoModifier}},
+            {QStringLiteral("Tab"), {Qt::Key_Tab, Qt::NoModifier}},
+            {QStringLiteral("Shift+Tab"), {Qt::Key_Backtab, Qt::ShiftModifier}},
             {QStringLiteral("End"), {Qt::Key_End, Qt::NoModifier}},
             {QStringLiteral("Home"), {Qt::Key_Home, Qt::NoModifier}},
             {QStringLiteral("Left"), {Qt::Key_Left, Qt::NoModifier}},
@@ -1119,11 +1275,52 @@ private slots:
             } else if (step == QLatin1String("click at the end")) {
                 QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(edit->width() - 4, edit->height() / 2));
                 edits = false;
-            } else if (step == QLatin1String("undo")) {
+            } else if (QStringList{QStringLiteral("EditRec"), QStringLiteral("NewRec"), QStringLiteral("Next"),
+                                   QStringLiteral("FilterMonth1")}
+                           .contains(step)) {
+                CLICK(rig.window.get(), step);
+                edits = false;
+            } else if (step.startsWith(QLatin1String("month "))) {
+                // A key in another field of the row, then back.
+                auto *month = rig.window->findChild<QLineEdit *>(QStringLiteral("DBEditMonth"));
+                month->setFocus();
+                month->selectAll();
+                QTest::keyClicks(month, step.mid(6));
+                target->setFocus();
+                edits = false;
+            } else if (step == QLatin1String("program puts")) {
+                ui::PutText(edit, edit->text());
+                edits = false;
+            } else if (step == QLatin1String("program clears")) {
+                edit->clear();
+                edits = false;
+            } else if (step.startsWith(QLatin1String("menu "))) {
+                // The edit's own context menu, as the user opens it.
+                const bool enabled = !step.endsWith(QLatin1String(" disabled"));
+                const QString name = step.contains(QLatin1String("undo")) ? QStringLiteral("元に戻す")
+                                                                          : QStringLiteral("やり直す");
+                QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, QPoint(4, 4), edit->mapToGlobal(QPoint(4, 4)));
+                QApplication::sendEvent(edit, &menuEvent);
+                QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QAction *found = nullptr;
+                for (QAction *action : menu->actions())
+                    if (action->text().startsWith(name))
+                        found = action;
+                QVERIFY2(found, qPrintable(step));
+                const bool wasEnabled = found->isEnabled();
+                if (wasEnabled)
+                    found->trigger();
+                menu->close();
+                QCOMPARE(wasEnabled, enabled);
+                edits = enabled;
+            } else if (step.startsWith(QLatin1String("undo"))) {
                 QTest::keySequence(target, QKeySequence::Undo);
-            } else if (step == QLatin1String("redo")) {
+                edits = step == QLatin1String("undo");  // "undo, nothing": no history to undo
+            } else if (step.startsWith(QLatin1String("redo"))) {
                 // Ctrl+Y where the desktop takes it for a redo, else Ctrl+Shift+Z.
                 QTest::keySequence(target, QKeySequence::Redo);
+                edits = step == QLatin1String("redo");
             } else if (step.startsWith(QLatin1String("paste "))) {
                 QGuiApplication::clipboard()->setText(step.mid(6));
                 QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
@@ -1144,7 +1341,7 @@ private slots:
         }
         // The field takes the text shown; one that kept a character stored
         // before and has more typed to it is refused as the field refuses it.
-        const QString stored = db::HasUnstorableCharacter(texts.last()) ? initial : texts.last();
+        const QString stored = db::HasUnstorableCharacter(texts.last()) ? rig.Field(kName) : texts.last();
         if (grid) {
             KeyOnGrid(grid, Qt::Key_Return);
             QCOMPARE(rig.Field(kName), stored);
@@ -1152,6 +1349,89 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Return);
             QCOMPARE(rig.Field(kName), stored);
         }
+    }
+
+    // The program's put of a text the edit shows leaves the cursor and a
+    // selection made leftwards where they were, whether the edit's undo
+    // goes on (the row posted) or begins anew (another record).
+    void putOfTheSameTextKeepsThePlace_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<bool>("undoKept");
+        QTest::newRow("the row posted") << "EditRec" << true;
+        QTest::newRow("the next record holding the same text") << "Next" << false;
+    }
+    void putOfTheSameTextKeepsThePlace()
+    {
+        QFETCH(QString, command);
+        QFETCH(bool, undoKept);
+        ToolkitWindow rig({QStringLiteral("井上"), QStringLiteral("井上")});
+        ui::TBuilder b(rig.window.get());
+        ui::TDBEdit *edit = b.DBEdit(QStringLiteral("DBEditName1"), kName, {10, 10, 200, 24}, false);
+        edit->SetDataSource(&rig.source);
+        db::TTable *t = rig.table.get();
+        db::TDataSource *source = &rig.source;
+        connect(b.SpeedButton(QStringLiteral("EditRec"), QStringLiteral("Edit Rec"), {10, 40, 60, 24}),
+                &QToolButton::clicked, edit, [t, source] {
+                    if (ui::PostRecord(source))
+                        t->CommitUpdates();
+                });
+        connect(b.SpeedButton(QStringLiteral("Next"), QStringLiteral("Next"), {80, 40, 60, 24}), &QToolButton::clicked,
+                edit, [t, source] {
+                    if (ui::CheckBrowseMode(source))
+                        t->Next();
+                });
+        rig.Show();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+        CLICK(rig.window.get(), command);
+        QCOMPARE(edit->text(), QStringLiteral("井上"));
+        QCOMPARE(edit->selectionStart(), 1);
+        QCOMPARE(edit->selectedText(), QStringLiteral("上"));
+        QCOMPARE(edit->cursorPosition(), 1);
+        QCOMPARE(edit->isUndoAvailable(), undoKept);
+        QVERIFY(shown().isEmpty());
+    }
+
+    // The repair of line edits takes an input mask's blanks for what the
+    // edit shows: a cursor before them is in order, and what is typed there
+    // goes in there.
+    void repairLeavesAMaskedEditInOrder()
+    {
+        QWidget window;
+        auto *edit = new QLineEdit(&window);
+        edit->setInputMask(QStringLiteral("9999;_"));
+        window.show();
+        QVERIFY(ActivateWindow(&window));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClicks(edit, QStringLiteral("1"));
+        QTest::keyClick(edit, Qt::Key_Right);
+        QCOMPARE(edit->cursorPosition(), 2);
+        QTest::keyClicks(edit, QStringLiteral("2"));
+        QCOMPARE(edit->displayText(), QStringLiteral("1_2_"));
+        QCOMPARE(edit->cursorPosition(), 3);
+    }
+
+    // The input query's line takes no line break: an ID copied from a cell
+    // is asked for as typed.
+    void inputQueryTakesNoLineBreak()
+    {
+        TestFolder folder;
+        QInputDialog dialog;
+        ui::SetUpInputQuery(dialog, QStringLiteral("管理ID検索"), QStringLiteral("管理IDを入力してください"), QString());
+        dialog.show();
+        QVERIFY(ActivateWindow(&dialog));
+        auto *edit = dialog.findChild<QLineEdit *>();
+        QVERIFY(edit);
+        QGuiApplication::clipboard()->setText(QStringLiteral("KA000002\r\n"));
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ui::InputQueryValue(dialog), QStringLiteral("KA000002"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("管理ID検索"));
     }
 
     // -----------------------------------------------------------------------

@@ -1,7 +1,8 @@
 // Pastes into the selection-only combo on a display server of its own (Xvfb):
 // the middle button takes the window system's primary selection, which the
 // offscreen platform does not offer, and Shift+Insert the clipboard. Both are
-// refused as typing is, whether the combo blanks its text or keeps it.
+// refused as typing is, whether the combo blanks its text or keeps it; a
+// search field drops their line breaks.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "platform/ui/ApplicationSetUp.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/SelectCombo.h"
+#include "platform/ui/Typing.h"
 
 namespace {
 
@@ -85,6 +87,26 @@ private slots:
         QCOMPARE(combo->currentText(), keepText || !refused ? QStringLiteral("9:00 - 18:00") : QString());
         QCOMPARE(combo->currentIndex(), 1);
         QCOMPARE(picked.size(), 0);
+    }
+
+    // A search field takes no line break from the primary selection either:
+    // two IDs of a column run together.
+    void middleButtonPasteIntoASearchField()
+    {
+        TestFolder app;
+        QWidget window;
+        window.resize(300, 100);
+        auto *edit = new QLineEdit(&window);
+        edit->setGeometry(10, 10, 200, 24);
+        ui::DropLineBreaks(edit);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->setText(QStringLiteral("A000001\r\nA000002\r\n"), QClipboard::Selection);
+        QTRY_COMPARE(clipboard->text(QClipboard::Selection), QStringLiteral("A000001\r\nA000002\r\n"));
+        QTest::mouseClick(edit, Qt::MiddleButton, {}, edit->rect().center());
+        QCOMPARE(edit->text(), QStringLiteral("A000001A000002"));
+        QVERIFY(app.ShownTexts().isEmpty());
     }
 };
 

@@ -392,7 +392,7 @@ static void commit(QLineEdit *edit, const QString &text)
 void TestUiHelpers::cp932LimitOnTyping()
 {
     QLineEdit edit;
-    ui::LimitCp932Bytes(&edit, 4);
+    ui::DropLineBreaks(&edit, {4, ui::TextCount::Cp932Bytes});
     QTest::keyClicks(&edit, QStringLiteral("abcde"));
     QCOMPARE(edit.text(), QStringLiteral("abcd"));
     edit.clear();

@@ -352,6 +352,63 @@ private slots:
         QCOMPARE(w->TargetCount, 5u);
     }
 
+    // A code of 12 bytes with its last character selected: what does not
+    // fit in its place changes nothing; a deletion is kept.
+    void whatDoesNotFitChangesNothing_data()
+    {
+        QTest::addColumn<QString>("way");  // "type", "paste" or "Backspace"
+        QTest::addColumn<QString>("brought");
+        QTest::addColumn<QString>("text");
+        const QString full = QStringLiteral("E01234567890");
+        QTest::newRow("a full-width character typed") << "type" << QStringLiteral("Ｅ") << full;
+        QTest::newRow("a full-width character first in a paste") << "paste" << QStringLiteral("Ｅa") << full;
+        QTest::newRow("a half-width character typed") << "type" << QStringLiteral("a") << QStringLiteral("E0123456789a");
+        QTest::newRow("the selection deleted") << "Backspace" << QString() << QStringLiteral("E0123456789");
+    }
+    void whatDoesNotFitChangesNothing()
+    {
+        QFETCH(QString, way);
+        QFETCH(QString, brought);
+        QFETCH(QString, text);
+        ScheduleWizard t;
+        t.open();
+        TFormPrint2 *w = t.w;
+        t.decide(QStringLiteral("従業員コード指定"));
+        QVERIFY(ActivateWindow(w));
+        QTest::mouseClick(w->EditCode2, Qt::LeftButton);
+        QTest::keyClicks(w->EditCode2, QStringLiteral("E01234567890"));
+        QTest::keyClick(w->EditCode2, Qt::Key_Left, Qt::ShiftModifier);
+        if (way == QLatin1String("paste")) {
+            QGuiApplication::clipboard()->setText(brought);
+            QTest::keyClick(w->EditCode2, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == QLatin1String("type")) {
+            QTest::sendKeyEvent(QTest::Click, w->EditCode2, Qt::Key_unknown, brought, Qt::NoModifier);
+        } else {
+            QTest::keyClick(w->EditCode2, Qt::Key_Backspace);
+        }
+        QCOMPARE(w->EditCode2->text(), text);
+        QCOMPARE(w->EditCode2->selectedText(), text == QLatin1String("E01234567890") ? QStringLiteral("0") : QString());
+        QVERIFY(ui::Dialogs::Instance().ShownTexts().isEmpty());
+    }
+
+    // A section name pasted into the choice is cut to its 20 bytes, as
+    // typing stops there; its line break does not count.
+    void pastedSectionCut()
+    {
+        ScheduleWizard t;
+        t.open();
+        TFormPrint2 *w = t.w;
+        t.decide(QStringLiteral("所属部門・部署指定"));
+        QVERIFY(ActivateWindow(w));
+        QLineEdit *line = w->ComBoxSection->lineEdit();
+        QTest::mouseClick(line, Qt::LeftButton);
+        line->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("\r\n営業部第一課東京支店営業所\r\n"));
+        QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(line->text(), QStringLiteral("営業部第一課東京支店"));
+        QVERIFY(ui::Dialogs::Instance().ShownTexts().isEmpty());
+    }
+
     void emptyCodeIsRefused()
     {
         ScheduleWizard t;

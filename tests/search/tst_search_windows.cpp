@@ -246,17 +246,29 @@ private slots:
     // A value copied from a spreadsheet cell comes with its line break: it
     // is pasted without it, before a part's limit is counted, and found as
     // typed.
+    // A search field holds no line break, whatever the paste brings: it is
+    // looked for as typed, and the report keeps its lines.
     void pastedValueFoundAsTyped_data()
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<QString>("pasted");
-        QTest::newRow("direct ID, a cell with its return and line break") << "direct ID" << QStringLiteral("A000001\r\n");
-        QTest::newRow("landline, a line break before the full last part") << "landline" << QStringLiteral("\r\n4567");
+        QTest::addColumn<QString>("text");  // the field's text after the paste
+        QTest::newRow("direct ID, a cell with its return and line break")
+            << "direct ID" << QStringLiteral("A000001\r\n") << QStringLiteral("A000001");
+        QTest::newRow("direct ID, a cell with a tab and a line break")
+            << "direct ID" << QStringLiteral("A000001\t\r\n") << QStringLiteral("A000001\t");
+        QTest::newRow("direct ID, two cells of a column")
+            << "direct ID" << QStringLiteral("A000001\r\nA000002\r\n") << QStringLiteral("A000001A000002");
+        QTest::newRow("landline, a line break before the full last part")
+            << "landline" << QStringLiteral("\r\n4567") << QStringLiteral("4567");
+        QTest::newRow("mobile, a line break inside, cut to the last part's limit")
+            << "mobile" << QStringLiteral("00\r\n078") << QStringLiteral("0007");
     }
     void pastedValueFoundAsTyped()
     {
         QFETCH(QString, where);
         QFETCH(QString, pasted);
+        QFETCH(QString, text);
         const auto pasteInto = [&pasted](QLineEdit *edit) {
             QGuiApplication::clipboard()->setText(pasted);
             edit->setFocus();
@@ -265,18 +277,28 @@ private slots:
         if (where == QLatin1String("direct ID")) {
             TRIGGER(FormMain, "NIDSearch");
             pasteInto(FormMain->EditGetID);
-            QCOMPARE(FormMain->EditGetID->text(), QStringLiteral("A000001"));
+            QCOMPARE(FormMain->EditGetID->text(), text);
             CLICK(FormMain, "SpedBtnStart");
-            QCOMPARE(searchLines(), reportOf(DirectIdSearch(QStringLiteral("A000001"))));
-        } else {
+            QCOMPARE(searchLines(), reportOf(DirectIdSearch(text)));
+        } else if (where == QLatin1String("landline")) {
             TRIGGER(FormMain, "NSCSearch");
             CLICK(FormMain, "SpedBtnTel");
             TYPE_AND_LEAVE(FormTel, "MaskEditTel1", "03");
             TYPE_AND_LEAVE(FormTel, "MaskEditTel2", "123");
             pasteInto(FormTel->MaskEditTel3);
-            QCOMPARE(FormTel->MaskEditTel3->text(), QStringLiteral("4567"));
-            const QStringList expected = reportOf(LandlineSearch("03", "123", "4567"));
+            QCOMPARE(FormTel->MaskEditTel3->text(), text);
+            const QStringList expected = reportOf(LandlineSearch("03", "123", text));
             CLICK(FormTel, "SpeedBtnGoSearch");
+            QCOMPARE(searchLines(), expected);
+        } else {
+            TRIGGER(FormMain, "NSCSearch");
+            CLICK(FormMain, "SpedBtnHandy");
+            TYPE_AND_LEAVE(FormHandy, "MaskEditHandy1", "090");
+            TYPE_AND_LEAVE(FormHandy, "MaskEditHandy2", "1234");
+            pasteInto(FormHandy->MaskEditHandy3);
+            QCOMPARE(FormHandy->MaskEditHandy3->text(), text);
+            const QStringList expected = reportOf(MobileSearch("090", "1234", text));
+            CLICK(FormHandy, "SpeedBtnGoSearch");
             QCOMPARE(searchLines(), expected);
         }
         QVERIFY(app_->ShownTexts().isEmpty());

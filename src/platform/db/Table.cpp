@@ -479,6 +479,34 @@ QString TTable::CellText(int recNo, int fieldIndex) const
     return toText(def_.fields[fieldIndex].type, CellValue(recNo, fieldIndex));
 }
 
+// ---- which record
+
+void TTable::NewReading()
+{
+    static quint64 readings = 0;
+    readingNumber_ = ++readings;
+    insertedRows_.clear();
+}
+
+TTable::RecordId TTable::CurrentRecord() const
+{
+    if (!Active())
+        return {};
+    if (state_ == State::Insert)
+        return {readingNumber_, -insertNumber_};
+    int slot = editSlot_;
+    if (state_ != State::Edit) {
+        try {
+            slot = CurrentSlot();
+        } catch (const EDatabaseError &) {
+            return {};
+        }
+    }
+    if (slot < 0)
+        return {};
+    return {readingNumber_, insertedRows_.value(slot, slot + 1)};
+}
+
 // ---- editing
 
 void TTable::Edit()
@@ -507,6 +535,7 @@ void TTable::Append()
     buffer_ = QVector<QVariant>(def_.fields.size());
     editSlot_ = -1;
     modified_ = false;
+    ++insertNumber_;
     state_ = State::Insert;
     NotifyState();
 }
@@ -551,6 +580,7 @@ void TTable::Post()
     if (state_ == State::Insert) {
         CheckKey(buffer_, -1);
         slot = rows_.store.Add();
+        insertedRows_.insert(slot, -insertNumber_);
         StoreBuffer(slot);
         pos = keyIndex_ < 0 ? int(order.size()) : SortedPosition(MakeProbe(keyIndex_, buffer_[keyIndex_]));
         order.insert(order.begin() + pos, slot);
@@ -658,6 +688,7 @@ void TTable::Refresh()
         // Nothing read yet: the next reading reads the file as it is then.
         DropReading();
         readingFailed_ = false;
+        NewReading();
         NotifyData();
         NotifyScrolled();
         return;
@@ -696,6 +727,7 @@ void TTable::CancelUpdates()
     } else {
         // Nothing was read, so nothing changed: the rows are read when needed.
         deletedRowids_.clear();
+        NewReading();
         MarkViewStale();
         NotifyScrolled();
     }

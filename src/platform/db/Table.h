@@ -114,6 +114,19 @@ public:
     // Field changes not yet posted: a row being inserted once a field of it was
     // set, or an edited row whose buffer differs from the stored values.
     bool RowChanged() const;
+
+    // Which record the cursor shows, for a control that keeps something of
+    // what it showed (an edit's undo): equal answers mean the same record of
+    // the same reading of the rows. A row being inserted is a record of its
+    // own and stays that record once posted; reading the rows anew (an
+    // opening, a refresh, dropped updates) makes every record another. No
+    // record (a closed table, no row in view): reading 0.
+    struct RecordId {
+        quint64 reading = 0;
+        qint64 row = 0;
+        bool operator==(const RecordId &) const = default;
+    };
+    RecordId CurrentRecord() const;
     // Reads the file again, keeping the filter and, where it still exists, the
     // current row; a row being edited is posted first. Refused while cached
     // changes are pending (they would be lost).
@@ -296,6 +309,13 @@ private:
     QVector<QVariant> buffer_;  // edit/insert buffer
     int editSlot_ = -1;         // row being edited
     bool modified_ = false;
+    // What CurrentRecord tells apart: the reading of the rows (numbered
+    // over every table), the row being inserted, and the rows inserted since
+    // that reading by slot.
+    void NewReading();
+    quint64 readingNumber_ = 0;
+    qint64 insertNumber_ = 0;
+    QHash<int, qint64> insertedRows_;
     int disabled_ = 0;
     enum Held { HeldActive = 1, HeldState = 2, HeldData = 4 };
     int held_ = 0;

@@ -182,6 +182,7 @@ void TTable::FinishReading()
     rows.order.shrink_to_fit();
     const int read = int(rows.order.size());
     rows_ = std::move(rows);
+    NewReading();
     deletedRowids_.clear();
     const FileStamp after = CurrentStamp();
     stamp_ = r->before.valid && after == r->before ? after : FileStamp();

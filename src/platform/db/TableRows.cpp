@@ -57,6 +57,7 @@ void TTable::Open()
     }
     closedRows_ = NoRows();
     closedStamp_ = FileStamp();
+    NewReading();
     state_ = State::Browse;
     deletedRowids_.clear();
     view_.clear();

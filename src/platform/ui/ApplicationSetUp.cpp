@@ -6,7 +6,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/host/Fonts.h"
-#include "platform/ui/Typing.h"
+#include "platform/ui/LineEditRepair.h"
 #include "platform/ui/WidgetStyle.h"
 
 namespace ui {

@@ -238,10 +238,11 @@ QLineEdit *TBuilder::Edit(const QString &name, const QRect &geometry, const TLoo
 }
 
 QLineEdit *TBuilder::StoredEdit(const QString &name, const QRect &geometry,
-                                std::function<void(const QString &typed)> refusal, const TLook &look) const
+                                std::function<void(const QString &typed)> refusal, const TLook &look,
+                                TTextLimit limit) const
 {
     QLineEdit *e = Edit(name, geometry, look);
-    RefuseUnstorableTyping(e, std::move(refusal));
+    RefuseUnstorableTyping(e, std::move(refusal), limit);
     return e;
 }
 

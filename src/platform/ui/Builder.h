@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <functional>
 
+#include "platform/ui/TextLimit.h"
+
 class QAbstractButton;
 class QAction;
 class QCheckBox;
@@ -158,9 +160,10 @@ public:
     QLineEdit *Edit(const QString &name, const QRect &place, const TLook &look = {}) const;
     // A plain edit whose text is stored (in a settings file, a field): typing
     // that brings a character no stored text may hold is taken back and the
-    // refusal shown (RefuseUnstorableTyping).
+    // refusal shown, within the limit (RefuseUnstorableTyping).
     QLineEdit *StoredEdit(const QString &name, const QRect &place,
-                          std::function<void(const QString &typed)> refusal, const TLook &look = {}) const;
+                          std::function<void(const QString &typed)> refusal, const TLook &look = {},
+                          TTextLimit limit = {}) const;
     // A read-only edit is painted in the read-only background.
     TDBEdit *DBEdit(const QString &name, const QString &field, const QRect &place, bool readOnly,
                     const TLook &look = {}) const;

@@ -54,10 +54,16 @@ void TDBEdit::DataChange(bool force)
         return;
     modified_ = false;
     const QString text = binding_->Text();
-    if (this->text() != text)
-        setText(text);
+    // Decided by the record itself: a post and a cancel look alike to the
+    // binding, a post may leave the row out of the filter without a move,
+    // and the edit's own write comes with no change at all.
+    const Shown shown{binding_->Record(), binding_->FieldIndex()};
+    if (shown.record.reading == 0 || shown != shown_ || text != this->text()) {
+        SetTextAnew(this, text);
+        memory_.Put(this);
+    }
     lastText_ = text;
-    memory_.Put(this);
+    shown_ = shown;
 }
 
 void TDBEdit::Reset() { DataChange(true); }
@@ -92,20 +98,12 @@ void TDBEdit::TextEdited()
 // from a spreadsheet) are dropped before the length is counted.
 bool TDBEdit::KeepEdit()
 {
-    // A text the edit held (an undo back to the value shown) is no typing.
-    const bool held = memory_.Holds(text());
     const std::optional<QString> kept =
         KeepStorableTyping(this, lastText_, memory_, [field = DataField()](const QString &typed) {
             ShowDataError(db::UnstorableTextRefusal(typed, field));
         });
     if (!kept)
         return false;
-    const auto length = [this](const QString &t) { return TextLength(t, count_); };
-    // Only typing that makes the text longer is taken back.
-    if (!held && maxLength_ > 0 && length(*kept) > maxLength_ && length(*kept) > length(lastText_)) {
-        TakeBack(this, lastText_, *kept);
-        return false;
-    }
     lastText_ = *kept;
     return true;
 }

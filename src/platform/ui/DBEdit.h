@@ -12,6 +12,10 @@
 // a refused one is refused again; an undo or a redo back to a text the edit
 // held since the field's value was shown is kept as it stands, past the limit
 // too. A value shown from the record is never changed.
+// The edit's undo and what it remembers go on while the program puts back the
+// same record's unchanged value (Enter, leaving the edit, Esc, a post, another
+// field's edit); both begin anew when another record is shown, the rows are
+// read anew, or the program puts another text in.
 #include <QLineEdit>
 #include <functional>
 
@@ -30,15 +34,15 @@ public:
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool on);
     // Most characters, or code page 932 bytes, the user may type (0: no
-    // limit). Values shown from the record are never cut, and can be shortened.
+    // limit): an edit that would make the text longer is taken back whole.
+    // Values shown from the record are never cut, and can be shortened.
     using Count = TextCount;
     void SetMaxLength(int max, Count count = Count::Characters)
     {
-        maxLength_ = max;
-        count_ = count;
+        memory_.SetLimit({max, count, OverLimit::TakeBack});
     }
-    int MaxLength() const { return maxLength_; }
-    Count LengthCount() const { return count_; }
+    int MaxLength() const { return memory_.Limit().max; }
+    Count LengthCount() const { return memory_.Limit().count; }
 
     // A check of typed text before it reaches the field: it returns the
     // refusal to show, or nothing when the text may go in.
@@ -71,9 +75,15 @@ private:
     bool readOnly_ = false;
     bool modified_ = false;
     bool updating_ = false;
-    int maxLength_ = 0;
-    Count count_ = Count::Characters;
     QString lastText_;
+    // The record and field the text shown came from: a put of the same
+    // record's unchanged value keeps the edit's undo and what it remembers.
+    struct Shown {
+        db::TTable::RecordId record;
+        int field = -1;
+        bool operator==(const Shown &) const = default;
+    };
+    Shown shown_;
     TEditMemory memory_;  // the user's edits since the field's value was shown
     ValueCheck check_;
 };

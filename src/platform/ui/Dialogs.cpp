@@ -251,20 +251,26 @@ bool Dialogs::InputQuery(const QString &caption, const QString &prompt, QString 
         return takeQueued(inputs_, value);
     const KeyboardBack back;
     QInputDialog dialog(dialogParent());
+    SetUpInputQuery(dialog, caption, prompt, value);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    value = InputQueryValue(dialog);
+    return true;
+}
+
+void SetUpInputQuery(QInputDialog &dialog, const QString &caption, const QString &prompt, const QString &value)
+{
     dialog.setWindowTitle(caption);
     dialog.setLabelText(DisplayText(prompt));
     dialog.setTextValue(value);
-    // What is asked for is looked for: a value copied from a cell comes
-    // without its line break.
-    auto *edit = dialog.findChild<QLineEdit *>();
-    if (edit)
-        DropPastedLineBreaks(edit);
-    if (dialog.exec() != QDialog::Accepted)
-        return false;
-    // The dialog's own value follows the edit's change signal, which reports
-    // a paste as pasted.
-    value = edit ? edit->text() : dialog.textValue();
-    return true;
+    if (auto *edit = dialog.findChild<QLineEdit *>())
+        DropLineBreaks(edit);
+}
+
+QString InputQueryValue(const QInputDialog &dialog)
+{
+    const auto *edit = dialog.findChild<QLineEdit *>();
+    return edit ? edit->text() : dialog.textValue();
 }
 
 bool Dialogs::ChooseColor(const QColor &initial, QColor &chosen)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+class QInputDialog;
+
 namespace ui {
 
 enum class MsgType { Warning, Error, Information, Confirmation, Custom };
@@ -94,5 +96,13 @@ inline int MessageDlg(const QString &text, MsgType type, int buttons)
 
 // "\r\n" and "\n" as written in the program's texts, shown as line breaks.
 QString DisplayText(const QString &text);
+
+// The input query's dialog set up with its caption, prompt and value: what is
+// asked for is looked for, so the line takes no line break (a value copied
+// from a cell comes without its own). InputQueryValue reads the line as the
+// dialog leaves it (the dialog's own value follows a change signal that
+// reports a paste as pasted).
+void SetUpInputQuery(QInputDialog &dialog, const QString &caption, const QString &prompt, const QString &value);
+QString InputQueryValue(const QInputDialog &dialog);
 
 }  // namespace ui

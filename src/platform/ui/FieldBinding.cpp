@@ -130,6 +130,8 @@ QString TFieldBinding::Text() const
     return Table()->Fields(FieldIndex()).AsString();
 }
 
+db::TTable::RecordId TFieldBinding::Record() const { return Usable() ? Table()->CurrentRecord() : db::TTable::RecordId(); }
+
 void TFieldBinding::Write(const QString &text)
 {
     db::TTable *t = Table();

@@ -63,6 +63,8 @@ public:
     int FieldIndex() const;
     // The bound field's value as text; empty while not usable.
     QString Text() const;
+    // The record shown (TTable::CurrentRecord); none while not usable.
+    db::TTable::RecordId Record() const;
     // Puts the row into edit and sets the bound field unless it holds the text
     // already. The control's own write is not echoed back to it. Throws
     // db::EDatabaseError, also when there is no field to write.

@@ -1,13 +1,23 @@
 #pragma once
-// What typing into a plain edit or a typable choice needs: a handler that runs
-// for the user's own changes only, a limit counted in code page 932 bytes, and
-// the characters no stored text may hold taken back as they come.
+// The rules on what the user types or pastes into a line, in one place:
+// - a handler that runs for the user's own changes only;
+// - a limit on a line's length (ui::TTextLimit), counted once the line breaks
+//   round a paste are dropped;
+// - a stored line (RefuseUnstorableTyping): line breaks at the ends of what an
+//   edit brings dropped, and an edit that still brings a character no stored
+//   text may hold taken back whole, with the refusal shown;
+// - a line looked for, not stored (DropLineBreaks): every line break an edit
+//   brings dropped, the rest kept as typed;
+// - what an edit remembers of the user's edits (TEditMemory), which begins
+//   anew with Qt's undo history whenever the program puts a text in (PutText).
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSet>
 
 #include <functional>
 #include <optional>
+
+#include "platform/ui/TextLimit.h"
 
 namespace ui {
 
@@ -20,11 +30,6 @@ void OnUserChange(QComboBox *combo, T *receiver, void (T::*handler)())
     if (combo->lineEdit())
         QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, receiver, handler);
 }
-
-// Typing that would make the text longer than the bytes it may take in code
-// page 932 (a full-width character counts 2) is refused; a text the program
-// sets is not checked.
-void LimitCp932Bytes(QLineEdit *edit, int bytes);
 
 // What the user's edit from before to after may leave in a stored text: the
 // text after it with the line breaks (CR, LF) at the start and the end of
@@ -46,95 +51,85 @@ std::optional<QString> StorableTyping(const QString &before, const QString &afte
 using TypingRefusal = std::function<void(const QString &typed)>;
 
 // What an edit remembers of the user's edits of its text since the program
-// last put its text in.
+// last put its text in, begun anew exactly when Qt's undo history is.
 // - Where the user's next edit begins: the start of its selection, or its
 //   cursor, followed while the edit's text is the one kept before that edit.
 //   The edit tells where it stands after the change of text for typing and a
 //   paste, but before it for an input method's commit, an undo and a redo:
 //   then the place is not known.
-// - The texts it has held: the program's text and each text kept after a
-//   user's edit. An edit that leaves one of them again (an undo, a redo,
-//   typing put back) brings nothing new in and is kept as it stands.
+// - The texts it has held that the rule would not keep again as they stand:
+//   the program's text and each text kept after a user's edit, where it holds
+//   a character the rule refuses or is longer than the limit (a value stored
+//   before, and typing at it). An edit that leaves one of them again (an
+//   undo, a redo) brings nothing new in and is kept as it stands. They are
+//   held as hashes, so that what is remembered grows no faster than Qt's own
+//   history.
 // - The text the last refused edit left, while the edit can still redo it:
 //   an edit that leaves exactly that text again is refused again, wherever
 //   it began.
 class TEditMemory {
 public:
-    // The program put its text in: what was held before is forgotten.
-    void Put(const QLineEdit *edit)
-    {
-        held_.clear();
-        held_.insert(edit->text());
-        refused_.reset();
-        at_ = placeOf(edit);
-    }
+    explicit TEditMemory(TTextLimit limit = {}) : limit_(limit) {}
+    // The limit of the line; set before its text is first put.
+    void SetLimit(TTextLimit limit) { limit_ = limit; }
+    TTextLimit Limit() const { return limit_; }
+
+    // The program put its text in, and Qt's undo history began anew: what
+    // was remembered before is forgotten.
+    void Put(const QLineEdit *edit);
     // The user's edit has been handled: the edit's text is the kept one. A
     // refused edit is forgotten once nothing is left to redo.
-    void Kept(const QLineEdit *edit)
-    {
-        held_.insert(edit->text());
-        if (!edit->isRedoAvailable())
-            refused_.reset();
-        at_ = placeOf(edit);
-    }
+    void Kept(const QLineEdit *edit);
     // At each change of the edit's selection or cursor.
-    void Follow(const QLineEdit *edit, const QString &kept)
-    {
-        at_ = edit->text() == kept ? placeOf(edit) : -1;
-    }
+    void Follow(const QLineEdit *edit, const QString &kept);
     // Where the user's edit being handled began, -1 when not known.
     int Start() const { return at_; }
-    bool Holds(const QString &text) const { return held_.contains(text); }
-    bool Refuses(const QString &text) const { return refused_ && *refused_ == text; }
+    bool Holds(const QString &text) const;
     // The user's edit that left after was refused.
-    void Refused(const QString &after) { refused_ = after; }
+    void RememberRefusal(const QString &after) { refused_ = after; }
+    // Whether text is what the last refused edit left.
+    bool WasRefused(const QString &text) const { return refused_ && *refused_ == text; }
 
 private:
-    static int placeOf(const QLineEdit *edit)
-    {
-        return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    }
+    void hold(const QString &text);
+    static int placeOf(const QLineEdit *edit);
+
+    TTextLimit limit_;
     int at_ = -1;
-    QSet<QString> held_;
+    QSet<size_t> held_;
     std::optional<QString> refused_;
 };
 
-// How long a text is, for a limit on it.
-enum class TextCount { Characters, Cp932Bytes };
-int TextLength(const QString &text, TextCount count);
-// A limit on what the user may type or paste into an edit (max 0: none).
-// What an edit puts in is cut to fit, by whole characters, once the line
-// breaks round a paste are dropped; the rest of the text stays whole, and
-// typing that does not fit is taken back.
-struct TTextLimit {
-    int max = 0;
-    TextCount count = TextCount::Characters;
-};
-
-// Takes the user's edit back whole as one step of the edit's undo (a redo
-// brings it back as a new edit of the user's), the text before it and the
-// selection it replaced restored; a password edit, whose undo only empties
-// the line, gets the text before it and the cursor at the end of what the
-// edit replaced. The edit's signals stay silent meanwhile: a handler of the
-// user's edit finds the text taken back.
-void TakeBack(QLineEdit *edit, const QString &before, const QString &after);
-// The one-line rule on the user's edit of a stored text that changed before
-// into the edit's text (StorableTyping, the edit begun where memory says): the
-// text kept, in place of the edit's text when line breaks were dropped or
-// what it put in was cut to the limit (one step of the edit's undo, as the
-// user's edit was), or nothing when the edit was taken back and refusal is
-// shown once the edit's handlers have returned, given the edit's text as the
-// user's edit left it. A text the edit held is kept as it stands; the text of
-// the last refused edit is refused again. With no refusal, what the rule
-// would refuse is kept as typed (a search field). The caller tells memory
-// once the edit has been handled (TEditMemory::Kept).
+// The rule of a stored line on the user's edit that changed before into the
+// edit's text (StorableTyping, the edit begun where memory says), within the
+// memory's limit: the text kept, in place of the edit's text when line breaks
+// were dropped or what it put in was cut to the limit (one step of the
+// edit's undo, as the user's edit was), or nothing when the edit was taken
+// back whole (refused, or over the limit) as one step of the edit's undo (a
+// redo brings it back as a new edit of the user's), the text before it and
+// the selection it replaced restored. A refusal is shown once the edit's
+// handlers have returned, given the edit's text as the user's edit left it.
+// A text the edit held is kept as it stands; the text of the last refused
+// edit is refused again. The caller tells memory once the edit has been
+// handled (TEditMemory::Kept).
 std::optional<QString> KeepStorableTyping(QLineEdit *edit, const QString &before, TEditMemory &memory,
-                                          const TypingRefusal &refusal, TTextLimit limit = {});
+                                          const TypingRefusal &refusal);
+// The rule of a line looked for, not stored (a search field, a code, a
+// year): every line break the edit brings is dropped wherever it stands (a
+// one-line field of a browser does the same), and the rest kept as typed,
+// within the memory's limit. Answers as KeepStorableTyping, never refusing.
+std::optional<QString> KeepSearchTyping(QLineEdit *edit, const QString &before, TEditMemory &memory);
 // Shows the refusal of a user's edit once the handlers of that edit have
 // returned (a box shown from inside them would take the focus mid-paste),
 // unless the window that held the edit is hidden by then (closed at once);
 // the focus goes back to the edit after it, when it is still there.
 void ShowTypingRefusal(QLineEdit *edit, std::function<void()> show);
+
+// Sets the edit's text as the program's, which begins Qt's undo history
+// anew. An edit whose text does not change keeps its cursor and selection
+// (its direction too), and one without any history is left alone (a text set
+// again would drop an input method's composition).
+void SetTextAnew(QLineEdit *edit, const QString &text);
 
 // An edit whose text is stored: typing, a paste, a drop or an input method
 // that brings a character no stored text may hold is taken back whole and
@@ -142,30 +137,18 @@ void ShowTypingRefusal(QLineEdit *edit, std::function<void()> show);
 // what it brings are dropped and the rest goes in, within the limit; a text
 // the program sets is not checked. Set it up before connecting a handler of
 // the edit's own changes: such a handler then finds the edit's text as kept
-// (the signal's argument still holds the text as typed), and the text before
-// the user's edit in TextBeforeTyping.
+// (the signal's argument still holds the text as typed).
 void RefuseUnstorableTyping(QLineEdit *edit, TypingRefusal refusal, TTextLimit limit = {});
-// A one-line field whose text is looked for, not stored: line breaks at the
-// ends of a paste (an ID copied from a spreadsheet cell) are dropped before
-// the limit is counted; a paste the stored edits would refuse goes in as
-// pasted, without a word.
-void DropPastedLineBreaks(QLineEdit *edit, TTextLimit limit = {});
-// For an edit set up by either: its text before the user's edit being
-// handled (a handler of that edit may take it back to this), else its text.
-QString TextBeforeTyping(const QLineEdit *edit);
-// For an edit set up by either: whether it has held text since the program
-// last put its text in (a handler's limit lets such a text stand).
-bool HeldText(const QLineEdit *edit, const QString &text);
-
-// Qt's line edit can be left by a redo with its cursor past the end of its
-// text, or a selection that starts before it: the next character typed or
-// pasted would then go in after a blank nobody typed, or replace one nobody
-// selected. Puts such an edit right (the cursor at the end, the selection
-// dropped); an edit in order is left as it is.
-void RepairLineEdit(QLineEdit *edit);
-// Repairs every line edit, an editable choice's among them, before a key, an
-// input method's commit, a drop or a context menu reaches it. Installed on
-// the application once, where it is set up.
-void InstallLineEditRepair();
+// A one-line field whose text is looked for, not stored (KeepSearchTyping):
+// no line break stays in it, whatever the edit brings; a paste the stored
+// edits would refuse for another character goes in as pasted, without a
+// word.
+void DropLineBreaks(QLineEdit *edit, TTextLimit limit = {});
+// The limit an edit was set up with by either (none for another edit).
+TTextLimit LineLimit(const QLineEdit *edit);
+// The program's text for an edit set up by either, or any line edit: Qt's
+// undo history and what the edit remembers begin anew together, also when
+// the text is the one shown.
+void PutText(QLineEdit *edit, const QString &text);
 
 }  // namespace ui
