@@ -1030,22 +1030,26 @@ private slots:
         }
         const QString fullName = QStringLiteral("佐藤鈴木花子");
         const QString shortName = QStringLiteral("佐藤花子");
-        for (const char *move : {"End", "Home"}) {
-            for (const char *again : {"redo", "menu redo"}) {
-                QTest::addRow("data-aware edit, a name pasted over, two rows refused, Return, %s, %s", move, again)
-                    << "data-aware edit" << fullName
-                    << QStringList{QStringLiteral("select all"), paste + shortName, QStringLiteral("select all"),
-                                   paste + QStringLiteral("佐藤\r\n鈴木"), QStringLiteral("Return"),
-                                   QString::fromLatin1(move), QString::fromLatin1(again)}
-                    << QStringList{fullName, shortName, shortName, shortName, shortName, shortName, shortName}
-                    << QStringList{none, none, none, twoRows, none, none, twoRows};
-                QTest::addRow("data-aware edit, the same name pasted over, two rows refused, Esc, %s, %s", move, again)
-                    << "data-aware edit" << sato
-                    << QStringList{QStringLiteral("select all"), paste + sato, QStringLiteral("select all"),
-                                   paste + QStringLiteral("佐藤\r\n鈴木"), QStringLiteral("Esc"),
-                                   QString::fromLatin1(move), QString::fromLatin1(again)}
-                    << QStringList{sato, sato, sato, sato, sato, sato, sato}
-                    << QStringList{none, none, none, twoRows, none, none, twoRows};
+        // Return stores the name pasted over the field's; Esc puts back the
+        // field's own, the same name pasted over it.
+        const struct {
+            const char *key;
+            QString initial;
+            QString pasted;
+        } leaves[] = {{"Return", fullName, shortName}, {"Esc", sato, sato}};
+        for (const auto &leave : leaves) {
+            for (const char *move : {"End", "Home"}) {
+                for (const char *again : {"redo", "menu redo"}) {
+                    const QString &kept = leave.pasted;
+                    QTest::addRow("data-aware edit, %s pasted over %s, two rows refused, %s, %s, %s",
+                                  qPrintable(kept), qPrintable(leave.initial), leave.key, move, again)
+                        << "data-aware edit" << leave.initial
+                        << QStringList{QStringLiteral("select all"), paste + kept, QStringLiteral("select all"),
+                                       paste + QStringLiteral("佐藤\r\n鈴木"), QString::fromLatin1(leave.key),
+                                       QString::fromLatin1(move), QString::fromLatin1(again)}
+                        << QStringList{leave.initial, kept, kept, kept, kept, kept, kept}
+                        << QStringList{none, none, none, twoRows, none, none, twoRows};
+                }
             }
         }
         // Esc puts back another text than the one shown: nothing from before

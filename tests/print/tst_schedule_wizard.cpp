@@ -83,6 +83,14 @@ struct ScheduleWizard {
         PICK(w, "ComboBoxTarget", target);
         CLICK(w, "SpeedBtnDecide");
     }
+    // Opened, the target decided, and its line clicked into as the user does.
+    void typeInto(const QString &target, QLineEdit *line)
+    {
+        open();
+        decide(target);
+        QVERIFY(ActivateWindow(w));
+        QTest::mouseClick(line, Qt::LeftButton);
+    }
     // All employed staff counted, the kind and the paper chosen, the printer set up.
     void readyToPrint(const char *kind, const char *paper)
     {
@@ -337,11 +345,8 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, text);
         ScheduleWizard t;
-        t.open();
         TFormPrint2 *w = t.w;
-        t.decide(QStringLiteral("従業員コード指定"));
-        QVERIFY(ActivateWindow(w));
-        QTest::mouseClick(w->EditCode2, Qt::LeftButton);
+        t.typeInto(QStringLiteral("従業員コード指定"), w->EditCode2);
         QGuiApplication::clipboard()->setText(pasted);
         QTest::keyClick(w->EditCode2, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(w->EditCode2->text(), text);
@@ -371,11 +376,8 @@ private slots:
         QFETCH(QString, brought);
         QFETCH(QString, text);
         ScheduleWizard t;
-        t.open();
         TFormPrint2 *w = t.w;
-        t.decide(QStringLiteral("従業員コード指定"));
-        QVERIFY(ActivateWindow(w));
-        QTest::mouseClick(w->EditCode2, Qt::LeftButton);
+        t.typeInto(QStringLiteral("従業員コード指定"), w->EditCode2);
         QTest::keyClicks(w->EditCode2, QStringLiteral("E01234567890"));
         QTest::keyClick(w->EditCode2, Qt::Key_Left, Qt::ShiftModifier);
         if (way == QLatin1String("paste")) {
@@ -396,12 +398,8 @@ private slots:
     void pastedSectionCut()
     {
         ScheduleWizard t;
-        t.open();
-        TFormPrint2 *w = t.w;
-        t.decide(QStringLiteral("所属部門・部署指定"));
-        QVERIFY(ActivateWindow(w));
-        QLineEdit *line = w->ComBoxSection->lineEdit();
-        QTest::mouseClick(line, Qt::LeftButton);
+        QLineEdit *line = t.w->ComBoxSection->lineEdit();
+        t.typeInto(QStringLiteral("所属部門・部署指定"), line);
         line->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("\r\n営業部第一課東京支店営業所\r\n"));
         QTest::keyClick(line, Qt::Key_V, Qt::ControlModifier);

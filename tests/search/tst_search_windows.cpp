@@ -280,25 +280,23 @@ private slots:
             QCOMPARE(FormMain->EditGetID->text(), text);
             CLICK(FormMain, "SpedBtnStart");
             QCOMPARE(searchLines(), reportOf(DirectIdSearch(text)));
-        } else if (where == QLatin1String("landline")) {
-            TRIGGER(FormMain, "NSCSearch");
-            CLICK(FormMain, "SpedBtnTel");
-            TYPE_AND_LEAVE(FormTel, "MaskEditTel1", "03");
-            TYPE_AND_LEAVE(FormTel, "MaskEditTel2", "123");
-            pasteInto(FormTel->MaskEditTel3);
-            QCOMPARE(FormTel->MaskEditTel3->text(), text);
-            const QStringList expected = reportOf(LandlineSearch("03", "123", text));
-            CLICK(FormTel, "SpeedBtnGoSearch");
-            QCOMPARE(searchLines(), expected);
         } else {
+            // The first two parts typed, the last pasted.
+            const bool mobile = where == QLatin1String("mobile");
+            QWidget *window = mobile ? static_cast<QWidget *>(FormHandy) : FormTel;
+            const QStringList parts = mobile ? QStringList{"MaskEditHandy1", "MaskEditHandy2", "MaskEditHandy3"}
+                                             : QStringList{"MaskEditTel1", "MaskEditTel2", "MaskEditTel3"};
+            const QStringList typed = mobile ? QStringList{"090", "1234"} : QStringList{"03", "123"};
             TRIGGER(FormMain, "NSCSearch");
-            CLICK(FormMain, "SpedBtnHandy");
-            TYPE_AND_LEAVE(FormHandy, "MaskEditHandy1", "090");
-            TYPE_AND_LEAVE(FormHandy, "MaskEditHandy2", "1234");
-            pasteInto(FormHandy->MaskEditHandy3);
-            QCOMPARE(FormHandy->MaskEditHandy3->text(), text);
-            const QStringList expected = reportOf(MobileSearch("090", "1234", text));
-            CLICK(FormHandy, "SpeedBtnGoSearch");
+            CLICK(FormMain, mobile ? "SpedBtnHandy" : "SpedBtnTel");
+            TYPE_AND_LEAVE(window, parts[0], typed[0]);
+            TYPE_AND_LEAVE(window, parts[1], typed[1]);
+            auto *last = window->findChild<QLineEdit *>(parts[2]);
+            pasteInto(last);
+            QCOMPARE(last->text(), text);
+            const QStringList expected = reportOf(mobile ? MobileSearch(typed[0], typed[1], text)
+                                                         : LandlineSearch(typed[0], typed[1], text));
+            CLICK(window, "SpeedBtnGoSearch");
             QCOMPARE(searchLines(), expected);
         }
         QVERIFY(app_->ShownTexts().isEmpty());
