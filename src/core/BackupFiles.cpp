@@ -275,8 +275,9 @@ struct Complaint {
 Complaint withDatabase(const QString &path, bool readOnly, const std::function<QString(QSqlDatabase &)> &work)
 {
     // SQLite would open a FIFO and wait on its first read for good, at the
-    // table's name or at its journal's, which it reads to undo a commit cut
-    // short (and does not open through a link).
+    // table's name or at its journal's (beside the file a link leads to),
+    // which it reads to undo a commit cut short (and does not open through a
+    // link).
     if (const QString name = db::OtherThanAFileAt(path); !name.isEmpty())
         return {host::NotARegularFileAt(name), true};
     static int serial = 0;
