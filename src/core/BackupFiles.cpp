@@ -62,6 +62,17 @@ bool present(const QString &path)
 // The commands act on regular files only, never through a link.
 bool regularFile(const QString &path) { return host::LookAt(path, host::Links::Refuse).IsRegularFile(); }
 
+// Why a name the commands would rename stops them, for the standard error
+// output: a link is named as one (they rename regular files only, never a
+// link nor through one), anything else as no regular file.
+QString notRenamedAt(const QString &path)
+{
+    struct stat st;
+    if (::lstat(encoded(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return QStringLiteral("%1: a symbolic link; only regular files are renamed").arg(path);
+    return host::NotARegularFileAt(path);
+}
+
 // A file of the folder's own opened for reading, without waiting and without
 // following a link; false when it is no regular file.
 bool openOwnFile(QFile &file, const QString &path)
@@ -946,7 +957,7 @@ Result clearWay(const QString &dir, QList<Move> &moves)
         }
         for (const QString &path : mustBeFiles)
             if (present(path) && !regularFile(path))
-                return {Status::WriteFailed, dataFileOf(m.target), host::NotARegularFileAt(path), true};
+                return {Status::WriteFailed, dataFileOf(m.target), notRenamedAt(path), true};
         for (const QString &path : mustBeFree)
             if (present(path))
                 return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is in the way").arg(path)};
