@@ -62,6 +62,17 @@ bool present(const QString &path)
 // The commands act on regular files only, never through a link.
 bool regularFile(const QString &path) { return host::LookAt(path, host::Links::Refuse).IsRegularFile(); }
 
+// Why a name the commands would rename stops them, for the standard error
+// output: a link is named as one (they rename regular files only, never a
+// link nor through one), anything else as no regular file.
+QString notRenamedAt(const QString &path)
+{
+    struct stat st;
+    if (::lstat(encoded(path).constData(), &st) == 0 && S_ISLNK(st.st_mode))
+        return QStringLiteral("%1: a symbolic link; only regular files are renamed").arg(path);
+    return host::NotARegularFileAt(path);
+}
+
 // A file of the folder's own opened for reading, without waiting and without
 // following a link; false when it is no regular file.
 bool openOwnFile(QFile &file, const QString &path)
@@ -275,8 +286,9 @@ struct Complaint {
 Complaint withDatabase(const QString &path, bool readOnly, const std::function<QString(QSqlDatabase &)> &work)
 {
     // SQLite would open a FIFO and wait on its first read for good, at the
-    // table's name or at its journal's, which it reads to undo a commit cut
-    // short (and does not open through a link).
+    // table's name or at its journal's (beside the file a link leads to),
+    // which it reads to undo a commit cut short (and does not open through a
+    // link).
     if (const QString name = db::OtherThanAFileAt(path); !name.isEmpty())
         return {host::NotARegularFileAt(name), true};
     static int serial = 0;
@@ -945,7 +957,7 @@ Result clearWay(const QString &dir, QList<Move> &moves)
         }
         for (const QString &path : mustBeFiles)
             if (present(path) && !regularFile(path))
-                return {Status::WriteFailed, dataFileOf(m.target), host::NotARegularFileAt(path), true};
+                return {Status::WriteFailed, dataFileOf(m.target), notRenamedAt(path), true};
         for (const QString &path : mustBeFree)
             if (present(path))
                 return {Status::WriteFailed, dataFileOf(m.target), QStringLiteral("%1 is in the way").arg(path)};

@@ -90,9 +90,10 @@ struct Result {
     QString file;    // the file the status speaks of
     QString detail;  // the system's or SQLite's own words, for the log
     // Stopped by a FIFO, folder, socket or device where a data file or its
-    // journal belongs (or a link where the commands act on files only, or
-    // where SQLite would not follow it): the detail is "<path>: not a regular
-    // file".
+    // journal belongs, or a link where SQLite would not follow it: the detail
+    // is "<path>: not a regular file"; by a link where the commands would
+    // rename a file (they rename regular files only): "<path>: a symbolic
+    // link; only regular files are renamed".
     bool notAFile = false;
 
     bool ok() const { return status == Status::Ok; }

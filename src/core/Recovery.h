@@ -33,8 +33,9 @@ FailurePath ShowTableError();
 // For a failure path whose message does not tell a table file that has gone
 // from something else at its name: says on the standard error output, as the
 // connection step does, when a FIFO, folder, socket or device stands at the
-// file of one of the tables or at its journal, or a link at its journal
-// (db::OtherThanAFileAt): "<path>: not a regular file", for the first such
+// file of one of the tables or at its journal, or a link at its journal (the
+// one SQLite keeps, beside the file a table's links lead to;
+// db::OtherThanAFileAt): "<path>: not a regular file", for the first such
 // only.
 void ReportOtherThanAFile(const QList<db::TTable *> &tables);
 

@@ -514,6 +514,7 @@ enum class Fault {
     UnrecordedSettingsCutShort,
     UnrecordedSettingsOverwritten,
     LiveSetAsideInTheWay,
+    LinkAtTable,
 };
 
 void TestBackupFiles::restoreRefused_data()
@@ -543,6 +544,9 @@ void TestBackupFiles::restoreRefused_data()
                                                           << "kovsystem03.kov";
     QTest::newRow("a live file set aside by an older run") << Fault::LiveSetAsideInTheWay << Status::WriteFailed
                                                            << "kovsystemdb22.db";
+    // The restore renames regular files only: it says that a link stopped it.
+    QTest::newRow("a link to a copy of the table at its name") << Fault::LinkAtTable << Status::WriteFailed
+                                                               << "kovsystemdb22.db";
 }
 
 void TestBackupFiles::restoreRefused()
@@ -551,6 +555,7 @@ void TestBackupFiles::restoreRefused()
     QFETCH(Status, status);
     QFETCH(QString, file);
     DataFolder f;
+    QTemporaryDir elsewhere;
     f.AddEmployee(QStringLiteral("A000001"));
     if (fault != Fault::NoCopies)
         QVERIFY(backup::Backup(f.Dir(), kDay).ok());
@@ -609,6 +614,13 @@ void TestBackupFiles::restoreRefused()
         // Without a journal, it may be all that is left of a table: never removed, never replaced.
         f.WriteFile(file + ".old", "older");
         break;
+    case Fault::LinkAtTable: {
+        const QString away = QDir(elsewhere.path()).filePath(file);
+        QVERIFY(QFile::copy(f.Path(file), away));
+        QVERIFY(QFile::remove(f.Path(file)));
+        QVERIFY(QFile::link(away, f.Path(file)));
+        break;
+    }
     }
     const Snapshot before = FolderSnapshot(f.Dir());
 
@@ -616,6 +628,10 @@ void TestBackupFiles::restoreRefused()
     const backup::Result result = backup::Restore(f.Dir(), progress.Callback());
     QCOMPARE(result.status, status);
     QCOMPARE(result.file, file);
+    if (fault == Fault::LinkAtTable) {
+        QVERIFY(result.notAFile);
+        QCOMPARE(result.detail, f.Path(file) + QStringLiteral(": a symbolic link; only regular files are renamed"));
+    }
     QVERIFY(!progress.Finished());
     QCOMPARE(FolderSnapshot(f.Dir()), before);
 }

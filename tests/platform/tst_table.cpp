@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 
+#include <unistd.h>
+
 #include "TestMain.h"
 #include "TestHelpers.h"
 #include "platform/db/Table.h"
@@ -1052,55 +1054,88 @@ private slots:
 
     // What keeps a table file from SQLite, named by the one look every check
     // and message asks: a FIFO, folder, socket or device at the table's name
-    // or at its journal's, links taken as SQLite takes them (followed at the
-    // table's name, never at the journal's). Where the table is a file,
-    // SQLite's own write agrees: it writes exactly when nothing is named.
+    // or at its journal's, links taken as SQLite takes them: followed at the
+    // table's name (through every link on the way, a relative one against its
+    // own folder), never at the journal's, which is the one SQLite keeps
+    // beside the file the links lead to; nothing beside a link's own name
+    // counts. Where the table leads to a file, the table layer writes it
+    // exactly when nothing is named, and refuses at once otherwise, and
+    // SQLite's own write agrees wherever it would not wait on a FIFO.
     void otherThanAFileAt_data()
     {
         QTest::addColumn<QString>("atTable");    // what stands at the table's name
-        QTest::addColumn<QString>("atJournal");  // and at its journal's
+        QTest::addColumn<QString>("atJournal");  // and at a journal's name
+        QTest::addColumn<QString>("beside");     // that journal's: "name" (the table's), "hop" (a link's on the way) or "file" (where the links lead)
         QTest::addColumn<QString>("named");      // "table", "journal" or "nothing"
-        QTest::newRow("no table") << "nothing" << "nothing" << "nothing";
-        QTest::newRow("a file") << "file" << "nothing" << "nothing";
-        QTest::newRow("a file and an empty journal") << "file" << "file" << "nothing";
-        QTest::newRow("a FIFO at the table") << "FIFO" << "nothing" << "table";
-        QTest::newRow("a folder at the table") << "folder" << "nothing" << "table";
-        QTest::newRow("a FIFO at the journal") << "file" << "FIFO" << "journal";
-        QTest::newRow("a FIFO at both") << "FIFO" << "FIFO" << "table";
-        QTest::newRow("a link to a file at the table") << "link to a file" << "nothing" << "nothing";
-        QTest::newRow("a link to a FIFO at the table") << "link to a FIFO" << "nothing" << "table";
-        QTest::newRow("a link leading nowhere at the table") << "link to nothing" << "nothing" << "nothing";
-        QTest::newRow("a link to a file at the journal") << "file" << "link to a file" << "journal";
-        QTest::newRow("a link leading nowhere at the journal") << "file" << "link to nothing" << "journal";
+        QTest::newRow("no table") << "nothing" << "nothing" << "name" << "nothing";
+        QTest::newRow("a file") << "file" << "nothing" << "name" << "nothing";
+        QTest::newRow("a file and an empty journal") << "file" << "file" << "name" << "nothing";
+        QTest::newRow("a FIFO at the table") << "FIFO" << "nothing" << "name" << "table";
+        QTest::newRow("a folder at the table") << "folder" << "nothing" << "name" << "table";
+        QTest::newRow("a FIFO at the journal") << "file" << "FIFO" << "name" << "journal";
+        QTest::newRow("a FIFO at both") << "FIFO" << "FIFO" << "name" << "table";
+        QTest::newRow("a link to a file at the table") << "link to a file" << "nothing" << "name" << "nothing";
+        QTest::newRow("a link to a FIFO at the table") << "link to a FIFO" << "nothing" << "name" << "table";
+        QTest::newRow("a link leading nowhere at the table") << "link to nothing" << "nothing" << "name" << "nothing";
+        QTest::newRow("a link to a file at the journal") << "file" << "link to a file" << "name" << "journal";
+        QTest::newRow("a link leading nowhere at the journal") << "file" << "link to nothing" << "name" << "journal";
+        QTest::newRow("a link to a file, a FIFO at that file's journal")
+            << "link to a file" << "FIFO" << "file" << "journal";
+        QTest::newRow("a link to a file, a link to a file beside it")
+            << "link to a file" << "link to a file" << "name" << "nothing";
+        QTest::newRow("a chain of links, a FIFO beside a link on the way")
+            << "chain of links" << "FIFO" << "hop" << "nothing";
+        QTest::newRow("a relative link from another folder, a FIFO at its file's journal")
+            << "relative link from another folder" << "FIFO" << "file" << "journal";
     }
     void otherThanAFileAt()
     {
         QFETCH(QString, atTable);
         QFETCH(QString, atJournal);
+        QFETCH(QString, beside);
         QFETCH(QString, named);
         const QString file = path(QStringLiteral("t1.db"));
         const QString fifo = path(QStringLiteral("fifo"));
         const QString aside = path(QStringLiteral("aside"));
         const QString gone = path(QStringLiteral("gone"));
+        const QString other = path(QStringLiteral("other"));
+        QVERIFY(QDir(tmp_->path()).mkdir(QStringLiteral("other")));
         QVERIFY(PutOtherThanAFile(fifo, QStringLiteral("FIFO")));
         QFile empty(aside);
         QVERIFY(empty.open(QIODevice::WriteOnly));
         empty.close();
+        const auto link = [](const QString &target, const QString &name) {
+            return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()) == 0;
+        };
+        const QString hop = QDir(other).filePath(QStringLiteral("hop.db"));
         const auto put = [&](const QString &what, const QString &name) {
             if (what == QLatin1String("file"))
                 return name == file || QFile::copy(aside, name);
             if (what == QLatin1String("FIFO") || what == QLatin1String("folder"))
                 return PutOtherThanAFile(name, what);
             if (what == QLatin1String("link to a file"))
-                return QFile::link(name.endsWith(QLatin1String("-journal")) ? aside : file, name);
+                return link(name.endsWith(QLatin1String("-journal")) ? aside : file, name);
             if (what == QLatin1String("link to a FIFO"))
-                return QFile::link(fifo, name);
+                return link(fifo, name);
             if (what == QLatin1String("link to nothing"))
-                return QFile::link(gone, name);
+                return link(gone, name);
+            // name.db, to other/hop.db, to ../t1.db
+            if (what == QLatin1String("chain of links"))
+                return link(QStringLiteral("../t1.db"), hop) && link(hop, name);
+            // other/name.db, to ../t1.db: against other/, not against the current folder
+            if (what == QLatin1String("relative link from another folder"))
+                return link(QStringLiteral("../t1.db"), name);
             return what == QLatin1String("nothing");
         };
-        const QString table = atTable == QLatin1String("file") ? file : path(QStringLiteral("name.db"));
-        const QString journal = table + QStringLiteral("-journal");
+        const QString table = atTable == QLatin1String("file") ? file
+                              : atTable == QLatin1String("relative link from another folder")
+                                  ? QDir(other).filePath(QStringLiteral("name.db"))
+                                  : path(QStringLiteral("name.db"));
+        // SQLite names the file by its path with every link resolved.
+        const QString fileJournal = QFileInfo(file).canonicalFilePath() + QStringLiteral("-journal");
+        const QString journal = beside == QLatin1String("file") ? fileJournal
+                                : beside == QLatin1String("hop") ? hop + QStringLiteral("-journal")
+                                                                 : table + QStringLiteral("-journal");
         QVERIFY(put(atTable, table));
         QVERIFY(put(atJournal, journal));
 
@@ -1109,11 +1144,53 @@ private slots:
                          : named == QLatin1String("journal") ? journal
                                                              : QString());
 
-        if ((atTable == QLatin1String("file") || atTable == QLatin1String("link to a file"))
-            && atJournal != QLatin1String("FIFO")) {
-            QString error;
-            const bool written = ExecSql(table, QStringLiteral("INSERT INTO t1 (管理ID) VALUES ('A000001');"), &error);
-            QVERIFY2(written == answer.isEmpty(), qPrintable(error));
+        const QStringList leadingToTheFile{QStringLiteral("file"), QStringLiteral("link to a file"),
+                                           QStringLiteral("chain of links"),
+                                           QStringLiteral("relative link from another folder")};
+        if (!leadingToTheFile.contains(atTable))
+            return;
+        // SQLite itself would wait for good on a FIFO where it keeps the journal.
+        const bool sqliteWaits =
+            atJournal == QLatin1String("FIFO") && (beside == QLatin1String("file") || atTable == QLatin1String("file"));
+        QString said;
+        QVERIFY2(RunInChildWithin(
+                     kHangWatchdogMs,
+                     [&] {
+                         const QString sqlite =
+                             sqliteWaits ? QStringLiteral("not asked")
+                             : ExecSql(table, QStringLiteral("INSERT INTO t1 (管理ID) VALUES ('A000002');"))
+                                 ? QStringLiteral("wrote")
+                                 : QStringLiteral("refused");
+                         db::TDatabase database;
+                         database.SetDirectory(QFileInfo(table).path());
+                         TableDef def = keyedDef(QStringLiteral("t1"));
+                         def.fileName = QFileInfo(table).fileName();
+                         TTable t(&database, def);
+                         QString layer = QStringLiteral("written");
+                         try {
+                             t.Open();
+                             appendRow(t, QStringLiteral("A000001"));
+                             database.CommitTogether({&t});
+                         } catch (const db::EDatabaseError &e) {
+                             layer = e.message();
+                         }
+                         return layer + QStringLiteral("; SQLite ") + sqlite;
+                     },
+                     &said),
+                 "the write did not end");
+        // Read back once nothing SQLite would wait on stands in its way.
+        if (sqliteWaits)
+            QVERIFY(QFile::remove(journal));
+        const QString sqlite = said.mid(said.lastIndexOf(QLatin1String("; SQLite ")) + 9);
+        const QString layer = said.left(said.lastIndexOf(QLatin1String("; SQLite ")));
+        if (answer.isEmpty()) {
+            QCOMPARE(layer, QStringLiteral("written"));
+            QCOMPARE(sqlite, QStringLiteral("wrote"));
+            QCOMPARE(FileRowCount(file, QStringLiteral("t1")), 2);
+        } else {
+            QVERIFY2(layer.endsWith(answer + QStringLiteral(": not a regular file")), qPrintable(layer));
+            QCOMPARE(sqlite, sqliteWaits ? QStringLiteral("not asked") : QStringLiteral("refused"));
+            QCOMPARE(FileRowCount(file, QStringLiteral("t1")), 0);
         }
     }
 
@@ -1225,6 +1302,37 @@ private slots:
         QVERIFY(FilesIn(tmp_->path(), QStringLiteral("*-journal")).isEmpty());
         QVERIFY(FilesIn(tmp_->path(), QStringLiteral("*.db-mj*")).isEmpty());
         QCOMPARE(FileRowCount(path(QStringLiteral("t2.db")), QStringLiteral("t2")), 1);
+    }
+
+    // A table file that is a link has its journal beside the file the link
+    // leads to, and that journal may be the last one naming a half-done
+    // commit's super-journal (the other table, opened first, rolled back its
+    // own part): the super-journal stays, so that the linked table is rolled
+    // back too, not taken as committed.
+    void superJournalNamedOnlyBesideALinkedFileStays()
+    {
+        const QString other = path(QStringLiteral("other"));
+        QVERIFY(QDir(tmp_->path()).mkdir(QStringLiteral("other")));
+        const QString away = QDir(other).filePath(QStringLiteral("t2.db"));
+        QVERIFY(QFile::rename(path(QStringLiteral("t2.db")), away));
+        QVERIFY(QFile::link(away, path(QStringLiteral("t2.db"))));
+        const QList<TableDef> defs{keyedDef(QStringLiteral("t1")), keyedDef(QStringLiteral("t2"))};
+        QVERIFY(CrashDuringCommit(tmp_->path(), defs, CommitCrash::BeforeSuperJournalDelete));
+        QCOMPARE(FilesIn(tmp_->path(), QStringLiteral("*.db-mj*")).size(), 1);
+        QCOMPARE(FilesIn(tmp_->path(), QStringLiteral("*-journal")), QStringList{QStringLiteral("t1.db-journal")});
+        QCOMPARE(FilesIn(other, QStringLiteral("*-journal")), QStringList{QStringLiteral("t2.db-journal")});
+        TTable t1(db_.get(), defs[0]);
+        t1.Open();
+        QCOMPARE(t1.RecordCount(), 0);
+        QCOMPARE(FilesIn(tmp_->path(), QStringLiteral("*-journal")), QStringList());
+
+        QCOMPARE(db_->RemoveStaleSuperJournals(), QStringList());
+        QCOMPARE(FilesIn(tmp_->path(), QStringLiteral("*.db-mj*")).size(), 1);
+        TTable t2(db_.get(), defs[1]);
+        t2.Open();
+        QCOMPARE(t2.RecordCount(), 0);
+        QVERIFY(FilesIn(tmp_->path(), QStringLiteral("*.db-mj*")).isEmpty());
+        QVERIFY(FilesIn(other, QStringLiteral("*-journal")).isEmpty());
     }
 
     // Every field type, and NULL in each, as the table holds it after a post,

@@ -278,7 +278,7 @@ private slots:
     }
 
     // A real SQLite failure in any of the five slot writes: the employee's
-    // previous schedule stays whole in all five files, the Part's message,
+    // previous schedule stays whole in all five files, the program's message,
     // the main window back and reconnecting.
     void failedSlotWriteKeepsThePreviousSchedule_data()
     {

@@ -12,6 +12,7 @@
 #include "platform/db/Table.h"
 #include "platform/db/TableFiles.h"
 #include "platform/host/HeldFolder.h"
+#include "platform/host/RegularFile.h"
 
 namespace db {
 
@@ -250,6 +251,25 @@ void TDatabase::WriteTogether(const QList<TTable *> &tables, const std::function
         }
         throw;
     }
+}
+
+QString OtherThanAFileAt(const QString &path)
+{
+    // SQLite opens the file the name's links lead to, as it resolves them,
+    // and keeps its journal beside that file; it reads the journal too, to
+    // undo a commit cut short, and writes it for the next commit, opening it
+    // without following a link, so that a link there fails every commit.
+    // Nothing beside a link's own name is SQLite's. A name SQLite cannot
+    // resolve it does not open: that is left to SQLite, which says why.
+    const QString file = sqlite::FullName(path);
+    if (file.isEmpty())
+        return QString();
+    if (host::LookAt(file, host::Links::Refuse).NotAFile())
+        return path;
+    const QString journal = file + QStringLiteral("-journal");
+    if (host::LookAt(journal, host::Links::Refuse).NotAFile())
+        return journal;
+    return QString();
 }
 
 }  // namespace db

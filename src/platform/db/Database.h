@@ -100,14 +100,17 @@ private:
     quint64 generation_ = 0;
 };
 
-// The name, the table file's at path or its journal's beside it, where
-// something stands that SQLite must not be handed: a FIFO, folder, socket or
-// device at either (SQLite would open a FIFO and wait on it for good), or a
-// link at the journal, which SQLite opens without following links, so that
-// no commit of the table can be written. A link to a file at the table's name
-// is taken as that file. Empty when neither holds such a thing. The table
-// layer's checks and every message that names what kept a table file from
-// SQLite ask this one look.
+// The name, the table file's at path or its journal's, where something stands
+// that SQLite must not be handed: a FIFO, folder, socket or device at either
+// (SQLite would open a FIFO and wait on it for good), or a link at the
+// journal, which SQLite opens without following links, so that no commit of
+// the table can be written. Links are taken as SQLite takes them: a link to a
+// file at the table's name is that file, and the journal is the one SQLite
+// keeps beside the file the links lead to (sqlite::JournalOf), named by that
+// path; nothing beside a link's own name counts. Empty when neither holds
+// such a thing. Only looked at, never opened. The table layer's checks and
+// every message that names what kept a table file from SQLite ask this one
+// look.
 QString OtherThanAFileAt(const QString &path);
 
 }  // namespace db

@@ -4,7 +4,6 @@
 #include <QTextBoundaryFinder>
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "platform/db/FieldValues.h"
@@ -23,35 +22,15 @@ bool unstorable(char16_t c)
         || (c >= 0x2066 && c <= 0x2069);
 }
 
-EDatabaseError notAnInteger(const QString &text, const QString &fieldName)
-{
-    return EDatabaseError(QStringLiteral("'%1' は整数値として正しくありません（項目：%2）").arg(QuotedText(text), fieldName));
-}
-
-EDatabaseError notANumber(const QString &text, const QString &fieldName)
-{
-    return EDatabaseError(QStringLiteral("'%1' は数値として正しくありません（項目：%2）").arg(QuotedText(text), fieldName));
-}
-
-// A number field holds finite values only: SQLite would store NaN as NULL and
-// an infinity as a value no later reader expects.
-double finiteOrThrow(double v, const QString &text, const QString &fieldName)
-{
-    if (!std::isfinite(v))
-        throw notANumber(text, fieldName);
-    return v;
-}
+using values::finiteOrThrow;
+using values::notAnInteger;
+using values::notANumber;
 
 int intOrThrow(double v, const QString &text, const QString &fieldName)
 {
     if (!(v >= double(std::numeric_limits<int>::min()) && v <= double(std::numeric_limits<int>::max())))
         throw notAnInteger(text, fieldName);
     return static_cast<int>(v);
-}
-
-const QString *textIn(const QVariant &v)
-{
-    return v.typeId() == QMetaType::QString ? static_cast<const QString *>(v.constData()) : nullptr;
 }
 
 }  // namespace
@@ -146,109 +125,6 @@ QString UnstorableTextRefusal(const QString &text, const QString &fieldName)
     return QStringLiteral("'%1' には使用できない文字が含まれています（項目：%2）").arg(QuotedText(text), fieldName);
 }
 
-namespace values {
-
-QVariant fromText(FieldType type, const QString &text, const QString &fieldName)
-{
-    bool ok = true;
-    const QString t = text.trimmed();
-    switch (type) {
-    case FieldType::Text:
-        return text;
-    case FieldType::Integer: {
-        if (t.isEmpty())
-            return QVariant();
-        const int v = t.toInt(&ok);
-        if (!ok)
-            throw notAnInteger(text, fieldName);
-        return v;
-    }
-    case FieldType::Float:
-    case FieldType::Money: {
-        if (t.isEmpty())
-            return QVariant();
-        const double v = t.toDouble(&ok);
-        if (!ok)
-            throw notANumber(text, fieldName);
-        return finiteOrThrow(v, text, fieldName);
-    }
-    case FieldType::Date: {
-        if (t.isEmpty())
-            return QVariant();
-        QDate d = QDate::fromString(t, QStringLiteral("yyyy/M/d"));
-        if (!d.isValid())
-            d = QDate::fromString(t, Qt::ISODate);
-        if (!d.isValid())
-            throw EDatabaseError(
-                QStringLiteral("'%1' は日付として正しくありません（項目：%2）").arg(QuotedText(text), fieldName));
-        return d;
-    }
-    }
-    return QVariant();
-}
-
-QString toText(FieldType type, const QVariant &v)
-{
-    if (!v.isValid() || v.isNull())
-        return QString();
-    switch (type) {
-    case FieldType::Text:
-        return v.toString();
-    case FieldType::Integer:
-        return QString::number(v.toInt());
-    case FieldType::Float:
-    case FieldType::Money:
-        return QString::number(v.toDouble(), 'g', 15);
-    case FieldType::Date:
-        return v.toDate().toString(QStringLiteral("yyyy/MM/dd"));
-    }
-    return QString();
-}
-
-// Code point order, which is the order of the UTF-8 bytes that SQLite sorts
-// the file by: UTF-16 units agree with it except that surrogates (characters
-// beyond U+FFFF) come after every other unit.
-int compareText(QStringView a, QStringView b)
-{
-    const auto rank = [](char16_t u) -> int { return u >= 0xE000 ? u - 0x800 : (u >= 0xD800 ? u + 0x2000 : u); };
-    const qsizetype n = std::min(a.size(), b.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = a[i].unicode();
-        const char16_t y = b[i].unicode();
-        if (x != y)
-            return rank(x) < rank(y) ? -1 : 1;
-    }
-    return a.size() < b.size() ? -1 : (b.size() < a.size() ? 1 : 0);
-}
-
-
-// Plain binary order of the key text (every "A..." before every "HA...").
-int compareValues(FieldType type, const QVariant &a, const QVariant &b)
-{
-    const bool an = !a.isValid() || a.isNull();
-    const bool bn = !b.isValid() || b.isNull();
-    if (an || bn)
-        return an == bn ? 0 : (an ? -1 : 1);
-    switch (type) {
-    case FieldType::Text: {
-        const QString *x = textIn(a);
-        const QString *y = textIn(b);
-        if (x && y)
-            return compareText(*x, *y);
-        return compareText(a.toString(), b.toString());
-    }
-    case FieldType::Integer:
-        return a.toInt() < b.toInt() ? -1 : (b.toInt() < a.toInt() ? 1 : 0);
-    case FieldType::Float:
-    case FieldType::Money:
-        return a.toDouble() < b.toDouble() ? -1 : (b.toDouble() < a.toDouble() ? 1 : 0);
-    case FieldType::Date:
-        return a.toDate() < b.toDate() ? -1 : (b.toDate() < a.toDate() ? 1 : 0);
-    }
-    return 0;
-}
-
-}  // namespace values
 
 using namespace values;
 

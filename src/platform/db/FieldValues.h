@@ -19,4 +19,10 @@ int compareText(QStringView a, QStringView b);
 // NULL first, then by value (text in code point order).
 int compareValues(FieldType type, const QVariant &a, const QVariant &b);
 
+// The refusals of a text a number field cannot take, naming the field.
+EDatabaseError notAnInteger(const QString &text, const QString &fieldName);
+EDatabaseError notANumber(const QString &text, const QString &fieldName);
+// The value, when finite; else notANumber.
+double finiteOrThrow(double v, const QString &text, const QString &fieldName);
+
 }  // namespace db::values

@@ -21,14 +21,39 @@ namespace db::sqlite {
 
 namespace {
 
+// The name a connection hands to SQLite, before SQLite resolves it.
+QString givenName(const QString &path) { return QFileInfo(path).absoluteFilePath(); }
+
 // "file:" names with the mode: "rw" opens an existing file only, "rwc" may create it.
 QString uriName(const QString &path, const char *mode)
 {
-    return QString::fromLatin1(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded())
-           + QStringLiteral("?mode=") + QLatin1String(mode);
+    return QString::fromLatin1(QUrl::fromLocalFile(givenName(path)).toEncoded()) + QStringLiteral("?mode=")
+           + QLatin1String(mode);
 }
 
 }  // namespace
+
+// Asked of the file layer SQLite opens with (the default one), rather than
+// resolved again here: the name is then SQLite's own, in whichever version.
+// It looks at each component with lstat and readlink and opens nothing.
+QString FullName(const QString &path)
+{
+    sqlite3_vfs *vfs = sqlite3_vfs_find(nullptr);
+    if (!vfs || !vfs->xFullPathname)
+        return QString();
+    const QByteArray name = QFile::encodeName(givenName(path));
+    QByteArray full(vfs->mxPathname + 1, '\0');
+    // SQLITE_OK_SYMLINK (links were resolved) is SQLITE_OK in its low byte.
+    if ((vfs->xFullPathname(vfs, name.constData(), int(full.size()), full.data()) & 0xff) != SQLITE_OK)
+        return QString();
+    return QFile::decodeName(full.constData());
+}
+
+QString JournalOf(const QString &path)
+{
+    const QString full = FullName(path);
+    return full.isEmpty() ? QString() : full + QStringLiteral("-journal");
+}
 
 QString File::AttachName(const QString &path) { return uriName(path, "rw"); }
 
@@ -221,12 +246,35 @@ QStringList StaleSuperJournals(const QString &dir)
     if (supers.isEmpty())
         return {};
     QStringList named;
-    for (const QString &journal : folder.entryList({QStringLiteral("*-journal")}, QDir::Files | QDir::Hidden)) {
+    const auto read = [&named](const QString &journal) {
         QString name;
-        if (!namedSuperJournal(folder.filePath(journal), &name))
-            return {};
+        if (!namedSuperJournal(journal, &name))
+            return false;
         if (!name.isEmpty())
             named << name;
+        return true;
+    };
+    const QString suffix = QStringLiteral("-journal");
+    for (const QString &journal : folder.entryList({QLatin1Char('*') + suffix}, QDir::Files | QDir::Hidden)) {
+        // Beside a link's own name SQLite keeps no journal.
+        if (QFileInfo(folder.filePath(journal.chopped(suffix.size()))).isSymLink())
+            continue;
+        if (!read(folder.filePath(journal)))
+            return {};
+    }
+    const QDir::Filters everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    for (const QString &entry : folder.entryList(everything)) {
+        if (entry.endsWith(suffix) || !QFileInfo(folder.filePath(entry)).isSymLink())
+            continue;
+        // A name SQLite cannot resolve is one it opens no file by, nor a journal.
+        const QString journal = JournalOf(folder.filePath(entry));
+        if (journal.isEmpty())
+            continue;
+        const host::FileAtName at = host::LookAt(journal, host::Links::Refuse);
+        if (at.kind == host::FileAtName::Kind::None)
+            continue;
+        if (!at.IsRegularFile() || !read(journal))
+            return {};
     }
     QStringList stale;
     for (const QString &s : supers)

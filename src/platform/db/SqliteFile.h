@@ -17,6 +17,18 @@ struct TableDef;
 
 namespace sqlite {
 
+// The name SQLite's own file layer gives the file at path, as a connection
+// of File opens it: absolute, with every link on the way resolved as SQLite
+// resolves it (each component in turn, a relative link against its own
+// folder), so that its last component is no link. Only looked at, never
+// opened. Empty when SQLite cannot name it (a loop of links, a name too
+// long): then SQLite opens nothing there either.
+QString FullName(const QString &path);
+// The rollback journal SQLite keeps for the file at path: "<FullName>-journal",
+// beside the file the links lead to, never beside a link's own name. Empty
+// as FullName.
+QString JournalOf(const QString &path);
+
 // A connection to one table file, opened through Qt SQL's SQLite driver. The
 // file is opened for reading and writing and is never created unless asked:
 // a table file that has gone stays gone.
@@ -77,9 +89,13 @@ private:
 // missing or extra columns, other column types); empty when it matches.
 QString ColumnProblem(const File &file, const TableDef &def);
 
-// The super-journals ("<file>-mj…") in the folder that no rollback journal
-// there still names. A folder holding a journal that cannot be read gives
-// none: SQLite may still need any of them to roll a commit back.
+// The super-journals ("<file>-mj…") in the folder that no rollback journal of
+// its files still names: the journals beside its files, and for each link
+// among its names the journal SQLite keeps beside the file the link leads to
+// (JournalOf). A journal beside a link's own name is no file's and is not
+// read. When one of those journals cannot be read, or something else than a
+// file stands at its name, none is stale: SQLite may still need any of them
+// to roll a commit back.
 QStringList StaleSuperJournals(const QString &dir);
 
 }  // namespace sqlite

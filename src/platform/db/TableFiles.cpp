@@ -11,25 +11,6 @@
 #include "platform/db/SqliteFile.h"
 #include "platform/host/RegularFile.h"
 
-namespace db {
-
-QString OtherThanAFileAt(const QString &path)
-{
-    // A name that cannot be looked at is left to SQLite, which says why it
-    // cannot open it.
-    if (host::LookAt(path, host::Links::Follow).NotAFile())
-        return path;
-    // SQLite reads the journal beside the table too, to undo a commit cut
-    // short, and writes it for the next commit; it opens the journal without
-    // following a link, so a link there fails every commit.
-    const QString journal = path + QStringLiteral("-journal");
-    if (host::LookAt(journal, host::Links::Refuse).NotAFile())
-        return journal;
-    return QString();
-}
-
-}  // namespace db
-
 namespace db::files {
 
 namespace {
@@ -44,7 +25,11 @@ QHash<QString, FileFacts> &knownFiles()
 
 bool readFileState(const QString &path, FileState *state)
 {
-    if (QFileInfo::exists(path + QStringLiteral("-journal")))
+    // Whatever stands where SQLite keeps the file's journal, beside the file
+    // its links lead to, may be a commit under way; a name SQLite cannot
+    // resolve is no file it opens.
+    const QString journal = sqlite::JournalOf(path);
+    if (journal.isEmpty() || host::LookAt(journal, host::Links::Refuse).kind != host::FileAtName::Kind::None)
         return false;
     // A FIFO at the name would hold the program until some writer came.
     const int fd = host::OpenRegularFile(path);

@@ -35,13 +35,14 @@ struct FileState {
     bool operator==(const FileState &) const = default;
 };
 
-// The file's state; false when the file is missing, is no regular file, or a
-// journal beside it may still undo pages of it.
+// The file's state; false when the file is missing, is no regular file, or
+// anything stands where SQLite keeps its journal (sqlite::JournalOf), which
+// may still undo pages of it.
 bool readFileState(const QString &path, FileState *state);
 
 // Why what stands at the table's name or at its journal's keeps the file from
-// SQLite (OtherThanAFileAt): "not a regular file", or the journal's name with
-// it; empty when nothing does.
+// SQLite (OtherThanAFileAt): "not a regular file", or the journal's path (where
+// SQLite keeps it) with it; empty when nothing does.
 QString otherThanAFile(const QString &path);
 // Throws EDatabaseError ("what: " and that reason) when there is one.
 void refuseOtherThanAFile(const QString &path, const QString &what);
