@@ -35,8 +35,8 @@ FailurePath ShowTableError();
 // connection step does, when a FIFO, folder, socket or device stands at the
 // file of one of the tables or at its journal, or a link at its journal
 // (db::OtherThanAFileAt): "<path>: not a regular file", for the first such
-// only.
-void ReportOtherThanAFile(const QList<db::TTable *> &tables);
+// only. Returns the table it named, null when it named none.
+db::TTable *ReportOtherThanAFile(const QList<db::TTable *> &tables);
 
 }  // namespace core
 
