@@ -84,7 +84,7 @@ private:
     // The showing's history record, 0 before its first correction: each
     // later correction sets it again.
     int historyNumber_ = 0;
-    // The hide leaves the creation form's lists and Go to the write-back.
+    // The hide leaves the creation form's lists and Go to the write-back's end.
     bool keepCreationFormLocked_ = false;
     ui::TFamily<QCheckBox> checkBox_{QStringLiteral("CheckBox"), 1, 31, StartMonth};
     ui::TFamily<QCheckBox> ckBox_{QStringLiteral("CkBox"), 1, 31, EndMonth};
