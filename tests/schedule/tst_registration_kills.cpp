@@ -5,7 +5,6 @@
 // without a word, the files are sound with no journal left to undo, and the
 // slots, the summary and the history are wholly as before or wholly as
 // after, never the one without the other.
-#include <QThreadPool>
 #include <QTimer>
 
 #include <signal.h>
@@ -44,6 +43,20 @@ QString integrity(const QString &path)
     }
     sqlite3_close(db);
     return out;
+}
+
+// What Qt's X platform does when the display server ends: exit(1), at the
+// next return to the event loop. Under LeakSanitizer (make sanitize) its
+// check at an exit() in the middle of a run reports the event loop of a Qt
+// thread still running (a normal end reports nothing): there the child ends
+// without the exit handlers, which write nothing to the tables either way.
+[[noreturn]] void displayGone()
+{
+#ifdef __SANITIZE_ADDRESS__
+    std::_Exit(1);
+#else
+    std::exit(1);
+#endif
 }
 
 // A rollback journal SQLite would play back: it begins with the header's magic.
@@ -108,6 +121,7 @@ public:
     {
         int requests[2], answers[2];
         QVERIFY(::pipe(requests) == 0 && ::pipe(answers) == 0);
+        QVERIFY(killing::PoolThreadsGone());
         std::fflush(nullptr);
         ready_ = fork();
         QVERIFY(ready_ >= 0);
@@ -120,10 +134,6 @@ public:
             core::CloseStartFolder();
             int n = 0;
             while (receive(requests[0], &n) && n >= 0) {
-                // Qt draws with the threads of the global pool. A child has
-                // none of its parent's threads and would wait for good on one
-                // the pool counts as idle: the pool lets them go first.
-                QThreadPool::globalInstance()->waitForDone();
                 const int ending = killing::InChild([&] {
                     if (n > 0)
                         killing::Install(n, killing::Count::FileOperations);
@@ -315,7 +325,7 @@ private slots:
         putBack(f.Dir(), saved);
         const int ending = f.RunChild([] {
             readyToConfirm();
-            QTimer::singleShot(0, qApp, [] { std::exit(1); });
+            QTimer::singleShot(0, qApp, [] { displayGone(); });
             Finish();
             QTest::qWait(3000);
         });

@@ -1,5 +1,11 @@
 #include "KillPoints.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QThreadPool>
+
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -109,8 +115,32 @@ void Install(int n, Count what)
     sqlite3_vfs_register(&vfs, 1);
 }
 
+bool PoolThreadsGone(int ms)
+{
+    QThreadPool::globalInstance()->waitForDone();
+    // A thread the pool has let go of may still be on its way out: it is
+    // gone when the system lists no thread of the pool's name.
+    const QDeadlineTimer deadline(ms);
+    for (;;) {
+        bool pooled = false;
+        const QDir tasks(QStringLiteral("/proc/self/task"));
+        for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("Thread (pooled)"))
+                pooled = true;
+        }
+        if (!pooled)
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::usleep(200);
+    }
+}
+
 int InChild(const std::function<int()> &work)
 {
+    if (!PoolThreadsGone())
+        return -1001;
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0)
