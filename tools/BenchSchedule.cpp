@@ -130,9 +130,9 @@ bool prepareEntryForm()
 
 }  // namespace
 
-// The finish step, confirmed, and the write-back one second later: the
-// employee's five slot rows, the entry form's hide with its table refresh,
-// the summary and the history record.
+// The finish step, confirmed: the employee's five slot rows, the summary and
+// the history record in one unit, and the entry form's hide with its table
+// refresh; then the end of the write-back one second later.
 void BenchSchedule(const QString &dir, const QStringList &ids, const MedianMs &medianMs)
 {
     MainState->Item(QStringLiteral("N5"))->trigger();

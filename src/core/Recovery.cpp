@@ -37,14 +37,15 @@ FailurePath ShowTableError()
     return [](const db::EDatabaseError &e) { ShowApplicationError(e.message()); };
 }
 
-void ReportOtherThanAFile(const QList<db::TTable *> &tables)
+db::TTable *ReportOtherThanAFile(const QList<db::TTable *> &tables)
 {
     for (db::TTable *t : tables)
         if (const QString name = db::OtherThanAFileAt(t->Database()->FilePath(t->Definition().fileName));
             !name.isEmpty()) {
             qWarning("%s", qPrintable(host::NotARegularFileAt(name)));
-            return;
+            return t;
         }
+    return nullptr;
 }
 
 }  // namespace core

@@ -36,8 +36,8 @@ FailurePath ShowTableError();
 // file of one of the tables or at its journal, or a link at its journal (the
 // one SQLite keeps, beside the file a table's links lead to;
 // db::OtherThanAFileAt): "<path>: not a regular file", for the first such
-// only.
-void ReportOtherThanAFile(const QList<db::TTable *> &tables);
+// only. Returns the table it named, null when it named none.
+db::TTable *ReportOtherThanAFile(const QList<db::TTable *> &tables);
 
 }  // namespace core
 

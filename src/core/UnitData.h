@@ -25,7 +25,8 @@ public:
     // The chart views' grids (sized to the employed staff by a gathering)
     // cut back to the rows they were made with, the memory of the rest
     // returned. Nothing reads the gathered rows once their view is left;
-    // row 0, which the write-back reads, keeps what it holds.
+    // row 0, which the registration and the correction leave and read,
+    // keeps what it holds.
     void ReleaseGatheredRows();
 
     // "7" becomes "07"; values of 10 and above stay as they are.

@@ -190,16 +190,20 @@ QStringList SummaryRowA(const TPeriodTexts &period, const TSlotCounts &counts, c
             hours.em};
 }
 
-void WriteSlotRecord(TDataModule1 *dm, const QString &id, const TSlotRecord &record)
+void WriteRegistration(TDataModule1 *dm, const QString &id, const TSlotRecord &record, const TSummary &totals)
 {
     const QList<db::TTable *> slotTables = core::TEmployeeTables::Of(*dm).SlotTables();
-    db::TQuietWalk quiet(slotTables);
-    db::TFiltersOff filtersOff(slotTables);
+    db::TTable *summary = dm->vuvadovudor20, *history = dm->vuvadovudor20b;
+    const QList<db::TTable *> unit = slotTables + QList<db::TTable *>{summary, history};
+    db::TQuietWalk quiet(unit);
+    db::TFiltersOff filtersOff(unit);
     // Every row is found before a field is set: a row that is missing refuses
     // the registration whole instead of editing whatever row is current.
-    for (db::TTable *t : slotTables)
+    for (db::TTable *t : slotTables + QList<db::TTable *>{summary})
         core::LocateEmployeeRow(t, id);
-    dm->Database1->WriteTogether(slotTables, [&] {
+    history->Open();
+    core::SwitchFiltersOff({history});
+    dm->Database1->WriteTogether(unit, [&] {
         db::TTable *days = dm->kovsystemdb21, *times = dm->kovsystemdb22, *rests = dm->kovsystemdb23,
                    *weeks = dm->kovsystemdb24, *hours = dm->kovsystemdb25;
         for (db::TTable *t : slotTables)
@@ -217,6 +221,8 @@ void WriteSlotRecord(TDataModule1 *dm, const QString &id, const TSlotRecord &rec
         hours->FieldByName(field::BreakMinutes).SetAsInteger(record.breakMinutes);
         for (db::TTable *t : slotTables)
             t->Post();
+        PutSummary(summary, totals);
+        PutHistory(history, 0, id, totals);
     });
 }
 

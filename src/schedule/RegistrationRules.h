@@ -2,14 +2,15 @@
 // The registration of one employee's schedule without windows: the entry
 // form's day rows collected into the period slots, the weekday names read from
 // the day panels' marks, the values of the five slot tables (every one
-// converted and checked before anything is written) and their writing as one
-// unit, and the rows left in the working grids for the write-back.
+// converted and checked before anything is written), the rows left in the
+// working grids, and the writing of the slots with their totals as one unit.
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
 
 #include "schedule/WeekendRules.h"
+#include "schedule/WriteBackRules.h"
 #include "schedule/WorkPeriodRules.h"
 
 class TDataModule1;
@@ -89,9 +90,12 @@ QStringList TimeRow(const QString &id, const TSlotRecord &record);
 // work time, as the panels hold them.
 QStringList SummaryRowA(const TPeriodTexts &period, const TSlotCounts &counts, const THourTexts &hours);
 
-// Writes the employee's rows of kovsystemdb21 to kovsystemdb25 as one unit:
-// all five are stored or none is. A table without the employee's row refuses
-// the whole write before anything is changed. Throws db::EDatabaseError.
-void WriteSlotRecord(TDataModule1 *dm, const QString &id, const TSlotRecord &record);
+// Writes the employee's registration as one unit: his rows of kovsystemdb21
+// to kovsystemdb25, his summary record (vuvadovudor20) set to the totals, and
+// a history record (vuvadovudor20b) appended with them. All seven files are
+// stored in one transaction or none is, whatever ends the program meanwhile.
+// A table without the employee's row refuses the whole write before anything
+// is changed. Throws db::EDatabaseError.
+void WriteRegistration(TDataModule1 *dm, const QString &id, const TSlotRecord &record, const TSummary &totals);
 
 }  // namespace sched

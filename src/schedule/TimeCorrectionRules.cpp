@@ -140,18 +140,58 @@ QString CorrectionDoneMessage(bool startMonth, int day)
            QString::number(day) + QStringLiteral("日】 勤務時間帯修正登録完了．．．");
 }
 
-void WriteBands(TDataModule1 *dm, const QString &id, const TSlotTexts &bands)
+TCorrectionResult WriteCorrection(TDataModule1 *dm, const TCorrection &c)
 {
-    db::TTable *t = dm->kovsystemdb22;
-    db::TQuietWalk quiet({t});
-    db::TFiltersOff filterOff({t});
-    core::LocateEmployeeRow(t, id);
-    dm->Database1->WriteTogether({t}, [&] {
-        t->Edit();
+    TCorrectionResult result;
+    db::TTable *times = dm->kovsystemdb22, *summary = dm->vuvadovudor20, *history = dm->vuvadovudor20b;
+    const QList<db::TTable *> unit{times, summary, history};
+    db::TQuietWalk quiet(unit);
+    db::TFiltersOff filtersOff(unit);
+
+    result.breakMinutes = RegisteredBreak(dm->kovsystemdb25, c.id);
+    TSlotTexts read = c.bands;
+    const TBandCounts counts = CountBands(read);
+    const std::optional<double> hours =
+        PeriodWorkingHours(QStringList(read.cbegin(), read.cend()), result.breakMinutes);
+    if (!hours) {
+        result.problem = QStringLiteral("a slot holds no time band");
+        return result;
+    }
+    core::LocateEmployeeRow(times, c.id);
+    core::LocateEmployeeRow(summary, c.id);
+    history->Open();
+    core::SwitchFiltersOff({history});
+
+    // The stored period and main work time stay as the summary holds them.
+    TSummary s;
+    auto get = [summary](const QString &name) { return summary->FieldByName(name).AsInteger(); };
+    s.startYear = get(field::StartYear);
+    s.startMonth = get(field::StartMonth);
+    s.startDay = get(field::StartDay);
+    s.endYear = get(field::EndYear);
+    s.endMonth = get(field::EndMonth);
+    s.endDay = get(field::EndDay);
+    s.mainStartHour = get(field::MainStartHour);
+    s.mainStartMinute = get(field::MainStartMinute);
+    s.mainEndHour = get(field::MainEndHour);
+    s.mainEndMinute = get(field::MainEndMinute);
+    s.workingHours = *hours;
+    s.workDays = counts.workDays;
+    s.holidays = counts.holidays;
+    s.daysOff = counts.daysOff;
+    s.wageTotal = WageTotal(*hours, c.hourlyWage);
+    result.rowB = RowB(s);
+
+    dm->Database1->WriteTogether(unit, [&] {
+        times->Edit();
         for (int n = 1; n <= 31; ++n)
-            t->FieldByName(field::Time(n)).SetAsString(bands[n - 1]);
-        t->Post();
+            times->FieldByName(field::Time(n)).SetAsString(c.bands[n - 1]);
+        times->Post();
+        PutSummary(summary, s);
+        result.historyNumber = PutHistory(history, c.historyNumber, c.id, s);
     });
+    result.written = true;
+    return result;
 }
 
 }  // namespace sched

@@ -2,11 +2,13 @@
 // The single-day time-band correction without windows: which day boxes the
 // correction form offers, what its memo shows of the stored schedule, the slot
 // a ticked day stands for, the counts after a correction and the texts that
-// report it, and the write of the corrected bands.
+// report it, and the write of the corrected bands with their totals.
 #include <QString>
 #include <QStringList>
 #include <array>
 #include <optional>
+
+#include "schedule/WriteBackRules.h"
 
 class TDataModule1;
 
@@ -60,8 +62,34 @@ QString CorrectionLogLine(bool startMonth, int day, const QString &oldBand, cons
 QString CountsLogLine(const TBandCounts &c, const QString &id, const QString &name);
 QString CorrectionDoneMessage(bool startMonth, int day);
 
-// Rewrites the bands of the employee's row of kovsystemdb22 as one unit; a
-// missing row is refused. Throws db::EDatabaseError.
-void WriteBands(TDataModule1 *dm, const QString &id, const TSlotTexts &bands);
+// One correction as it is stored: the employee's bands after it, his hourly
+// wage, and the history record of the form's showing, 0 before its first
+// correction.
+struct TCorrection {
+    QString id;
+    TSlotTexts bands;
+    double hourlyWage = 0;
+    int historyNumber = 0;
+};
+
+struct TCorrectionResult {
+    bool written = false;      // false: refused, nothing written
+    double breakMinutes = 0;   // the employee's registered break
+    QStringList rowB;          // layout B of the stored summary record
+    int historyNumber = 0;     // the showing's history record
+    QString problem;           // why it was refused
+};
+
+// Stores a correction with its totals as one unit: the bands in the
+// employee's row of kovsystemdb22, his summary record (the stored period and
+// main work time kept; the working hours of the bands, an empty one read as
+// "-", less his registered break; their counts; the wage total) and the
+// history record of the showing, appended by its first correction and set
+// again by each later one, so that a showing leaves one record as its totals
+// stand. Everything that can be refused is read before a record is edited: a
+// band that is no time band refuses the correction, nothing written. A
+// missing row or a failed write throws db::EDatabaseError, and nothing of the
+// unit is stored now or by a later commit.
+TCorrectionResult WriteCorrection(TDataModule1 *dm, const TCorrection &c);
 
 }  // namespace sched

@@ -1,7 +1,8 @@
 // The entry form's finish step: the day rows collected into the period slot
-// grid with their weekday names, the employee's slots and default hours
-// stored as one unit, the rows left for the write-back, and the creation
-// form's lists, counters and memo brought up to date.
+// grid with their weekday names, the employee's slots, default hours and
+// the period's totals (summary and history) stored as one unit, the rows
+// left in the working grids, and the creation form's lists, counters and
+// memo brought up to date.
 #include <QGroupBox>
 #include <QToolButton>
 
@@ -25,8 +26,8 @@
 namespace {
 
 const QString kFinishFailed = QStringLiteral("ERROR-No.2+0-1-2-3+20_：開発元にご連絡ください．．．");
-const QString kTotalsLost =
-    QStringLiteral("▼ スケジュールは登録済みですが，勤務時間等の集計登録に失敗しました．．．開発元にご連絡ください．");
+// The box a write-back that cannot compute the totals always showed.
+const QString kTotalsRefused = QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．");
 const QString kHyphens69 = QString(69, QLatin1Char('-'));
 
 // The tables the failure path closes, in its order.
@@ -172,8 +173,9 @@ void TFormSchedule::SpeedBtnFinClick()
     sched::ClearSpareWeekdays(grid);
     writeSlotGrid(grid);
 
-    // Every value is converted before the first write; the five tables are
-    // then stored as one unit, or none of them is.
+    // Every value is converted, and the totals computed, before the first
+    // write; the five slot tables, the summary and the history are then
+    // stored as one unit, or none of them is.
     const QString key = target->TargetId;
     const sched::THourTexts hours{target->PanelSHour->Caption(), target->PanelSMini->Caption(),
                                   target->PanelEHour->Caption(), target->PanelEMini->Caption(),
@@ -183,13 +185,22 @@ void TFormSchedule::SpeedBtnFinClick()
         finishFailed();
         return;
     }
-    if (!core::RunTableWork([&] { sched::WriteSlotRecord(DataModule1, key, *record); },
+    const QStringList timeRow = sched::TimeRow(key, *record);
+    const QStringList summaryRow = sched::SummaryRowA(target->PeriodTexts(), record->counts, hours);
+    const std::optional<sched::TSummary> totals =
+        sched::RegistrationTotals(timeRow.mid(1), summaryRow, record->breakMinutes, target->HourlyWage);
+    if (!totals) {
+        finishFailed(kTotalsRefused);
+        return;
+    }
+    if (!core::RunTableWork([&] { sched::WriteRegistration(DataModule1, key, *record, *totals); },
                             [](const db::EDatabaseError &) { finishFailed(); }))
         return;
+    target->RestMinutes = record->breakMinutes;
 
     FormData->StringGridTime->SetRowCount(1);
-    setRow(FormData->StringGridTime, sched::TimeRow(key, *record));
-    setRow(FormData->StringGridWeek, sched::SummaryRowA(target->PeriodTexts(), record->counts, hours));
+    setRow(FormData->StringGridTime, timeRow);
+    setRow(FormData->StringGridWeek, summaryRow);
     FormBar->Hide();
 
     FormEndList->Memo1->AppendLine(target->TargetId + QStringLiteral("：") + target->TargetName);
@@ -228,12 +239,13 @@ void TFormSchedule::SpeedBtnFinClick()
     target->HoursConfirmed = false;
     Registered = 1;
 
-    // The slots are stored by now: should the hide's table refresh fail, the
-    // totals are written for them at once, or the user learns they are not.
+    // The registration is stored by now, its totals with it: should the
+    // hide's table refresh fail, the creation form lets go of the employee
+    // as the write-back's end would, and the finish step's failure follows.
     HideFailure = [this](const db::EDatabaseError &) {
-        const bool totals = FormTarget->WriteBackTotals();
+        FormTarget->EndWriteBack();
         Registered = 0;
-        finishFailed(totals ? kFinishFailed : kTotalsLost);
+        finishFailed();
     };
     Hide();
     HideFailure = nullptr;

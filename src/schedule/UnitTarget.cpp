@@ -426,7 +426,7 @@ void TFormTarget::FormHide()
 {
     if (FormTimeChg)
         FormTimeChg->EndWithCreationForm();
-    WritePendingTotals();
+    EndPendingWriteBack();
     Memo1->Clear();
     ComboBoxYear->SetItems({});
     ComboBoxYear2->SetItems({});

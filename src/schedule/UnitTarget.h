@@ -91,7 +91,7 @@ public:
     ui::TTimer *Timer1;
     ui::TTimer *Timer2;
     ui::TTimer *TimerWork;     // the work-span preview, one-shot
-    ui::TTimer *TimerWorkChg;  // the write-back after a registration or a correction, one-shot
+    ui::TTimer *TimerWorkChg;  // the end of a registration or a correction, one-shot
 
     // Members the other schedule windows read and set.
     QString TargetId;
@@ -129,15 +129,16 @@ public:
     void ComboBoxRestChange(int index);
     void SpeedButtonGoClick();
     void TimerWorkTimer();
-    // The write-back of the period's totals (TimerWorkChg's one-shot work).
+    // The end of a write-back (TimerWorkChg's one-shot work). The totals
+    // were stored with the registration or the correction itself; the form
+    // now lets go of the employee: after a registration the lists are free
+    // and nobody is chosen, after a correction the lists and Go are free.
     void TimerWorkChgTimer();
-    // Its work without the timer and the failure display: the summary and
-    // history records from the working grids; false when the slots or the
-    // tables failed it.
-    bool WriteBackTotals();
-    // A write-back still waiting for its timer is done at once (the form is
-    // being left); a failure is reported.
-    void WritePendingTotals();
+    // Its work without the timer.
+    void EndWriteBack();
+    // A write-back still waiting for its timer ends at once (the form is
+    // being left).
+    void EndPendingWriteBack();
     void N2Click();
     void N4Click();
     void N6Click();

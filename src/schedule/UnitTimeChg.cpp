@@ -35,8 +35,7 @@ namespace {
 
 const QString kChooseDay = QStringLiteral("▽ 修正日を選択してください．．．");
 const QString kFailed = QStringLiteral("▼ 勤務時間帯修正時実行エラー．．．開発元にご連絡ください．");
-const QString kTotalsLost =
-    QStringLiteral("▼ スケジュールは登録済みですが，勤務時間等の集計登録に失敗しました．．．開発元にご連絡ください．");
+const QString kTotalsFailed = QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．");
 const QString kOutsidePeriod = QStringLiteral("▼ 修正対象日は登録済みの勤務期間外です．．．修正拒否！");
 const QString kComboPrompt = QStringLiteral("勤務時間帯選択");
 constexpr int kMonths[] = {TFormTimeChg::StartMonth, TFormTimeChg::EndMonth};
@@ -139,6 +138,7 @@ void TFormTimeChg::FormShow()
 {
     FormBar->Show();
     Corrected = 0;
+    historyNumber_ = 0;
     QStringList bands;
     const ui::TStringGrid *patterns = FormData->StringGrid1;
     for (int r = 0; r < MainState->TimePatternCount; ++r)
@@ -327,14 +327,29 @@ void TFormTimeChg::SpeedButtonGoClick()
     ui::TStringGrid *times = FormData->StringGridTime;
     const QString oldBand = times->Cells(*slot + 1, 0);
     times->SetCell(*slot + 1, 0, band);
-    sched::TSlotTexts bands = gridRow(times);
-    if (!core::RunTableWork([&] { sched::WriteBands(DataModule1, FormTarget->TargetId, bands); },
+    TDataModule1 *dm = DataModule1;
+    const sched::TCorrection correction{FormTarget->TargetId, gridRow(times), FormTarget->HourlyWage, historyNumber_};
+    sched::TCorrectionResult stored;
+    if (!core::RunTableWork([&] { stored = sched::WriteCorrection(dm, correction); },
                             [&](const db::EDatabaseError &) {
-                                core::ReportOtherThanAFile({DataModule1->kovsystemdb22});
-                                CorrectionFailed(*slot, oldBand);
+                                // What stands at the totals' names fails their
+                                // write-back, at the band's name the correction.
+                                const db::TTable *named = core::ReportOtherThanAFile(
+                                    {dm->kovsystemdb22, dm->vuvadovudor20, dm->vuvadovudor20b});
+                                CorrectionFailed(*slot, oldBand,
+                                                 named && named != dm->kovsystemdb22 ? kTotalsFailed : kFailed);
                             }))
         return;
+    if (!stored.written) {
+        CorrectionFailed(*slot, oldBand, kTotalsFailed);
+        return;
+    }
+    historyNumber_ = stored.historyNumber;
+    FormTarget->RestMinutes = stored.breakMinutes;
+    for (int c = 0; c < stored.rowB.size(); ++c)
+        FormData->StringGridWeek->SetCell(c, 0, stored.rowB[c]);
 
+    sched::TSlotTexts bands = correction.bands;
     const sched::TBandCounts counts = sched::CountBands(bands);
     setGridRow(times, bands);
     WorkDayCount = quint8(counts.workDays);
@@ -353,9 +368,10 @@ void TFormTimeChg::SpeedButtonGoClick()
     ui::ShowMessage(sched::CorrectionDoneMessage(startMonth, day));
 }
 
-void TFormTimeChg::CorrectionFailed(int slot, const QString &oldBand)
+void TFormTimeChg::CorrectionFailed(int slot, const QString &oldBand, const QString &message)
 {
-    // The correction is one unit: its cell goes back with its failed write.
+    // The correction is one unit with its totals: its cell goes back with
+    // its failed write, and the corrections stored before it keep theirs.
     FormData->StringGridTime->SetCell(slot + 1, 0, oldBand);
     ProgressBar1->setValue(0);
     ProgressBar1->hide();
@@ -365,19 +381,7 @@ void TFormTimeChg::CorrectionFailed(int slot, const QString &oldBand)
         t->SetActive(false);
         t->Close();
     }
-    ui::ShowMessage(kFailed);
-    // Corrections stored before this one get their totals now, so that the
-    // stored bands and totals never disagree.
-    if (Corrected == 1) {
-        const bool reopened = core::RunTableWork(
-            [&] {
-                dm->vuvadovudor20->Open();
-                dm->vuvadovudor20b->Open();
-            },
-            [](const db::EDatabaseError &) {});
-        if (!reopened || !FormTarget->WriteBackTotals())
-            ui::ShowMessage(kTotalsLost);
-    }
+    ui::ShowMessage(message);
     Hide();
     FormTarget->Show();
 }
@@ -412,17 +416,15 @@ void TFormTimeChg::EndWithCreationForm()
     if (!isVisible())
         return;
     // Its bands and the employee are the creation form's: left open, a
-    // correction would be written for whoever is chosen there next.
-    const bool corrected = Corrected == 1;
+    // correction would be written for whoever is chosen there next. The
+    // corrections it stored have their totals already.
     Hide();
-    if (corrected && !FormTarget->WriteBackTotals())
-        ui::ShowMessage(kTotalsLost);
 }
 
 void TFormTimeChg::FormClose()
 {
     // After a correction the creation form keeps its employee until the
-    // write-back has stored his totals; it frees the lists and Go itself.
+    // write-back's end; it frees the lists and Go itself.
     const bool corrected = Corrected == 1;
     keepCreationFormLocked_ = corrected;
     Hide();

@@ -1,7 +1,8 @@
 #pragma once
 // The time-band correction form: single days of an employee's stored
-// schedule given another band, each stored at once; closing it after a
-// correction hands the totals to the creation form's write-back.
+// schedule given another band, each stored at once with the totals that go
+// with it (one history record a showing); closing it after a correction
+// hands the employee back to the creation form a second later.
 #include <QCheckBox>
 #include <QDate>
 
@@ -51,7 +52,7 @@ public:
     quint8 SameMonth = 0;          // 1: the period lies in one month (set before the show)
     quint8 DayOffCountAtShow = 0;  // "休み" slots when the form was shown
     quint8 HolidayCountAtShow = 0; // "公休日" slots when the form was shown
-    // The slot counts after the last correction, for the write-back.
+    // The slot counts after the last correction.
     quint8 WorkDayCount = 0;
     quint8 DayOffCount = 0;
     quint8 HolidayCount = 0;
@@ -61,8 +62,7 @@ public:
     void CheckBoxClick(int month, int day);
     void ComboBox1Change(int index);
     void SpeedButtonGoClick();
-    // The creation form is being left: this form goes with it, and the
-    // corrections it stored get their totals at once.
+    // The creation form is being left: this form goes with it.
     void EndWithCreationForm();
 
 protected:
@@ -76,12 +76,15 @@ private:
     void ShowFailed();
     // Back to choosing a day: both groups open, the band and the combo cleared.
     void ReadyForNextDay();
-    void CorrectionFailed(int slot, const QString &oldBand);
+    void CorrectionFailed(int slot, const QString &oldBand, const QString &message);
 
     // The month the stored period starts in, from its summary record; invalid
     // when no period was ever written back. The day boxes follow its months.
     QDate storedStart_;
-    // The hide leaves the creation form's lists and Go to the write-back.
+    // The showing's history record, 0 before its first correction: each
+    // later correction sets it again.
+    int historyNumber_ = 0;
+    // The hide leaves the creation form's lists and Go to the write-back's end.
     bool keepCreationFormLocked_ = false;
     ui::TFamily<QCheckBox> checkBox_{QStringLiteral("CheckBox"), 1, 31, StartMonth};
     ui::TFamily<QCheckBox> ckBox_{QStringLiteral("CkBox"), 1, 31, EndMonth};

@@ -1,13 +1,10 @@
 #include "schedule/WriteBackRules.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "core/EmployeeTables.h"
 #include "core/Tables.h"
-#include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
-#include "schedule/RegistrationRules.h"
 #include "schedule/WorkSpanRules.h"
 
 namespace sched {
@@ -36,30 +33,6 @@ void setSummaryFields(db::TTable *t, const TSummary &s)
     t->FieldByName(field::MainEndHour).SetAsInteger(s.mainEndHour);
     t->FieldByName(field::MainEndMinute).SetAsInteger(s.mainEndMinute);
     t->FieldByName(field::WageTotal).SetAsCurrency(s.wageTotal);
-}
-
-double registeredBreak(db::TTable *hours, const QString &id)
-{
-    db::TQuietWalk quiet({hours});
-    db::TFiltersOff filterOff({hours});
-    core::LocateEmployeeRow(hours, id);
-    return hours->FieldByName(field::BreakMinutes).AsInteger();
-}
-
-// Mode 1 keeps the stored period and main work time.
-void takeStoredPeriod(db::TTable *summary, TSummary &s)
-{
-    auto get = [summary](const QString &name) { return summary->FieldByName(name).AsInteger(); };
-    s.startYear = get(field::StartYear);
-    s.startMonth = get(field::StartMonth);
-    s.startDay = get(field::StartDay);
-    s.endYear = get(field::EndYear);
-    s.endMonth = get(field::EndMonth);
-    s.endDay = get(field::EndDay);
-    s.mainStartHour = get(field::MainStartHour);
-    s.mainStartMinute = get(field::MainStartMinute);
-    s.mainEndHour = get(field::MainEndHour);
-    s.mainEndMinute = get(field::MainEndMinute);
 }
 
 }  // namespace
@@ -108,68 +81,54 @@ QStringList RowB(const TSummary &s)
     return row;
 }
 
-TWriteBackResult RunWriteBack(TDataModule1 *dm, const TWriteBackInput &in)
+std::optional<TSummary> RegistrationTotals(const QStringList &slotTexts, const QStringList &summaryRowA,
+                                           double breakMinutes, double hourlyWage, QString *problem)
 {
-    TWriteBackResult result;
-    if (std::all_of(in.slotTexts.cbegin(), in.slotTexts.cend(), [](const QString &s) { return s.isEmpty(); }))
-        return result;
-    auto refuse = [&result](const QString &why) {
-        result.kind = TWriteBackResult::Refused;
-        result.problem = why;
-        return result;
+    auto refuse = [problem](const QString &why) -> std::optional<TSummary> {
+        if (problem)
+            *problem = why;
+        return std::nullopt;
     };
-
-    // Everything that can be refused is read before a record is edited.
-    result.breakMinutes = registeredBreak(dm->kovsystemdb25, in.id);
-    const std::optional<double> hours = PeriodWorkingHours(in.slotTexts, result.breakMinutes);
+    const std::optional<double> hours = PeriodWorkingHours(slotTexts, breakMinutes);
     if (!hours)
         return refuse(QStringLiteral("a slot holds no time band"));
-    TSummary &s = result.summary;
-    if (in.writeMode != 1) {
-        const std::optional<TSummary> a = SummaryFromRowA(in.summaryRow);
-        if (!a)
-            return refuse(QStringLiteral("the period summary row holds a cell that is no whole number"));
-        s = *a;
+    std::optional<TSummary> s = SummaryFromRowA(summaryRowA);
+    if (!s)
+        return refuse(QStringLiteral("the period summary row holds a cell that is no whole number"));
+    s->workingHours = *hours;
+    s->wageTotal = WageTotal(*hours, hourlyWage);
+    return s;
+}
+
+double RegisteredBreak(db::TTable *hours, const QString &id)
+{
+    db::TQuietWalk quiet({hours});
+    db::TFiltersOff filterOff({hours});
+    core::LocateEmployeeRow(hours, id);
+    return hours->FieldByName(field::BreakMinutes).AsInteger();
+}
+
+void PutSummary(db::TTable *summary, const TSummary &s)
+{
+    summary->Edit();
+    setSummaryFields(summary, s);
+    summary->Post();
+}
+
+int PutHistory(db::TTable *history, int number, const QString &id, const TSummary &s)
+{
+    if (number > 0 && history->LocateKey(QString::number(number))) {
+        history->Edit();
     } else {
-        s.workDays = in.tally.workDays;
-        s.holidays = in.tally.holidays;
-        s.daysOff = in.tally.daysOff;
-    }
-    s.workingHours = *hours;
-    s.wageTotal = WageTotal(*hours, in.hourlyWage);
-
-    db::TTable *summary = dm->vuvadovudor20;
-    {
-        db::TQuietWalk quiet({summary});
-        db::TFiltersOff filterOff({summary});
-        core::LocateEmployeeRow(summary, in.id);
-        if (in.writeMode == 1) {
-            takeStoredPeriod(summary, s);
-            result.rowB = RowB(s);
-        }
-        dm->Database1->WriteTogether({summary}, [&] {
-            summary->Edit();
-            setSummaryFields(summary, s);
-            summary->Post();
-        });
-    }
-
-    // The history record follows the stored summary; its number is counted
-    // in the unit that appends it.
-    db::TTable *history = dm->vuvadovudor20b;
-    db::TQuietWalk quiet({history});
-    history->Open();
-    core::SwitchFiltersOff({history});
-    dm->Database1->WriteTogether({history}, [&] {
-        const int number = history->UnfilteredRecordCount() + 1;
+        // Numbered in the unit that appends it.
+        number = history->UnfilteredRecordCount() + 1;
         history->Append();
         history->FieldByName(field::HistoryNumber).SetAsInteger(number);
-        history->FieldByName(field::ManageId).SetAsString(in.id);
-        setSummaryFields(history, s);
-        history->Post();
-    });
-    result.kind = TWriteBackResult::Written;
-    return result;
+    }
+    history->FieldByName(field::ManageId).SetAsString(id);
+    setSummaryFields(history, s);
+    history->Post();
+    return number;
 }
 
 }  // namespace sched

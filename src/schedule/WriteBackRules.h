@@ -1,12 +1,17 @@
 #pragma once
-// The write-back of a stored schedule without windows: the period's working
-// hours from its 31 slot texts and the employee's registered break, the wage
-// total, and the summary record with its history record.
+// The totals of a stored schedule without windows: the period's working hours
+// from its 31 slot texts and the employee's break, the wage total, the
+// summary record and its history record. They are written in the unit of the
+// registration or the correction they follow (RegistrationRules,
+// TimeCorrectionRules), never in one of their own: the slots and their totals
+// reach the tables together or not at all.
 #include <QString>
 #include <QStringList>
 #include <optional>
 
-class TDataModule1;
+namespace db {
+class TTable;
+}
 
 namespace sched {
 
@@ -33,43 +38,28 @@ struct TSummary {
 // Period summary row, layout A (left by the registration): 13 decimal cells.
 // Nothing when a cell is no whole number.
 std::optional<TSummary> SummaryFromRowA(const QStringList &row);
-// Layout B (written by a correction's write-back): the stored period and main
-// work time, 10 cells.
+// Layout B (left by a correction): the stored period and main work time, 10
+// cells.
 QStringList RowB(const TSummary &summary);
 
-// Slot counts of the correction form, after its last correction.
-struct TSlotTally {
-    int workDays = 0, holidays = 0, daysOff = 0;
-};
+// The totals of a registration: the period, counts and main work time of its
+// summary row (layout A), the working hours of its slot texts less the break
+// it registers, and the wage total. Nothing, with the reason in problem, when
+// a slot holds no time band or a cell is no whole number.
+std::optional<TSummary> RegistrationTotals(const QStringList &slotTexts, const QStringList &summaryRowA,
+                                           double breakMinutes, double hourlyWage, QString *problem = nullptr);
 
-struct TWriteBackInput {
-    QString id;              // 管理ID of the employee
-    QStringList slotTexts;   // StringGridTime row 0, columns 1 to 31
-    QStringList summaryRow;  // StringGridWeek row 0 (layout A; read in mode 0)
-    double hourlyWage = 0;
-    int writeMode = 0;       // 1: after a correction, otherwise after a registration
-    TSlotTally tally;        // mode 1
-};
+// The employee's break as registered with his default hours (休憩時間 of
+// kovsystemdb25). Throws db::EDatabaseError, also when he has no row.
+double RegisteredBreak(db::TTable *hours, const QString &id);
 
-struct TWriteBackResult {
-    enum Kind {
-        NothingToWrite,  // the 31 slot texts are empty: nothing read, nothing written
-        Written,         // summary and history stored
-        Refused          // a slot text or summary cell that cannot be read: nothing written
-    };
-    Kind kind = NothingToWrite;
-    double breakMinutes = 0;  // the employee's registered break
-    TSummary summary;         // what the two records received (or were to receive)
-    QStringList rowB;         // mode 1: layout B of the stored record
-    QString problem;          // why it was refused
-};
-
-// Runs the write-back. The break is the one registered for the employee
-// (休憩時間 of kovsystemdb25). The summary record is committed first, then
-// the history record is appended, numbered with the history's record count
-// plus one within the same unit. A failed write leaves nothing of itself
-// behind for a later commit: a failed history append keeps the summary
-// already stored. Table failures throw db::EDatabaseError.
-TWriteBackResult RunWriteBack(TDataModule1 *dm, const TWriteBackInput &in);
+// Inside a unit of writes, the summary table on the employee's row: the
+// record edited to the totals and posted.
+void PutSummary(db::TTable *summary, const TSummary &s);
+// Inside a unit of writes, the history table open with its filter off: a
+// history record of the employee with the totals, appended and numbered the
+// history's record count plus one, or, given the number of one appended
+// before (and still there), that record set again. Returns its number.
+int PutHistory(db::TTable *history, int number, const QString &id, const TSummary &s);
 
 }  // namespace sched

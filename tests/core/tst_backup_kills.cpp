@@ -13,7 +13,6 @@
 
 #include <cstdio>
 #include <signal.h>
-#include <sqlite3.h>
 #include <spawn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -22,6 +21,7 @@
 
 extern char **environ;
 
+#include "KillPoints.h"
 #include "TestSupport.h"
 #include "core/BackupFiles.h"
 #include "core/MainState.h"
@@ -63,88 +63,6 @@ bool childWork(const QByteArray &work, const QString &dir)
         return backup::CopyOut(dir, copyTargetOf(dir)).ok();
     return backup::FinishInterrupted(dir).ok();
 }
-
-// SQLite's files, each write counted: the process is killed before the n-th,
-// wherever SQLite is (a copy being written by VACUUM INTO, its journal).
-namespace killing {
-
-int killAt = 0;
-int writes = 0;
-sqlite3_vfs *real = nullptr;
-
-struct File {
-    sqlite3_file base;
-    sqlite3_file *inner;  // the real file, allocated right after this one
-};
-sqlite3_file *inner(sqlite3_file *f) { return reinterpret_cast<File *>(f)->inner; }
-
-const sqlite3_io_methods io = {
-    3,
-    [](sqlite3_file *f) { return inner(f)->pMethods->xClose(inner(f)); },
-    [](sqlite3_file *f, void *b, int n, sqlite3_int64 o) { return inner(f)->pMethods->xRead(inner(f), b, n, o); },
-    [](sqlite3_file *f, const void *b, int n, sqlite3_int64 o) {
-        if (++writes == killAt)
-            ::kill(::getpid(), SIGKILL);
-        return inner(f)->pMethods->xWrite(inner(f), b, n, o);
-    },
-    [](sqlite3_file *f, sqlite3_int64 size) { return inner(f)->pMethods->xTruncate(inner(f), size); },
-    [](sqlite3_file *f, int flags) { return inner(f)->pMethods->xSync(inner(f), flags); },
-    [](sqlite3_file *f, sqlite3_int64 *size) { return inner(f)->pMethods->xFileSize(inner(f), size); },
-    [](sqlite3_file *f, int lock) { return inner(f)->pMethods->xLock(inner(f), lock); },
-    [](sqlite3_file *f, int lock) { return inner(f)->pMethods->xUnlock(inner(f), lock); },
-    [](sqlite3_file *f, int *out) { return inner(f)->pMethods->xCheckReservedLock(inner(f), out); },
-    [](sqlite3_file *f, int op, void *arg) { return inner(f)->pMethods->xFileControl(inner(f), op, arg); },
-    [](sqlite3_file *f) { return inner(f)->pMethods->xSectorSize(inner(f)); },
-    [](sqlite3_file *f) { return inner(f)->pMethods->xDeviceCharacteristics(inner(f)); },
-    [](sqlite3_file *f, int page, int size, int extend, void volatile **p) {
-        return inner(f)->pMethods->xShmMap(inner(f), page, size, extend, p);
-    },
-    [](sqlite3_file *f, int offset, int n, int flags) { return inner(f)->pMethods->xShmLock(inner(f), offset, n, flags); },
-    [](sqlite3_file *f) { inner(f)->pMethods->xShmBarrier(inner(f)); },
-    [](sqlite3_file *f, int del) { return inner(f)->pMethods->xShmUnmap(inner(f), del); },
-    [](sqlite3_file *f, sqlite3_int64 o, int n, void **p) { return inner(f)->pMethods->xFetch(inner(f), o, n, p); },
-    [](sqlite3_file *f, sqlite3_int64 o, void *p) { return inner(f)->pMethods->xUnfetch(inner(f), o, p); },
-};
-
-sqlite3_vfs vfs;
-
-// Becomes SQLite's default for every connection of the process.
-void Install(int n)
-{
-    killAt = n;
-    real = sqlite3_vfs_find(nullptr);
-    vfs = *real;
-    vfs.zName = "killing";
-    vfs.pNext = nullptr;
-    vfs.szOsFile = int(sizeof(File)) + real->szOsFile;
-    vfs.xOpen = [](sqlite3_vfs *, sqlite3_filename name, sqlite3_file *f, int flags, int *outFlags) {
-        File *k = reinterpret_cast<File *>(f);
-        k->inner = reinterpret_cast<sqlite3_file *>(k + 1);
-        const int rc = real->xOpen(real, name, k->inner, flags, outFlags);
-        f->pMethods = k->inner->pMethods ? &io : nullptr;
-        return rc;
-    };
-    vfs.xDelete = [](sqlite3_vfs *, const char *name, int sync) { return real->xDelete(real, name, sync); };
-    vfs.xAccess = [](sqlite3_vfs *, const char *name, int flags, int *out) { return real->xAccess(real, name, flags, out); };
-    vfs.xFullPathname = [](sqlite3_vfs *, const char *name, int n, char *out) { return real->xFullPathname(real, name, n, out); };
-    vfs.xDlOpen = [](sqlite3_vfs *, const char *name) { return real->xDlOpen(real, name); };
-    vfs.xDlError = [](sqlite3_vfs *, int n, char *out) { real->xDlError(real, n, out); };
-    vfs.xDlSym = [](sqlite3_vfs *, void *h, const char *sym) { return real->xDlSym(real, h, sym); };
-    vfs.xDlClose = [](sqlite3_vfs *, void *h) { real->xDlClose(real, h); };
-    vfs.xRandomness = [](sqlite3_vfs *, int n, char *out) { return real->xRandomness(real, n, out); };
-    vfs.xSleep = [](sqlite3_vfs *, int us) { return real->xSleep(real, us); };
-    vfs.xCurrentTime = [](sqlite3_vfs *, double *t) { return real->xCurrentTime(real, t); };
-    vfs.xGetLastError = [](sqlite3_vfs *, int n, char *out) { return real->xGetLastError(real, n, out); };
-    vfs.xCurrentTimeInt64 = [](sqlite3_vfs *, sqlite3_int64 *t) { return real->xCurrentTimeInt64(real, t); };
-    vfs.xSetSystemCall = [](sqlite3_vfs *, const char *name, sqlite3_syscall_ptr p) {
-        return real->xSetSystemCall(real, name, p);
-    };
-    vfs.xGetSystemCall = [](sqlite3_vfs *, const char *name) { return real->xGetSystemCall(real, name); };
-    vfs.xNextSystemCall = [](sqlite3_vfs *, const char *name) { return real->xNextSystemCall(real, name); };
-    sqlite3_vfs_register(&vfs, 1);
-}
-
-}  // namespace killing
 
 int childrenMain(int argc, char *argv[])
 {

@@ -149,7 +149,9 @@ private slots:
     // failed write, the correction with its failure; the standard error output
     // says what stood there. Nothing is made or replaced, and what was put
     // stays. A link at a table's journal, through which SQLite writes no
-    // journal, fails the correction and is named the same way.
+    // journal, fails the correction and is named the same way; so does what
+    // stands at the summary's or the history's name or journal, which the
+    // correction's write-back writes in its unit.
     void otherThanAFileNamedOnStderr_data()
     {
         QTest::addColumn<QString>("command");
@@ -166,6 +168,13 @@ private slots:
             << QStringList{kSameMonthQuestion, kDifferentMonths, kCorrectionFailed};
         QTest::newRow("correction of a day, a link to a file at the journal")
             << "correction" << "kovsystemdb22.db-journal" << "link to a file" << QStringList{kCorrectionFailed};
+        // What stands at the names of the totals fails the correction's
+        // write-back, with its own box.
+        QTest::newRow("correction and its write-back, a FIFO at the summary")
+            << "correction and write-back" << "vuvadovudor20.db" << "FIFO" << QStringList{fixture::kWriteBackFailed};
+        QTest::newRow("correction and its write-back, a link to a file at the history's journal")
+            << "correction and write-back" << "vuvadovudor20b.db-journal" << "link to a file"
+            << QStringList{fixture::kWriteBackFailed};
     }
     void otherThanAFileNamedOnStderr()
     {
@@ -209,6 +218,13 @@ private slots:
             QVERIFY(FormTimeChg->isVisible());
             QVERIFY(putThere());
             steps = correctADay;
+            if (command == QLatin1String("correction and write-back"))
+                steps = [correctADay] {
+                    correctADay();
+                    FormTimeChg->close();
+                    if (FormTarget->TimerWorkChg->Enabled())
+                        FormTarget->TimerWorkChgTimer();
+                };
             if (command == QLatin1String("correction again")) {
                 QTest::ignoreMessage(QtWarningMsg, qPrintable(line));
                 correctADay();

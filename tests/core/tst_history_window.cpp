@@ -20,7 +20,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Gauge.h"
-#include "schedule/WriteBackRules.h"
+#include "schedule/TimeCorrectionRules.h"
 
 namespace {
 
@@ -303,13 +303,11 @@ void TestHistoryWindow::maintenanceDeletesTheWholeHistory()
     QCOMPARE(p.Memo(), (QStringList{kNotice, QStringLiteral("【全履歴データ件数】 0 件")}));
     FormUser->Close();
 
-    // The next write-back numbers its history record from the emptied table.
-    sched::TWriteBackInput in;
-    in.id = QStringLiteral("A000001");
+    // The next correction numbers its history record from the emptied table.
+    sched::TSlotTexts bands;
     for (int day = 1; day <= 31; ++day)
-        in.slotTexts << (day <= 30 ? QStringLiteral("休み") : QStringLiteral("-"));
-    in.summaryRow = QStringList{"2026", "4", "1", "2026", "4", "30", "0", "0", "30", "9", "0", "18", "0"};
-    QCOMPARE(sched::RunWriteBack(DataModule1, in).kind, sched::TWriteBackResult::Written);
+        bands[day - 1] = day <= 30 ? QStringLiteral("休み") : QStringLiteral("-");
+    QCOMPARE(sched::WriteCorrection(DataModule1, {QStringLiteral("A000001"), bands, 0, 0}).historyNumber, 1);
     const QList<QStringList> rows = FileRows(p.app.FilePath(QStringLiteral("vuvadovudor20b.db")), QStringLiteral("vuvadovudor20b"));
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().first(), QStringLiteral("1"));

@@ -1,8 +1,8 @@
 // The registration of a schedule as the user makes it: the creation form's Go,
 // day rows chosen on the entry form, the finish step's confirmation, the
-// slots, default hours, summary and history records it leaves in the table
-// files, the creation form's lists, counters and memo, the processed list, and
-// what a real SQLite failure in any step leaves behind.
+// slots, default hours, summary and history records it stores as one unit in
+// the table files, the creation form's lists, counters and memo, the processed
+// list, and what a real SQLite failure in any step leaves behind.
 #include <QAction>
 
 #include "TestMain.h"
@@ -89,13 +89,17 @@ private slots:
         QVERIFY(!FormTarget->HoursConfirmed);
         QVERIFY(!FormTarget->ListBox1->isEnabled());
 
-        // One second later the totals: 29 days of 8 hours.
-        QVERIFY(FormTarget->TimerWorkChg->Enabled());
-        FormTarget->TimerWorkChgTimer();
-        QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+        // The totals are stored with the slots: 29 days of 8 hours.
         const QStringList summary{id, "2024", "4", "1", "2024", "4", "30", "232.0", "29", "0", "1", "9", "0", "18", "0", "232000.0"};
         QCOMPARE(row(r.app, "vuvadovudor20", id), summary);
         QCOMPARE(FileRows(file(r.app, "vuvadovudor20b"), "vuvadovudor20b"), QList<QStringList>{QStringList{"1"} + summary});
+
+        // One second later the creation form lets go of him.
+        QVERIFY(FormTarget->TimerWorkChg->Enabled());
+        const QMap<QString, QString> stored = r.Files();
+        FormTarget->TimerWorkChgTimer();
+        QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+        QCOMPARE(r.Files(), stored);
         QVERIFY(FormTarget->ListBox1->isEnabled() && FormTarget->ListBox2->isEnabled());
         QVERIFY(FormTarget->TargetId.isEmpty());
         QCOMPARE(FormTarget->Busy, quint8(0));
@@ -277,22 +281,27 @@ private slots:
         QVERIFY(FormSchedule->isVisible());
     }
 
-    // A real SQLite failure in any of the five slot writes: the employee's
-    // previous schedule stays whole in all five files, the program's message,
-    // the main window back and reconnecting.
-    void failedSlotWriteKeepsThePreviousSchedule_data()
+    // A real SQLite failure in any of the seven writes, the slots or their
+    // totals: the employee's previous schedule, summary and history stay
+    // whole in all seven files, the finish step's message, the main window
+    // back and reconnecting.
+    void failedRegistrationKeepsThePreviousSchedule_data()
     {
         QTest::addColumn<QString>("table");
-        for (const char *t : {"kovsystemdb21", "kovsystemdb22", "kovsystemdb23", "kovsystemdb24", "kovsystemdb25"})
-            QTest::newRow(t) << QString::fromLatin1(t);
+        QTest::addColumn<QString>("when");
+        for (const char *t : {"kovsystemdb21", "kovsystemdb22", "kovsystemdb23", "kovsystemdb24", "kovsystemdb25",
+                              "vuvadovudor20"})
+            QTest::newRow(t) << QString::fromLatin1(t) << "UPDATE";
+        QTest::newRow("vuvadovudor20b") << "vuvadovudor20b" << "INSERT";
     }
 
-    void failedSlotWriteKeepsThePreviousSchedule()
+    void failedRegistrationKeepsThePreviousSchedule()
     {
         QFETCH(QString, table);
+        QFETCH(QString, when);
         Registering r;
         GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
-        r.Refuse(table, "UPDATE");
+        r.Refuse(table, qPrintable(when));
         const QMap<QString, QString> before = r.Files();
         r.app.ClearShown();
         Finish();
@@ -372,42 +381,6 @@ private slots:
         QCOMPARE(FormTarget->PnlEndCnt->Color(), QColor(0, 198, 0));
     }
 
-    // The write-back's failures: a summary that cannot be written stays as
-    // it was; a history record that cannot be appended leaves the summary,
-    // which agrees with the stored slots. Both show the message and bring
-    // the creation form back, empty.
-    void failedWriteBack_data()
-    {
-        QTest::addColumn<QString>("table");
-        QTest::addColumn<QString>("hours");  // 実労時間 of the summary afterwards
-        QTest::addColumn<int>("history");
-        QTest::newRow("summary") << "vuvadovudor20" << "0.0" << 0;  // as the registration left it
-        QTest::newRow("history") << "vuvadovudor20b" << "232.0" << 0;
-    }
-
-    void failedWriteBack()
-    {
-        QFETCH(QString, table);
-        QFETCH(QString, hours);
-        QFETCH(int, history);
-        Registering r;
-        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
-        PICK(FormSchedule, "ComboBox10", "08:00 - 17:00");
-        ClickTick(FormSchedule->CheckBox(3));
-        Finish();
-        r.Refuse(table, table == QLatin1String("vuvadovudor20") ? "UPDATE" : "INSERT");
-        r.app.ClearShown();
-        FormTarget->TimerWorkChgTimer();
-        QCOMPARE(r.app.ShownTexts(), QStringList{kWriteBackFailed});
-        QCOMPARE(row(r.app, "vuvadovudor20", "A000001").value(7), hours);
-        QCOMPARE(FileRowCount(file(r.app, "vuvadovudor20b"), "vuvadovudor20b"), history);
-        QVERIFY(FormTarget->isVisible());
-        QCOMPARE(FormTarget->Busy, quint8(0));
-        QCOMPARE(FormTarget->ListBox1->Count(), 3);  // shown anew
-        for (db::TTable *t : DataModule1->OpenOrder())
-            QVERIFY2(!t->UpdatesPending(), qPrintable(t->TableName()));
-    }
-
     // A wage stored before the master form refused it, one that no total can
     // hold, is refused at Go and at the correction's start, before a slot is
     // stored: the connection stays and no file changes. The largest wage is
@@ -463,37 +436,25 @@ private slots:
     }
 
     // A table failure while the entry form refreshes its tables after the
-    // slots were stored: the totals are written at once for them, or the
-    // user is told that they are not.
-    void failedHideAfterTheSlotsWereStored_data()
+    // registration was stored: the slots keep their totals, the finish
+    // step's message, the main window back.
+    void failedHideAfterTheRegistrationWasStored()
     {
-        QTest::addColumn<bool>("historyFails");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("totals written") << false << kFinishFailed;
-        QTest::newRow("totals lost") << true << kTotalsLost;
-    }
-
-    void failedHideAfterTheSlotsWereStored()
-    {
-        QFETCH(bool, historyFails);
-        QFETCH(QString, message);
         Registering r;
         GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
-        if (historyFails)
-            r.Refuse(QStringLiteral("vuvadovudor20b"), "INSERT");
         // The master file gone: the refresh cannot open it again.
         QVERIFY(QFile::rename(file(r.app, "kovsystemdb01"), file(r.app, "kovsystemdb01") + ".away"));
         r.app.ClearShown();
         Finish();
-        QCOMPARE(r.app.ShownTexts().mid(1), QStringList{message});
+        QCOMPARE(r.app.ShownTexts().mid(1), QStringList{kFinishFailed});
         QCOMPARE(row(r.app, "kovsystemdb22", "A000001").value(1), kBand);
-        // The summary is committed before its history record.
         QCOMPARE(row(r.app, "vuvadovudor20", "A000001").value(7), QStringLiteral("240.0"));
-        QCOMPARE(FileRowCount(file(r.app, "vuvadovudor20b"), "vuvadovudor20b"), historyFails ? 0 : 1);
+        QCOMPARE(FileRowCount(file(r.app, "vuvadovudor20b"), "vuvadovudor20b"), 1);
         QVERIFY(!FormTarget->isVisible());
         QVERIFY(MainWindow()->isVisible());
         QCOMPARE(int(MainState->DbConnected), 0);
         QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+        QVERIFY(FormTarget->TargetId.isEmpty());
     }
 
     // Either failure path of the entry form's hide (the protection recovery

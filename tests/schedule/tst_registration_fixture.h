@@ -21,8 +21,6 @@ namespace fixture {
 
 inline const QString kFinishFailed = QStringLiteral("ERROR-No.2+0-1-2-3+20_：開発元にご連絡ください．．．");
 inline const QString kWriteBackFailed = QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．");
-inline const QString kTotalsLost =
-    QStringLiteral("▼ スケジュールは登録済みですが，勤務時間等の集計登録に失敗しました．．．開発元にご連絡ください．");
 
 // An employee whose schedule rows are lost (the master row and default
 // hours remain).

@@ -1,8 +1,9 @@
-// What the registration, the write-back and a day correction leave in the
-// table files: the five slot tables written as one unit, a missing row refused
-// whole, the summary and history records of both modes with the employee's
-// registered break, the corrected bands, and real SQLite failures (triggers)
-// that leave nothing half written, now or at a later commit.
+// What a registration and a day correction leave in the table files: the
+// five slot tables, the summary and the history record written as one unit
+// with the employee's registered break, a missing row refused whole, a
+// correction with its totals and the one history record of its showing, and
+// real SQLite failures (triggers) that leave nothing half written, now or at
+// a later commit.
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -114,27 +115,27 @@ public:
         return false;
     }
 
-    // The registration's writes for the employee, the grid as given.
-    TSlotRecord registerSlots(const QString &id, const TSlotGrid &g = monthEndGrid(), const THourTexts &h = kHours)
+    // The registration for the employee, the grid as given: his slots with
+    // their totals.
+    TSlotRecord registerSlots(const QString &id, const TSlotGrid &g = monthEndGrid(), const THourTexts &h = kHours,
+                              double wage = 1050.5)
     {
         const auto record = SlotRecord(g, h);
         if (!record)
             qFatal("the test grid is no record");
-        WriteSlotRecord(dm.get(), id, *record);
+        const auto totals = RegistrationTotals(TimeRow(id, *record).mid(1), SummaryRowA(kPeriod, record->counts, h),
+                                               record->breakMinutes, wage);
+        if (!totals)
+            qFatal("the test grid has no totals");
+        WriteRegistration(dm.get(), id, *record, *totals);
         return *record;
     }
 
-    TWriteBackResult writeBack(const QString &id, const TSlotRecord &record, int mode = 0, double wage = 1050.5,
-                               TSlotTally tally = {})
+    // A correction of the employee's bands; historyNumber names the record
+    // of a showing that corrected before.
+    TCorrectionResult correct(const QString &id, const TSlotTexts &bands, int historyNumber = 0, double wage = 1000)
     {
-        TWriteBackInput in;
-        in.id = id;
-        in.slotTexts = TimeRow(id, record).mid(1);
-        in.summaryRow = SummaryRowA(kPeriod, record.counts, kHours);
-        in.hourlyWage = wage;
-        in.writeMode = mode;
-        in.tally = tally;
-        return RunWriteBack(dm.get(), in);
+        return WriteCorrection(dm.get(), {id, bands, wage, historyNumber});
     }
 
     std::unique_ptr<TDataModule1> dm;
@@ -152,12 +153,18 @@ const QStringList kSlotTables{QStringLiteral("kovsystemdb21"), QStringLiteral("k
 class TestRegistrationStore : public QObject {
     Q_OBJECT
 private slots:
-    void slotsStoredForTheEmployeeOnly()
+    // 26 May to 25 June: 23 day bands of 8 hours and a night of 7 with the
+    // registered break of 60 minutes, 191 hours at 1,050.5 an hour. Only the
+    // employee's rows change, and the history gains his record.
+    void registrationStoredForTheEmployeeOnly()
     {
         Store s;
         const QString id = kEmployees[1];  // a key with a quote in it
         const QMap<QString, QString> before = s.files();
-        s.registerSlots(id);
+        const TSlotRecord r = s.registerSlots(id);
+        QCOMPARE(r.counts.WorkDays(), 24);
+        QCOMPARE(r.counts.daysOff, 5);
+        QCOMPARE(r.counts.holidays, 2);
 
         const QStringList days = s.row(QStringLiteral("kovsystemdb21"), id);
         QCOMPARE(days.value(1), QStringLiteral("26"));
@@ -176,10 +183,16 @@ private slots:
         QCOMPARE(weeks.value(7), QStringLiteral("土"));
         QCOMPARE(s.row(QStringLiteral("kovsystemdb25"), id),
                  QStringList({id, "9", "0", "18", "0", "60"}));
+        const QStringList summary{id, "2024", "5", "26", "2024", "6", "25", "191.0", "24", "2", "5",
+                                  "9", "0", "18", "0", "200645.5"};
+        QCOMPARE(s.row(QStringLiteral("vuvadovudor20"), id), summary);
+        QCOMPARE(s.history().size(), 3);
+        QCOMPARE(s.history().last(), QStringList{"3"} + summary);
 
-        // The other employees' rows and the other tables are as they were.
+        // The other employees' rows, the earlier history and the other
+        // tables are as they were.
         QMap<QString, QString> after = s.files();
-        for (const QString &table : kSlotTables) {
+        for (const QString &table : kSlotTables + QStringList{QStringLiteral("vuvadovudor20")}) {
             const QString file = table + QStringLiteral(".db");
             QStringList left = before[file].split(QLatin1Char('\n'));
             QStringList right = after[file].split(QLatin1Char('\n'));
@@ -189,25 +202,31 @@ private slots:
                     QCOMPARE(right[i], left[i]);
             after.remove(file);
         }
+        const QString historyFile = QStringLiteral("vuvadovudor20b.db");
+        QVERIFY(after.take(historyFile).startsWith(before[historyFile] + QLatin1Char('\n')));
         for (auto it = after.cbegin(); it != after.cend(); ++it)
             QCOMPARE(it.value(), before[it.key()]);
         QVERIFY(!s.anythingPending());
         QVERIFY(!s.anyFiltered());
     }
 
-    // A real SQLite failure in any of the five writes leaves all five files
-    // with the employee's previous schedule, and nothing of the failed write
-    // reaches them with a later commit.
-    void failedSlotWriteLeavesThePreviousSchedule_data()
+    // A real SQLite failure in any of the seven writes leaves every file with
+    // the employee's previous schedule, summary and history, and nothing of
+    // the failed registration reaches them with a later commit.
+    void failedRegistrationLeavesThePreviousSchedule_data()
     {
         QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("when");
         for (const QString &t : kSlotTables)
-            QTest::newRow(qPrintable(t)) << t;
+            QTest::newRow(qPrintable(t)) << t << "UPDATE";
+        QTest::newRow("vuvadovudor20") << "vuvadovudor20" << "UPDATE";
+        QTest::newRow("vuvadovudor20b") << "vuvadovudor20b" << "INSERT";
     }
 
-    void failedSlotWriteLeavesThePreviousSchedule()
+    void failedRegistrationLeavesThePreviousSchedule()
     {
         QFETCH(QString, table);
+        QFETCH(QString, when);
         Store s;
         const QString id = kEmployees[0];
         s.registerSlots(id);
@@ -217,22 +236,26 @@ private slots:
         for (TSlotRow &r : other)
             if (r.rest.isEmpty())
                 r.text = QStringLiteral("10:00 - 15:00");
-        s.refuse(table, "UPDATE");
+        s.refuse(table, qPrintable(when));
         QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, s.registerSlots(id, other, {"10", "0", "15", "0", "30"}));
         QCOMPARE(s.files(), previous);
         QVERIFY(!s.anythingPending());
         QVERIFY(!s.anyFiltered());
 
         s.allow(table);
+        const QStringList summary = s.row(QStringLiteral("vuvadovudor20"), id);
         s.registerSlots(kEmployees[2]);
         QCOMPARE(s.row(QStringLiteral("kovsystemdb25"), id), QStringList({id, "9", "0", "18", "0", "60"}));
         QCOMPARE(s.row(QStringLiteral("kovsystemdb22"), id).value(2), kBand);
+        QCOMPARE(s.row(QStringLiteral("vuvadovudor20"), id), summary);
+        QCOMPARE(s.history().size(), 4);
+        QCOMPARE(s.history().last().value(1), kEmployees[2]);
     }
 
     void missingRowRefusedWhole_data()
     {
         QTest::addColumn<QString>("table");
-        for (const QString &t : kSlotTables)
+        for (const QString &t : kSlotTables + QStringList{QStringLiteral("vuvadovudor20")})
             QTest::newRow(qPrintable(t)) << t;
     }
 
@@ -252,31 +275,9 @@ private slots:
             QCOMPARE(s.row(QStringLiteral("kovsystemdb21"), other).value(1), QStringLiteral("99"));
     }
 
-    // 26 May to 25 June: 23 day bands of 8 hours and a night of 7 with the
-    // registered break of 60 minutes, 191 hours at 1,050.5 an hour.
-    void writeBackAfterRegistration()
-    {
-        Store s;
-        const QString id = kEmployees[1];
-        const TSlotRecord r = s.registerSlots(id);
-        QCOMPARE(r.counts.WorkDays(), 24);
-        QCOMPARE(r.counts.daysOff, 5);
-        QCOMPARE(r.counts.holidays, 2);
-
-        const TWriteBackResult out = s.writeBack(id, r);
-        QCOMPARE(out.kind, TWriteBackResult::Written);
-        QCOMPARE(out.breakMinutes, 60.0);
-        const QStringList summary{id, "2024", "5", "26", "2024", "6", "25", "191.0", "24", "2", "5",
-                                  "9", "0", "18", "0", "200645.5"};
-        QCOMPARE(s.row(QStringLiteral("vuvadovudor20"), id), summary);
-        QCOMPARE(s.history().size(), 3);
-        QCOMPARE(s.history().last(), QStringList{"3"} + summary);
-        QVERIFY(!s.anythingPending());
-        QVERIFY(!s.anyFiltered());
-    }
-
-    // The break is the employee's own, whatever break the bands were made with.
-    void writeBackTakesTheRegisteredBreak_data()
+    // The break is the one the registration stores, whatever break the
+    // bands were made with.
+    void totalsTakeTheRegisteredBreak_data()
     {
         QTest::addColumn<QString>("rest");
         QTest::addColumn<QString>("hours");
@@ -286,7 +287,7 @@ private slots:
         QTest::newRow("60 minutes") << "60" << "191.0" << "191000.0";
     }
 
-    void writeBackTakesTheRegisteredBreak()
+    void totalsTakeTheRegisteredBreak()
     {
         QFETCH(QString, rest);
         QFETCH(QString, hours);
@@ -295,22 +296,18 @@ private slots:
         const QString id = kEmployees[0];
         THourTexts h = kHours;
         h.rest = rest;
-        TSlotGrid g = monthEndGrid();
-        const TSlotRecord r = s.registerSlots(id, g, h);
-        QCOMPARE(s.writeBack(id, r, 0, 1000).kind, TWriteBackResult::Written);
+        s.registerSlots(id, monthEndGrid(), h, 1000);
         const QStringList row = s.row(QStringLiteral("vuvadovudor20"), id);
         QCOMPARE(row.value(7), hours);
         QCOMPARE(row.value(15), total);
     }
 
-    void writeBacksNumberedConsecutively()
+    void registrationsNumberedConsecutively()
     {
         Store s;
-        const TSlotRecord a = s.registerSlots(kEmployees[0]);
-        const TSlotRecord b = s.registerSlots(kEmployees[2]);
-        s.writeBack(kEmployees[0], a);
-        s.writeBack(kEmployees[2], b);
-        s.writeBack(kEmployees[0], a);
+        s.registerSlots(kEmployees[0]);
+        s.registerSlots(kEmployees[2]);
+        s.registerSlots(kEmployees[0]);
         QStringList numbers, ids;
         for (const QStringList &h : s.history()) {
             numbers << h.value(0);
@@ -320,84 +317,98 @@ private slots:
         QCOMPARE(ids.mid(2), QStringList({kEmployees[0], kEmployees[2], kEmployees[0]}));
     }
 
-    // Mode 1 keeps the stored period and main work time in both records; only
-    // the hours, the counts of the correction form and the total change.
-    void writeBackAfterCorrection()
+    // A correction keeps the stored period and main work time in both
+    // records; the bands, the hours, their counts and the total change. A
+    // second correction of the same showing sets its history record again.
+    void correctionStoredWithItsTotals()
     {
         Store s;
         const QString id = kEmployees[2];
-        TSlotRecord r = s.registerSlots(id);
-        s.writeBack(id, r);
-        // Two days corrected: 10 June back to a day band, 11 June a day off.
-        r.time[15] = kBand;
-        r.time[16] = QStringLiteral("休み");
-        const TWriteBackResult out = s.writeBack(id, r, 1, 1000, {23, 2, 6});
-        QCOMPARE(out.kind, TWriteBackResult::Written);
+        const TSlotRecord r = s.registerSlots(id);
+        TSlotTexts bands;
+        std::copy(r.time.cbegin(), r.time.cend(), bands.begin());
+        // 10 June back to a day band.
+        bands[15] = kBand;
+        TCorrectionResult out = s.correct(id, bands);
+        QVERIFY(out.written);
+        QCOMPARE(out.breakMinutes, 60.0);
+        QCOMPARE(out.historyNumber, 4);
         QCOMPARE(out.rowB, QStringList({"2024", "5", "26", "2024", "6", "25", "9", "0", "18", "0"}));
-        const QStringList summary{id, "2024", "5", "26", "2024", "6", "25", "184.0", "23", "2", "6",
-                                  "9", "0", "18", "0", "184000.0"};
+        QCOMPARE(s.row(QStringLiteral("kovsystemdb22"), id).mid(1), QStringList(bands.cbegin(), bands.cend()));
+        QStringList summary{id, "2024", "5", "26", "2024", "6", "25", "192.0", "24", "2", "5",
+                            "9", "0", "18", "0", "192000.0"};
         QCOMPARE(s.row(QStringLiteral("vuvadovudor20"), id), summary);
         QCOMPARE(s.history().size(), 4);
         QCOMPARE(s.history().last(), QStringList{"4"} + summary);
+
+        // 11 June a day off, in the same showing.
+        bands[16] = QStringLiteral("休み");
+        out = s.correct(id, bands, out.historyNumber);
+        QVERIFY(out.written);
+        QCOMPARE(out.historyNumber, 4);
+        summary = QStringList{id, "2024", "5", "26", "2024", "6", "25", "184.0", "23", "2", "6",
+                              "9", "0", "18", "0", "184000.0"};
+        QCOMPARE(s.row(QStringLiteral("vuvadovudor20"), id), summary);
+        QCOMPARE(s.history().size(), 4);
+        QCOMPARE(s.history().last(), QStringList{"4"} + summary);
+        QVERIFY(!s.anythingPending());
+        QVERIFY(!s.anyFiltered());
     }
 
-    void emptySlotsWriteNothing()
+    // Totals that cannot be computed refuse the registration or the
+    // correction before anything is written.
+    void refusedTotals_data()
     {
-        Store s;
-        // Not even the default hours are read: the employee may have none.
-        s.exec(QStringLiteral("kovsystemdb25"), QStringLiteral("DELETE FROM kovsystemdb25;"));
-        const QMap<QString, QString> before = s.files();
-        TWriteBackInput in;
-        in.id = kEmployees[0];
-        in.slotTexts = QStringList(31, QString());
-        QCOMPARE(RunWriteBack(s.dm.get(), in).kind, TWriteBackResult::NothingToWrite);
-        QCOMPARE(s.files(), before);
-    }
-
-    void refusedInputWritesNothing_data()
-    {
-        QTest::addColumn<int>("emptySlot");  // a slot emptied among filled ones, or -1
+        QTest::addColumn<int>("slot");             // a slot given the text below, or -1
+        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("summaryCell");  // replaces the work-day count of layout A
-        QTest::addColumn<int>("mode");
-        QTest::newRow("an empty slot among filled ones") << 7 << QString() << 0;
-        QTest::newRow("an empty slot, correction") << 30 << QString() << 1;
-        QTest::newRow("a count that is no number") << -1 << QStringLiteral("x") << 0;
+        QTest::addColumn<bool>("correction");
+        QTest::newRow("an empty slot among filled ones") << 7 << QString() << QString() << false;
+        QTest::newRow("a count that is no number") << -1 << QString() << QStringLiteral("x") << false;
+        QTest::newRow("a slot that is no band, correction") << 30 << QStringLiteral("x") << QString() << true;
     }
 
-    void refusedInputWritesNothing()
+    void refusedTotals()
     {
-        QFETCH(int, emptySlot);
+        QFETCH(int, slot);
+        QFETCH(QString, text);
         QFETCH(QString, summaryCell);
-        QFETCH(int, mode);
+        QFETCH(bool, correction);
         Store s;
         const QString id = kEmployees[0];
         const TSlotRecord r = s.registerSlots(id);
         const QMap<QString, QString> before = s.files();
-        TWriteBackInput in;
-        in.id = id;
-        in.slotTexts = TimeRow(id, r).mid(1);
-        in.summaryRow = SummaryRowA(kPeriod, r.counts, kHours);
-        in.writeMode = mode;
-        if (emptySlot >= 0)
-            in.slotTexts[emptySlot] = QString();
+        QStringList texts = TimeRow(id, r).mid(1);
+        QStringList row = SummaryRowA(kPeriod, r.counts, kHours);
+        if (slot >= 0)
+            texts[slot] = text;
         if (!summaryCell.isNull())
-            in.summaryRow[6] = summaryCell;
-        const TWriteBackResult out = RunWriteBack(s.dm.get(), in);
-        QCOMPARE(out.kind, TWriteBackResult::Refused);
-        QVERIFY(!out.problem.isEmpty());
+            row[6] = summaryCell;
+        if (correction) {
+            TSlotTexts bands;
+            std::copy(texts.cbegin(), texts.cend(), bands.begin());
+            const TCorrectionResult out = s.correct(id, bands);
+            QVERIFY(!out.written);
+            QVERIFY(!out.problem.isEmpty());
+        } else {
+            QString problem;
+            QVERIFY(!RegistrationTotals(texts, row, 60, 1000, &problem));
+            QVERIFY(!problem.isEmpty());
+        }
         QCOMPARE(s.files(), before);
         QVERIFY(!s.anythingPending());
         QVERIFY(!s.anyFiltered());
     }
 
-    void missingRowsRefuseTheWriteBack_data()
+    void missingRowsRefuseTheCorrection_data()
     {
         QTest::addColumn<QString>("table");
+        QTest::newRow("bands") << QStringLiteral("kovsystemdb22");
         QTest::newRow("summary") << QStringLiteral("vuvadovudor20");
         QTest::newRow("default hours") << QStringLiteral("kovsystemdb25");
     }
 
-    void missingRowsRefuseTheWriteBack()
+    void missingRowsRefuseTheCorrection()
     {
         QFETCH(QString, table);
         Store s;
@@ -405,81 +416,61 @@ private slots:
         const TSlotRecord r = s.registerSlots(id);
         s.dropRow(table, id);
         const QMap<QString, QString> before = s.files();
-        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, s.writeBack(id, r));
-        QCOMPARE(s.files(), before);
-        QVERIFY(!s.anyFiltered());
-    }
-
-    // An edit of the summary that a failure interrupts is dropped: it reaches
-    // the file neither now nor with the next write-back of another employee.
-    void failedSummaryEditNeverReachesTheTable()
-    {
-        Store s;
-        const TSlotRecord r = s.registerSlots(kEmployees[0]);
-        const QMap<QString, QString> before = s.files();
-        s.refuse(QStringLiteral("vuvadovudor20"), "UPDATE");
-        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, s.writeBack(kEmployees[0], r));
-        QCOMPARE(s.files(), before);
-        QVERIFY(!s.anythingPending());
-        QVERIFY(!s.anyFiltered());
-
-        s.allow(QStringLiteral("vuvadovudor20"));
-        const TSlotRecord other = s.registerSlots(kEmployees[2]);
-        QCOMPARE(s.writeBack(kEmployees[2], other).kind, TWriteBackResult::Written);
-        QCOMPARE(s.row(QStringLiteral("vuvadovudor20"), kEmployees[0]).value(7), QStringLiteral("0.0"));
-        QCOMPARE(s.history().size(), 3);
-    }
-
-    // A failed history append keeps the summary already committed (it agrees
-    // with the slots); no record is left behind to be stored later, and the
-    // next write-back numbers its record from the stored count.
-    void failedHistoryAppendKeepsTheSummary()
-    {
-        Store s;
-        const QString id = kEmployees[0];
-        const TSlotRecord r = s.registerSlots(id);
-        s.refuse(QStringLiteral("vuvadovudor20b"), "INSERT");
-        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, s.writeBack(id, r));
-        QCOMPARE(s.row(QStringLiteral("vuvadovudor20"), id).value(7), QStringLiteral("191.0"));
-        QCOMPARE(s.history().size(), 2);
-        QVERIFY(!s.anythingPending());
-        QVERIFY(!s.anyFiltered());
-
-        s.allow(QStringLiteral("vuvadovudor20b"));
-        s.writeBack(id, r);
-        QCOMPARE(s.history().size(), 3);
-        QCOMPARE(s.history().last().value(0), QStringLiteral("3"));
-    }
-
-    // A correction rewrites the employee's bands; a failed or refused write
-    // leaves the row as stored and nothing pending.
-    void bandsRewritten()
-    {
-        Store s;
-        const QString id = kEmployees[1];
-        const TSlotRecord r = s.registerSlots(id);
         TSlotTexts bands;
         std::copy(r.time.cbegin(), r.time.cend(), bands.begin());
         bands[1] = QStringLiteral("休み");
-        WriteBands(s.dm.get(), id, bands);
-        const QStringList stored = s.row(QStringLiteral("kovsystemdb22"), id);
-        QCOMPARE(stored.value(2), QStringLiteral("休み"));
-        QCOMPARE(stored.value(3), kBand);
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, s.correct(id, bands));
+        QCOMPARE(s.files(), before);
+        QVERIFY(!s.anythingPending());
         QVERIFY(!s.anyFiltered());
+    }
 
+    // A real SQLite failure in any write of a correction, its first in a
+    // showing or a later one: the bands, the summary and the history stay
+    // as they were, and nothing of it reaches them with a later commit.
+    void failedCorrectionLeavesItsTotals_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<bool>("second");  // the showing's second correction
+        QTest::newRow("bands") << "kovsystemdb22" << "UPDATE" << false;
+        QTest::newRow("summary") << "vuvadovudor20" << "UPDATE" << false;
+        QTest::newRow("history appended") << "vuvadovudor20b" << "INSERT" << false;
+        QTest::newRow("history set again") << "vuvadovudor20b" << "UPDATE" << true;
+    }
+
+    void failedCorrectionLeavesItsTotals()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, when);
+        QFETCH(bool, second);
+        Store s;
+        const QString id = kEmployees[0];
+        const TSlotRecord r = s.registerSlots(id);
+        TSlotTexts bands;
+        std::copy(r.time.cbegin(), r.time.cend(), bands.begin());
+        int number = 0;
+        if (second) {
+            bands[1] = QStringLiteral("休み");
+            number = s.correct(id, bands).historyNumber;
+        }
         const QMap<QString, QString> before = s.files();
         bands[2] = QStringLiteral("公休日");
-        s.refuse(QStringLiteral("kovsystemdb22"), "UPDATE");
-        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, WriteBands(s.dm.get(), id, bands));
+        s.refuse(table, qPrintable(when));
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, s.correct(id, bands, number));
         QCOMPARE(s.files(), before);
         QVERIFY(!s.anythingPending());
         QVERIFY(!s.anyFiltered());
 
-        s.allow(QStringLiteral("kovsystemdb22"));
-        s.dropRow(QStringLiteral("kovsystemdb22"), id);
-        const QMap<QString, QString> without = s.files();
-        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError, WriteBands(s.dm.get(), id, bands));
-        QCOMPARE(s.files(), without);
+        s.allow(table);
+        const QStringList stored = s.row(QStringLiteral("kovsystemdb22"), id);
+        const QStringList summary = s.row(QStringLiteral("vuvadovudor20"), id);
+        const QList<QStringList> history = s.history();
+        s.registerSlots(kEmployees[2]);
+        QCOMPARE(s.row(QStringLiteral("kovsystemdb22"), id), stored);
+        QCOMPARE(s.row(QStringLiteral("vuvadovudor20"), id), summary);
+        QCOMPARE(s.history().mid(0, history.size()), history);
+        QCOMPARE(s.history().size(), history.size() + 1);
     }
 };
 

@@ -1,7 +1,8 @@
 // The correction of single days of a stored schedule as the user makes it:
 // the creation form's menu command and its refusals, the correction form's
 // memo and day boxes, a correction of a day inside, at the edges of and
-// outside the stored period, the write-back in mode 1 when the form is closed,
+// outside the stored period, each stored with its totals and the showing's
+// one history record, the creation form let go of when the form is closed,
 // and what a real SQLite failure leaves behind.
 #include <QGroupBox>
 #include <QProgressBar>
@@ -443,36 +444,52 @@ private slots:
         QCOMPARE(FileRow(c.app, QStringLiteral("vuvadovudor20"), QStringLiteral("A000002")), other);
     }
 
-    // Two days corrected (a band, and a working day to "休み"), the form
-    // closed: the write-back in mode 1 keeps the stored period and main work
-    // time and appends a history record.
-    void correctionsWrittenBackOnClose()
+    // Two days corrected (a band, and a working day to "休み"): each is
+    // stored with its totals, which keep the stored period and main work
+    // time; the showing leaves one history record, set again by the second.
+    // Closed, the form hands the employee back a second later, writing
+    // nothing more.
+    void correctionsStoredWithTheirTotals()
     {
         Correcting c;
         c.Open();
         correct(S, 30, kPattern);
+        // 23 days of 8 hours (the pattern also spans 9 hours) at 1,000 an hour.
+        QStringList summary{"A000001", "2024", "4", "28", "2024", "5", "20", "184.0", "23", "0", "0",
+                            "9", "0", "18", "0", "184000.0"};
+        QCOMPARE(c.Summary(), summary);
+        QCOMPARE(c.HistoryCount(), 2);
+        QCOMPARE(FileRows(TableFile(c.app, "vuvadovudor20b"), "vuvadovudor20b").last(), QStringList{"2"} + summary);
         correct(E, 10, QStringLiteral("休み"));
         QCOMPARE(FormTimeChg->Memo1->Lines().mid(FormTimeChg->Memo1->LineCount() - 2),
                  QStringList({" ◎勤務数 ⇒ 22  ○公休日 ⇒ 0  ○休み ⇒ 1", QString(45, '-')}));
         QCOMPARE(FormLog->Lines().last(),
                  QStringLiteral("【指定日個別時間帯修正】 ．．．A000001：山田 太郎 ■ 勤務修正後．．．◎勤務数 ⇒ 22  ○公休日 ⇒ 0  ○休み ⇒ 1"));
+        // 22 days of 8 hours.
+        summary = QStringList{"A000001", "2024", "4", "28", "2024", "5", "20", "176.0", "22", "0", "1",
+                              "9", "0", "18", "0", "176000.0"};
+        QCOMPARE(c.Summary(), summary);
+        QCOMPARE(c.HistoryCount(), 2);
+        QCOMPARE(FileRows(TableFile(c.app, "vuvadovudor20b"), "vuvadovudor20b").last(), QStringList{"2"} + summary);
+        QCOMPARE(FormData->StringGridWeek->Row(0).mid(0, 10),
+                 QStringList({"2024", "4", "28", "2024", "5", "20", "9", "0", "18", "0"}));
         QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+
+        const QMap<QString, QString> stored = c.Files();
         FormTimeChg->close();
         QVERIFY(!FormTimeChg->isVisible());
         QVERIFY(FormTarget->TimerWorkChg->Enabled());
         c.app.ClearShown();
         FormTarget->TimerWorkChgTimer();
         QCOMPARE(c.app.ShownTexts(), QStringList{});
-        // 22 days of 8 hours (the pattern also spans 9 hours) at 1,000 an hour.
-        const QStringList summary{"A000001", "2024", "4", "28", "2024", "5", "20", "176.0", "22", "0", "1",
-                                  "9", "0", "18", "0", "176000.0"};
-        QCOMPARE(c.Summary(), summary);
-        QCOMPARE(c.HistoryCount(), 2);
-        QCOMPARE(FileRows(TableFile(c.app, "vuvadovudor20b"), "vuvadovudor20b").last(), QStringList{"2"} + summary);
-        QCOMPARE(FormData->StringGridWeek->Row(0).mid(0, 10),
-                 QStringList({"2024", "4", "28", "2024", "5", "20", "9", "0", "18", "0"}));
+        QCOMPARE(c.Files(), stored);
         QCOMPARE(FormTarget->TargetId, QStringLiteral("A000001"));
         QVERIFY(FormTarget->ListBox1->isEnabled() && FormTarget->SpeedButtonGo->isEnabled());
+
+        // The next showing has a history record of its own.
+        c.Open();
+        correct(E, 13, QStringLiteral("休み"));
+        QCOMPARE(c.HistoryCount(), 3);
     }
 
     // Leaving the creation form takes the correction form with it: what it
@@ -502,42 +519,48 @@ private slots:
         QCOMPARE(FileRow(c.app, QStringLiteral("kovsystemdb22"), QStringLiteral("A000002")), otherBands);
     }
 
-    // Totals that cannot be stored on the way out are reported, not lost silently.
-    void leavingWithTotalsThatFail()
+    // Leaving after a correction writes nothing more and shows nothing: the
+    // totals went with the correction.
+    void leavingAfterACorrectionWritesNothing()
     {
         Correcting c;
         c.Open();
         correct(S, 30, kPattern);
-        const QStringList stored = c.Summary();
+        const QMap<QString, QString> stored = c.Files();
         c.Refuse(QStringLiteral("vuvadovudor20"), "UPDATE");
+        c.Refuse(QStringLiteral("vuvadovudor20b"), "INSERT");
         c.app.ClearShown();
         TRIGGER(FormTarget, "N4");
         QVERIFY(!FormTimeChg->isVisible());
-        QCOMPARE(c.app.ShownTexts(), QStringList{kTotalsLost});
-        QCOMPARE(c.Summary(), stored);
+        QCOMPARE(c.app.ShownTexts(), QStringList{});
+        QCOMPARE(c.Files(), stored);
+        QCOMPARE(c.Summary().value(7), QStringLiteral("184.0"));
         QVERIFY(MainWindow()->isVisible());
     }
 
-    // A failed correction puts its grid cell back and stores nothing of it;
-    // corrections stored before it get their totals before the form hides,
-    // or the user is told they did not.
+    // A failed correction, in its band or its totals, puts its grid cell
+    // back and stores nothing of itself: bands, summary and history stay as
+    // the corrections stored before it left them.
     void failedCorrection_data()
     {
         QTest::addColumn<bool>("oneStoredBefore");
-        QTest::addColumn<bool>("totalsFail");
-        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("when");
         QTest::addColumn<QString>("hours");
         QTest::addColumn<int>("history");
-        QTest::newRow("the first correction") << false << false << QStringList{kFailed} << "184.0" << 1;
-        QTest::newRow("after a stored one") << true << false << QStringList{kFailed} << "176.0" << 2;
-        QTest::newRow("after a stored one, totals lost") << true << true << QStringList{kFailed, kTotalsLost} << "184.0" << 1;
+        QTest::newRow("the first correction, its band") << false << "kovsystemdb22" << "UPDATE" << "184.0" << 1;
+        QTest::newRow("after a stored one, its band") << true << "kovsystemdb22" << "UPDATE" << "176.0" << 2;
+        QTest::newRow("its summary") << false << "vuvadovudor20" << "UPDATE" << "184.0" << 1;
+        QTest::newRow("its history record") << false << "vuvadovudor20b" << "INSERT" << "184.0" << 1;
+        QTest::newRow("after a stored one, the showing's history record")
+            << true << "vuvadovudor20b" << "UPDATE" << "176.0" << 2;
     }
 
     void failedCorrection()
     {
         QFETCH(bool, oneStoredBefore);
-        QFETCH(bool, totalsFail);
-        QFETCH(QStringList, messages);
+        QFETCH(QString, table);
+        QFETCH(QString, when);
         QFETCH(QString, hours);
         QFETCH(int, history);
         Correcting c;
@@ -545,21 +568,48 @@ private slots:
         if (oneStoredBefore)
             correct(S, 30, QStringLiteral("休み"));
         const QStringList stored = c.Bands();
-        c.Refuse(QStringLiteral("kovsystemdb22"), "UPDATE");
-        if (totalsFail)
-            c.Refuse(QStringLiteral("vuvadovudor20"), "UPDATE");
+        const QList<QStringList> records = FileRows(TableFile(c.app, "vuvadovudor20b"), "vuvadovudor20b");
+        c.Refuse(table, qPrintable(when));
         c.app.ClearShown();
         correct(E, 10, QStringLiteral("休み"));
-        QCOMPARE(c.app.ShownTexts(), messages);
+        QCOMPARE(c.app.ShownTexts(), QStringList{kFailed});
         QCOMPARE(c.Bands(), stored);
         QCOMPARE(FormData->StringGridTime->Cells(13, 0), kBand);  // 10 May put back
         QCOMPARE(c.Summary().value(7), hours);
         QCOMPARE(c.HistoryCount(), history);
+        QCOMPARE(FileRows(TableFile(c.app, "vuvadovudor20b"), "vuvadovudor20b"), records);
         QVERIFY(!FormTimeChg->isVisible());
         QVERIFY(FormTarget->isVisible());
         QVERIFY(!FormTarget->TimerWorkChg->Enabled());
         QVERIFY(!DataModule1->kovsystemdb22->Active());
         QCOMPARE(int(MainState->DbConnected), 1);
+    }
+
+    // A stored band that is no time band (a file written by hand): the
+    // totals cannot be computed, and the correction is refused with the
+    // write-back's message, nothing stored.
+    void correctionWithoutTotalsRefused()
+    {
+        Correcting c;
+        c.app.Stop();
+        ExecSqlChecked(TableFile(c.app, QStringLiteral("kovsystemdb22")),
+                       QStringLiteral("UPDATE kovsystemdb22 SET \"%1\" = 'x' WHERE \"%2\" = 'A000001';")
+                           .arg(field::Time(5), field::ManageId));
+        c.app.Start();
+        MainWindow()->Show();
+        c.app.Connect();
+        FormSetDay->TakeValues({QStringLiteral("26"), QStringLiteral("25"), QStringLiteral("オン")});
+        OPEN_CREATION_FORM();
+        ChooseEmployee(0);
+        c.Open();
+        const QMap<QString, QString> before = c.Files();
+        correct(E, 10, QStringLiteral("休み"));
+        QCOMPARE(c.app.ShownTexts(), QStringList{kWriteBackFailed});
+        QCOMPARE(c.Files(), before);
+        QCOMPARE(FormData->StringGridTime->Cells(13, 0), kBand);
+        QVERIFY(!FormTimeChg->isVisible());
+        QVERIFY(FormTarget->isVisible());
+        QVERIFY(!FormTarget->TimerWorkChg->Enabled());
     }
 
     void failedShow()
