@@ -120,8 +120,15 @@ int PutHistory(db::TTable *history, int number, const QString &id, const TSummar
     if (number > 0 && history->LocateKey(QString::number(number))) {
         history->Edit();
     } else {
-        // Numbered in the unit that appends it.
+        // Numbered in the unit that appends it: the record count plus one.
+        // Records deleted by the maintenance can leave that number taken; the
+        // key would then refuse the whole registration, every time, so the
+        // record takes the number after the highest instead.
         number = history->UnfilteredRecordCount() + 1;
+        if (history->LocateKey(QString::number(number))) {
+            history->Last();
+            number = history->FieldByName(field::HistoryNumber).AsInteger() + 1;
+        }
         history->Append();
         history->FieldByName(field::HistoryNumber).SetAsInteger(number);
     }

@@ -58,8 +58,10 @@ double RegisteredBreak(db::TTable *hours, const QString &id);
 void PutSummary(db::TTable *summary, const TSummary &s);
 // Inside a unit of writes, the history table open with its filter off: a
 // history record of the employee with the totals, appended and numbered the
-// history's record count plus one, or, given the number of one appended
-// before (and still there), that record set again. Returns its number.
+// history's record count plus one (the highest number plus one where records
+// deleted before left that number taken), or, given the number of one
+// appended before (and still there), that record set again. Returns its
+// number.
 int PutHistory(db::TTable *history, int number, const QString &id, const TSummary &s);
 
 }  // namespace sched

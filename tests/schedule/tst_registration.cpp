@@ -112,6 +112,25 @@ private slots:
         QCOMPARE(FormLog->Lines().mid(logged), (QStringList{QString(39, '-'), "【ｽｹｼﾞｭｰﾙ作成済】", "A000001：山田 太郎", QString(39, '-')}));
     }
 
+    // History records deleted by the maintenance leave the record count plus
+    // one taken: the new record takes the number after the highest, and the
+    // registration is stored.
+    void historyNumberedOnAfterRecordsWereDeleted()
+    {
+        QList<seed::Employee> staff = Staff();
+        staff[1].history = {{{field::HistoryNumber, 2}}, {{field::HistoryNumber, 3}}};
+        Registering r(staff);
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        r.app.ClearShown();
+        Finish();
+        QCOMPARE(r.app.ShownTexts().size(), 1);  // the confirmation alone
+        QCOMPARE(row(r.app, "vuvadovudor20", QStringLiteral("A000001")).value(7), QStringLiteral("240.0"));
+        QStringList numbers;
+        for (const QStringList &record : FileRows(file(r.app, "vuvadovudor20b"), "vuvadovudor20b"))
+            numbers << record.value(0) + QLatin1Char(':') + record.value(1);
+        QCOMPARE(numbers, QStringList({"2:A000002", "3:A000002", "4:A000001"}));
+    }
+
     // A day off whose choice was refused the separator stays a day off: its
     // slot, rest word and counts agree with the hours the totals count.
     void refusedSeparatorKeepsTheDayOff()
