@@ -1112,6 +1112,14 @@ private slots:
             << "stored plain edit" << tabbedName
             << QStringList{QStringLiteral("program clears"), QStringLiteral("undo, nothing"), QStringLiteral("menu undo disabled")}
             << QStringList{QString(), QString(), QString()} << QStringList{none, none, none};
+        // A password edit cannot undo: where the rule sets the kept text
+        // itself, what the edit held is forgotten with Qt's history.
+        QTest::addRow("stored password edit, a value stored before no longer held once the rule set the text")
+            << "stored password edit" << tabbedName
+            << QStringList{QStringLiteral("select all"), paste + QStringLiteral("新\n"), QStringLiteral("select all"),
+                           paste + tabbedName}
+            << QStringList{tabbedName, QStringLiteral("新"), QStringLiteral("新"), QStringLiteral("新")}
+            << QStringList{none, none, none, QStringLiteral("山<U+0009>田")};
         // A value longer than the limit, shortened and undone back to.
         const QString longName = QStringLiteral("佐藤鈴木花子太郎");
         QTest::addRow("data-aware edit of 6, a longer value shortened and undone")
@@ -1240,6 +1248,8 @@ private slots:
         } else {
             edit = control == QLatin1String("plain edit") ? b.Edit(QStringLiteral("Edit1"), {10, 10, 200, 24})
                                                           : b.StoredEdit(QStringLiteral("Edit1"), {10, 10, 200, 24}, refusal);
+            if (control == QLatin1String("stored password edit"))
+                edit->setEchoMode(QLineEdit::Password);
             edit->setText(initial);
         }
         rig.Show();

@@ -190,8 +190,9 @@ bool undoTo(QLineEdit *edit, const QString &before)
 // edit's signals stay silent meanwhile, so that a handler of the user's edit
 // finds the text taken back. Where the edit cannot undo (a password's, whose
 // undo only empties the line), the text is set back with the selection the
-// edit replaced, else the cursor at the end of what the edit replaced.
-void takeBack(QLineEdit *edit, const QString &before, const QString &after, const TEditMemory &memory)
+// edit replaced, else the cursor at the end of what the edit replaced, and
+// the edit's undo and what memory holds begin anew.
+void takeBack(QLineEdit *edit, const QString &before, const QString &after, TEditMemory &memory)
 {
     const QSignalBlocker quiet(edit);
     const int cursor = edit->cursorPosition();
@@ -199,8 +200,10 @@ void takeBack(QLineEdit *edit, const QString &before, const QString &after, cons
         return;
     const Span replaced = insertedPart(before, after, cursor, memory.Start());
     const qsizetype length = before.size() - replaced.end - replaced.start;
+    const bool selected = length > 0 && memory.Start() == replaced.start;
     edit->setText(before);
-    if (length > 0 && memory.Start() == replaced.start)
+    memory.Put(edit);
+    if (selected)
         edit->setSelection(int(replaced.start), int(length));
     else
         edit->setCursorPosition(int(before.size() - replaced.end));
@@ -208,8 +211,11 @@ void takeBack(QLineEdit *edit, const QString &before, const QString &after, cons
 
 // What the user's edit left replaced by what the rule kept of it, as one
 // step of the edit's undo: the edit undone, then what is kept put in its
-// place. The edit's signals are blocked by the caller.
-void keepTyping(QLineEdit *edit, const QString &before, const QString &after, const Typed &part)
+// place; where the edit cannot undo, the kept text set, and the edit's undo
+// and what memory holds begin anew. The edit's signals are blocked by the
+// caller.
+void keepTyping(QLineEdit *edit, const QString &before, const QString &after, const Typed &part,
+                TEditMemory &memory)
 {
     const QString kept = keptOf(after, part);
     const int cursor = edit->cursorPosition();
@@ -218,8 +224,8 @@ void keepTyping(QLineEdit *edit, const QString &before, const QString &after, co
         if (edit->text() == kept)
             return;
     }
-    // The undo starts anew.
     edit->setText(kept);
+    memory.Put(edit);
     edit->setCursorPosition(std::max(0, cursor - int(after.size() - kept.size())));
 }
 
@@ -260,7 +266,7 @@ std::optional<QString> keepLineTyping(QLineEdit *edit, const QString &before, TE
         takeBack(edit, before, after, memory);
     } else if (kept != after) {
         const QSignalBlocker quiet(edit);
-        keepTyping(edit, before, after, part);
+        keepTyping(edit, before, after, part, memory);
     }
     return kept;
 }
