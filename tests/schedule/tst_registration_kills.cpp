@@ -161,6 +161,36 @@ public:
         return ending;
     }
 
+    // Kills the rest before each file operation in turn, each time on the
+    // folder put back as saved, until a run is not killed, and starts the
+    // program again after each: what the next start finds must be one of
+    // the states. How many kills left each, or nothing after a failure.
+    QList<int> KillEach(const Snapshot &saved, const QList<QMap<QString, QString>> &states)
+    {
+        QList<int> seen(states.size(), 0);
+        for (int n = 1;; ++n) {
+            putBack(Dir(), saved);
+            if (QTest::currentTestFailed())
+                return {};
+            const int ending = KilledAt(n);
+            const QString at = QStringLiteral("killed before file operation %1").arg(n);
+            if (ending != -SIGKILL && ending != 0) {
+                qWarning("%s: ended with %d", qPrintable(at), ending);
+                return {};
+            }
+            const int state = int(states.indexOf(NextStart(at)));
+            if (QTest::currentTestFailed())
+                return {};
+            if (state < 0) {
+                qWarning("%s: half stored", qPrintable(at));
+                return {};
+            }
+            ++seen[state];
+            if (ending == 0)
+                return seen;
+        }
+    }
+
     void EndKills()
     {
         if (ready_ <= 0)
@@ -290,23 +320,11 @@ private slots:
 
         putBack(f.Dir(), saved);
         f.ReadyForKills(readyToConfirm, confirm);
-        int old = 0, renewed = 0;
-        for (int n = 1;; ++n) {
-            putBack(f.Dir(), saved);
-            const int ending = f.KilledAt(n);
-            QVERIFY2(ending == -SIGKILL || ending == 0, qPrintable(QStringLiteral("ended with %1 at %2").arg(ending).arg(n)));
-            const QString at = QStringLiteral("killed before file operation %1").arg(n);
-            const QMap<QString, QString> now = f.NextStart(at);
-            if (QTest::currentTestFailed())
-                return;
-            QVERIFY2(now == before || now == after, qPrintable(at + QStringLiteral(": half stored")));
-            ++(now == after ? renewed : old);
-            if (ending == 0)
-                break;
-        }
+        const QList<int> seen = f.KillEach(saved, {before, after});
+        QVERIFY(!seen.isEmpty());
         // The kills fell before the commit and after it.
-        QVERIFY(old > 0);
-        QVERIFY(renewed > 1);
+        QVERIFY(seen[0] > 0);
+        QVERIFY(seen[1] > 1);
     }
 
     // The display gone right after the confirmation (a logout): Qt ends the
@@ -356,21 +374,8 @@ private slots:
 
         putBack(f.Dir(), saved);
         f.ReadyForKills(openCorrection, [] { correct(2); });
-        QList<int> seen(3, 0);
-        for (int n = 1;; ++n) {
-            putBack(f.Dir(), saved);
-            const int ending = f.KilledAt(n);
-            QVERIFY2(ending == -SIGKILL || ending == 0, qPrintable(QStringLiteral("ended with %1 at %2").arg(ending).arg(n)));
-            const QString at = QStringLiteral("killed before file operation %1").arg(n);
-            const QMap<QString, QString> now = f.NextStart(at);
-            if (QTest::currentTestFailed())
-                return;
-            const int state = now == before ? 0 : now == after[0] ? 1 : now == after[1] ? 2 : -1;
-            QVERIFY2(state >= 0, qPrintable(at + QStringLiteral(": half stored")));
-            ++seen[state];
-            if (ending == 0)
-                break;
-        }
+        const QList<int> seen = f.KillEach(saved, {before, after[0], after[1]});
+        QVERIFY(!seen.isEmpty());
         QVERIFY(seen[0] > 0 && seen[1] > 0 && seen[2] > 0);
     }
 };
