@@ -47,8 +47,6 @@ protected:
     void FormShow() override;
     void FormHide() override;
     void FormClose() override;
-
-private:
 };
 
 extern TFormSection *FormSection;

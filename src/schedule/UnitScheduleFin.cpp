@@ -26,8 +26,6 @@
 namespace {
 
 const QString kFinishFailed = QStringLiteral("ERROR-No.2+0-1-2-3+20_：開発元にご連絡ください．．．");
-// The box a write-back that cannot compute the totals always showed.
-const QString kTotalsRefused = QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．");
 const QString kHyphens69 = QString(69, QLatin1Char('-'));
 
 // The tables the failure path closes, in its order.
@@ -190,7 +188,7 @@ void TFormSchedule::SpeedBtnFinClick()
     const std::optional<sched::TSummary> totals =
         sched::RegistrationTotals(timeRow.mid(1), summaryRow, record->breakMinutes, target->HourlyWage);
     if (!totals) {
-        finishFailed(kTotalsRefused);
+        finishFailed(sched::WorkBrokenOffMessage());
         return;
     }
     if (!core::RunTableWork([&] { sched::WriteRegistration(DataModule1, key, *record, *totals); },

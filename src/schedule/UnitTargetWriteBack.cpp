@@ -12,6 +12,7 @@
 #include "schedule/UnitSchedule.h"
 #include "schedule/UnitTarget.h"
 #include "schedule/UnitTimeChg.h"
+#include "schedule/WriteBackRules.h"
 
 void TFormTarget::EndWriteBack()
 {
@@ -40,17 +41,11 @@ void TFormTarget::EndPendingWriteBack()
         TimerWorkChgTimer();
 }
 
-namespace {
-
-const QString kWriteBackFailed = QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．");
-
-}  // namespace
-
 bool TFormTarget::WageRefused()
 {
     if (mmasta::WageFits(HourlyWage))
         return false;
-    ui::ShowMessage(kWriteBackFailed);
+    ui::ShowMessage(sched::WorkBrokenOffMessage());
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include "platform/ui/StringGrid.h"
 #include "schedule/UnitTarget.h"
 #include "schedule/WorkSpanRules.h"
+#include "schedule/WriteBackRules.h"
 
 TFormTimeChg *FormTimeChg = nullptr;
 
@@ -35,7 +36,6 @@ namespace {
 
 const QString kChooseDay = QStringLiteral("▽ 修正日を選択してください．．．");
 const QString kFailed = QStringLiteral("▼ 勤務時間帯修正時実行エラー．．．開発元にご連絡ください．");
-const QString kTotalsFailed = QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．");
 const QString kOutsidePeriod = QStringLiteral("▼ 修正対象日は登録済みの勤務期間外です．．．修正拒否！");
 const QString kComboPrompt = QStringLiteral("勤務時間帯選択");
 constexpr int kMonths[] = {TFormTimeChg::StartMonth, TFormTimeChg::EndMonth};
@@ -336,12 +336,12 @@ void TFormTimeChg::SpeedButtonGoClick()
                                 // write-back, at the band's name the correction.
                                 const db::TTable *named = core::ReportOtherThanAFile(
                                     {dm->kovsystemdb22, dm->vuvadovudor20, dm->vuvadovudor20b});
-                                CorrectionFailed(*slot, oldBand,
-                                                 named && named != dm->kovsystemdb22 ? kTotalsFailed : kFailed);
+                                const bool totals = named && named != dm->kovsystemdb22;
+                                CorrectionFailed(*slot, oldBand, totals ? sched::WorkBrokenOffMessage() : kFailed);
                             }))
         return;
     if (!stored.written) {
-        CorrectionFailed(*slot, oldBand, kTotalsFailed);
+        CorrectionFailed(*slot, oldBand, sched::WorkBrokenOffMessage());
         return;
     }
     historyNumber_ = stored.historyNumber;

@@ -100,6 +100,8 @@ std::optional<TSummary> RegistrationTotals(const QStringList &slotTexts, const Q
     return s;
 }
 
+QString WorkBrokenOffMessage() { return QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．"); }
+
 double RegisteredBreak(db::TTable *hours, const QString &id)
 {
     db::TQuietWalk quiet({hours});

@@ -49,6 +49,10 @@ QStringList RowB(const TSummary &summary);
 std::optional<TSummary> RegistrationTotals(const QStringList &slotTexts, const QStringList &summaryRowA,
                                            double breakMinutes, double hourlyWage, QString *problem = nullptr);
 
+// The box of schedule work broken off: totals that cannot be worked out or
+// stored, or a wage they cannot hold.
+QString WorkBrokenOffMessage();
+
 // The employee's break as registered with his default hours (休憩時間 of
 // kovsystemdb25). Throws db::EDatabaseError, also when he has no row.
 double RegisteredBreak(db::TTable *hours, const QString &id);

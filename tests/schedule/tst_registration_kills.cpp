@@ -272,6 +272,28 @@ void confirm()
     FormTarget->TimerWorkChgTimer();
 }
 
+// The folder as saved, and what the next start finds before the registration
+// and after it ran to its end; the folder is then put back as saved.
+struct Outcomes {
+    Snapshot saved;
+    QMap<QString, QString> before, after;
+};
+
+Outcomes registeredOnce(Folder &f)
+{
+    Outcomes o{FolderSnapshot(f.Dir()), DataFilesContent(f.Dir()), {}};
+    [&] {
+        QCOMPARE(f.RunChild([] {
+            readyToConfirm();
+            confirm();
+        }), 0);
+        o.after = f.NextStart(QStringLiteral("not killed"));
+        QVERIFY(o.after != o.before);
+    }();
+    putBack(f.Dir(), o.saved);
+    return o;
+}
+
 // The correction form opened on 山田 太郎's schedule.
 void openCorrection()
 {
@@ -309,18 +331,11 @@ private slots:
     void registrationKilled()
     {
         Folder f;
-        const Snapshot saved = FolderSnapshot(f.Dir());
-        const QMap<QString, QString> before = DataFilesContent(f.Dir());
-        QCOMPARE(f.RunChild([] {
-            readyToConfirm();
-            confirm();
-        }), 0);
-        const QMap<QString, QString> after = f.NextStart(QStringLiteral("not killed"));
-        QVERIFY(after != before);
-
-        putBack(f.Dir(), saved);
+        const Outcomes o = registeredOnce(f);
+        if (QTest::currentTestFailed())
+            return;
         f.ReadyForKills(readyToConfirm, confirm);
-        const QList<int> seen = f.KillEach(saved, {before, after});
+        const QList<int> seen = f.KillEach(o.saved, {o.before, o.after});
         QVERIFY(!seen.isEmpty());
         // The kills fell before the commit and after it.
         QVERIFY(seen[0] > 0);
@@ -333,14 +348,9 @@ private slots:
     void registrationWhenTheDisplayGoes()
     {
         Folder f;
-        const Snapshot saved = FolderSnapshot(f.Dir());
-        const QMap<QString, QString> before = DataFilesContent(f.Dir());
-        QCOMPARE(f.RunChild([] {
-            readyToConfirm();
-            confirm();
-        }), 0);
-        const QMap<QString, QString> after = f.NextStart(QStringLiteral("not ended"));
-        putBack(f.Dir(), saved);
+        const Outcomes o = registeredOnce(f);
+        if (QTest::currentTestFailed())
+            return;
         const int ending = f.RunChild([] {
             readyToConfirm();
             QTimer::singleShot(0, qApp, [] { displayGone(); });
@@ -349,7 +359,7 @@ private slots:
         });
         QCOMPARE(ending, 1);
         const QMap<QString, QString> now = f.NextStart(QStringLiteral("display gone"));
-        QVERIFY2(now == before || now == after, "half stored");
+        QVERIFY2(now == o.before || now == o.after, "half stored");
     }
 
     // Two days corrected in one showing, killed before each file operation
