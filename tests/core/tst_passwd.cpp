@@ -452,6 +452,10 @@ void TestPasswd::whatDoesNotFitChangesNothing()
     QCOMPARE(edit->selectionStart(), 19);
     QCOMPARE(edit->selectionEnd(), 20);
     QVERIFY(r.app.ShownTexts().isEmpty());
+    // The selection is made leftwards still: the next Shift+Left widens it.
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    QCOMPARE(edit->selectionStart(), 18);
+    QCOMPARE(edit->selectionEnd(), 20);
 }
 
 void TestPasswd::pastedPasswordKeepsOneLine_data()

@@ -63,7 +63,7 @@ private slots:
             QVERIFY2(e->ReadOnly(), qPrintable(e->objectName()));
             QCOMPARE(e->palette().color(QPalette::Base), QColor(200, 255, 255));
         }
-        QCOMPARE(f->DBEditSect->MaxLength(), 20);
+        QCOMPARE(ui::LineLimit(f->DBEditSect).max, 20);
         QCOMPARE(ui::LineLimit(f->MaskEditYear).max, 4);
         QVERIFY(f->DBGrid1->ReadOnly());
         QCOMPARE(f->DBGrid1->model()->rowCount(), 3);

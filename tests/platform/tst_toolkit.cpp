@@ -1002,6 +1002,17 @@ private slots:
                                tabbed + QStringLiteral("x")}
                 << QStringList{none, none, none, none, none};
 
+            // A redo of a paste taken back without a word, after the whole
+            // text was selected: taken back again without a word, the tab
+            // the field held being nothing the redo brought.
+            const QString pasted = QStringLiteral("山\t田山田木");
+            QTest::addRow("%s, a line break taken back, select all, redo", control)
+                << control << tabbed
+                << QStringList{QStringLiteral("End"), paste + QStringLiteral("山田木"), QStringLiteral("Left"),
+                               QStringLiteral("Left"), paste + QStringLiteral("\r\n"), QStringLiteral("select all"), redo}
+                << QStringList{tabbed, pasted, pasted, pasted, pasted, pasted, pasted}
+                << QStringList{none, none, none, none, none, none, none};
+
             // Nothing nobody typed after a redo.
             const QString sato = QStringLiteral("佐藤");
             QTest::addRow("%s, typing after a refused paste undone and redone", control)
@@ -1112,6 +1123,17 @@ private slots:
             << "stored plain edit" << tabbedName
             << QStringList{QStringLiteral("program clears"), QStringLiteral("undo, nothing"), QStringLiteral("menu undo disabled")}
             << QStringList{QString(), QString(), QString()} << QStringList{none, none, none};
+        // The program's put of an empty text into an edit emptied by hand:
+        // nothing typed before it comes back.
+        QTest::addRow("stored plain edit, emptied by hand, then by the program")
+            << "stored plain edit" << QString()
+            << QStringList{QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9"),
+                           QStringLiteral("select all"), QStringLiteral("Backspace"), QStringLiteral("program empties"),
+                           QStringLiteral("undo, nothing"), QStringLiteral("menu undo disabled"),
+                           QStringLiteral("menu redo disabled")}
+            << QStringList{QStringLiteral("6"), QStringLiteral("67"), QStringLiteral("678"), QStringLiteral("6789"),
+                           QStringLiteral("6789"), QString(), QString(), QString(), QString(), QString()}
+            << QStringList{none, none, none, none, none, none, none, none, none, none};
         // A password edit cannot undo: where the rule sets the kept text
         // itself, what the edit held is forgotten with Qt's history.
         QTest::addRow("stored password edit, a value stored before no longer held once the rule set the text")
@@ -1307,6 +1329,9 @@ private slots:
                 edits = false;
             } else if (step == QLatin1String("program clears")) {
                 edit->clear();
+                edits = false;
+            } else if (step == QLatin1String("program empties")) {
+                ui::PutText(edit, QString());
                 edits = false;
             } else if (step.startsWith(QLatin1String("menu "))) {
                 // The edit's own context menu, as the user opens it.

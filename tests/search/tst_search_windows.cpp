@@ -259,6 +259,15 @@ private slots:
             << "direct ID" << QStringLiteral("A000001\t\r\n") << QStringLiteral("A000001\t");
         QTest::newRow("direct ID, two cells of a column")
             << "direct ID" << QStringLiteral("A000001\r\nA000002\r\n") << QStringLiteral("A000001A000002");
+        // Every character Unicode makes a line break goes, wherever it stands.
+        QTest::newRow("direct ID, a line separator")
+            << "direct ID" << QStringLiteral("A000001\u2028") << QStringLiteral("A000001");
+        QTest::newRow("direct ID, a paragraph separator")
+            << "direct ID" << QStringLiteral("A000001\u2029") << QStringLiteral("A000001");
+        QTest::newRow("direct ID, a next line")
+            << "direct ID" << QStringLiteral("A000001\u0085") << QStringLiteral("A000001");
+        QTest::newRow("direct ID, a vertical tab and a form feed inside")
+            << "direct ID" << QStringLiteral("A000\u000B001\u000C") << QStringLiteral("A000001");
         QTest::newRow("landline, a line break before the full last part")
             << "landline" << QStringLiteral("\r\n4567") << QStringLiteral("4567");
         QTest::newRow("mobile, a line break inside, cut to the last part's limit")

@@ -1,6 +1,7 @@
 #include "platform/ui/DBEdit.h"
 
 #include <QKeyEvent>
+#include <QPointer>
 
 #include "platform/db/Field.h"
 
@@ -13,14 +14,21 @@ TDBEdit::TDBEdit(QWidget *parent, const QString &name, db::TDataSource *source, 
     : QLineEdit(parent)
 {
     setObjectName(name);
+    // A character no stored text may hold is refused as the field would
+    // refuse it, once the paste is over; line breaks round a paste (a cell
+    // copied from a spreadsheet) are dropped before the length is counted.
+    RefuseUnstorableTyping(
+        this,
+        [edit = QPointer<TDBEdit>(this)](const QString &typed) {
+            if (edit)
+                ShowDataError(db::UnstorableTextRefusal(typed, edit->DataField()));
+        },
+        {0, TextCount::Characters, OverLimit::TakeBack});
     // Entering edit keeps what is being typed; anything else shows the row.
     binding_ = new TFieldBinding(
         this, [this](unsigned changes) { DataChange(changes != TFieldBinding::State || !Editing(Table())); },
         field);
     connect(this, &QLineEdit::textEdited, this, &TDBEdit::TextEdited);
-    const auto follow = [this] { memory_.Follow(this, lastText_); };
-    connect(this, &QLineEdit::selectionChanged, this, follow);
-    connect(this, &QLineEdit::cursorPositionChanged, this, follow);
     connect(this, &QLineEdit::returnPressed, this, [this] { UpdateRecord(); });
     // Posting or leaving the row from another control takes the typed text first.
     RegisterRecordFlush(this, [this](db::TDataSource *s) { return s != DataSource() || UpdateRecord(); });
@@ -58,10 +66,8 @@ void TDBEdit::DataChange(bool force)
     // binding, a post may leave the row out of the filter without a move,
     // and the edit's own write comes with no change at all.
     const Shown shown{binding_->Record(), binding_->FieldIndex()};
-    if (shown.record.reading == 0 || shown != shown_ || text != this->text()) {
-        SetTextAnew(this, text);
-        memory_.Put(this);
-    }
+    if (shown.record.reading == 0 || shown != shown_ || text != this->text())
+        PutText(this, text);
     lastText_ = text;
     shown_ = shown;
 }
@@ -74,38 +80,22 @@ void TDBEdit::TextEdited()
         Reset();
         return;
     }
-    if (KeepEdit()) {
-        db::TTable *t = Table();
-        // Marked first: entering edit must not put the field's value back.
-        modified_ = true;
-        if (!Editing(t)) {
-            try {
-                EditCurrentRecord(t);
-            } catch (const db::EDatabaseError &e) {
-                modified_ = false;
-                ShowDataError(e);
-                Reset();
-                return;
-            }
-        }
+    // The rule took the edit back whole.
+    if (text() == lastText_)
+        return;
+    lastText_ = text();
+    db::TTable *t = Table();
+    // Marked first: entering edit must not put the field's value back.
+    modified_ = true;
+    if (Editing(t))
+        return;
+    try {
+        EditCurrentRecord(t);
+    } catch (const db::EDatabaseError &e) {
+        modified_ = false;
+        ShowDataError(e);
+        Reset();
     }
-    memory_.Kept(this);
-}
-
-// Whether the user's edit stays, as far as the one-line rule and the limit
-// keep it. A character no stored text may hold is refused as the field would
-// refuse it, once the paste is over; line breaks round a paste (a cell copied
-// from a spreadsheet) are dropped before the length is counted.
-bool TDBEdit::KeepEdit()
-{
-    const std::optional<QString> kept =
-        KeepStorableTyping(this, lastText_, memory_, [field = DataField()](const QString &typed) {
-            ShowDataError(db::UnstorableTextRefusal(typed, field));
-        });
-    if (!kept)
-        return false;
-    lastText_ = *kept;
-    return true;
 }
 
 bool TDBEdit::UpdateRecord()

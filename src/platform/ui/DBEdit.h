@@ -39,10 +39,8 @@ public:
     using Count = TextCount;
     void SetMaxLength(int max, Count count = Count::Characters)
     {
-        memory_.SetLimit({max, count, OverLimit::TakeBack});
+        SetLineLimit(this, {max, count, OverLimit::TakeBack});
     }
-    int MaxLength() const { return memory_.Limit().max; }
-    Count LengthCount() const { return memory_.Limit().count; }
 
     // A check of typed text before it reaches the field: it returns the
     // refusal to show, or nothing when the text may go in.
@@ -69,13 +67,12 @@ protected:
 private:
     void DataChange(bool force);
     void TextEdited();
-    bool KeepEdit();
     void ApplyReadOnly();
 
     bool readOnly_ = false;
     bool modified_ = false;
     bool updating_ = false;
-    QString lastText_;
+    QString lastText_;  // the text as the rule of a stored line kept it
     // The record and field the text shown came from: a put of the same
     // record's unchanged value keeps the edit's undo and what it remembers.
     struct Shown {
@@ -84,7 +81,6 @@ private:
         bool operator==(const Shown &) const = default;
     };
     Shown shown_;
-    TEditMemory memory_;  // the user's edits since the field's value was shown
     ValueCheck check_;
 };
 

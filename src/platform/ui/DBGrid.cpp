@@ -328,18 +328,6 @@ public:
         return editor;
     }
 
-    // The field's value put into the open editor (again after its own write
-    // is stored) begins the editor's undo anew with what the editor
-    // remembers of the user's typing.
-    void setEditorData(QWidget *editor, const QModelIndex &index) const override
-    {
-        if (auto *line = qobject_cast<QLineEdit *>(editor)) {
-            PutText(line, index.data(Qt::EditRole).toString());
-            return;
-        }
-        QStyledItemDelegate::setEditorData(editor, index);
-    }
-
     // The whole row of the current record is highlighted; the current field
     // is framed within it, so that a move to another column shows.
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
