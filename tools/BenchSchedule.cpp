@@ -132,7 +132,7 @@ bool prepareEntryForm()
 
 // The finish step, confirmed: the employee's five slot rows, the summary and
 // the history record in one unit, and the entry form's hide with its table
-// refresh; then the end of the write-back one second later.
+// refresh; then the creation form's release of the employee one second later.
 void BenchSchedule(const QString &dir, const QStringList &ids, const MedianMs &medianMs)
 {
     MainState->Item(QStringLiteral("N5"))->trigger();

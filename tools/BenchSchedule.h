@@ -1,7 +1,8 @@
 #pragma once
-// The schedule line of dienvo-bench: the finish step and the write-back of one
-// employee on the bench folder, next to plain SQLite doing the same writes
-// (the five slot rows, the summary row and a history row) in one transaction.
+// The schedule line of dienvo-bench: the finish step of one employee, his
+// totals with it, and the creation form's release of him on the bench folder,
+// next to plain SQLite doing the same writes (the five slot rows, the summary
+// row and a history row) in one transaction.
 #include <QString>
 #include <functional>
 

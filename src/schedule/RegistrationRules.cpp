@@ -194,6 +194,10 @@ void WriteRegistration(TDataModule1 *dm, const QString &id, const TSlotRecord &r
 {
     const QList<db::TTable *> slotTables = core::TEmployeeTables::Of(*dm).SlotTables();
     db::TTable *summary = dm->vuvadovudor20, *history = dm->vuvadovudor20b;
+    // Seven files in one transaction, the other six attached to the first:
+    // SQLite attaches at most 10 unless compiled with another
+    // SQLITE_MAX_ATTACHED, and CommitTogether refuses a unit over that at its
+    // ATTACH with EDatabaseError, before anything is written.
     const QList<db::TTable *> unit = slotTables + QList<db::TTable *>{summary, history};
     db::TQuietWalk quiet(unit);
     db::TFiltersOff filtersOff(unit);

@@ -9,8 +9,8 @@
 #include <array>
 #include <optional>
 
+#include "schedule/ScheduleTotalsRules.h"
 #include "schedule/WeekendRules.h"
-#include "schedule/WriteBackRules.h"
 #include "schedule/WorkPeriodRules.h"
 
 class TDataModule1;

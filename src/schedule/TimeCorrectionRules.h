@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "schedule/WriteBackRules.h"
+#include "schedule/ScheduleTotalsRules.h"
 
 class TDataModule1;
 

@@ -63,6 +63,16 @@ void writeSlotGrid(const sched::TSlotGrid &grid)
     }
 }
 
+// The rules refuse the registration before anything is written (its totals
+// cannot be worked out): no table failed, so they stay open, and the entry
+// form stays with every day as the user set it, the slot grid as it was.
+void finishRefused(const sched::TSlotGrid &before, const QString &message)
+{
+    writeSlotGrid(before);
+    FormBar->Hide();
+    ui::ShowMessage(message);
+}
+
 void setRow(ui::TStringGrid *grid, const QStringList &cells)
 {
     for (int c = 0; c < cells.size(); ++c)
@@ -160,6 +170,7 @@ void TFormSchedule::SpeedBtnFinClick()
     }
 
     FormBar->Show();
+    const sched::TSlotGrid before = readSlotGrid();
     bool twoMonth = false;
     if (!CollectDayInputs() || !AssignWeekdayNames() || !TwoMonthPeriod(&twoMonth)) {
         finishFailed();
@@ -188,7 +199,7 @@ void TFormSchedule::SpeedBtnFinClick()
     const std::optional<sched::TSummary> totals =
         sched::RegistrationTotals(timeRow.mid(1), summaryRow, record->breakMinutes, target->HourlyWage);
     if (!totals) {
-        finishFailed(sched::WorkBrokenOffMessage());
+        finishRefused(before, sched::WorkBrokenOffMessage());
         return;
     }
     if (!core::RunTableWork([&] { sched::WriteRegistration(DataModule1, key, *record, *totals); },
@@ -239,9 +250,9 @@ void TFormSchedule::SpeedBtnFinClick()
 
     // The registration is stored by now, its totals with it: should the
     // hide's table refresh fail, the creation form lets go of the employee
-    // as the write-back's end would, and the finish step's failure follows.
+    // as its timer would, and the finish step's failure follows.
     HideFailure = [this](const db::EDatabaseError &) {
-        FormTarget->EndWriteBack();
+        FormTarget->ReleaseEmployee();
         Registered = 0;
         finishFailed();
     };

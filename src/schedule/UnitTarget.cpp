@@ -426,7 +426,7 @@ void TFormTarget::FormHide()
 {
     if (FormTimeChg)
         FormTimeChg->EndWithCreationForm();
-    EndPendingWriteBack();
+    ReleasePendingEmployee();
     Memo1->Clear();
     ComboBoxYear->SetItems({});
     ComboBoxYear2->SetItems({});

@@ -91,7 +91,7 @@ public:
     ui::TTimer *Timer1;
     ui::TTimer *Timer2;
     ui::TTimer *TimerWork;     // the work-span preview, one-shot
-    ui::TTimer *TimerWorkChg;  // the end of a registration or a correction, one-shot
+    ui::TTimer *TimerWorkChg;  // lets go of the employee after a registration or a correction, one-shot
 
     // Members the other schedule windows read and set.
     QString TargetId;
@@ -102,7 +102,7 @@ public:
     quint8 Busy = 0;         // 1 from an employee selection until its preview has run
     bool HoursConfirmed = false;
     quint8 HolidaysSet = 0;  // company holidays are marked for the current period
-    quint8 WriteMode = 0;    // the next write-back follows 0 a registration, 1 a correction
+    quint8 WriteMode = 0;    // the employee's release follows 0 a registration, 1 a correction
 
     // The six period panels as texts, and back.
     sched::TPeriodTexts PeriodTexts() const;
@@ -129,16 +129,17 @@ public:
     void ComboBoxRestChange(int index);
     void SpeedButtonGoClick();
     void TimerWorkTimer();
-    // The end of a write-back (TimerWorkChg's one-shot work). The totals
-    // were stored with the registration or the correction itself; the form
-    // now lets go of the employee: after a registration the lists are free
-    // and nobody is chosen, after a correction the lists and Go are free.
+    // TimerWorkChg's one-shot work, a second after a registration or the
+    // correction form's close. The totals were stored with the registration
+    // or the correction itself; the form now lets go of the employee: after
+    // a registration the lists are free and nobody is chosen, after a
+    // correction the lists and Go are free.
     void TimerWorkChgTimer();
     // Its work without the timer.
-    void EndWriteBack();
-    // A write-back still waiting for its timer ends at once (the form is
+    void ReleaseEmployee();
+    // A release still waiting for its timer happens at once (the form is
     // being left).
-    void EndPendingWriteBack();
+    void ReleasePendingEmployee();
     void N2Click();
     void N4Click();
     void N6Click();

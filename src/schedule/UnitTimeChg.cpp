@@ -26,9 +26,9 @@
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/SelectCombo.h"
 #include "platform/ui/StringGrid.h"
+#include "schedule/ScheduleTotalsRules.h"
 #include "schedule/UnitTarget.h"
 #include "schedule/WorkSpanRules.h"
-#include "schedule/WriteBackRules.h"
 
 TFormTimeChg *FormTimeChg = nullptr;
 
@@ -332,8 +332,8 @@ void TFormTimeChg::SpeedButtonGoClick()
     sched::TCorrectionResult stored;
     if (!core::RunTableWork([&] { stored = sched::WriteCorrection(dm, correction); },
                             [&](const db::EDatabaseError &) {
-                                // What stands at the totals' names fails their
-                                // write-back, at the band's name the correction.
+                                // What stands at the totals' names fails the
+                                // totals, at the band's name the correction.
                                 const db::TTable *named = core::ReportOtherThanAFile(
                                     {dm->kovsystemdb22, dm->vuvadovudor20, dm->vuvadovudor20b});
                                 const bool totals = named && named != dm->kovsystemdb22;
@@ -341,7 +341,7 @@ void TFormTimeChg::SpeedButtonGoClick()
                             }))
         return;
     if (!stored.written) {
-        CorrectionFailed(*slot, oldBand, sched::WorkBrokenOffMessage());
+        CorrectionRefused(*slot, oldBand, sched::WorkBrokenOffMessage());
         return;
     }
     historyNumber_ = stored.historyNumber;
@@ -368,22 +368,31 @@ void TFormTimeChg::SpeedButtonGoClick()
     ui::ShowMessage(sched::CorrectionDoneMessage(startMonth, day));
 }
 
-void TFormTimeChg::CorrectionFailed(int slot, const QString &oldBand, const QString &message)
+void TFormTimeChg::CorrectionRefused(int slot, const QString &oldBand, const QString &message)
 {
     // The correction is one unit with its totals: its cell goes back with
-    // its failed write, and the corrections stored before it keep theirs.
+    // it, and the corrections stored before it keep theirs. Nothing was
+    // written and no table failed, so the tables stay open for the next
+    // employee chosen in the creation form.
     FormData->StringGridTime->SetCell(slot + 1, 0, oldBand);
     ProgressBar1->setValue(0);
     ProgressBar1->hide();
     SpeedButtonGo->setEnabled(true);
+    ui::ShowMessage(message);
+    Hide();
+    FormTarget->Show();
+}
+
+void TFormTimeChg::CorrectionFailed(int slot, const QString &oldBand, const QString &message)
+{
+    // A table failed: the unit's tables are closed, so that the creation
+    // form's next work on them takes the protection recovery.
     TDataModule1 *dm = DataModule1;
     for (db::TTable *t : {dm->vuvadovudor20, dm->vuvadovudor20b, dm->kovsystemdb22}) {
         t->SetActive(false);
         t->Close();
     }
-    ui::ShowMessage(message);
-    Hide();
-    FormTarget->Show();
+    CorrectionRefused(slot, oldBand, message);
 }
 
 // ---- Leaving
@@ -423,8 +432,8 @@ void TFormTimeChg::EndWithCreationForm()
 
 void TFormTimeChg::FormClose()
 {
-    // After a correction the creation form keeps its employee until the
-    // write-back's end; it frees the lists and Go itself.
+    // After a correction the creation form keeps its employee until its
+    // timer lets go of him; it frees the lists and Go itself.
     const bool corrected = Corrected == 1;
     keepCreationFormLocked_ = corrected;
     Hide();

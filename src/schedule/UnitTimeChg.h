@@ -76,15 +76,19 @@ private:
     void ShowFailed();
     // Back to choosing a day: both groups open, the band and the combo cleared.
     void ReadyForNextDay();
+    // A correction the rules refuse, nothing written: its cell put back, the
+    // message, the creation form shown; the tables stay open.
+    void CorrectionRefused(int slot, const QString &oldBand, const QString &message);
+    // A correction a table failed: as refused, with the unit's tables closed.
     void CorrectionFailed(int slot, const QString &oldBand, const QString &message);
 
     // The month the stored period starts in, from its summary record; invalid
-    // when no period was ever written back. The day boxes follow its months.
+    // when no period was ever stored. The day boxes follow its months.
     QDate storedStart_;
     // The showing's history record, 0 before its first correction: each
     // later correction sets it again.
     int historyNumber_ = 0;
-    // The hide leaves the creation form's lists and Go to the write-back's end.
+    // The hide leaves the creation form's lists and Go to its timer's release.
     bool keepCreationFormLocked_ = false;
     ui::TFamily<QCheckBox> checkBox_{QStringLiteral("CheckBox"), 1, 31, StartMonth};
     ui::TFamily<QCheckBox> ckBox_{QStringLiteral("CkBox"), 1, 31, EndMonth};

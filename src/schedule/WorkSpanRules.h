@@ -1,6 +1,6 @@
 #pragma once
 // The work span of a time band, a day's working hours and the texts of a band:
-// the one rule that the creation form's previews and the write-back share.
+// the one rule that the creation form's previews and the schedule's totals share.
 #include <QString>
 #include <optional>
 

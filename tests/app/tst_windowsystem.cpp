@@ -747,8 +747,8 @@ private slots:
     }
 
     // With a window manager: whichever way the entry form is left, also
-    // when its hide shows the processed-employees list and after the
-    // write-back that follows a registration, the creation form has the
+    // when its hide shows the processed-employees list and once a registered
+    // employee has been let go of, the creation form has the
     // display server's keyboard again, on a control that takes keys, so that
     // a Ctrl+B typed without a click first takes it back to the main window.
     void keyboardBackFromTheEntryForm_data()
@@ -787,7 +787,7 @@ private slots:
             else
                 typeKeys(QStringLiteral("alt+F4"));
             QTRY_VERIFY(!FormSchedule->isVisible());
-            // The write-back a registration starts shows its progress a second later.
+            // After a registration the creation form lets go of the employee a second later.
             QTRY_VERIFY(!FormTarget->TimerWorkChg->Enabled());
         };
         if (registeredBefore) {

@@ -150,8 +150,8 @@ private slots:
     // says what stood there. Nothing is made or replaced, and what was put
     // stays. A link at a table's journal, through which SQLite writes no
     // journal, fails the correction and is named the same way; so does what
-    // stands at the summary's or the history's name or journal, which the
-    // correction's write-back writes in its unit.
+    // stands at the summary's or the history's name or journal, where the
+    // correction writes its totals in its unit.
     void otherThanAFileNamedOnStderr_data()
     {
         QTest::addColumn<QString>("command");
@@ -169,12 +169,12 @@ private slots:
         QTest::newRow("correction of a day, a link to a file at the journal")
             << "correction" << "kovsystemdb22.db-journal" << "link to a file" << QStringList{kCorrectionFailed};
         // What stands at the names of the totals fails the correction's
-        // write-back, with its own box.
-        QTest::newRow("correction and its write-back, a FIFO at the summary")
-            << "correction and write-back" << "vuvadovudor20.db" << "FIFO" << QStringList{fixture::kWriteBackFailed};
-        QTest::newRow("correction and its write-back, a link to a file at the history's journal")
-            << "correction and write-back" << "vuvadovudor20b.db-journal" << "link to a file"
-            << QStringList{fixture::kWriteBackFailed};
+        // totals, with their own box.
+        QTest::newRow("correction and its totals, a FIFO at the summary")
+            << "correction and totals" << "vuvadovudor20.db" << "FIFO" << QStringList{fixture::kWorkBrokenOff};
+        QTest::newRow("correction and its totals, a link to a file at the history's journal")
+            << "correction and totals" << "vuvadovudor20b.db-journal" << "link to a file"
+            << QStringList{fixture::kWorkBrokenOff};
     }
     void otherThanAFileNamedOnStderr()
     {
@@ -218,7 +218,7 @@ private slots:
             QVERIFY(FormTimeChg->isVisible());
             QVERIFY(putThere());
             steps = correctADay;
-            if (command == QLatin1String("correction and write-back"))
+            if (command == QLatin1String("correction and totals"))
                 steps = [correctADay] {
                     correctADay();
                     FormTimeChg->close();

@@ -256,7 +256,7 @@ void TestHistoryWindow::viewResetAndAll()
     QCOMPARE(FormUser->HitCount, 12u);
     QVERIFY(!FormUser->GroupBoxDelete->isVisible());
 
-    // A filter left in force would hide records from the next write-back's count.
+    // A filter left in force would hide records from the next registration's count.
     p.Choose(QStringLiteral("開始年指定"));
     p.Type("EditYear", QStringLiteral("2025"));
     p.Click("SpeedBtnView");

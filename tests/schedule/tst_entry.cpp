@@ -208,7 +208,7 @@ private slots:
 
     // Back: every row visible, empty and clear, company holidays still
     // locked, the creation form unlocked with its pickers reset, and no
-    // write-back without a registration.
+    // release of the employee by the timer without a registration.
     void backResetsTheRows()
     {
         ScheduleProgram rig;
@@ -230,7 +230,7 @@ private slots:
         QVERIFY(!FormSchedule->CkBox(4)->isEnabled());
         QVERIFY(!FormSchedule->GroupBoxMonth1->isHidden() && !FormSchedule->GroupBoxMonth2->isHidden());
         QVERIFY(FormTarget->PanelA->isEnabled() && FormTarget->PanelB->isEnabled() && FormTarget->Memo1->isEnabled());
-        // The lists stay locked until the write-back or the creation form's hide.
+        // The lists stay locked until the timer's release or the creation form's hide.
         QVERIFY(!FormTarget->ListBox1->isEnabled());
         QCOMPARE(FormTarget->ComboBoxDay2->currentText(), QStringLiteral("日"));
         QCOMPARE(FormTarget->ComboBoxSHour->currentText(), QStringLiteral("時"));
@@ -282,7 +282,7 @@ private slots:
         QVERIFY(MainWindow()->isVisible());
     }
 
-    // The close box after a registration starts the write-back once; with
+    // The close box after a registration starts the timer's release once; with
     // the preference off the processed list stays away.
     void closeBoxAfterARegistration()
     {

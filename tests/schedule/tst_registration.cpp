@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(row(r.app, "kovsystemdb24", id).mid(1), weeks);
         QCOMPARE(row(r.app, "kovsystemdb25", id), QStringList({id, "9", "0", "18", "0", "60"}));
 
-        // What the finish step leaves for the write-back, and the creation form.
+        // What the finish step leaves in the working grids, and the creation form.
         QCOMPARE(FormData->StringGridWeek->Row(0).mid(0, 14),
                  QStringList({"2024", "4", "1", "2024", "4", "30", "29", "0", "1", "9", "0", "18", "0", ""}));
         QCOMPARE(FormData->StringGridTime->Row(0), QStringList{id} + times);
@@ -242,6 +242,50 @@ private slots:
         QCOMPARE(row(r.app, "kovsystemdb22", id).value(3), ticked ? QStringLiteral("休み") : kBand);
         QCOMPARE(row(r.app, "vuvadovudor20", id).mid(7, 4),
                  ticked ? QStringList({"232.0", "29", "0", "1"}) : QStringList({"240.0", "30", "0", "0"}));
+    }
+
+    // A band whose hours cannot be read, picked on a day (no stored pattern
+    // gives one: the patterns' working grid is set as a fault elsewhere would
+    // leave it): the totals cannot be worked out, and the finish step refuses
+    // the registration with the schedule error before anything is written.
+    // No table failed, so they stay open, and the entry form stays with
+    // every day as set; changed and finished again, the days are stored as
+    // they stand then.
+    void registrationWithoutTotalsRefused()
+    {
+        Registering r;
+        FormData->StringGrid1->SetCell(0, 0, QStringLiteral("ab"));
+        GoFor(0, {"2024", "4", "1", "2024", "4", "30"});
+        ClickTick(FormSchedule->CheckBox(3));
+        PICK(FormSchedule, "ComboBox10", "ab:00 - 17:00");
+        const QMap<QString, QString> before = r.Files();
+        r.app.ClearShown();
+        Finish();
+        QCOMPARE(r.app.ShownTexts().mid(1), QStringList{kWorkBrokenOff});
+        QCOMPARE(r.Files(), before);
+        QVERIFY(FormSchedule->isVisible());
+        QVERIFY(FormTarget->isVisible());
+        QVERIFY(!MainWindow()->isVisible());
+        QCOMPARE(int(MainState->DbConnected), 1);
+        for (db::TTable *t : core::TEmployeeTables::Current().All() + QList<db::TTable *>{DataModule1->vuvadovudor20b})
+            QVERIFY2(t->Active(), qPrintable(t->TableName()));
+        QCOMPARE(FormSchedule->Registered, quint8(0));
+        QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+        QCOMPARE(FormSchedule->DayText(kStart, 10), QStringLiteral("ab:00 - 17:00"));
+        QVERIFY(FormSchedule->CheckBox(3)->isChecked());
+
+        // The 3rd a working day again, the 10th on his own band.
+        ClickTick(FormSchedule->CheckBox(3));
+        PICK(FormSchedule, "ComboBox10", kBand);
+        r.app.ClearShown();
+        Finish();
+        QCOMPARE(r.app.ShownTexts().size(), 1);  // the question alone
+        FormTarget->TimerWorkChgTimer();
+        const QString id = QStringLiteral("A000001");
+        QCOMPARE(row(r.app, "kovsystemdb22", id).mid(1, 30), QStringList(30, kBand));
+        QCOMPARE(row(r.app, "kovsystemdb23", id).value(3), QStringLiteral("3"));
+        // 30 days of 8 hours.
+        QCOMPARE(row(r.app, "vuvadovudor20", id).mid(7, 4), QStringList({"240.0", "30", "0", "0"}));
     }
 
     // 26 April to 25 May for 佐藤 花子 (22:0 - 6:0 past midnight, break 45):
@@ -441,7 +485,7 @@ private slots:
             QCOMPARE(row(r.app, "vuvadovudor20", "A000001").value(15), QStringLiteral("23999999760.0"));
             return;
         }
-        QCOMPARE(r.app.ShownTexts(), QStringList{kWriteBackFailed});
+        QCOMPARE(r.app.ShownTexts(), QStringList{kWorkBrokenOff});
         QVERIFY(!FormSchedule->isVisible());
         QVERIFY(!FormTimeChg->isVisible());
         QVERIFY(FormTarget->isVisible());

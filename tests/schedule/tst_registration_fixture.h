@@ -20,7 +20,7 @@
 namespace fixture {
 
 inline const QString kFinishFailed = QStringLiteral("ERROR-No.2+0-1-2-3+20_：開発元にご連絡ください．．．");
-inline const QString kWriteBackFailed = QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．");
+inline const QString kWorkBrokenOff = QStringLiteral("▽ スケジュール関連エラー．．．当該処理を中断します．．．");
 
 // An employee whose schedule rows are lost (the master row and default
 // hours remain).

@@ -1,7 +1,7 @@
 // A registration and a day correction killed before each file operation from
-// the confirmation (or the correction's button) to the end of the
-// write-back, and a registration whose display goes away right after the
-// confirmation: the program started again on the folder opens every table
+// the confirmation (or the correction's button) until the creation form lets
+// go of the employee, and a registration whose display goes away right after
+// the confirmation: the program started again on the folder opens every table
 // without a word, the files are sound with no journal left to undo, and the
 // slots, the summary and the history are wholly as before or wholly as
 // after, never the one without the other.
@@ -85,7 +85,7 @@ bool send(int fd, int value) { return ::write(fd, &value, sizeof value) == ssize
 bool receive(int fd, int *value) { return ::read(fd, value, sizeof *value) == ssize_t(sizeof *value); }
 
 // A folder with the staff and the time patterns, 山田 太郎's schedule of 28
-// April to 20 May 2024 registered and written back. The program runs only in
+// April to 20 May 2024 registered with its totals. The program runs only in
 // children of the test, each on the folder as the test leaves it.
 class Folder {
 public:
@@ -265,7 +265,8 @@ void readyToConfirm()
     PICK(FormSchedule, "ComboBox30", kPattern);
 }
 
-// The registration from its confirmation to the end of its write-back.
+// The registration from its confirmation until the creation form lets go of
+// the employee.
 void confirm()
 {
     Finish();
@@ -305,7 +306,7 @@ void openCorrection()
 }
 
 // One correction, or two in one showing, then the form closed and the
-// write-back run.
+// employee let go of.
 void correct(int corrections)
 {
     ClickTick(FormTimeChg->DayBox(TFormTimeChg::StartMonth, 30));
@@ -343,8 +344,8 @@ private slots:
     }
 
     // The display gone right after the confirmation (a logout): Qt ends the
-    // program at its next return to the event loop, before the write-back's
-    // timer. The registration is there whole, or not at all.
+    // program at its next return to the event loop, before the creation
+    // form's timer. The registration is there whole, or not at all.
     void registrationWhenTheDisplayGoes()
     {
         Folder f;
@@ -363,7 +364,7 @@ private slots:
     }
 
     // Two days corrected in one showing, killed before each file operation
-    // from the first correction's button to the end of the write-back: the
+    // from the first correction's button until the employee is let go of: the
     // bands, the summary and the showing's one history record stand as
     // before, after the first correction or after both.
     void correctionKilled()

@@ -1,12 +1,12 @@
 // The registration's rules without windows: the day rows collected into the
 // period slots, the weekday names from the panels' marks (checked against the
 // calendar for whole periods), the values of the five slot tables, and the
-// working hours and wage total of the write-back, each as a table of cases.
+// working hours and wage total stored with them, each as a table of cases.
 #include <QtTest>
 
 #include "schedule/PeriodLayout.h"
 #include "schedule/RegistrationRules.h"
-#include "schedule/WriteBackRules.h"
+#include "schedule/ScheduleTotalsRules.h"
 
 using namespace sched;
 

@@ -14,8 +14,8 @@
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "schedule/RegistrationRules.h"
+#include "schedule/ScheduleTotalsRules.h"
 #include "schedule/TimeCorrectionRules.h"
-#include "schedule/WriteBackRules.h"
 
 using namespace sched;
 

@@ -31,7 +31,7 @@ constexpr int S = TFormTimeChg::StartMonth;
 constexpr int E = TFormTimeChg::EndMonth;
 
 // 山田 太郎's schedule of 28 April to 20 May 2024, 23 days of 9:0 - 18:0
-// (break 60, 1,000 an hour), stored and written back; the work period set from
+// (break 60, 1,000 an hour), stored with its totals; the work period set from
 // the 26th to the 25th of the next month; the creation form opened anew with
 // him chosen.
 class Correcting : public Registering {
@@ -180,7 +180,7 @@ private slots:
         QCOMPARE(FormTimeChg->SameMonth, quint8(1));
         QCOMPARE(disabled(S), range(1, 31));
         QVERIFY(!FormTimeChg->GroupBoxEnd->isVisible());
-        // Closed without a correction: no write-back, the creation form free again.
+        // Closed without a correction: nothing for the timer, the creation form free again.
         FormTimeChg->close();
         QVERIFY(!FormTarget->TimerWorkChg->Enabled());
         QVERIFY(FormTarget->ListBox1->isEnabled() && FormTarget->SpeedButtonGo->isEnabled());
@@ -399,17 +399,18 @@ private slots:
                               "184000.0"}));
     }
 
-    // After corrections the employee stays chosen until the write-back has
-    // stored his totals: a click on another employee in that second changes
-    // nothing, and leaving the creation form writes them at once.
-    void writeBackKeepsTheCorrectedEmployee_data()
+    // After corrections the employee stays chosen until the creation form's
+    // timer lets go of him: a click on another employee in that second
+    // changes nothing, and leaving the creation form lets go of him at once.
+    // His totals went with the corrections.
+    void correctedEmployeeKeptUntilReleased_data()
     {
         QTest::addColumn<bool>("leave");
         QTest::newRow("another employee clicked") << false;
         QTest::newRow("creation form left and another chosen") << true;
     }
 
-    void writeBackKeepsTheCorrectedEmployee()
+    void correctedEmployeeKeptUntilReleased()
     {
         QFETCH(bool, leave);
         Correcting c;
@@ -586,15 +587,25 @@ private slots:
     }
 
     // A stored band that is no time band (a file written by hand): the
-    // totals cannot be computed, and the correction is refused with the
-    // write-back's message, nothing stored.
+    // totals cannot be worked out, and the correction is refused with the
+    // schedule error, nothing stored. No table failed: they stay open, and
+    // the next employee chosen in the creation form is read and registered
+    // without a word.
+    void correctionWithoutTotalsRefused_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("a word") << "abc";
+        QTest::newRow("a band cut short") << "9:0 - 18";
+    }
+
     void correctionWithoutTotalsRefused()
     {
+        QFETCH(QString, stored);
         Correcting c;
         c.app.Stop();
         ExecSqlChecked(TableFile(c.app, QStringLiteral("kovsystemdb22")),
-                       QStringLiteral("UPDATE kovsystemdb22 SET \"%1\" = 'x' WHERE \"%2\" = 'A000001';")
-                           .arg(field::Time(5), field::ManageId));
+                       QStringLiteral("UPDATE kovsystemdb22 SET \"%1\" = '%2' WHERE \"%3\" = 'A000001';")
+                           .arg(field::Time(5), stored, field::ManageId));
         c.app.Start();
         MainWindow()->Show();
         c.app.Connect();
@@ -604,12 +615,32 @@ private slots:
         c.Open();
         const QMap<QString, QString> before = c.Files();
         correct(E, 10, QStringLiteral("休み"));
-        QCOMPARE(c.app.ShownTexts(), QStringList{kWriteBackFailed});
+        QCOMPARE(c.app.ShownTexts(), QStringList{kWorkBrokenOff});
         QCOMPARE(c.Files(), before);
+        QCOMPARE(c.Bands().value(4), stored);
+        QCOMPARE(c.Bands().value(12), kBand);
+        QCOMPARE(c.HistoryCount(), 1);
         QCOMPARE(FormData->StringGridTime->Cells(13, 0), kBand);
         QVERIFY(!FormTimeChg->isVisible());
         QVERIFY(FormTarget->isVisible());
         QVERIFY(!FormTarget->TimerWorkChg->Enabled());
+        QCOMPARE(int(MainState->DbConnected), 1);
+
+        c.app.ClearShown();
+        ChooseEmployee(1);
+        QCOMPARE(c.app.ShownTexts(), QStringList{});
+        QVERIFY(FormTarget->isVisible());
+        QVERIFY(!MainWindow()->isVisible());
+        QCOMPARE(FormTarget->TargetId, QStringLiteral("A000002"));
+        QCOMPARE(FormTarget->PanelSHour->Caption(), QStringLiteral("22"));
+        GoFor(1, {"2024", "4", "28", "2024", "5", "20"}, QStringLiteral("45"));
+        Finish();
+        QCOMPARE(c.app.ShownTexts().size(), 1);  // the question alone
+        QCOMPARE(FileRow(c.app, QStringLiteral("kovsystemdb22"), QStringLiteral("A000002")).value(1),
+                 QStringLiteral("22:0 - 6:0"));
+        QCOMPARE(FileRow(c.app, QStringLiteral("vuvadovudor20"), QStringLiteral("A000002")).value(1),
+                 QStringLiteral("2024"));
+        QCOMPARE(c.HistoryCount(), 2);
     }
 
     void failedShow()

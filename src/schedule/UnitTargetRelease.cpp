@@ -1,20 +1,19 @@
-// The creation form's end of a write-back: a registration or a correction is
-// stored with its totals (the period's working hours and wage total, the
-// summary record and its history record) in one unit; a second after the
-// entry form or the correction form is left, the creation form lets go of
-// the employee. And the opening of the correction form.
+// The creation form lets go of the employee a second after the entry form or
+// the correction form is left (a registration or a correction is stored with
+// its totals in its own unit, so nothing is written here). And the opening of
+// the correction form.
 #include <QToolButton>
 
 #include "master/MmastaRules.h"
 #include "master/UnitSetDay.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
+#include "schedule/ScheduleTotalsRules.h"
 #include "schedule/UnitSchedule.h"
 #include "schedule/UnitTarget.h"
 #include "schedule/UnitTimeChg.h"
-#include "schedule/WriteBackRules.h"
 
-void TFormTarget::EndWriteBack()
+void TFormTarget::ReleaseEmployee()
 {
     if (WriteMode == 1) {
         // A correction's employee stayed chosen until its form was closed.
@@ -32,10 +31,10 @@ void TFormTarget::EndWriteBack()
 void TFormTarget::TimerWorkChgTimer()
 {
     TimerWorkChg->SetEnabled(false);
-    EndWriteBack();
+    ReleaseEmployee();
 }
 
-void TFormTarget::EndPendingWriteBack()
+void TFormTarget::ReleasePendingEmployee()
 {
     if (TimerWorkChg->Enabled())
         TimerWorkChgTimer();

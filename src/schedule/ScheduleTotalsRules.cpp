@@ -1,4 +1,4 @@
-#include "schedule/WriteBackRules.h"
+#include "schedule/ScheduleTotalsRules.h"
 
 #include <cmath>
 
