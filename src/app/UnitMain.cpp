@@ -744,7 +744,7 @@ void TFormMain::ResetMainView()
     for (QWidget *w : QList<QWidget *>{PnlSetTargetID, PnlSearch, CmbBoxIdHead, PnlScSearch} + StatusControls())
         w->hide();
     RichEditSearch->clear();
-    EditGetID->clear();
+    ui::PutText(EditGetID, QString());
 }
 
 bool TFormMain::PasswordGateOpen()
@@ -1114,7 +1114,7 @@ void TFormMain::CmbBoxIdHeadChange() { search::IdTemplateChange(CmbBoxIdHead, Ed
 
 void TFormMain::SpedBtnResetClick()
 {
-    EditGetID->clear();
+    ui::PutText(EditGetID, QString());
     RichEditSearch->clear();
     SpedBtnStart->setEnabled(true);
     SpedBtnReset->setEnabled(false);

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 
 #include "core/MainState.h"
+#include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextLines.h"
@@ -137,7 +138,7 @@ void TPrintWizardFlow::PrintCommand(bool paperChosen, const std::function<void()
 void TPrintWizardFlow::SelectNothing(QComboBox *combo)
 {
     combo->setCurrentIndex(-1);
-    combo->setEditText(QString());
+    ui::EmptyEditText(combo);
 }
 
 void TPrintWizardFlow::ResetTarget()

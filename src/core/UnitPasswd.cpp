@@ -140,8 +140,8 @@ void TFormPasswd::FormHide()
 {
     if (FormPwdBreak)
         FormPwdBreak->Arm();
-    MaskEditPwdSet->clear();
-    MaskEditPwdTry->clear();
+    ui::PutText(MaskEditPwdSet, QString());
+    ui::PutText(MaskEditPwdTry, QString());
     PnlPwdResult->SetCaption(QString());
     PnlTryResult->SetCaption(QString());
 }
@@ -158,7 +158,7 @@ void TFormPasswd::SpedBtnPwdClick()
     if (PasswordRegistered()) {
         PnlPwdResult->SetCaption(QStringLiteral("現在のパスワードを，一旦削除してください．"));
         MaskEditPwdSet->setFocus();
-        MaskEditPwdSet->clear();
+        ui::PutText(MaskEditPwdSet, QString());
         return;
     }
     const QString password = MaskEditPwdSet->text();
@@ -196,7 +196,7 @@ void TFormPasswd::SpedBtnPwdDeleClick()
         FormLog->AddLine(QStringLiteral("【パスワード削除】 〔") + LogMask()
                          + QStringLiteral("〕．．．ﾊﾟｽﾜｰﾄﾞ保護解除完了！"));
         SavePassword->SetCaption(QString());
-        MaskEditPwdSet->clear();
+        ui::PutText(MaskEditPwdSet, QString());
         PnlPwdResult->SetCaption(QStringLiteral("パスワード削除完了！"));
         PnlPwdResult->setFocus();
         return;
@@ -229,7 +229,7 @@ void TFormPasswd::SpeedBtnTryClick()
 
 void TFormPasswd::SpeedBtnClsClick()
 {
-    MaskEditPwdTry->clear();
+    ui::PutText(MaskEditPwdTry, QString());
     MaskEditPwdTry->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
+#include "platform/ui/Typing.h"
 
 TFormPwdBreak *FormPwdBreak = nullptr;
 
@@ -82,7 +83,7 @@ void TFormPwdBreak::FormHide()
 {
     SpedBtnBreak->setText(QStringLiteral("Break"));
     ui::style::SetCaptionColour(SpedBtnBreak, Qt::white);
-    MaskEditPwd->clear();
+    ui::PutText(MaskEditPwd, QString());
 }
 
 void TFormPwdBreak::FormClose() { Hide(); }

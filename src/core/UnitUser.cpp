@@ -268,13 +268,16 @@ void TFormUser::FormHide()
     RadioGroup1->SetItemIndex(-1);
     Memo1->clear();
     for (QLineEdit *e : {EditGetID, EditYear, EditYear2, EditMonth})
-        e->clear();
+        ui::PutText(e, QString());
     for (QWidget *w : SelectionInputs())
         w->hide();
     PnlView->hide();
     PnlReset->hide();
-    ComboBoxYear->clear();
-    ComboBoxYear2->clear();
+    // Emptying the list keeps a typed year that was never picked.
+    for (QComboBox *c : {ComboBoxYear, ComboBoxYear2}) {
+        c->clear();
+        ui::EmptyEditText(c);
+    }
     SpeedBtnReset->setEnabled(false);
     SpeedBtnView->setEnabled(false);
     for (QWidget *w : LockableInputs())
@@ -297,13 +300,13 @@ void TFormUser::CmbBoxIdHeadChange()
     const bool picked = i >= 0 && CmbBoxIdHead->currentText() == CmbBoxIdHead->itemText(i);
     if (!picked) {
         CmbBoxIdHead->setCurrentIndex(-1);
-        CmbBoxIdHead->clearEditText();
+        ui::EmptyEditText(CmbBoxIdHead);
         ui::ShowMessage(QStringLiteral("コード未設定"));
         return;
     }
     EditGetID->setText(CmbBoxIdHead->itemText(i));
     CmbBoxIdHead->setCurrentIndex(-1);
-    CmbBoxIdHead->clearEditText();
+    ui::EmptyEditText(CmbBoxIdHead);
     if (EditGetID->isEnabled())
         EditGetID->setFocus();
 }
@@ -493,7 +496,7 @@ void TFormUser::SpeedBtnResetClick()
     if (!Trap([] { core::SwitchFiltersOff({history()}); }))
         return;
     for (QLineEdit *e : {EditGetID, EditYear, EditYear2, EditMonth})
-        e->clear();
+        ui::PutText(e, QString());
     for (QWidget *w : LockableInputs())
         w->setEnabled(true);
     SpeedBtnReset->setEnabled(true);

@@ -10,6 +10,7 @@
 #include "core/UnitDataModule.h"
 #include "platform/ui/DBEdit.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Typing.h"
 
 namespace {
 
@@ -44,19 +45,19 @@ bool TFormMmasta::MaskEditYearExit()
         return true;
     if (check == mmasta::BirthYear::WrongLength) {
         ui::ShowMessage(QStringLiteral("■ エラー．．．不正数値入力検出！！\r\n\r\n☆ 西暦：数値入力厳守！"));
-        MaskEditYear->clear();
+        ui::PutText(MaskEditYear, QString());
         MaskEditYear->setFocus();
         return false;
     }
     if (!Try([&] { PutRecordInEdit(); })) {
         // No record to take the year.
-        MaskEditYear->clear();
+        ui::PutText(MaskEditYear, QString());
         return false;
     }
     switch (check) {
     case mmasta::BirthYear::NotNumber:
         ui::ShowMessage(QStringLiteral("■ 生年月日入力時エラー"));
-        MaskEditYear->clear();
+        ui::PutText(MaskEditYear, QString());
         MaskEditYear->setFocus();
         return false;
     case mmasta::BirthYear::TooEarly:
@@ -69,7 +70,7 @@ bool TFormMmasta::MaskEditYearExit()
     // No upper bound: 9999 is accepted and reads as "not given".
     if (!Try([&] { Master()->FieldByName(field::BirthYear).SetAsInteger(year); }))
         return false;
-    MaskEditYear->clear();
+    ui::PutText(MaskEditYear, QString());
     return true;
 }
 

@@ -274,7 +274,7 @@ void TFormPrint::FormHide()
     core::RunTableWork([] { core::RewindOpen({DataModule1->kovsystemdb01}); }, core::ShowTableError());
     for (QComboBox *c : {ComboBoxStay1, ComboBoxStay2}) {
         ui::SetComboItems(c, {});
-        c->setEditText(QString());
+        ui::EmptyEditText(c);
     }
     ResetSteps(core::TPrintWizardFlow::NearWhite, false);
 }

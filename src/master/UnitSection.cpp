@@ -14,7 +14,6 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/EventRoute.h"
 #include "platform/ui/FieldExit.h"
-#include "platform/ui/Typing.h"
 
 TFormSection *FormSection = nullptr;
 
@@ -96,7 +95,7 @@ void TFormSection::FormCreate()
 
 void TFormSection::FormShow() { Edit1->setFocus(); }
 
-void TFormSection::FormHide() { Edit1->clear(); }
+void TFormSection::FormHide() { ui::PutText(Edit1, QString()); }
 
 void TFormSection::FormClose()
 {
@@ -165,7 +164,7 @@ void TFormSection::BitBtn01Click()
     // Before the selected entry, else at the end; the list is sorted again at the next close.
     const int selected = SelectedIndex();
     ListBox1->Insert(selected >= 0 ? selected : ListBox1->Count(), name);
-    Edit1->clear();
+    ui::PutText(Edit1, QString());
     Edit1->setFocus();
 }
 
@@ -182,7 +181,7 @@ void TFormSection::BitBtn1Click()
     // Nothing stays selected, so a second delete asks for a new choice.
     ListBox1->clearSelection();
     ListBox1->SetItemIndex(-1);
-    Edit1->clear();
+    ui::PutText(Edit1, QString());
 }
 
 void TFormSection::Edit1MouseMove() { Edit1->setFocus(); }

@@ -275,8 +275,8 @@ void TFormSetDay::BitBtnDeleClick()
     FormLog->AddLine(QStringLiteral("【勤務開始・終了日付解除】 開始日付〔") + PanelSday->Caption()
                      + QStringLiteral("日〕，次月（又は当月）の終了日付〔") + PanelEday->Caption()
                      + QStringLiteral("日〕で，スケジュール期間の日付を解除．（以後手動設定）"));
-    EditSday->clear();
-    EditEday->clear();
+    ui::PutText(EditSday, QString());
+    ui::PutText(EditEday, QString());
     PanelSday->SetCaption(kNone);
     PanelEday->SetCaption(kNone);
     for (int c = 0; c < 3; ++c)

@@ -20,6 +20,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/EventRoute.h"
 #include "platform/ui/FieldExit.h"
+#include "platform/ui/Typing.h"
 
 TFormSupport *FormSupport = nullptr;
 
@@ -163,7 +164,7 @@ void TFormSupport::FormShow() { MaskEditTel1->setFocus(); }
 void TFormSupport::FormHide()
 {
     for (const Part &p : parts_)
-        p.edit->clear();
+        ui::PutText(p.edit, QString());
     if (SupportMode == 3 && FormMmasta)
         FormMmasta->Show();
     SupportMode = 0;
@@ -188,7 +189,7 @@ bool TFormSupport::MaskEditExit(QLineEdit *part)
         return true;
     }
     ui::ShowMessage(QStringLiteral("桁数が違います．．．"));
-    part->clear();
+    ui::PutText(part, QString());
     part->setFocus();
     return false;
 }

@@ -123,7 +123,7 @@ void TFormView01::FormHide()
 {
     core::SwitchFiltersOffQuietly({master()});
     ComBoxSection->clear();
-    ComBoxSection->clearEditText();
+    ui::EmptyEditText(ComBoxSection);
     ResetSelector(ComboBoxKind);
     ResetSelector(ComboBoxSex);
     RadioGroup1->SetItemIndex(-1);

@@ -375,12 +375,12 @@ void TFormPrint2::FormHide()
     for (QComboBox *c : {ComBoxKind, ComBoxSection}) {
         c->setEnabled(true);
         c->clear();
-        c->setEditText(QString());
+        ui::EmptyEditText(c);
     }
     SpeedBtnKind->setEnabled(false);
     SpeedBtnSection->setEnabled(false);
     for (QLineEdit *e : {EditCode, EditCode2}) {
-        e->clear();
+        ui::PutText(e, QString());
         e->setEnabled(true);
     }
     SpeedBtnCode->setEnabled(false);
@@ -430,10 +430,10 @@ void TFormPrint2::SpeedBtnResetClick()
     core::TPrintWizardFlow::SelectNothing(ComBoxSection);
     SpeedBtnCode->setEnabled(false);
     EditCode->setEnabled(true);
-    EditCode->clear();
+    ui::PutText(EditCode, QString());
     SpeedBtnCode2->setEnabled(false);
     EditCode2->setEnabled(true);
-    EditCode2->clear();
+    ui::PutText(EditCode2, QString());
     Flow.ParkRows(true);
     Flow.ResetLowerSteps();
     Flow.WriteLines(resetLines(), kSilver);

@@ -21,6 +21,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/EventRoute.h"
 #include "platform/ui/Calendar.h"
+#include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Memo.h"
 #include "platform/ui/ResizeKit.h"
@@ -445,7 +446,7 @@ void TFormSchedule::ResetRows(bool showAll)
         for (int d = 1; d <= 31; ++d) {
             Tick(month, d)->setChecked(false);
             Choice(month, d)->clear();
-            Choice(month, d)->setEditText(QString());
+            ui::EmptyEditText(Choice(month, d));
         }
 }
 

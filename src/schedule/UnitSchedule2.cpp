@@ -6,6 +6,7 @@
 
 #include "platform/ui/Builder.h"
 #include "platform/ui/Calendar.h"
+#include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ResizeKit.h"
 #include "platform/ui/SelectCombo.h"
@@ -152,7 +153,7 @@ void TFormSchedule2::Release(int month, int day)
         // The tick rule would leave a rest word in the emptied list.
         tick->setChecked(false);
         choice->clear();
-        choice->setEditText(QString());
+        ui::EmptyEditText(choice);
     }
     choice->setEnabled(true);
     tick->setEnabled(true);

@@ -19,6 +19,7 @@
 #include "platform/db/Table.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Calendar.h"
+#include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Memo.h"
@@ -401,7 +402,7 @@ void TFormTimeChg::FormHide()
 {
     PnlWorkTime->SetCaption(QString());
     ComboBox1->SetItems({});
-    ComboBox1->setEditText(QString());
+    ui::EmptyEditText(ComboBox1);
     Memo1->Clear();
     GroupBoxFnt->show();
     GroupBoxEnd->show();

@@ -41,7 +41,7 @@ void IdTemplateChange(QComboBox *combo, QLineEdit *edit)
     }
     edit->setText(combo->itemText(index));
     combo->setCurrentIndex(-1);
-    combo->setEditText(QString());
+    ui::EmptyEditText(combo);
     if (edit->isEnabled())
         edit->setFocus();
 }

@@ -152,7 +152,7 @@ void TSearchWindowBase::Recover()
 void TSearchWindowBase::CancelClick()
 {
     for (QLineEdit *input : inputs_)
-        input->clear();
+        ui::PutText(input, QString());
     Close();
     const search::TLauncher &l = Launcher();
     MainState->Button(l.button)->setText(l.ownName);
@@ -177,7 +177,7 @@ void TSearchWindowBase::FormShow()
 void TSearchWindowBase::FormHide()
 {
     for (QLineEdit *input : inputs_)
-        input->clear();
+        ui::PutText(input, QString());
 }
 
 // Phone numbers -----------------------------------------------------------------

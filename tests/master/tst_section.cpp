@@ -97,6 +97,8 @@ private slots:
     void typingStopsAtTwentyBytes();
     void undoAndRedoOfTheName_data();
     void undoAndRedoOfTheName();
+    void nameEmptiedByTheProgramLeavesNothingToUndo_data();
+    void nameEmptiedByTheProgramLeavesNothingToUndo();
     void hoverGivesFocus_data();
     void hoverGivesFocus();
 };
@@ -676,6 +678,57 @@ void TestSection::undoAndRedoOfTheName()
     FormSection->Close();
     QVERIFY(settings::SplitValues(ui::FromCp932(app.ReadFile(kFile))).contains(stored));
     QVERIFY(!app.ReadFile(kFile).contains(' '));
+}
+
+void TestSection::nameEmptiedByTheProgramLeavesNothingToUndo_data()
+{
+    QTest::addColumn<QString>("clicked");  // the entry that puts the name in; empty: the name typed
+    QTest::addColumn<QString>("command");  // "close" (and show again), else the button clicked
+    QTest::newRow("window closed and shown again") << QString() << "close";
+    QTest::newRow("削除") << QStringLiteral("経理") << "BitBtn1";
+}
+
+// A name emptied by hand, then emptied again by the window (its close, or
+// 削除): the box's undo and redo reach nothing from before.
+void TestSection::nameEmptiedByTheProgramLeavesNothingToUndo()
+{
+    QFETCH(QString, clicked);
+    QFETCH(QString, command);
+    TestApp app;
+    app.WriteFile(kFile, sjis(QStringLiteral("総務,経理,営業,")));
+    app.Start();
+    app.Connect();
+    MainWindow()->Show();
+    app.ClearShown();
+    TRIGGER(MainWindow(), "N17");
+    QVERIFY(ActivateWindow(FormSection));
+    QLineEdit *edit = FormSection->Edit1;
+    if (!clicked.isEmpty())
+        clickEntry(clicked);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    if (clicked.isEmpty())
+        CommitText(edit, QStringLiteral("経理部"));
+    QVERIFY(!edit->text().isEmpty());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QCOMPARE(edit->text(), QString());
+
+    if (command == QLatin1String("close")) {
+        FormSection->Close();
+        QVERIFY(MainWindow()->isVisible());
+        TRIGGER(MainWindow(), "N17");
+        QVERIFY(ActivateWindow(FormSection));
+    } else {
+        CLICK(FormSection, command);
+    }
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(edit));
+    QTest::keySequence(edit, QKeySequence::Undo);
+
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(UndoAndRedoOffered(edit), QStringList());
+    QVERIFY(app.ShownTexts().isEmpty());
 }
 
 void TestSection::hoverGivesFocus_data()

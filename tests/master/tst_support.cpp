@@ -10,6 +10,7 @@
 
 #include "TestMain.h"
 #include "TestSupport.h"
+#include "tst_mmasta_fixture.h"
 #include "core/UnitDataModule.h"
 #include "core/MainState.h"
 #include "core/Recovery.h"
@@ -100,6 +101,8 @@ private slots:
 
     void closingResets_data();
     void closingResets();
+    void nothingTypedForTheEmployeeBeforeComesBack_data();
+    void nothingTypedForTheEmployeeBeforeComesBack();
 };
 
 void TestSupport::windowAsDesigned()
@@ -543,6 +546,59 @@ void TestSupport::closingResets()
     QCOMPARE(FormSupport->focusWidget(), static_cast<QWidget *>(FormSupport->MaskEditTel1));
     for (QLineEdit *p : parts)
         QVERIFY(p->text().isEmpty());
+}
+
+void TestSupport::nothingTypedForTheEmployeeBeforeComesBack_data()
+{
+    QTest::addColumn<QString>("group");
+    QTest::newRow("phone number") << "Tel";
+    QTest::newRow("FAX number") << "Fax";
+}
+
+// The parts are emptied when the assist closes, and nothing typed there for
+// one employee can be undone back into the next employee's number.
+void TestSupport::nothingTypedForTheEmployeeBeforeComesBack()
+{
+    QFETCH(QString, group);
+    mt::MasterProgram b(mt::ThreeEmployees());
+    QVERIFY(ActivateWindow(FormMmasta));
+    const QString file = b.file(QStringLiteral("kovsystemdb01"));
+    const QList<QHash<QString, QString>> before = FileRecords(file, QStringLiteral("kovsystemdb01"));
+    const QString name = QStringLiteral("MaskEdit") + group;
+    QLineEdit *third = part(name + QLatin1Char('3'));
+
+    // On the first employee: 6789 typed in the third part and emptied by hand.
+    CLICK(FormMmasta, "BitBtnSupprt");
+    QVERIFY(ActivateWindow(FormSupport));
+    QTest::mouseClick(third, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(third));
+    QTest::keyClicks(third, QStringLiteral("6789"));
+    QTest::keyClick(third, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(third, Qt::Key_Backspace);
+    QCOMPARE(third->text(), QString());
+    CLICK(FormSupport, "BitBtnExit");
+
+    // On the second: the first two parts typed, the third clicked, Ctrl+Z.
+    CLICK(FormMmasta, "SpeedBtnNext");
+    QCOMPARE(FormMmasta->DBEditID->text(), QStringLiteral("KA000002"));
+    CLICK(FormMmasta, "BitBtnSupprt");
+    QVERIFY(ActivateWindow(FormSupport));
+    TYPE_AND_LEAVE(FormSupport, name + QLatin1Char('1'), "012");
+    TYPE_AND_LEAVE(FormSupport, name + QLatin1Char('2'), "345");
+    QTest::mouseClick(third, Qt::LeftButton);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(third));
+    QTest::keySequence(third, QKeySequence::Undo);
+    const QString afterUndo = third->text();
+    const QStringList offered = UndoAndRedoOffered(third);
+
+    CLICK(FormSupport, QStringLiteral("BitBtn") + group);
+    CLICK(FormSupport, "BitBtnExit");
+    CLICK(FormMmasta, "SpeedBtnEditRec");
+
+    QCOMPARE(afterUndo, QString());
+    QCOMPARE(offered, QStringList());
+    // Nothing stored: the second employee's number is as it was.
+    QCOMPARE(FileRecords(file, QStringLiteral("kovsystemdb01")), before);
 }
 
 TEST_MAIN(TestSupport)

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -79,6 +80,33 @@ bool ActivateWindow(QWidget *w)
 {
     w->activateWindow();
     return QTest::qWaitForWindowActive(w);
+}
+
+QStringList UndoAndRedoOffered(QLineEdit *edit)
+{
+    QStringList offered;
+    if (edit->isUndoAvailable())
+        offered << QStringLiteral("undo");
+    if (edit->isRedoAvailable())
+        offered << QStringLiteral("redo");
+    const QPoint at(4, edit->height() / 2);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, edit->mapToGlobal(at));
+    QApplication::sendEvent(edit, &event);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return offered << QStringLiteral("no context menu");
+    for (const QString &name : {QStringLiteral("元に戻す"), QStringLiteral("やり直す")}) {
+        QAction *item = nullptr;
+        for (QAction *a : menu->actions())
+            if (a->text().startsWith(name))
+                item = a;
+        if (!item)
+            offered << QStringLiteral("no %1 in the menu").arg(name);
+        else if (item->isEnabled())
+            offered << name;
+    }
+    menu->close();
+    return offered;
 }
 
 // ---------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <Qt>
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 namespace ui {
 class TDBGrid;
@@ -35,6 +36,12 @@ void CommitText(QWidget *w, const QString &text);
 void TypeKeys(QWidget *w, const QString &text);
 // Focus-out handling needs the window to be the active one.
 bool ActivateWindow(QWidget *w);
+// What the edit's undo and redo still offer the user: "undo" and "redo"
+// where Ctrl+Z or Ctrl+Shift+Z would change its text, and the items of its
+// context menu that are enabled ("元に戻す", "やり直す"). Empty when neither
+// reaches anything. The menu is opened as a right click opens it and closed
+// again; the text is left as it is.
+QStringList UndoAndRedoOffered(QLineEdit *edit);
 
 // Driving windows as a user does. Each helper finds its control by object
 // name under root (a window) and, when it is missing, ambiguous, hidden or

@@ -1,6 +1,9 @@
 #include "platform/ui/Combo.h"
 
+#include <QLineEdit>
 #include <QStringListModel>
+
+#include "platform/ui/Typing.h"
 
 namespace ui {
 
@@ -33,6 +36,12 @@ QComboBox *NewTypableChoice(QWidget *parent, const QString &name, const QStringL
     combo->setObjectName(name);
     SetUpChoice(combo, items, text, visibleItems);
     return combo;
+}
+
+void EmptyEditText(QComboBox *combo)
+{
+    if (QLineEdit *edit = combo->lineEdit())
+        PutText(edit, QString());
 }
 
 }  // namespace ui

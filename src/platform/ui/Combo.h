@@ -14,4 +14,8 @@ void SetUpChoice(QComboBox *combo, const QStringList &items, const QString &text
 // and a typed text never becomes an item.
 QComboBox *NewTypableChoice(QWidget *parent, const QString &name, const QStringList &items, const QString &text,
                             int visibleItems = 16);
+// Empties an editable combo's text as the program's (ui::PutText): the undo
+// history of its edit ends with it, also when the text was empty already, so
+// that nothing typed before comes back. Its items and chosen item stay.
+void EmptyEditText(QComboBox *combo);
 }  // namespace ui

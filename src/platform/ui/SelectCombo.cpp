@@ -64,7 +64,7 @@ TSelectCombo::TSelectCombo(QWidget *parent, const QString &name, const QStringLi
     connect(this, &QComboBox::activated, this, &TSelectCombo::Pick);
     OnExit(this, [this] {
         if (blankOnExit_)
-            setEditText(QString());
+            EmptyEditText(this);
     });
 }
 
@@ -91,7 +91,7 @@ void TSelectCombo::ShowPrompt()
 void TSelectCombo::Refuse()
 {
     if (!keepTextOnRefusal_)
-        setEditText(QString());
+        EmptyEditText(this);
     ShowMessage(RefusalText());
     emit refused();
 }
