@@ -304,7 +304,7 @@ void TFormUser::CmbBoxIdHeadChange()
         ui::ShowMessage(QStringLiteral("コード未設定"));
         return;
     }
-    EditGetID->setText(CmbBoxIdHead->itemText(i));
+    ui::PutText(EditGetID, CmbBoxIdHead->itemText(i));
     CmbBoxIdHead->setCurrentIndex(-1);
     ui::EmptyEditText(CmbBoxIdHead);
     if (EditGetID->isEnabled())
@@ -316,7 +316,7 @@ bool TFormUser::CopyChoice(QComboBox *combo, QLineEdit *edit)
     const int i = combo->currentIndex();
     if (i < 0)
         return false;
-    edit->setText(combo->itemText(i));
+    ui::PutText(edit, combo->itemText(i));
     combo->setCurrentIndex(-1);
     return true;
 }

@@ -104,7 +104,7 @@ QComboBox *TFormSetDay::MakeDayChoice(const QString &name, const QString &hint, 
 void TFormSetDay::ResetChoice(QComboBox *combo, const QString &text)
 {
     combo->setCurrentIndex(-1);
-    combo->setEditText(text);
+    ui::PutText(combo->lineEdit(), text);
 }
 
 QStringList TFormSetDay::CellValues() const

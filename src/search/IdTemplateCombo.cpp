@@ -6,6 +6,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/Combo.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/Typing.h"
 
 namespace search {
 
@@ -39,7 +40,7 @@ void IdTemplateChange(QComboBox *combo, QLineEdit *edit)
         ui::ShowMessage(IdTemplateTypedMessage());
         return;
     }
-    edit->setText(combo->itemText(index));
+    ui::PutText(edit, combo->itemText(index));
     combo->setCurrentIndex(-1);
     ui::EmptyEditText(combo);
     if (edit->isEnabled())

@@ -11,6 +11,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/FieldExit.h"
+#include "platform/ui/Typing.h"
 
 namespace ui {
 
@@ -85,7 +86,7 @@ QStringList TSelectCombo::Items() const
 void TSelectCombo::ShowPrompt()
 {
     setCurrentIndex(-1);
-    setEditText(prompt_);
+    PutText(lineEdit(), prompt_);
 }
 
 void TSelectCombo::Refuse()
