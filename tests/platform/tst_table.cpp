@@ -1196,8 +1196,9 @@ private slots:
 
     // The one look at what a name holds, and the open that keeps regular
     // files only, a link taken as what it leads to or refused alike. A name
-    // that cannot be looked at (a link leading nowhere, a path through a
-    // file) is told from one seen to hold no file.
+    // that cannot be looked at (a link leading nowhere or round in a loop,
+    // each told as such, a path through a file) is told from one seen to hold
+    // no file.
     void whatANameHolds_data()
     {
         QTest::addColumn<QString>("at");  // what is put at the name
@@ -1209,6 +1210,8 @@ private slots:
         QTest::newRow("a link to a file, refused") << "link to a file" << false << "no file";
         QTest::newRow("a link leading nowhere, followed") << "link to nothing" << true << "cannot look";
         QTest::newRow("a link leading nowhere, refused") << "link to nothing" << false << "no file";
+        QTest::newRow("a loop of links, followed") << "loop of links" << true << "cannot look";
+        QTest::newRow("a loop of links, refused") << "loop of links" << false << "no file";
         QTest::newRow("a link to a FIFO, followed") << "link to a FIFO" << true << "no file";
         QTest::newRow("a FIFO") << "FIFO" << true << "no file";
         QTest::newRow("a folder") << "folder" << true << "no file";
@@ -1228,6 +1231,8 @@ private slots:
             QVERIFY(QFile::link(file, name));
         else if (at == QLatin1String("link to nothing"))
             QVERIFY(QFile::link(path(QStringLiteral("gone")), name));
+        else if (at == QLatin1String("loop of links"))
+            QVERIFY(QFile::link(path(QStringLiteral("round")), name) && QFile::link(name, path(QStringLiteral("round"))));
         else if (at == QLatin1String("link to a FIFO"))
             QVERIFY(PutOtherThanAFile(fifo, QStringLiteral("FIFO")) && QFile::link(fifo, name));
         else if (at == QLatin1String("FIFO") || at == QLatin1String("folder"))
@@ -1245,6 +1250,10 @@ private slots:
         QCOMPARE(seen, holds);
         if (holds == QLatin1String("no file"))
             QCOMPARE(look.reason, host::NotARegularFile());
+        else if (at == QLatin1String("link to nothing"))
+            QCOMPARE(look.reason, host::LinkLeadingNowhere());
+        else if (at == QLatin1String("loop of links"))
+            QCOMPARE(look.reason, host::LinkLoop());
         else if (holds == QLatin1String("cannot look"))
             QVERIFY(!look.reason.isEmpty() && look.reason != host::NotARegularFile());
         else
