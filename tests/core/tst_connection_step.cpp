@@ -180,36 +180,36 @@ private slots:
         QTest::addColumn<QString>("inCurrent");  // "tables", "nothing", or a link at kovsystemdb22.db
         QTest::addColumn<bool>("inStart");
         QTest::addColumn<QString>("message");  // without the common tail; empty: all usable
-        QTest::newRow("current folder only") << "tables" << false << QString();
-        QTest::newRow("start folder only") << "nothing" << true << QString();
-        QTest::newRow("neither") << "nothing" << false << "【E-KOF01DB】";
+        QTest::addColumn<QString>("reason");   // the line on the standard error output, after the link's path
+        QTest::newRow("current folder only") << "tables" << false << QString() << QString();
+        QTest::newRow("start folder only") << "nothing" << true << QString() << QString();
+        QTest::newRow("neither") << "nothing" << false << "【E-KOF01DB】" << QString();
         QTest::newRow("a link leading nowhere in the current folder, the table in the start folder")
-            << "link leading nowhere" << true << "【E-KOF22DB】";
+            << "link leading nowhere" << true << "【E-KOF22DB】" << "a symbolic link that leads nowhere";
         QTest::newRow("a loop of links in the current folder, the table in the start folder")
-            << "loop of links" << true << "【E-KOF22DB】";
+            << "loop of links" << true << "【E-KOF22DB】" << "a loop of symbolic links";
     }
     void filesAreFoundInEitherFolder()
     {
         QFETCH(QString, inCurrent);
         QFETCH(bool, inStart);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         TestFolder current;  // made the current folder
         QTemporaryDir start;
         const QString atName = current.FilePath(QStringLiteral("kovsystemdb22.db"));
+        const QString loop = current.FilePath(QStringLiteral("loop.db"));
         if (inCurrent == QLatin1String("tables"))
             createTables(current.StartDir());
         else if (inCurrent == QLatin1String("link leading nowhere"))
             QVERIFY(link(QStringLiteral("gone/kovsystemdb22.db"), atName));
         else if (inCurrent == QLatin1String("loop of links"))
-            QVERIFY(link(QStringLiteral("loop.db"), atName) && link(atName, current.FilePath(QStringLiteral("loop.db"))));
+            QVERIFY(link(loop, atName) && link(atName, loop));
         if (inStart)
             createTables(start.path());
         QString said;
         const QStringList lines = warningsOf([&] { said = core::FirstUnusableTableMessage(start.path()); });
         QCOMPARE(said, message.isEmpty() ? QString() : message + kTail);
-        const QString reason = inCurrent == QLatin1String("link leading nowhere") ? QStringLiteral("a symbolic link that leads nowhere")
-                               : inCurrent == QLatin1String("loop of links")      ? QStringLiteral("a loop of symbolic links")
-                                                                                  : QString();
         QCOMPARE(lines, reason.isEmpty() ? QStringList() : QStringList{atName + QStringLiteral(": ") + reason});
     }
 
@@ -228,7 +228,8 @@ private slots:
         QTest::newRow("missing") << "kovsystemdb23.db" << QString() << QString() << "【E-KOF23DB】" << QString();
         QTest::newRow("other columns") << QString() << QString() << "kovsystemdb01" << "【E-KOF01DB】"
                                        << "no column 通勤手段";
-        QTest::newRow("a FIFO") << "kovsystemdb01.db" << "FIFO" << QString() << "【E-KOF01DB】" << "not a regular file";
+        QTest::newRow("a FIFO") << "kovsystemdb01.db" << "FIFO" << QString() << "【E-KOF01DB】"
+                                << "not a regular file";
         QTest::newRow("a folder") << "kovsystemini3.db" << "folder" << QString() << "▼ E-KOFini3DB】"
                                   << "not a regular file";
         QTest::newRow("a link leading nowhere") << "kovsystemdb22.db" << "link leading nowhere" << QString()

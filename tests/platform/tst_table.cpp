@@ -1251,7 +1251,8 @@ private slots:
         else if (at == QLatin1String("link to nothing"))
             QVERIFY(QFile::link(path(QStringLiteral("gone")), name));
         else if (at == QLatin1String("loop of links"))
-            QVERIFY(QFile::link(path(QStringLiteral("round")), name) && QFile::link(name, path(QStringLiteral("round"))));
+            QVERIFY(QFile::link(path(QStringLiteral("round")), name)
+                    && QFile::link(name, path(QStringLiteral("round"))));
         else if (at == QLatin1String("link to a FIFO"))
             QVERIFY(PutOtherThanAFile(fifo, QStringLiteral("FIFO")) && QFile::link(fifo, name));
         else if (at == QLatin1String("FIFO") || at == QLatin1String("folder"))
