@@ -1,7 +1,6 @@
 #include "core/ConnectionStep.h"
 
 #include <QDir>
-#include <QFileInfo>
 
 #include "core/SettingsFile.h"
 #include "core/Tables.h"
@@ -9,6 +8,7 @@
 #include "core/UnitDataModule.h"
 #include "platform/db/Table.h"
 #include "platform/host/HeldFolder.h"
+#include "platform/host/RegularFile.h"
 #include "platform/ui/Cp932.h"
 #include "platform/ui/Dialogs.h"
 
@@ -39,10 +39,23 @@ QString FirstUnusableTableMessage(const QString &startDir)
     // columns than its table's would be read wrongly and refuse every write:
     // it stops the step as a missing one does, before anything is written.
     for (const auto &check : TableFileChecks()) {
-        QString path = QDir::current().filePath(check.first);
-        if (!QFileInfo::exists(path))
-            path = QDir(startDir).filePath(check.first);
-        if (!QFileInfo::exists(path))
+        QString path;
+        for (const QString &folder : {QDir::currentPath(), startDir}) {
+            const QString candidate = QDir(folder).filePath(check.first);
+            const host::FileAtName at = host::LookAt(candidate, host::Links::Follow);
+            // A link that leads nowhere, or round in a loop, names a file
+            // meant to be elsewhere: it is no missing file, for which the
+            // next folder's would stand in unseen.
+            if (at.lookFailed) {
+                qWarning("%s: %s", qPrintable(QDir::toNativeSeparators(candidate)), qPrintable(at.reason));
+                return check.second;
+            }
+            if (at.kind != host::FileAtName::Kind::None) {
+                path = candidate;
+                break;
+            }
+        }
+        if (path.isEmpty())
             return check.second;
         for (const db::TableDef &def : defs) {
             if (def.fileName.compare(check.first, Qt::CaseInsensitive) != 0)

@@ -19,7 +19,11 @@ QList<QPair<QString, QString>> TableFileChecks();
 
 // The message of the first table file that is missing (looked for in the
 // current folder, then the start folder) or whose columns differ from its
-// table's; empty when all eleven can be used.
+// table's; empty when all eleven can be used. A name that cannot be looked
+// at, a symbolic link that leads nowhere or a loop of links among them, is
+// no missing file: the look stops there, with the table's message, and
+// names it on the standard error output ("<path>: a symbolic link that leads
+// nowhere"), as it does what else stands at a table's name and is no file.
 QString FirstUnusableTableMessage(const QString &startDir);
 
 // Clears the leftovers of a killed run, checks the files and, when all can be

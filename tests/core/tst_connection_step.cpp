@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <functional>
+
+#include <unistd.h>
+
 #include "TestMain.h"
 
 #include "Seed.h"
@@ -65,6 +69,44 @@ QByteArray contents(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The lines the work writes to the standard error output through Qt's
+// warnings, as the program writes them.
+QStringList warningsOf(const std::function<void()> &work)
+{
+    static QStringList *lines = nullptr;
+    QStringList seen;
+    lines = &seen;
+    const QtMessageHandler previous =
+        qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &text) {
+            if (type == QtWarningMsg)
+                lines->append(text);
+        });
+    struct Restore {
+        QtMessageHandler handler;
+        ~Restore()
+        {
+            qInstallMessageHandler(handler);
+            lines = nullptr;
+        }
+    } restore{previous};
+    work();
+    return seen;
+}
+
+// A symbolic link at name to target, which is left as it is.
+bool link(const QString &target, const QString &name)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(name).constData()) == 0;
+}
+
+// What the link at name holds, as it was written; empty when no link is there.
+QString linkTarget(const QString &name)
+{
+    char target[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(name).constData(), target, sizeof(target));
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(target, int(n)));
 }
 
 bool anyTableActive(const TDataModule1 &dm)
@@ -130,44 +172,70 @@ private slots:
         QCOMPARE(core::FirstUnusableTableMessage(folder.StartDir()), message.isEmpty() ? QString() : message + kTail);
     }
 
-    // The files are looked for in the current folder, then in the start folder.
+    // The files are looked for in the current folder, then in the start
+    // folder. A link in the current folder that leads nowhere is no missing
+    // file: the start folder's own does not stand in for it.
     void filesAreFoundInEitherFolder_data()
     {
-        QTest::addColumn<bool>("inCurrent");
+        QTest::addColumn<QString>("inCurrent");  // "tables", "nothing", or a link at kovsystemdb22.db
         QTest::addColumn<bool>("inStart");
-        QTest::addColumn<bool>("usable");
-        QTest::newRow("current folder only") << true << false << true;
-        QTest::newRow("start folder only") << false << true << true;
-        QTest::newRow("neither") << false << false << false;
+        QTest::addColumn<QString>("message");  // without the common tail; empty: all usable
+        QTest::addColumn<QString>("reason");   // the line on the standard error output, after the link's path
+        QTest::newRow("current folder only") << "tables" << false << QString() << QString();
+        QTest::newRow("start folder only") << "nothing" << true << QString() << QString();
+        QTest::newRow("neither") << "nothing" << false << "【E-KOF01DB】" << QString();
+        QTest::newRow("a link leading nowhere in the current folder, the table in the start folder")
+            << "link leading nowhere" << true << "【E-KOF22DB】" << "a symbolic link that leads nowhere";
+        QTest::newRow("a loop of links in the current folder, the table in the start folder")
+            << "loop of links" << true << "【E-KOF22DB】" << "a loop of symbolic links";
     }
     void filesAreFoundInEitherFolder()
     {
-        QFETCH(bool, inCurrent);
+        QFETCH(QString, inCurrent);
         QFETCH(bool, inStart);
-        QFETCH(bool, usable);
+        QFETCH(QString, message);
+        QFETCH(QString, reason);
         TestFolder current;  // made the current folder
         QTemporaryDir start;
-        if (inCurrent)
+        const QString atName = current.FilePath(QStringLiteral("kovsystemdb22.db"));
+        const QString loop = current.FilePath(QStringLiteral("loop.db"));
+        if (inCurrent == QLatin1String("tables"))
             createTables(current.StartDir());
+        else if (inCurrent == QLatin1String("link leading nowhere"))
+            QVERIFY(link(QStringLiteral("gone/kovsystemdb22.db"), atName));
+        else if (inCurrent == QLatin1String("loop of links"))
+            QVERIFY(link(loop, atName) && link(atName, loop));
         if (inStart)
             createTables(start.path());
-        QCOMPARE(core::FirstUnusableTableMessage(start.path()).isEmpty(), usable);
+        QString said;
+        const QStringList lines = warningsOf([&] { said = core::FirstUnusableTableMessage(start.path()); });
+        QCOMPARE(said, message.isEmpty() ? QString() : message + kTail);
+        QCOMPARE(lines, reason.isEmpty() ? QStringList() : QStringList{atName + QStringLiteral(": ") + reason});
     }
 
     // Stopped by an unusable file: the message in an error dialog, nothing
     // connected or opened, the file not written. A FIFO or a folder at a
-    // table's name stops it as a missing file does, the reason on the
-    // standard error output, and stays where it is.
+    // table's name stops it as a missing file does, and so does a link that
+    // leads nowhere or round in a loop: each is named on the standard error
+    // output, in one line, and stays where it is, nothing made through a link.
     void openingStopsAtAnUnusableFile_data()
     {
         QTest::addColumn<QString>("missing");
         QTest::addColumn<QString>("atName");  // put where the missing file was
         QTest::addColumn<QString>("changed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("missing") << "kovsystemdb23.db" << QString() << QString() << "【E-KOF23DB】";
-        QTest::newRow("other columns") << QString() << QString() << "kovsystemdb01" << "【E-KOF01DB】";
-        QTest::newRow("a FIFO") << "kovsystemdb01.db" << "FIFO" << QString() << "【E-KOF01DB】";
-        QTest::newRow("a folder") << "kovsystemini3.db" << "folder" << QString() << "▼ E-KOFini3DB】";
+        QTest::addColumn<QString>("reason");  // the line on the standard error output, after the file's path
+        QTest::newRow("missing") << "kovsystemdb23.db" << QString() << QString() << "【E-KOF23DB】" << QString();
+        QTest::newRow("other columns") << QString() << QString() << "kovsystemdb01" << "【E-KOF01DB】"
+                                       << "no column 通勤手段";
+        QTest::newRow("a FIFO") << "kovsystemdb01.db" << "FIFO" << QString() << "【E-KOF01DB】"
+                                << "not a regular file";
+        QTest::newRow("a folder") << "kovsystemini3.db" << "folder" << QString() << "▼ E-KOFini3DB】"
+                                  << "not a regular file";
+        QTest::newRow("a link leading nowhere") << "kovsystemdb22.db" << "link leading nowhere" << QString()
+                                                << "【E-KOF22DB】" << "a symbolic link that leads nowhere";
+        QTest::newRow("a loop of links") << "kovsystemdb22.db" << "loop of links" << QString() << "【E-KOF22DB】"
+                                         << "a loop of symbolic links";
     }
     void openingStopsAtAnUnusableFile()
     {
@@ -175,6 +243,7 @@ private slots:
         QFETCH(QString, atName);
         QFETCH(QString, changed);
         QFETCH(QString, message);
+        QFETCH(QString, reason);
         TestFolder folder;
         QString file;
         QStringList leftOut{missing};
@@ -184,16 +253,25 @@ private slots:
             leftOut << definition(changed).fileName;
         }
         createTables(folder.StartDir(), leftOut);
-        if (!atName.isEmpty()) {
-            QVERIFY(PutOtherThanAFile(folder.FilePath(missing), atName));
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("/%1: not a regular file$")
-                                                                      .arg(QRegularExpression::escape(missing))));
-        }
+        const QString named = file.isEmpty() ? folder.FilePath(missing) : file;
+        // The links: to a file in a folder that is not there, and round
+        // through a second link.
+        const QString gone = folder.FilePath(QStringLiteral("gone/") + missing);
+        const QString loop = folder.FilePath(QStringLiteral("loop.db"));
+        if (atName == QLatin1String("link leading nowhere"))
+            QVERIFY(link(gone, named));
+        else if (atName == QLatin1String("loop of links"))
+            QVERIFY(link(loop, named) && link(named, loop));
+        else if (!atName.isEmpty())
+            QVERIFY(PutOtherThanAFile(named, atName));
         const QByteArray before = file.isEmpty() ? QByteArray() : contents(file);
         TDataModule1 dm;
-        QVERIFY(!core::OpenConnection(&dm, folder.StartDir()));
+        bool opened = true;
+        const QStringList lines = warningsOf([&] { opened = core::OpenConnection(&dm, folder.StartDir()); });
+        QVERIFY(!opened);
         QCOMPARE(folder.ShownTexts(), QStringList{message + kTail});
         QCOMPARE(ui::Dialogs::Instance().Shown().first().type, ui::MsgType::Error);
+        QCOMPARE(lines, reason.isEmpty() ? QStringList() : QStringList{named + QStringLiteral(": ") + reason});
         QVERIFY(!dm.Database1->Connected());
         QVERIFY(!anyTableActive(dm));
         for (db::TDataSource *s : dm.DataSourceOrder())
@@ -202,8 +280,14 @@ private slots:
             QCOMPARE(contents(file), before);
             QVERIFY(!QFile::exists(file + QStringLiteral("-journal")));
         }
-        if (!atName.isEmpty())
-            QVERIFY(QFileInfo::exists(folder.FilePath(missing)) && !QFileInfo(folder.FilePath(missing)).isFile());
+        if (atName == QLatin1String("FIFO") || atName == QLatin1String("folder"))
+            QVERIFY(QFileInfo::exists(named) && !QFileInfo(named).isFile());
+        if (atName == QLatin1String("link leading nowhere")) {
+            QCOMPARE(linkTarget(named), gone);
+            QVERIFY(!QFileInfo::exists(QFileInfo(gone).path()));
+        }
+        if (atName == QLatin1String("loop of links"))
+            QVERIFY(linkTarget(named) == loop && linkTarget(loop) == named);
     }
 
     void openingConnectsEveryTable()

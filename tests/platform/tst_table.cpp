@@ -11,6 +11,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 
 #include <unistd.h>
 
@@ -58,6 +59,24 @@ void appendRow(TTable &t, const QString &id, const QString &name = QString(), in
     t.FieldByName(QStringLiteral("苗字")).SetAsString(name);
     t.FieldByName(QStringLiteral("開始年")).SetAsInteger(year);
     t.Post();
+}
+
+// What an operation came to: "done", the table layer's refusal, or any other
+// exception named as unexpected. A test that catches this way fails its own
+// row at a fault: an exception left to QtTest ends the whole test program
+// (Qt 6.4), and the rows after it never run.
+QString outcomeOf(const std::function<void()> &operation)
+{
+    try {
+        operation();
+        return QStringLiteral("done");
+    } catch (const db::EDatabaseError &e) {
+        return e.message();
+    } catch (const std::exception &e) {
+        return QStringLiteral("unexpected exception: ") + QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        return QStringLiteral("unexpected exception");
+    }
 }
 
 QStringList walk(TTable &t, const QString &field)
@@ -967,39 +986,39 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QString, replaced);
-        TTable t1(db_.get(), keyedDef(QStringLiteral("t1")));
-        TTable t2(db_.get(), keyedDef(QStringLiteral("t2")));
-        for (TTable *t : {&t1, &t2}) {
-            t->Open();
-            appendRow(*t, QStringLiteral("A000001"));
-        }
-        TTable unread(db_.get(), keyedDef(replaced));  // open, its rows not read yet
-        unread.Open();
+        // Every call that may throw is caught, here and in the child, so that
+        // a fault fails this row with what was thrown.
+        std::optional<TTable> t1, t2, unread;
+        const QString setUp = outcomeOf([&] {
+            t1.emplace(db_.get(), keyedDef(QStringLiteral("t1")));
+            t2.emplace(db_.get(), keyedDef(QStringLiteral("t2")));
+            for (TTable *t : {&*t1, &*t2}) {
+                t->Open();
+                appendRow(*t, QStringLiteral("A000001"));
+            }
+            unread.emplace(db_.get(), keyedDef(replaced));  // open, its rows not read yet
+            unread->Open();
+        });
+        QVERIFY2(setUp == QLatin1String("done"), qPrintable(QStringLiteral("the tables' set-up: ") + setUp));
         const QString file = path(replaced + QStringLiteral(".db"));
         QVERIFY(QFile::rename(file, file + QStringLiteral(".aside")));
         QVERIFY(PutOtherThanAFile(file, kind));
         const Snapshot before = FolderSnapshot(tmp_->path());
 
-        const auto refusal = [](const std::function<void()> &operation) {
-            try {
-                operation();
-                return QStringLiteral("done");
-            } catch (const db::EDatabaseError &e) {
-                return e.message();
-            }
-        };
         // The commit, an opening, a count and a reading (in slices, then by
         // the operation that needs the rows).
         const auto operations = [&] {
             QStringList out;
-            out << refusal([&] { db_->CommitTogether({&t1, &t2}); });
-            out << QString::number(t1.UpdatesPending() && t2.UpdatesPending());
-            out << refusal([&] { TTable(db_.get(), keyedDef(replaced)).Open(); });
-            out << refusal([&] { unread.RecordCount(); });
-            db_->ReadWhileIdle({&unread});
-            while (db_->ReadSlice()) {
-            }
-            out << refusal([&] { unread.FieldByName(QStringLiteral("苗字")).AsString(); });
+            out << outcomeOf([&] { db_->CommitTogether({&*t1, &*t2}); });
+            out << QString::number(t1->UpdatesPending() && t2->UpdatesPending());
+            out << outcomeOf([&] { TTable(db_.get(), keyedDef(replaced)).Open(); });
+            out << outcomeOf([&] { unread->RecordCount(); });
+            out << outcomeOf([&] {
+                db_->ReadWhileIdle({&*unread});
+                while (db_->ReadSlice()) {
+                }
+            });
+            out << outcomeOf([&] { unread->FieldByName(QStringLiteral("苗字")).AsString(); });
             return out.join(QLatin1Char('\n'));
         };
         QString said;
@@ -1008,14 +1027,14 @@ private slots:
         QCOMPARE(said.split(QLatin1Char('\n')),
                  (QStringList{replaced == QStringLiteral("t1") ? QStringLiteral("Cannot open t1.db: not a regular file")
                                                                : QStringLiteral("Cannot attach t2.db: not a regular file"),
-                              QStringLiteral("1"), notAFile, notAFile, notAFile}));
+                              QStringLiteral("1"), notAFile, notAFile, QStringLiteral("done"), notAFile}));
         QCOMPARE(FolderSnapshot(tmp_->path()), before);
         QVERIFY(QFileInfo::exists(file) && !QFileInfo(file).isFile());
 
         // A link to a file is taken as the file.
         QVERIFY(kind == QStringLiteral("folder") ? QDir().rmdir(file) : QFile::remove(file));
         QVERIFY(QFile::link(file + QStringLiteral(".aside"), file));
-        db_->CommitTogether({&t1, &t2});
+        QCOMPARE(outcomeOf([&] { db_->CommitTogether({&*t1, &*t2}); }), QStringLiteral("done"));
         QCOMPARE(FileRowCount(file + QStringLiteral(".aside"), replaced), 1);
     }
 
@@ -1196,8 +1215,9 @@ private slots:
 
     // The one look at what a name holds, and the open that keeps regular
     // files only, a link taken as what it leads to or refused alike. A name
-    // that cannot be looked at (a link leading nowhere, a path through a
-    // file) is told from one seen to hold no file.
+    // that cannot be looked at (a link leading nowhere or round in a loop,
+    // each told as such, a path through a file) is told from one seen to hold
+    // no file.
     void whatANameHolds_data()
     {
         QTest::addColumn<QString>("at");  // what is put at the name
@@ -1209,6 +1229,8 @@ private slots:
         QTest::newRow("a link to a file, refused") << "link to a file" << false << "no file";
         QTest::newRow("a link leading nowhere, followed") << "link to nothing" << true << "cannot look";
         QTest::newRow("a link leading nowhere, refused") << "link to nothing" << false << "no file";
+        QTest::newRow("a loop of links, followed") << "loop of links" << true << "cannot look";
+        QTest::newRow("a loop of links, refused") << "loop of links" << false << "no file";
         QTest::newRow("a link to a FIFO, followed") << "link to a FIFO" << true << "no file";
         QTest::newRow("a FIFO") << "FIFO" << true << "no file";
         QTest::newRow("a folder") << "folder" << true << "no file";
@@ -1228,6 +1250,9 @@ private slots:
             QVERIFY(QFile::link(file, name));
         else if (at == QLatin1String("link to nothing"))
             QVERIFY(QFile::link(path(QStringLiteral("gone")), name));
+        else if (at == QLatin1String("loop of links"))
+            QVERIFY(QFile::link(path(QStringLiteral("round")), name)
+                    && QFile::link(name, path(QStringLiteral("round"))));
         else if (at == QLatin1String("link to a FIFO"))
             QVERIFY(PutOtherThanAFile(fifo, QStringLiteral("FIFO")) && QFile::link(fifo, name));
         else if (at == QLatin1String("FIFO") || at == QLatin1String("folder"))
@@ -1245,6 +1270,10 @@ private slots:
         QCOMPARE(seen, holds);
         if (holds == QLatin1String("no file"))
             QCOMPARE(look.reason, host::NotARegularFile());
+        else if (at == QLatin1String("link to nothing"))
+            QCOMPARE(look.reason, host::LinkLeadingNowhere());
+        else if (at == QLatin1String("loop of links"))
+            QCOMPARE(look.reason, host::LinkLoop());
         else if (holds == QLatin1String("cannot look"))
             QVERIFY(!look.reason.isEmpty() && look.reason != host::NotARegularFile());
         else

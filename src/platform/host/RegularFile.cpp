@@ -46,6 +46,10 @@ QString NotARegularFile() { return QStringLiteral("not a regular file"); }
 
 QString NotARegularFileAt(const QString &path) { return path + QStringLiteral(": ") + NotARegularFile(); }
 
+QString LinkLeadingNowhere() { return QStringLiteral("a symbolic link that leads nowhere"); }
+
+QString LinkLoop() { return QStringLiteral("a loop of symbolic links"); }
+
 int OpenRegularFile(const QString &path, QString *error, Links links) { return openChecked(path, false, links, error); }
 
 bool OpenRegularFile(QFile &file, const QString &path, QString *error, Links links)
@@ -67,17 +71,22 @@ FileAtName LookAt(const QString &path, Links links)
 {
     const QByteArray name = QFile::encodeName(path);
     FileAtName at;
-    auto cannotLook = [&at] {
+    auto cannotLook = [&at](const QString &reason) {
         at.kind = FileAtName::Kind::Other;
-        at.reason = systemError();
+        at.reason = reason;
         at.lookFailed = true;
         return at;
     };
     struct stat st;
     if (::lstat(name.constData(), &st) != 0)
-        return errno == ENOENT ? at : cannotLook();
-    if (S_ISLNK(st.st_mode) && links == Links::Follow && ::stat(name.constData(), &st) != 0)
-        return cannotLook();
+        return errno == ENOENT ? at : cannotLook(systemError());
+    if (S_ISLNK(st.st_mode) && links == Links::Follow && ::stat(name.constData(), &st) != 0) {
+        // Told as a link: the system's words ("No such file or directory")
+        // would say that the name itself holds nothing.
+        if (errno == ELOOP)
+            return cannotLook(LinkLoop());
+        return cannotLook(errno == ENOENT || errno == ENOTDIR ? LinkLeadingNowhere() : systemError());
+    }
     if (S_ISREG(st.st_mode)) {
         at.kind = FileAtName::Kind::RegularFile;
     } else {

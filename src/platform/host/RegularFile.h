@@ -14,6 +14,11 @@ namespace host {
 QString NotARegularFile();
 // "<path>: not a regular file".
 QString NotARegularFileAt(const QString &path);
+// The reasons given for a symbolic link that cannot be followed: the name it
+// leads to holds nothing (or is no folder on the way), or the links lead
+// round in a loop (or are too many to follow).
+QString LinkLeadingNowhere();
+QString LinkLoop();
 
 // Whether a symbolic link at the name stands for the file it leads to, or is
 // refused as no regular file (the backup, which never puts a link in a data
@@ -37,8 +42,9 @@ struct FileAtName {
     enum class Kind { None, RegularFile, Other };
     Kind kind = Kind::None;
     // Why it is Other: NotARegularFile() for a FIFO, folder, socket or device
-    // (or a link, when links are refused), else the system's words for a name
-    // that could not be looked at, a link that leads nowhere among them.
+    // (or a link, when links are refused); LinkLeadingNowhere() or LinkLoop()
+    // for a link that cannot be followed; else the system's words for a name
+    // that could not be looked at.
     QString reason;
     bool lookFailed = false;  // Other because the name could not be looked at
 
