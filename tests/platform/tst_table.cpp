@@ -1218,6 +1218,34 @@ private slots:
     // that cannot be looked at (a link leading nowhere or round in a loop,
     // each told as such, a path through a file) is told from one seen to hold
     // no file.
+    // A table file is made only where nothing is: not through a link, one
+    // that leads nowhere or round in a loop included, which stays as it was.
+    void tableFileMadeOnlyWhereNothingIs_data()
+    {
+        QTest::addColumn<QString>("at");
+        QTest::newRow("a link leading nowhere") << "link to nothing";
+        QTest::newRow("a loop of links") << "loop of links";
+        QTest::newRow("a link to a table file") << "link to a file";
+    }
+    void tableFileMadeOnlyWhereNothingIs()
+    {
+        QFETCH(QString, at);
+        const QString name = path(QStringLiteral("made.db"));
+        const QString target = at == QLatin1String("link to a file") ? path(QStringLiteral("t1.db"))
+                               : at == QLatin1String("loop of links") ? path(QStringLiteral("round"))
+                                                                      : path(QStringLiteral("gone.db"));
+        QVERIFY(QFile::link(target, name));
+        if (at == QLatin1String("loop of links"))
+            QVERIFY(QFile::link(name, target));
+        const Snapshot before = FolderSnapshot(tmp_->path());
+
+        QVERIFY_THROWS_EXCEPTION(db::EDatabaseError,
+                                 db::TDatabase::CreateTableFile(name, keyedDef(QStringLiteral("made"))));
+
+        QCOMPARE(QFileInfo(name).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+        QCOMPARE(FolderSnapshot(tmp_->path()), before);
+    }
+
     void whatANameHolds_data()
     {
         QTest::addColumn<QString>("at");  // what is put at the name

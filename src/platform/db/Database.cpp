@@ -74,7 +74,13 @@ void TDatabase::Close()
 
 void TDatabase::CreateTableFile(const QString &path, const TableDef &def)
 {
-    if (QFileInfo::exists(path))
+    // A link at the name, one that leads nowhere included, names a file
+    // meant to be elsewhere: nothing is made through it, and a failure below
+    // removes only what was made here.
+    const QFileInfo at(path);
+    if (at.isSymLink())
+        throw EDatabaseError(QStringLiteral("%1: a symbolic link; no table file is made through one").arg(path));
+    if (at.exists())
         throw EDatabaseError(QStringLiteral("File exists: %1").arg(path));
     QStringList cols;
     for (const FieldDef &f : def.fields) {
