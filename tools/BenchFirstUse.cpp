@@ -668,6 +668,21 @@ bool freshCopy(const QString &from, const QString &to)
     return copied;
 }
 
+// The copied files on the disk, as the user's files are before a session:
+// the session's first commit would otherwise wait for the whole copy to be
+// written out by its own syncs. False after a line on stderr.
+bool onDisk(const QString &dir)
+{
+    for (const QString &name : QDir(dir).entryList({QStringLiteral("*.db")}, QDir::Files)) {
+        QFile f(QDir(dir).filePath(name));
+        if (!f.open(QIODevice::ReadOnly) || ::fsync(f.handle()) != 0) {
+            BenchFailure("cannot write %s out to the disk", qPrintable(f.fileName()));
+            return false;
+        }
+    }
+    return true;
+}
+
 struct FirstUseFigures {
     QString key, action;
     double ms = -1, plainMs = -1;
@@ -838,7 +853,7 @@ void BenchFirstUse(const QString &root, const QString &empty, const QString &sma
     // session: the first new history record must not move the records read.
     std::vector<double> firstFinishes, nextFinishes;
     for (int i = 0; i < std::min(3, size.runs); ++i) {
-        if (!freshCopy(large, work))
+        if (!freshCopy(large, work) || !onDisk(work))
             return;
         const QList<QByteArray> r = runChild({QStringLiteral("--first-registration"), work}, 2);
         if (r.isEmpty())
