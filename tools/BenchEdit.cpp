@@ -18,6 +18,9 @@ namespace {
 
 constexpr int kPasted = 30000;
 constexpr int kKeys = 2000;
+// What an edit remembers grows no faster than Qt's own undo history: the
+// stored edit's heap at most this many times the plain edit's.
+constexpr double kMostTimesPlain = 2.0;
 
 // Bytes the heap holds in use: small blocks and mapped ones.
 size_t heapInUse()
@@ -70,9 +73,17 @@ bool BenchEditMemory()
         BenchFailure("the edits did not take the paste and the keys");
         return false;
     }
+    const double ratio = double(stored) / double(plain);
     std::printf("bench edit memory: stored edit +%.1f KB, plain QLineEdit +%.1f KB (heap in use after a %d-character "
-                "paste then %d keys), ratio %.2f\n",
-                stored / 1024.0, plain / 1024.0, kPasted, kKeys, double(stored) / double(plain));
+                "paste then %d keys), ratio %.2f (at most %.2f)\n",
+                stored / 1024.0, plain / 1024.0, kPasted, kKeys, ratio, kMostTimesPlain);
+    std::fflush(stdout);
+    if (ratio > kMostTimesPlain) {
+        BenchFailure("the stored edit holds %.2f times the heap of a plain QLineEdit after the same paste and keys "
+                     "(at most %.2f)",
+                     ratio, kMostTimesPlain);
+        return false;
+    }
     return true;
 #endif
 }

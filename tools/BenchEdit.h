@@ -3,6 +3,8 @@
 // after a long paste and much typing, next to a plain QLineEdit doing the
 // same (Qt's own undo history).
 
-// Prints "bench edit memory: ..."; false (after a line on stderr) when the
-// edits did not take what was typed.
+// Prints "bench edit memory: ..."; false (after a line on stderr, the run's
+// status then non-zero) when the edits did not take what was typed, or when
+// the stored edit holds more than twice the plain edit's heap. Skipped under
+// the sanitizers, whose heap mallinfo2 does not see.
 bool BenchEditMemory();

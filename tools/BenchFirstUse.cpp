@@ -1,6 +1,7 @@
 #include "BenchFirstUse.h"
 #include "BenchRun.h"
 #include "BenchPrintTarget.h"
+#include "BenchSchedule.h"
 
 #include <QAbstractButton>
 #include <QAbstractEventDispatcher>
@@ -47,6 +48,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/Panel.h"
 #include "print/UnitPrintTarget.h"
+#include "schedule/UnitSchedule.h"
 #include "schedule/UnitTarget.h"
 #include "search/UnitSearch1.h"
 
@@ -588,6 +590,42 @@ int shownAgainChild(const QString &dir)
     std::_Exit(0);
 }
 
+// The session's first schedule registration and the five after it, every
+// table read before: each finish step (the five slot rows, the summary and the
+// history record stored in one unit), from its confirmation to its return.
+int firstRegistrationChild(const QString &dir)
+{
+    if (!startProgram(dir))
+        return 1;
+    untilReadingEnds([] {}, [](double) {});
+    MainState->Item(QStringLiteral("N5"))->trigger();
+    db::TTable *history = DataModule1->vuvadovudor20b;
+    std::vector<double> finishes;
+    for (int i = 0; i < 6; ++i) {
+        if (!PrepareEntryForm()) {
+            std::fprintf(stderr, "the entry form could not be prepared for registration %d\n", i + 1);
+            return 1;
+        }
+        const int records = history->UnfilteredRecordCount();
+        ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
+        QElapsedTimer clock;
+        clock.start();
+        FormSchedule->SpeedBtnFinClick();
+        finishes.push_back(clock.nsecsElapsed() / 1e6);
+        FormTarget->TimerWorkChgTimer();
+        if (history->UnfilteredRecordCount() != records + 1) {
+            std::fprintf(stderr, "registration %d stored no history record; shown: %s\n", i + 1,
+                         qPrintable(ui::Dialogs::Instance().ShownTexts().join(QStringLiteral(" | "))));
+            return 1;
+        }
+    }
+    std::vector<double> next(finishes.begin() + 1, finishes.end());
+    std::sort(next.begin(), next.end());
+    std::printf("%.3f %.3f\n", finishes.front(), next[next.size() / 2]);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 // ---------------------------------------------------------------------------
 // The parent: processes, fresh folders, medians
 
@@ -628,6 +666,21 @@ bool freshCopy(const QString &from, const QString &to)
     if (!copied)
         BenchFailure("cannot copy %s", qPrintable(from));
     return copied;
+}
+
+// The copied files on the disk, as the user's files are before a session:
+// the session's first commit would otherwise wait for the whole copy to be
+// written out by its own syncs. False after a line on stderr.
+bool onDisk(const QString &dir)
+{
+    for (const QString &name : QDir(dir).entryList({QStringLiteral("*.db")}, QDir::Files)) {
+        QFile f(QDir(dir).filePath(name));
+        if (!f.open(QIODevice::ReadOnly) || ::fsync(f.handle()) != 0) {
+            BenchFailure("cannot write %s out to the disk", qPrintable(f.fileName()));
+            return false;
+        }
+    }
+    return true;
 }
 
 struct FirstUseFigures {
@@ -721,6 +774,8 @@ int RunFirstUseChild(const QStringList &args)
         return responsivenessChild(args.at(2));
     if (args.size() == 3 && args.at(1) == QLatin1String("--shown-again"))
         return shownAgainChild(args.at(2));
+    if (args.size() == 3 && args.at(1) == QLatin1String("--first-registration"))
+        return firstRegistrationChild(args.at(2));
     return -1;
 }
 
@@ -792,5 +847,25 @@ void BenchFirstUse(const QString &root, const QString &empty, const QString &sma
                 "shown again in a process of its own, each showing from its command to the window drawn with the "
                 "gathering), goal 1000.00 ms, first showing %.2f ms, ratio %.2f (second showing / first; goal 1.50)\n",
                 median(agains), size.large, median(firsts), median(agains) / median(firsts));
+    std::fflush(stdout);
+
+    // The session's first registration against the next five of the same
+    // session: the first new history record must not move the records read.
+    std::vector<double> firstFinishes, nextFinishes;
+    for (int i = 0; i < std::min(3, size.runs); ++i) {
+        if (!freshCopy(large, work) || !onDisk(work))
+            return;
+        const QList<QByteArray> r = runChild({QStringLiteral("--first-registration"), work}, 2);
+        if (r.isEmpty())
+            return;
+        firstFinishes.push_back(r[0].toDouble());
+        nextFinishes.push_back(r[1].toDouble());
+    }
+    QDir(work).removeRecursively();
+    std::printf("bench first registration: %.2f ms median (the session's first finish step of a schedule "
+                "registration at %d employees with ten history records each, every table read before, in a process "
+                "of its own), the next five %.2f ms median, ratio %.2f (first / next)\n",
+                median(firstFinishes), size.large, median(nextFinishes),
+                median(nextFinishes) > 0 ? median(firstFinishes) / median(nextFinishes) : 0.0);
     std::fflush(stdout);
 }

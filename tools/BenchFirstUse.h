@@ -13,6 +13,8 @@
 // - staff shown again 30000: the by-age staff counts shown, left and shown
 //   again once every row is read, each showing from its command to the window
 //   drawn; the second against the first.
+// - first registration: the session's first schedule registration once every
+//   row is read, its finish step against the next five of the same session.
 #include <QString>
 #include <QStringList>
 
@@ -24,8 +26,8 @@ class TDataModule1;
 void FinishBackgroundReading(TDataModule1 &dm);
 
 // The child processes' work ("--first-use ACTION DIR", "--plain-first-use
-// ACTION DIR", "--memory DIR", "--responsiveness DIR"); -1 when the arguments
-// name none of it.
+// ACTION DIR", "--memory DIR", "--responsiveness DIR", "--shown-again DIR",
+// "--first-registration DIR"); -1 when the arguments name none of it.
 int RunFirstUseChild(const QStringList &args);
 
 // The lines, on folders built by BuildFullFolder: empty, 3,000 and 30,000 employees.

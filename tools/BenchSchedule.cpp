@@ -104,10 +104,11 @@ void plainSchedule(const QString &dir, const QString &id, int run)
     sqlite3_close(h);
 }
 
-// The creation form prepared for its first listed employee as the user
-// prepares it: the employee chosen, the main work time and break picked,
-// this month as the period, Go.
-bool prepareEntryForm()
+}  // namespace
+
+// As the user prepares it: the employee chosen, the main work time and break
+// picked, this month as the period, Go.
+bool PrepareEntryForm()
 {
     TFormTarget *t = FormTarget;
     if (t->ListBox1->Count() == 0)
@@ -128,8 +129,6 @@ bool prepareEntryForm()
     return FormSchedule->isVisible();
 }
 
-}  // namespace
-
 // The finish step, confirmed: the employee's five slot rows, the summary and
 // the history record in one unit, and the entry form's hide with its table
 // refresh; then the creation form's release of the employee one second later.
@@ -140,7 +139,7 @@ void BenchSchedule(const QString &dir, const QStringList &ids, const MedianMs &m
     QElapsedTimer finishTimer;
     double finishMs = 0;
     const double ours = medianMs([&] {
-        ready = ready && prepareEntryForm();
+        ready = ready && PrepareEntryForm();
         if (!ready)
             return;
         ui::Dialogs::Instance().QueueAnswer(ui::mrOk);

@@ -6,6 +6,10 @@
 #include <QString>
 #include <functional>
 
+// The creation form (opened) prepared for its first listed employee as the
+// user prepares it; true once the entry form shows, ready for its finish step.
+bool PrepareEntryForm();
+
 using MedianMs = std::function<double(const std::function<void()> &work)>;
 // The folder's tables are open in the data module; ids are its employees.
 void BenchSchedule(const QString &dir, const QStringList &ids, const MedianMs &medianMs);

@@ -1711,6 +1711,73 @@ private slots:
         QCOMPARE(FileRowCount(path(QStringLiteral("t3.db")), QStringLiteral("t3")), 1);
     }
 
+    // A commit costs what it changes, not what the tables hold: it finds its
+    // rows without walking the others, and the first rows appended after a
+    // reading leave the rows read where they are. New rows still take their
+    // row ids in key order.
+    void commitCostFollowsTheChangedRows()
+    {
+        const int count = 100000;
+        const QString file = path(QStringLiteral("t1.db"));
+        ExecSqlChecked(file, QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                                            "INSERT INTO t1 (管理ID, 苗字, 開始年) SELECT printf('A%06d', i), '山田', 2026 FROM n;")
+                                 .arg(count));
+        TTable t1(db_.get(), keyedDef(QStringLiteral("t1")));
+        TTable t2(db_.get(), keyedDef(QStringLiteral("t2")));
+        t1.Open();
+        t2.Open();
+        QVERIFY(t1.LocateKey(QStringLiteral("A050000")));  // every row read
+        const qint64 movedByTheReading = t1.RowsMoved();
+        t1.Edit();
+        t1.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("田中"));
+        t1.Post();
+        appendRow(t1, QStringLiteral("B000002"), QStringLiteral("佐藤"));
+        appendRow(t1, QStringLiteral("B000001"), QStringLiteral("鈴木"));
+        appendRow(t2, QStringLiteral("A000001"), QStringLiteral("佐藤"));
+        db_->CommitTogether({&t1, &t2});
+
+        const db::TDatabase::CommitRows cost = db_->LastCommitRows();
+        QCOMPARE(cost.written, 4);
+        QVERIFY2(cost.lookedAt <= cost.written,
+                 qPrintable(QStringLiteral("looked at %1 rows to write %2").arg(cost.lookedAt).arg(cost.written)));
+        QCOMPARE(t1.RowsMoved(), movedByTheReading);
+        QVERIFY(!t1.UpdatesPending() && !t2.UpdatesPending());
+
+        const QList<QStringList> rows = FileRows(file, QStringLiteral("t1"));
+        QCOMPARE(rows.size(), count + 2);
+        QCOMPARE(rows[49999].mid(0, 2), (QStringList{QStringLiteral("A050000"), QStringLiteral("田中")}));
+        QCOMPARE(rows[count].mid(0, 2), (QStringList{QStringLiteral("B000001"), QStringLiteral("鈴木")}));
+        QCOMPARE(rows[count + 1].mid(0, 2), (QStringList{QStringLiteral("B000002"), QStringLiteral("佐藤")}));
+        QCOMPARE(FileRowCount(path(QStringLiteral("t2.db")), QStringLiteral("t2")), 1);
+    }
+
+    // A changed row deleted before the commit leaves every other change to
+    // it, whichever of them came first.
+    void deletedChangeLeavesTheOthers()
+    {
+        TTable t(db_.get(), keyedDef(QStringLiteral("t1")));
+        t.Open();
+        appendRow(t, QStringLiteral("A000001"), QStringLiteral("山田"));
+        t.CommitUpdates();
+        for (const char *id : {"A000004", "A000002", "A000003"})
+            appendRow(t, QString::fromLatin1(id), QStringLiteral("新"));
+        QVERIFY(t.LocateKey(QStringLiteral("A000001")));
+        t.Edit();
+        t.FieldByName(QStringLiteral("苗字")).SetAsString(QStringLiteral("田中"));
+        t.Post();
+        QVERIFY(t.LocateKey(QStringLiteral("A000004")));  // the first change of all
+        t.Delete();
+        t.CommitUpdates();
+        QCOMPARE(db_->LastCommitRows().lookedAt, 3);
+        QCOMPARE(db_->LastCommitRows().written, 3);
+        QCOMPARE(FileRows(path(QStringLiteral("t1.db")), QStringLiteral("t1")).size(), 3);
+        TTable back(db_.get(), keyedDef(QStringLiteral("t1")));
+        back.Open();
+        QCOMPARE(walk(back, QStringLiteral("管理ID")),
+                 (QStringList{QStringLiteral("A000001"), QStringLiteral("A000002"), QStringLiteral("A000003")}));
+        QCOMPARE(walk(back, QStringLiteral("苗字")), (QStringList{QStringLiteral("田中"), QStringLiteral("新"), QStringLiteral("新")}));
+    }
+
     // Opening checks the file; its rows are read when first needed. A file
     // that has gone by then fails that operation, and the table stays open
     // for the failure path to close it.

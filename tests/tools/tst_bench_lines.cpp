@@ -14,7 +14,8 @@ const char *const kLines[] = {
     "schedule count", "schedule print", "print target open", "print target choice", "entry", "entry back",
     "schedule", "gather", "day text", "staff by type", "staff by age", "staff by department", "schedule list",
     "work period", "departments", "first connection", "first connection 30000", "first use", "first use 30000",
-    "memory", "responsiveness", "staff shown again 30000", "edit memory"};
+    "memory", "responsiveness", "staff shown again 30000", "first registration",
+    "edit memory"};
 
 }  // namespace
 

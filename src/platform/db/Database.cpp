@@ -166,6 +166,14 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
     for (TTable *t : tables)
         mirrored << (t->stamp_.valid && t->CurrentStamp() == t->stamp_);
 
+    // Each table's changed rows, found without walking the others.
+    QList<std::vector<int>> changed;
+    CommitRows cost;
+    for (TTable *t : tables) {
+        changed << t->ChangedInWalkOrder();
+        cost.lookedAt += qint64(changed.last().size());
+    }
+
     QHash<TTable *, QHash<int, qint64>> newRowids;
     {
         // The first file is opened and the others attached without creating
@@ -206,9 +214,8 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
                 const int n = int(t->def_.fields.size());
                 const TRowStore &store = t->rows_.store;
                 std::unique_ptr<sqlite::Statement> insert, update;
-                for (int slot : t->rows_.order) {
-                    if (!store.Dirty(slot))
-                        continue;
+                for (int slot : changed[i]) {
+                    ++cost.written;
                     const qint64 rowid = store.Rowid(slot);
                     std::unique_ptr<sqlite::Statement> &st = rowid == 0 ? insert : update;
                     if (!st) {
@@ -235,6 +242,7 @@ void TDatabase::CommitTogether(const QList<TTable *> &tablesIn)
             throw;
         }
     }
+    lastCommit_ = cost;
     for (int i = 0; i < tables.size(); ++i)
         tables[i]->AcceptCommitted(newRowids.value(tables[i]), mirrored[i]);
 }

@@ -52,6 +52,14 @@ public:
     // cancelled and every table's pending changes are dropped before the error
     // goes on, so nothing of the unit is stored now or by a later commit.
     void WriteTogether(const QList<TTable *> &tables, const std::function<void()> &writes);
+    // Test seam: what the last commit that stored something cost, over every
+    // table of it: the rows it looked at to find its changes, and the rows it
+    // wrote (inserted or updated; deletions not counted).
+    struct CommitRows {
+        qint64 lookedAt = 0;
+        qint64 written = 0;
+    };
+    CommitRows LastCommitRows() const { return lastCommit_; }
 
     // Creates an empty table file; refuses to replace an existing file.
     static void CreateTableFile(const QString &path, const TableDef &def);
@@ -98,6 +106,7 @@ private:
     // Raised by every disconnection: rows a table kept over its close serve
     // only within one connection.
     quint64 generation_ = 0;
+    CommitRows lastCommit_;
 };
 
 // The name, the table file's at path or its journal's, where something stands

@@ -117,10 +117,10 @@ QString TTextPool::SharedText(quint32 id) const
     return s;
 }
 
-void TTextPool::Shrink()
+void TTextPool::KeepRoom()
 {
-    bytes_.shrink_to_fit();
-    offsets_.shrink_to_fit();
+    db::KeepRoom(bytes_, bytes_.size() / 8 + 64);
+    db::KeepRoom(offsets_, size_t(RoomAfter(int(offsets_.size()))));
 }
 
 size_t TTextPool::MemoryBytes() const
@@ -145,16 +145,21 @@ void TRowStore::Define(const std::vector<CellKind> &kinds)
     Clear();
 }
 
+int RoomAfter(int rows) { return rows / 8 + 16; }
+
 void TRowStore::Reserve(int count)
 {
-    data_.reserve(size_t(count) * size_t(stride_));
-    rowid_.reserve(size_t(count));
-    dirty_.reserve(size_t(count));
+    const size_t rows = size_t(count) + size_t(RoomAfter(count));
+    data_.reserve(rows * size_t(stride_));
+    rowid_.reserve(rows);
+    dirty_.reserve(rows);
 }
 
 int TRowStore::Add()
 {
     const int s = Slots();
+    if (data_.size() + size_t(stride_) > data_.capacity())
+        moved_ += s;
     data_.resize(data_.size() + size_t(stride_), 0);
     unsigned char *r = Row(s);
     for (int f = 0; f < FieldCount(); ++f)
@@ -169,15 +174,20 @@ void TRowStore::Clear()
     data_.clear();
     rowid_.clear();
     dirty_.clear();
+    moved_ = 0;
     texts_ = TTextPool();
 }
 
-void TRowStore::Shrink()
+void TRowStore::KeepRoom()
 {
-    data_.shrink_to_fit();
-    rowid_.shrink_to_fit();
-    dirty_.shrink_to_fit();
-    texts_.Shrink();
+    const size_t room = size_t(RoomAfter(Slots()));
+    const unsigned char *before = data_.data();
+    db::KeepRoom(data_, room * size_t(stride_));
+    if (data_.data() != before)
+        moved_ += Slots();
+    db::KeepRoom(rowid_, room);
+    db::KeepRoom(dirty_, room);
+    texts_.KeepRoom();
 }
 
 void TRowStore::SetNull(int s, int f)

@@ -18,6 +18,26 @@ namespace db {
 
 enum class CellKind : quint8 { Text, Integer, Real, Day };
 
+// The room kept past the rows of a reading for the rows appended after it, an
+// eighth more: the first appends (a session's new records) move none of the
+// rows read, and a store that grows by appends moves its rows seldom. Room
+// reserved and not used yet is address space the process never touches.
+int RoomAfter(int rows);
+// Leaves the vector room for `room` more elements past its size, and not much
+// more: a vector reserved with that room stays where it is; one grown by
+// doubling, or reserved for more than came, is moved once into that size.
+template <class T>
+void KeepRoom(std::vector<T> &v, size_t room)
+{
+    const size_t want = v.size() + room;
+    if (v.capacity() >= want && v.capacity() <= want + room)
+        return;
+    std::vector<T> kept;
+    kept.reserve(want);
+    kept.assign(v.begin(), v.end());
+    v.swap(kept);
+}
+
 // Every text of a table, each held once.
 class TTextPool {
 public:
@@ -51,7 +71,8 @@ public:
     int Compare(quint32 a, QByteArrayView b) const;
 
     int Count() const { return int(offsets_.size()) - 2; }
-    void Shrink();
+    // At a reading's end: room for an eighth more text, no more.
+    void KeepRoom();
     size_t MemoryBytes() const;
 
 private:
@@ -73,11 +94,14 @@ public:
     CellKind Kind(int f) const { return kinds_[size_t(f)]; }
 
     int Slots() const { return int(rowid_.size()); }
+    // Room for a reading's rows and the room kept after them (RoomAfter).
     void Reserve(int count);
     // A new slot with every field NULL.
     int Add();
     void Clear();
-    void Shrink();
+    // At a reading's end: the room after the rows read as RoomAfter has it,
+    // nothing moved when the reading reserved for the rows it read.
+    void KeepRoom();
 
     qint64 Rowid(int s) const { return rowid_[size_t(s)]; }
     void SetRowid(int s, qint64 rowid) { rowid_[size_t(s)] = rowid; }
@@ -109,6 +133,9 @@ public:
     TTextPool &Texts() { return texts_; }
     const TTextPool &Texts() const { return texts_; }
     size_t MemoryBytes() const;
+    // Test seam: how many rows were moved to other memory as the store grew,
+    // since it was defined or cleared (or, kept past a reading, trimmed).
+    qint64 RowsMoved() const { return moved_; }
 
 private:
     unsigned char *Row(int s) { return data_.data() + size_t(s) * size_t(stride_); }
@@ -135,6 +162,7 @@ private:
     std::vector<unsigned char> data_;
     std::vector<qint64> rowid_;  // row id in the file, 0 while only in memory
     std::vector<quint8> dirty_;  // changed since the file was read or written
+    qint64 moved_ = 0;
     TTextPool texts_;
 };
 

@@ -563,7 +563,7 @@ void TTable::StoreBuffer(int slot)
         store.SetValue(slot, f, buffer_[f]);
     if (!store.Dirty(slot)) {
         store.SetDirty(slot, true);
-        ++rows_.pending;
+        rows_.changed.push_back(slot);
     }
 }
 
@@ -652,8 +652,15 @@ void TTable::Delete()
     if (store.Rowid(slot) != 0)
         deletedRowids_.push_back(store.Rowid(slot));
     if (store.Dirty(slot)) {
+        // A changed row deleted has nothing left to write. Most often it is
+        // the row appended last: looked for from the end.
         store.SetDirty(slot, false);
-        --rows_.pending;
+        std::vector<int> &changed = rows_.changed;
+        const auto it = std::find(changed.rbegin(), changed.rend(), slot);
+        if (it != changed.rend()) {
+            *it = changed.back();
+            changed.pop_back();
+        }
     }
     rows_.order.erase(rows_.order.begin() + pos);
     // The view holds row positions in ascending order: only the entries after
@@ -712,7 +719,7 @@ void TTable::Refresh()
     NotifyScrolled();
 }
 
-bool TTable::UpdatesPending() const { return !deletedRowids_.isEmpty() || rows_.pending > 0; }
+bool TTable::UpdatesPending() const { return !deletedRowids_.isEmpty() || !rows_.changed.empty(); }
 
 void TTable::CancelUpdates()
 {
@@ -755,19 +762,35 @@ void TTable::WriteNow()
     }
 }
 
+std::vector<int> TTable::ChangedInWalkOrder() const
+{
+    std::vector<int> rows = rows_.changed;
+    if (keyIndex_ < 0) {
+        // Rows without a key are walked in slot order.
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // The walk's key order: no two changed rows share a key (a post refuses
+    // a key another row holds), and the slot breaks ties as the walk does.
+    const TRowStore &store = rows_.store;
+    std::sort(rows.begin(), rows.end(), [&](int a, int b) {
+        const int c = store.Compare(a, b, keyIndex_);
+        return c != 0 ? c < 0 : a < b;
+    });
+    return rows;
+}
+
 void TTable::AcceptCommitted(const QHash<int, qint64> &newRowids, bool mirrored)
 {
     // The rows mirror the file after the commit only when they did before it.
     stamp_ = mirrored ? CurrentStamp() : FileStamp();
     TRowStore &store = rows_.store;
-    for (int slot : rows_.order) {
-        if (!store.Dirty(slot))
-            continue;
+    for (int slot : rows_.changed) {
         if (store.Rowid(slot) == 0)
             store.SetRowid(slot, newRowids.value(slot));
         store.SetDirty(slot, false);
     }
-    rows_.pending = 0;
+    rows_.changed.clear();
     deletedRowids_.clear();
 }
 

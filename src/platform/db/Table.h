@@ -151,6 +151,9 @@ public:
     // (its rows or its count) because the rows are not read yet; nothing
     // when null.
     static void SetFileReadHook(std::function<void(const TTable &)> hook);
+    // Test seam: how many rows held in memory were moved to other memory as
+    // the rows grew, since they were read.
+    qint64 RowsMoved() const { return rows_.store.RowsMoved(); }
 
 signals:
     void activeChanged(bool active);
@@ -168,7 +171,10 @@ private:
     struct Rows {
         TRowStore store;
         std::vector<int> order;  // slots in walk order
-        int pending = 0;         // rows changed since the file was read or written
+        // The slots of the rows changed since the file was read or written
+        // (each marked dirty in the store), each once, in no order: a commit
+        // finds its rows here, whatever the number of rows left as they were.
+        std::vector<int> changed;
     };
 
     // A value as the rows hold it: text as UTF-8, numbers and dates as numbers.
@@ -264,6 +270,10 @@ private:
     void NotifyState();
     void NotifyField(int index);
 
+    // The changed rows in walk order (key order for a keyed table, slot order
+    // for the others), as the commit writes them: new rows take their row ids
+    // in that order. Only the changed rows are looked at.
+    std::vector<int> ChangedInWalkOrder() const;
     // Called by TDatabase::CommitTogether once the transaction is stored;
     // mirrored tells whether the rows mirrored the file before it.
     void AcceptCommitted(const QHash<int, qint64> &newRowids, bool mirrored);

@@ -116,11 +116,12 @@ void TTable::StartReading()
         *r->file, QStringLiteral("SELECT rowid, %1 FROM %2").arg(cols.join(QLatin1Char(',')), quoteIdent(def_.name)),
         QStringLiteral("Cannot read %1").arg(def_.name));
     r->rows = NoRows();
-    // Room for every row at once: the count walks the smallest of the
-    // file's trees, far less than reading the rows.
+    // Room for every row at once, and for the rows appended after the
+    // reading: the count walks the smallest of the file's trees, far less
+    // than reading the rows.
     const int expected = knownRows >= 0 ? knownRows : countRows(*r->file, def_);
     r->rows.store.Reserve(expected);
-    r->rows.order.reserve(size_t(expected));
+    r->rows.order.reserve(size_t(expected) + size_t(RoomAfter(expected)));
     r->kinds = kindsOf(def_);
     r->last.assign(size_t(def_.fields.size()), TTextPool::kAbsent);
     reading_ = std::move(r);
@@ -178,9 +179,9 @@ void TTable::FinishReading()
     Rows rows = std::move(r->rows);
     if (keyIndex_ >= 0)
         SortByKey(rows);
-    rows.store.Shrink();
-    rows.order.shrink_to_fit();
     const int read = int(rows.order.size());
+    rows.store.KeepRoom();
+    KeepRoom(rows.order, size_t(RoomAfter(read)));
     rows_ = std::move(rows);
     NewReading();
     deletedRowids_.clear();
