@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -607,12 +609,7 @@ int firstRegistrationChild(const QString &dir)
             return 1;
         }
         const int records = history->UnfilteredRecordCount();
-        ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
-        QElapsedTimer clock;
-        clock.start();
-        FormSchedule->SpeedBtnFinClick();
-        finishes.push_back(clock.nsecsElapsed() / 1e6);
-        FormTarget->TimerWorkChgTimer();
+        finishes.push_back(FinishAndRelease());
         if (history->UnfilteredRecordCount() != records + 1) {
             std::fprintf(stderr, "registration %d stored no history record; shown: %s\n", i + 1,
                          qPrintable(ui::Dialogs::Instance().ShownTexts().join(QStringLiteral(" | "))));
@@ -813,17 +810,28 @@ void BenchFirstUse(const QString &root, const QString &empty, const QString &sma
                 double(smallKb - emptyKb) / size.office, size.office, double(largeKb - emptyKb) / size.large, size.large);
     std::fflush(stdout);
 
-    std::vector<double> gaps, readings;
-    for (int i = 0; i < std::min(3, size.runs); ++i) {
-        if (!freshCopy(large, work))
-            return;
-        const QList<QByteArray> r = runChild({QStringLiteral("--responsiveness"), work}, 2);
-        if (r.isEmpty())
-            return;
-        gaps.push_back(r[0].toDouble());
-        readings.push_back(r[1].toDouble());
-    }
-    QDir(work).removeRecursively();
+    // Two figures a run, each run in a process of its own on a fresh copy of
+    // the large folder (written out to the disk first where syncs are timed).
+    using Pairs = std::pair<std::vector<double>, std::vector<double>>;
+    auto pairsOnLarge = [&](const char *flag, bool written) -> std::optional<Pairs> {
+        Pairs out;
+        for (int i = 0; i < std::min(3, size.runs); ++i) {
+            if (!freshCopy(large, work) || (written && !onDisk(work)))
+                return std::nullopt;
+            const QList<QByteArray> r = runChild({QString::fromLatin1(flag), work}, 2);
+            if (r.isEmpty())
+                return std::nullopt;
+            out.first.push_back(r[0].toDouble());
+            out.second.push_back(r[1].toDouble());
+        }
+        QDir(work).removeRecursively();
+        return out;
+    };
+
+    const std::optional<Pairs> responsiveness = pairsOnLarge("--responsiveness", false);
+    if (!responsiveness)
+        return;
+    const auto &[gaps, readings] = *responsiveness;
     std::printf("bench responsiveness: %.2f ms longest gap (%d employees: a 10 ms timer from the connection step's "
                 "end until the background reading ends %.0f ms later; goal 50 ms)\n",
                 median(gaps), size.large, median(readings));
@@ -832,17 +840,10 @@ void BenchFirstUse(const QString &root, const QString &empty, const QString &sma
     // The staff counts shown again in the same run, against their first
     // showing: the leaving empties the charts, the next showing fills them
     // from empty.
-    std::vector<double> firsts, agains;
-    for (int i = 0; i < std::min(3, size.runs); ++i) {
-        if (!freshCopy(large, work))
-            return;
-        const QList<QByteArray> r = runChild({QStringLiteral("--shown-again"), work}, 2);
-        if (r.isEmpty())
-            return;
-        firsts.push_back(r[0].toDouble());
-        agains.push_back(r[1].toDouble());
-    }
-    QDir(work).removeRecursively();
+    const std::optional<Pairs> shownAgain = pairsOnLarge("--shown-again", false);
+    if (!shownAgain)
+        return;
+    const auto &[firsts, agains] = *shownAgain;
     std::printf("bench staff shown again 30000: %.2f ms median (the by-age view at %d employees shown, left and "
                 "shown again in a process of its own, each showing from its command to the window drawn with the "
                 "gathering), goal 1000.00 ms, first showing %.2f ms, ratio %.2f (second showing / first; goal 1.50)\n",
@@ -851,17 +852,10 @@ void BenchFirstUse(const QString &root, const QString &empty, const QString &sma
 
     // The session's first registration against the next five of the same
     // session: the first new history record must not move the records read.
-    std::vector<double> firstFinishes, nextFinishes;
-    for (int i = 0; i < std::min(3, size.runs); ++i) {
-        if (!freshCopy(large, work) || !onDisk(work))
-            return;
-        const QList<QByteArray> r = runChild({QStringLiteral("--first-registration"), work}, 2);
-        if (r.isEmpty())
-            return;
-        firstFinishes.push_back(r[0].toDouble());
-        nextFinishes.push_back(r[1].toDouble());
-    }
-    QDir(work).removeRecursively();
+    const std::optional<Pairs> registrations = pairsOnLarge("--first-registration", true);
+    if (!registrations)
+        return;
+    const auto &[firstFinishes, nextFinishes] = *registrations;
     std::printf("bench first registration: %.2f ms median (the session's first finish step of a schedule "
                 "registration at %d employees with ten history records each, every table read before, in a process "
                 "of its own), the next five %.2f ms median, ratio %.2f (first / next)\n",

@@ -129,6 +129,17 @@ bool PrepareEntryForm()
     return FormSchedule->isVisible();
 }
 
+double FinishAndRelease()
+{
+    ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
+    QElapsedTimer clock;
+    clock.start();
+    FormSchedule->SpeedBtnFinClick();
+    const double ms = clock.nsecsElapsed() / 1e6;
+    FormTarget->TimerWorkChgTimer();
+    return ms;
+}
+
 // The finish step, confirmed: the employee's five slot rows, the summary and
 // the history record in one unit, and the entry form's hide with its table
 // refresh; then the creation form's release of the employee one second later.
@@ -136,17 +147,11 @@ void BenchSchedule(const QString &dir, const QStringList &ids, const MedianMs &m
 {
     MainState->Item(QStringLiteral("N5"))->trigger();
     bool ready = true;
-    QElapsedTimer finishTimer;
     double finishMs = 0;
     const double ours = medianMs([&] {
         ready = ready && PrepareEntryForm();
-        if (!ready)
-            return;
-        ui::Dialogs::Instance().QueueAnswer(ui::mrOk);
-        finishTimer.start();
-        FormSchedule->SpeedBtnFinClick();
-        finishMs = finishTimer.nsecsElapsed() / 1e6;
-        FormTarget->TimerWorkChgTimer();
+        if (ready)
+            finishMs = FinishAndRelease();
     });
     FormTarget->Hide();
     if (!ready) {

@@ -9,6 +9,9 @@
 // The creation form (opened) prepared for its first listed employee as the
 // user prepares it; true once the entry form shows, ready for its finish step.
 bool PrepareEntryForm();
+// The prepared entry form's finish step, confirmed, then the creation form's
+// release of the employee; the finish step's milliseconds.
+double FinishAndRelease();
 
 using MedianMs = std::function<double(const std::function<void()> &work)>;
 // The folder's tables are open in the data module; ids are its employees.

@@ -1213,11 +1213,6 @@ private slots:
         }
     }
 
-    // The one look at what a name holds, and the open that keeps regular
-    // files only, a link taken as what it leads to or refused alike. A name
-    // that cannot be looked at (a link leading nowhere or round in a loop,
-    // each told as such, a path through a file) is told from one seen to hold
-    // no file.
     // A table file is made only where nothing is: not through a link, one
     // that leads nowhere or round in a loop included, which stays as it was.
     void tableFileMadeOnlyWhereNothingIs_data()
@@ -1246,6 +1241,11 @@ private slots:
         QCOMPARE(FolderSnapshot(tmp_->path()), before);
     }
 
+    // The one look at what a name holds, and the open that keeps regular
+    // files only, a link taken as what it leads to or refused alike. A name
+    // that cannot be looked at (a link leading nowhere or round in a loop,
+    // each told as such, a path through a file) is told from one seen to hold
+    // no file.
     void whatANameHolds_data()
     {
         QTest::addColumn<QString>("at");  // what is put at the name

@@ -74,14 +74,14 @@ void TDatabase::Close()
 
 void TDatabase::CreateTableFile(const QString &path, const TableDef &def)
 {
-    // A link at the name, one that leads nowhere included, names a file
-    // meant to be elsewhere: nothing is made through it, and a failure below
-    // removes only what was made here.
-    const QFileInfo at(path);
-    if (at.isSymLink())
-        throw EDatabaseError(QStringLiteral("%1: a symbolic link; no table file is made through one").arg(path));
-    if (at.exists())
+    // Made only where nothing is: a link that leads nowhere names a file
+    // meant to be elsewhere, and nothing is made through it, so that a
+    // failure below removes only what was made here.
+    const host::FileAtName at = host::LookAt(path, host::Links::Follow);
+    if (at.IsRegularFile())
         throw EDatabaseError(QStringLiteral("File exists: %1").arg(path));
+    if (at.kind != host::FileAtName::Kind::None)
+        throw EDatabaseError(QStringLiteral("%1: %2").arg(path, at.reason));
     QStringList cols;
     for (const FieldDef &f : def.fields) {
         QString col = quoteIdent(f.name) + QLatin1Char(' ') + FieldTypeSql(f.type);
